@@ -1,14 +1,10 @@
 #include "circulation/LendCommit.h"
 
-#include <QFileInfo>
-
-#include <optional>
-
+#include "circulation/CommitSteps.h"
 #include "circulation/LendReservation.h"
 #include "circulation/WorkLines.h"
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
-#include "platform/Paths.h"
 #include "store/collection/EntrySlots.h"
 #include "store/lending/KasiRecord.h"
 #include "store/lending/Kasiinfo.h"
@@ -62,8 +58,6 @@ const PassTexts kPass[4] = {
      "201095"},
 };
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
 }  // namespace
 
 QString BuildMypageNote(const QString& line) {
@@ -90,226 +84,314 @@ QString RefusalText(const QString& text, int materialNumber) {
   return text + QStringLiteral("\n資料番号：") + QString::number(materialNumber).rightJustified(6, QLatin1Char('0'));
 }
 
-}  // namespace
-
-LendCommitResult CommitLendBatch(CirculationDesk& desk) {
-  lending::LendingContext& lc = *desk.lending;
-  resv::CounterContext& cc = *desk.counter;
-  LendCommitResult out;
-  LendBatch& batch = desk.CLBkasisiryou;
-  // Every loan of the batch goes to the borrower the batch was started for.
-  const LendBorrower borrower = batch.borrower;
-
-  lc.userId = borrower.idText;
-  StopPrivacyTimer(desk.privacy, 0);
-  desk.Log(8, QStringLiteral("201074"), QStringLiteral("④貸出処理：開始"), QString::number(batch.size()));
-  if (batch.isEmpty()) {
-    desk.privacy.enabled = false;
-    desk.privacy.ticks = 0;
-    desk.privacy.pageMark = 0;
-    return out;
-  }
-  lending::ReadKasiinfo(lc);
-
-  // The my page of the borrower, when reading records are kept for him.
-  // The reading records of this commit, added to the borrower's my page at the end.
-  QStringList mypageRecords;
-  bool mypageOn = false;
-  QString mypagePath;
-  if (!borrower.account.isEmpty()) {
-    mypagePath = store::users::MypageFilePath(borrower.account, borrower.idText);
-    if (!mypagePath.isEmpty() && QFileInfo::exists(platform::MapPath(mypagePath))) {
-      // Only whether reading records are kept: the records of this commit are added to the page at the end.
-      QStringList page;
-      store::users::LoadMypageFile(mypagePath, page);
-      mypageOn = !page.isEmpty() && page.front() == QLatin1String("0,1");
-    }
-  }
-
+// The commit as it goes: the batch, its borrower, the locks and what the lines add up to.
+struct LendRun {
+  CirculationDesk& desk;
+  LendBatch& batch;
+  const LendBorrower borrower;  // every loan of the batch goes to the borrower the batch was started for
+  CounterCommitLocks locks;
+  LendCommitResult out{};
   int userkasiWorst = 0;
   int kasiinfoWorst = 0;
-  for (int pass = kNormal; pass <= kCopyHold; ++pass) {
-    if (pass > kNormal && batch.isEmpty()) break;
-    const PassTexts& t = desk.simpleEdition ? kSimplePass : kPass[pass];
-    if (!desk.simpleEdition) desk.Log(1, Q(t.headEvent), Q(t.head), QString::number(batch.size()));
-    for (qsizetype i = batch.size() - 1; i >= 0; --i) {
-      lc.registrationNumber.clear();
-      const LendLine item = batch.lines[i];
-      const QString& line = item.text;
-      if (pass == kNormal)
-        desk.Log(9, QStringLiteral("201075"), QStringLiteral("処理：データ ") + QString::number(i), WorkLineLogHead(line));
-      const int linePass = desk.simpleEdition ? kNormal
-                           : item.held ? (item.copyGroup > 0 ? kCopyHold : kHold)
-                                       : (item.copyGroup > 0 ? kCopy : kNormal);
-      if (linePass != pass) continue;
-      const int classGroup = WorkLineClassGroup(line);
-      const int placeFile = item.placeFile;
-      const int placeRecord = item.placeRecord;
-      const QString place = QString::number(placeFile * 1000 + placeRecord);
-      if (placeFile < 0 || placeRecord < 0) {
-        // An unregistered book lent without registration has no lending record to write.
-        desk.Log(1, Q(t.failEvent), Q(t.fail), place);
-        ++out.failed;
-        batch.removeAt(i);
-        continue;
-      }
+  bool kasiinfoWritten = false;
+  // The borrower's my page, when it keeps reading records: this commit's records are added at the end.
+  bool mypageOn = false;
+  QString mypagePath{};
+  QStringList mypageRecords{};
+};
 
-      frame::ScopedHaitaLock lock(*desk.session, QStringLiteral("counter") + QString::number(placeFile),
-                                  frame::kLockFull);
-      if (!lock.held()) continue;
-      const QString head = WorkLineHead(line);
-      lc.registrationNumber = head;
-      int group = item.copyGroup;
-      int copy = item.copyNumber;
+// One line as the commit works it, and what its steps learn.
+struct LendLineWork {
+  LendRun& run;
+  const PassTexts& t;
+  int pass;
+  qsizetype i;
+  LendLine item;
+  QString place{};  // the log's detail: place file x 1000 + place record
+  int group = 0;
+  int copy = 0;
+  int lent = -1;  // the lent flag as read again under the lock (negative: no record)
+  int ttk = 0;    // the item's monthly count written
+  LendReservationCheck check{};
+  lending::KasiFile kasi{};
+};
 
-      // The material as the collection holds it now, under the lock a discard takes to check that the item
-      // is not lent: one discarded or renumbered on another terminal since the scan is not lent. A slot that
-      // cannot be read leaves the line.
-      const int registered = store::RegisteredAt(item.materialNumber, placeFile, placeRecord);
-      if (registered < 0) continue;
-      if (registered == 0) {
-        desk.Log(1, QStringLiteral("201145"), QStringLiteral("貸出処理：他端末で変更"), place);
-        out.refusals << RefusalText(kLendDiscardedElsewhereText, item.materialNumber);
-        ++out.refused;
-        batch.removeAt(i);
-        continue;
-      }
-      // The lending record as it is now, under its lock: the item must still be free, and a reservation
-      // made or a hold placed since the scan must still let this borrower have it.
-      const int lent = lending::ReadKasiRecord(lc, placeFile, placeRecord);
-      if (lent == 1) {
-        desk.Log(1, QStringLiteral("201145"), QStringLiteral("貸出処理：他端末で変更"), place);
-        if (lc.currentUserId != borrower.id) out.refusals << RefusalText(kLendTakenElsewhereText, item.materialNumber);
-        ++out.refused;
-        batch.removeAt(i);
-        continue;
-      }
-      LendReservationCheck check;
-      if (!desk.simpleEdition)
-        check = CheckLendReservation(desk, item.materialNumber, borrower.id, lent >= 0, lent < 0 ? 0 : lent);
-      if (!check.allowed) {
-        desk.Log(1, QStringLiteral("201145"), QStringLiteral("貸出処理：他端末で変更"), place);
-        out.refusals << RefusalText(kLendReservedElsewhereText, item.materialNumber);
-        ++out.refused;
-        batch.removeAt(i);
-        continue;
-      }
-      // The reservation list of a reserved item changes under its own lock, taken after the item's.
-      std::optional<frame::ScopedHaitaLock> listLock;
-      if (check.reserved) {
-        listLock.emplace(*desk.session, resv::YoyakuLockName(check.listKind, check.listNumber), frame::kLockFull);
-        if (!listLock->held()) continue;
-      }
-      if (check.reserved && check.waiting > 0 && check.firstWaiting == borrower.id) {
-        // The borrower's own reservation leaves the queue (nothing is taken while a hold exists: the
-        // clean-up below ends the hold).
-        if (resv::UpdateYoyakuEntry(cc, check.listNumber, check.listKind, 1) == 0) {
-          // The list ended: the summary counts the lists again now, while the item's lock keeps a backup and
-          // the count check from seeing the list gone and the summary not yet changed.
-          lending::KasiinfoChange change;
-          change.recountReservationsNow = true;
-          const int totals = lending::WriteKasiinfo(lc, change);
-          if (totals < 0 && kasiinfoWorst == 0) kasiinfoWorst = totals;
-        }
-      }
+void NoteCount(int result, int& worst) {
+  if (result < 0 && worst == 0) worst = result;
+}
 
-      // The simple counter keeps the copy fields the lending record holds (the counter's copy groups).
-      if (desk.simpleEdition && lent >= 0) {
-        group = lc.currentCopyGroup;
-        copy = lc.currentCopyNumber;
-      }
-      // A reserved item goes to its reserver: its mark is cleared before the loan is written (the holder and
-      // dates stay until the loan replaces them).
-      if (check.reserved) lending::ForceKasiRecord(lc, 0, 0, 0, placeFile, placeRecord);
-      const int written = lending::WriteKasiRecord(lc, borrower.kind, borrower.id, placeFile, placeRecord,
-                                                   lending::kKasiLendOrReturn, group, copy);
-      desk.Log(9, Q(t.writeEvent), Q(t.write), QString::number(written));
-      if (written < 0) {
-        desk.Log(1, Q(t.failEvent), Q(t.fail), place);
-        ++out.failed;
-        continue;  // the line stays, so the operator is told
-      }
-      ++out.written;
+void Refuse(LendLineWork& w, const QString* text) {
+  w.run.desk.Log(1, QStringLiteral("201145"), QStringLiteral("貸出処理：他端末で変更"), w.place);
+  if (text) w.run.out.refusals << RefusalText(*text, w.item.materialNumber);
+  ++w.run.out.refused;
+  w.run.batch.removeAt(w.i);
+}
 
-      if (check.reserved) {
-        int left = 0, summary = 0;
-        if (resv::LoadYoyakuFile(cc, check.listKind, check.listNumber) == 0) left = resv::ClearFulfilledYoyaku(cc, &summary);
-        if (summary < 0 && kasiinfoWorst == 0) kasiinfoWorst = summary;
-        lending::ForceKasiRecord(lc, -1, check.listKind == resv::kYoyakuItemKind && left > 0 ? 1 : 0, 0, placeFile,
-                                 placeRecord);
-        resv::RemoveHikiateNotice(cc, head, borrower.idText);
-      }
+// Check: the line belongs to this pass, and it has a lending record to write (an unregistered book lent
+// without registration has none: the line fails and leaves).
+bool CheckLine(LendLineWork& w) {
+  CirculationDesk& desk = w.run.desk;
+  const LendLine& item = w.item;
+  const int linePass = desk.simpleEdition ? kNormal
+                       : item.held ? (item.copyGroup > 0 ? kCopyHold : kHold)
+                                   : (item.copyGroup > 0 ? kCopy : kNormal);
+  if (linePass != w.pass) return false;
+  w.place = QString::number(item.placeFile * 1000 + item.placeRecord);
+  if (item.placeFile >= 0 && item.placeRecord >= 0) return true;
+  desk.Log(1, PassText(w.t.failEvent), PassText(w.t.fail), w.place);
+  ++w.run.out.failed;
+  w.run.batch.removeAt(w.i);
+  return false;
+}
 
-      const QDate today = platform::Today();
-      const int daySlot = lending::DaySlotOf(today);
-      const int ktoukei = lending::AddKtoukeiLoan(lc, borrower.kind, classGroup, borrower.grade, borrower.classNumber);
-      desk.Log(9, Q(t.ktoukeiEvent), Q(t.ktoukei),
-               QStringLiteral("%1//%2/%3/%4/%5/%6")
-                   .arg(ktoukei).arg(borrower.kind).arg(daySlot).arg(classGroup).arg(borrower.grade)
-                   .arg(borrower.classNumber));
-      const int ttk = lending::AddTtkLoan(lc, placeFile, placeRecord);
-      const QString ttkDetail = QStringLiteral("%1//%2/%3").arg(ttk).arg(placeFile).arg(placeRecord);
-      desk.Log(9, Q(t.ttkEvent), Q(t.ttk), ttkDetail);
+// Lock: the item's lending file (a line whose lock was not obtained stays).
+bool LockLine(LendLineWork& w) {
+  if (!w.run.locks.TakeLendingFile(w.item.placeFile)) return false;
+  w.run.desk.lending->registrationNumber = WorkLineHead(w.item.text);
+  w.group = w.item.copyGroup;
+  w.copy = w.item.copyNumber;
+  return true;
+}
 
-      // The borrower's summary counts the loan as the file holds it now (under its folder's lock).
-      const int userkasi = lending::WriteUserkasiOnLend(lc, borrower.kind, borrower.idText, 0, classGroup, borrower.grade);
-      if (userkasi < 0 && userkasiWorst == 0) userkasiWorst = userkasi;
-      // The school's totals count the loan last, while the record's lock is still held: a return of the same
-      // item on another terminal is always counted after it, and a commit cut off before this line leaves
-      // totals the start-up count check finds wrong, which then also corrects the summaries.
-      lending::KasiinfoChange one;
-      one.loans = 1;
-      const int totals = lending::WriteKasiinfo(lc, one);
-      if (totals < 0 && kasiinfoWorst == 0) kasiinfoWorst = totals;
-
-      if (!desk.simpleEdition && (pass == kCopy || pass == kCopyHold) && group > 0 && copy > 0) {
-        const int huku = resv::UpdateHukuhonGroup(cc, 1, -1, 0, group, copy);
-        if (huku < 0)
-          desk.Log(1, Q(t.hukuEvent), QStringLiteral("複本貸出記録失敗"), QString::number(group - 10000 * huku));
-      }
-
-      if (mypageOn) {
-        mypageRecords << MypageReadingRecord(lending::MakeCounterToday(today).dateText, line);
-        if (pass == kNormal) desk.OpLog(9, Q(t.mypageEvent), Q(t.mypage), ttkDetail);
-        else desk.Log(9, Q(t.mypageEvent), Q(t.mypage), ttkDetail);
-      }
-      batch.removeAt(i);
-    }
+// Re-read, under the lock: the material as the collection holds it now (one discarded or renumbered on
+// another terminal since the scan is not lent; a slot that cannot be read leaves the line), the lending
+// record (the item must still be free) and a reservation made or a hold placed since the scan (it must
+// still let this borrower have the item); the reservation list's lock, taken after the item's.
+bool ReReadLine(LendLineWork& w) {
+  CirculationDesk& desk = w.run.desk;
+  lending::LendingContext& lc = *desk.lending;
+  const LendLine& item = w.item;
+  const int registered = store::RegisteredAt(item.materialNumber, item.placeFile, item.placeRecord);
+  if (registered < 0) return false;
+  if (registered == 0) {
+    Refuse(w, &kLendDiscardedElsewhereText);
+    return false;
   }
+  w.lent = lending::ReadKasiRecord(lc, w.kasi, item.placeFile, item.placeRecord);
+  if (w.lent == 1) {
+    Refuse(w, lc.currentUserId != w.run.borrower.id ? &kLendTakenElsewhereText : nullptr);
+    return false;
+  }
+  if (!desk.simpleEdition)
+    w.check = CheckLendReservation(desk, item.materialNumber, w.run.borrower.id, w.lent >= 0, w.lent < 0 ? 0 : w.lent);
+  if (!w.check.allowed) {
+    Refuse(w, &kLendReservedElsewhereText);
+    return false;
+  }
+  return !w.check.reserved ||
+         w.run.locks.Take(resv::YoyakuLockName(w.check.listKind, w.check.listNumber), frame::kLockFull);
+}
 
-  out.kasiinfoResult = kasiinfoWorst;
-  out.userkasiResult = userkasiWorst;
+// The reservation: the borrower's own reservation leaves the queue (nothing is taken while a hold exists:
+// the clean-up after the record ends the hold). When the list ends, the summary counts the lists again now,
+// while the item's lock keeps a backup and the count check from seeing the list gone and the summary not yet
+// changed.
+void LeaveQueue(LendLineWork& w) {
+  const LendReservationCheck& c = w.check;
+  if (!c.reserved || c.waiting <= 0 || c.firstWaiting != w.run.borrower.id) return;
+  if (resv::UpdateYoyakuEntry(*w.run.desk.counter, c.listNumber, c.listKind, 1) != 0) return;
+  lending::KasiinfoChange change;
+  change.recountReservationsNow = true;
+  const int totals = lending::WriteKasiinfo(*w.run.desk.lending, change);
+  NoteCount(totals, w.run.kasiinfoWorst);
+  if (totals == 0) w.run.kasiinfoWritten = true;
+}
+
+// The record, with its history lines. The simple counter keeps the copy fields the lending record holds; a
+// reserved item goes to its reserver with its mark cleared first (the holder and dates stay until the loan
+// replaces them). A record that could not be written leaves the line in the list, so the operator is told.
+bool WriteLoanRecord(LendLineWork& w) {
+  CirculationDesk& desk = w.run.desk;
+  lending::LendingContext& lc = *desk.lending;
+  const LendLine& item = w.item;
+  if (desk.simpleEdition && w.lent >= 0) {
+    w.group = lc.currentCopyGroup;
+    w.copy = lc.currentCopyNumber;
+  }
+  if (w.check.reserved) lending::ForceKasiRecord(lc, w.kasi, 0, 0, 0, item.placeFile, item.placeRecord);
+  const int written = lending::WriteKasiRecord(lc, w.kasi, w.run.borrower.kind, w.run.borrower.id, item.placeFile,
+                                               item.placeRecord, lending::kKasiLendOrReturn, w.group, w.copy);
+  desk.Log(9, PassText(w.t.writeEvent), PassText(w.t.write), QString::number(written));
+  if (written < 0) {
+    desk.Log(1, PassText(w.t.failEvent), PassText(w.t.fail), w.place);
+    ++w.run.out.failed;
+    return false;
+  }
+  ++w.run.out.written;
+  return true;
+}
+
+// The reservation the loan fulfils: cleared from its list, the item's mark kept for the reservers left of an
+// item's own list, the hold notice taken back.
+void EndReservation(LendLineWork& w) {
+  if (!w.check.reserved) return;
+  CirculationDesk& desk = w.run.desk;
+  const LendReservationCheck& c = w.check;
+  int left = 0, summary = 0;
+  if (resv::LoadYoyakuFile(*desk.counter, c.listKind, c.listNumber) == 0) left = resv::ClearFulfilledYoyaku(*desk.counter, &summary);
+  NoteCount(summary, w.run.kasiinfoWorst);
+  lending::ForceKasiRecord(*desk.lending, w.kasi, -1, c.listKind == resv::kYoyakuItemKind && left > 0 ? 1 : 0, 0,
+                           w.item.placeFile, w.item.placeRecord);
+  resv::RemoveHikiateNotice(*desk.counter, WorkLineHead(w.item.text), w.run.borrower.idText);
+}
+
+QString TtkDetail(const LendLineWork& w) {
+  return QStringLiteral("%1//%2/%3").arg(w.ttk).arg(w.item.placeFile).arg(w.item.placeRecord);
+}
+
+// The statistics: today's loans by user and classification, the item's loans of the month.
+void CountStatistics(LendLineWork& w) {
+  CirculationDesk& desk = w.run.desk;
+  lending::LendingContext& lc = *desk.lending;
+  const LendBorrower& b = w.run.borrower;
+  const int classGroup = WorkLineClassGroup(w.item.text);
+  const int ktoukei = lending::AddKtoukeiLoan(lc, b.kind, classGroup, b.grade, b.classNumber);
+  desk.Log(9, PassText(w.t.ktoukeiEvent), PassText(w.t.ktoukei),
+           QStringLiteral("%1//%2/%3/%4/%5/%6")
+               .arg(ktoukei).arg(b.kind).arg(lending::DaySlotOf(platform::Today())).arg(classGroup).arg(b.grade)
+               .arg(b.classNumber));
+  w.ttk = lending::AddTtkLoan(lc, w.item.placeFile, w.item.placeRecord);
+  desk.Log(9, PassText(w.t.ttkEvent), PassText(w.t.ttk), TtkDetail(w));
+}
+
+// The user: the borrower's summary counts the loan as the file holds it now.
+void CountUser(LendLineWork& w) {
+  const LendBorrower& b = w.run.borrower;
+  NoteCount(lending::WriteUserkasiOnLend(*w.run.desk.lending, b.kind, b.idText, 0, WorkLineClassGroup(w.item.text),
+                                         b.grade),
+            w.run.userkasiWorst);
+}
+
+// The summary: the school's totals count the loan last, while the record's lock is still held: a return of
+// the same item on another terminal is always counted after it, and a commit cut off before this leaves
+// totals the start-up count check finds wrong, which then also corrects the summaries.
+void CountSummary(LendLineWork& w) {
+  lending::KasiinfoChange one;
+  one.loans = 1;
+  const int totals = lending::WriteKasiinfo(*w.run.desk.lending, one);
+  NoteCount(totals, w.run.kasiinfoWorst);
+  if (totals == 0) w.run.kasiinfoWritten = true;
+}
+
+// A copy's group file marks it lent.
+void MarkCopyLent(LendLineWork& w) {
+  CirculationDesk& desk = w.run.desk;
+  if (desk.simpleEdition || (w.pass != kCopy && w.pass != kCopyHold) || w.group <= 0 || w.copy <= 0) return;
+  const int huku = resv::UpdateHukuhonGroup(*desk.counter, 1, -1, 0, w.group, w.copy);
+  if (huku < 0)
+    desk.Log(1, PassText(w.t.hukuEvent), QStringLiteral("複本貸出記録失敗"), QString::number(w.group - 10000 * huku));
+}
+
+// The reading record for the borrower's my page, written at the end of the commit.
+void NoteReading(LendLineWork& w) {
+  if (!w.run.mypageOn) return;
+  CirculationDesk& desk = w.run.desk;
+  w.run.mypageRecords << MypageReadingRecord(lending::MakeCounterToday(platform::Today()).dateText, w.item.text);
+  if (w.pass == kNormal) desk.OpLog(9, PassText(w.t.mypageEvent), PassText(w.t.mypage), TtkDetail(w));
+  else desk.Log(9, PassText(w.t.mypageEvent), PassText(w.t.mypage), TtkDetail(w));
+}
+
+// One line through the steps; a line that was written leaves the batch.
+void WorkLendLine(LendRun& run, int pass, qsizetype i) {
+  CirculationDesk& desk = run.desk;
+  desk.lending->registrationNumber.clear();
+  LendLineWork w{run, desk.simpleEdition ? kSimplePass : kPass[pass], pass, i, run.batch.lines[i]};
+  if (pass == kNormal)
+    desk.Log(9, QStringLiteral("201075"), QStringLiteral("処理：データ ") + QString::number(i), WorkLineLogHead(w.item.text));
+  if (!CheckLine(w) || !LockLine(w) || !ReReadLine(w)) return;
+  LeaveQueue(w);
+  if (!WriteLoanRecord(w)) return;
+  EndReservation(w);
+  CountStatistics(w);
+  CountUser(w);
+  CountSummary(w);
+  MarkCopyLent(w);
+  NoteReading(w);
+  run.batch.removeAt(i);
+}
+
+// Whether the borrower's my page keeps reading records (the page is read once here; its records are added
+// under its lock at the end).
+void ReadMypageSwitch(LendRun& run) {
+  if (run.borrower.account.isEmpty()) return;
+  run.mypagePath = store::users::MypageFilePath(run.borrower.account, run.borrower.idText);
+  QStringList page;
+  run.mypageOn = !run.mypagePath.isEmpty() && store::users::LoadMypageFile(run.mypagePath, page) == 0 &&
+                 !page.isEmpty() && page.front() == QLatin1String("0,1");
+}
+
+// The page as it is now, under its lock: what the kiosk or another terminal wrote since it was read stays.
+void WriteMypageRecords(LendRun& run) {
+  if (run.mypageRecords.isEmpty()) return;
+  CirculationDesk& desk = run.desk;
+  frame::ScopedHaitaLock pageLock(*desk.session, store::users::MypageLockName(run.borrower.account, run.borrower.idText),
+                                  frame::kLockSettings);
+  QStringList page;
+  if (pageLock.held() && store::users::LoadMypageFile(run.mypagePath, page) == 0 && !page.isEmpty() &&
+      page.front() == QLatin1String("0,1")) {
+    page << run.mypageRecords;
+    store::users::SaveMypage(run.mypagePath, page);
+  }
+  desk.Log(9, QStringLiteral("201100"), QStringLiteral("マイページ記録更新"), run.mypagePath);
+}
+
+// The close: the counts logged, the borrower's items out shown, the my page written, the lines left told.
+void CloseLendCommit(LendRun& run) {
+  CirculationDesk& desk = run.desk;
+  LendCommitResult& out = run.out;
+  out.kasiinfoResult = run.kasiinfoWorst;
+  out.userkasiResult = run.userkasiWorst;
+  // The figures of the counter window: as the last write left them, else as the file holds them now.
+  if (!run.kasiinfoWritten) lending::ReadKasiinfo(*desk.lending);
   if (desk.simpleEdition) {
     desk.Log(8, QStringLiteral("602033"), QStringLiteral("Kasiinfo記録結果"), QString::number(out.kasiinfoResult));
-    desk.Log(8, QStringLiteral("602034"), QStringLiteral("userkasi記録結果"), QString::number(userkasiWorst));
+    desk.Log(8, QStringLiteral("602034"), QStringLiteral("userkasi記録結果"), QString::number(out.userkasiResult));
   } else {
     desk.Log(9, QStringLiteral("201098"), QStringLiteral("貸INFO更新:貸出"), QString::number(out.kasiinfoResult));
-    desk.Log(9, QStringLiteral("201099"), QStringLiteral("USERkasi記録:貸出"), QString::number(userkasiWorst));
+    desk.Log(9, QStringLiteral("201099"), QStringLiteral("USERkasi記録:貸出"), QString::number(out.userkasiResult));
   }
-  if (out.written > 0 && desk.userId == borrower.id) desk.userLoanCount = lc.userkasi[0].out();
-
-  if (!mypageRecords.isEmpty()) {
-    // The page as it is now, under its lock: what the kiosk or another terminal wrote since it was read stays.
-    frame::ScopedHaitaLock pageLock(*desk.session, store::users::MypageLockName(borrower.account, borrower.idText),
-                                    frame::kLockSettings);
-    QStringList page;
-    if (pageLock.held() && store::users::LoadMypageFile(mypagePath, page) == 0 && !page.isEmpty() &&
-        page.front() == QLatin1String("0,1")) {
-      page << mypageRecords;
-      store::users::SaveMypage(mypagePath, page);
-    }
-    desk.Log(9, QStringLiteral("201100"), QStringLiteral("マイページ記録更新"), mypagePath);
-  }
-  if (out.kasiinfoResult < 0 || userkasiWorst < 0)
-    out.refusals << kLendCountsFailedText.arg(out.kasiinfoResult < 0 ? out.kasiinfoResult : userkasiWorst);
-  out.left = static_cast<int>(batch.size());
+  if (out.written > 0 && desk.userId == run.borrower.id) desk.userLoanCount = desk.lending->userkasi[0].out();
+  WriteMypageRecords(run);
+  if (out.kasiinfoResult < 0 || out.userkasiResult < 0)
+    out.refusals << kLendCountsFailedText.arg(out.kasiinfoResult < 0 ? out.kasiinfoResult : out.userkasiResult);
+  out.left = static_cast<int>(run.batch.size());
   if (out.left > 0) {
     out.message = kLendLeftOverText;
     desk.Log(1, desk.simpleEdition ? QStringLiteral("201046") : QStringLiteral("201140"),
              QStringLiteral("貸出処理：未処理あり"), QString::number(out.left));
   }
   desk.Log(1, QStringLiteral("201101"), QStringLiteral("貸出処理：終了"), QString());
-  return out;
+}
+
+}  // namespace
+
+LendCommitResult CommitLendBatch(CirculationDesk& desk) {
+  LendBatch& batch = desk.CLBkasisiryou;
+  desk.lending->userId = batch.borrower.idText;
+  OpenCommit(desk, QStringLiteral("201074"), QStringLiteral("④貸出処理：開始"), batch.size());
+  if (batch.isEmpty()) {
+    desk.privacy.enabled = false;
+    desk.privacy.ticks = 0;
+    desk.privacy.pageMark = 0;
+    return {};
+  }
+  LendRun run{desk, batch, batch.borrower, CounterCommitLocks(*desk.session)};
+  ReadMypageSwitch(run);
+  {
+    QList<int> files;
+    for (const LendLine& l : batch.lines) files.append(l.placeFile);
+    run.locks.TakeLendingFiles(files);
+  }
+  RunPasses(
+      desk.simpleEdition ? 1 : 4, [&] { return batch.size(); },
+      [&](int pass) {
+        const PassTexts& t = kPass[pass];
+        if (!desk.simpleEdition) desk.Log(1, PassText(t.headEvent), PassText(t.head), QString::number(batch.size()));
+      },
+      [&](int pass, qsizetype i) { WorkLendLine(run, pass, i); });
+  run.locks.ReleaseAll();
+  CloseLendCommit(run);
+  return run.out;
 }
 
 }  // namespace lx::circulation

@@ -1,6 +1,6 @@
 #include "circulation/ReservationCommit.h"
 
-#include "frame/HaitaLock.h"
+#include "circulation/CommitSteps.h"
 #include "store/lending/KasiRecord.h"
 #include "store/reservations/CounterHukuhon.h"
 #include "store/reservations/ReservationFiles.h"
@@ -14,13 +14,12 @@ int CommitReservation(CirculationDesk& desk, int material, int removed) {
   resv::CounterContext& c = *desk.counter;
   lending::LendingContext& lc = *desk.lending;
   const bool group = c.copyGroup > 0 && c.copyNumber > 0;
-  const frame::ScopedHaitaLock lock(*desk.session, QStringLiteral("counter") + QString::number(desk.placeFile),
-                                    frame::kLockFull);
-  if (!lock.held()) return kReservationLocked;
-  const frame::ScopedHaitaLock listLock(
-      *desk.session, resv::YoyakuLockName(group ? resv::kYoyakuGroupKind : resv::kYoyakuItemKind, group ? c.copyGroup : material),
-      frame::kLockFull);
-  if (!listLock.held()) return kReservationLocked;
+  // Every lock of the commit is taken once and held to its end, in the counter commits' order.
+  CounterCommitLocks locks(*desk.session);
+  if (!locks.TakeLendingFile(desk.placeFile)) return kReservationLocked;
+  if (!locks.Take(resv::YoyakuLockName(group ? resv::kYoyakuGroupKind : resv::kYoyakuItemKind, group ? c.copyGroup : material),
+                  frame::kLockFull))
+    return kReservationLocked;
   if (lending::ReadKasiRecord(lc, desk.placeFile, desk.placeRecord) != 1 && lc.currentMark == 0) return kReservationItemFree;
   // The history line of the reservation names the item scanned and its reserver.
   lc.registrationNumber = QString::number(material).rightJustified(6, QLatin1Char('0'));

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "circulation/CommitSteps.h"
 #include "circulation/WorkLines.h"
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
@@ -36,7 +37,6 @@ const PassTexts kPass[4] = {
     {"201138", "返却処理：複本予約処理", "201114", "貸出記録結果(副本予約１)", "201120", "貸出残変更:返却(副本予約)"},
 };
 const PassTexts kSimplePass = {"", "", "201035", "貸出記録結果", "602036", "userkasi記録結果"};
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 int PassOf(const CirculationDesk& desk, const WorkLineMarks& m) {
   // The simple counter returns reserved items and copies like any other, in one pass.
@@ -45,13 +45,38 @@ int PassOf(const CirculationDesk& desk, const WorkLineMarks& m) {
   return m.copy() ? kCopy : kNormal;
 }
 
+// The commit as it goes: the list, the locks, what the lines add up to.
+struct ReturnRun {
+  CirculationDesk& desk;
+  QStringList& list;
+  const HoldDialogOpener& open;
+  CounterCommitLocks locks;
+  ReturnCommitResult out{};
+  int summaryWorst = 0;
+  bool kasiinfoWritten = false;
+  // The places returned by this commit: a repeated scan of the same item is dropped, not taken for a change
+  // on another terminal.
+  QSet<qint64> returnedHere{};
+};
+
+// One line as the commit works it.
 struct LineWork {
   CirculationDesk& desk;
   ReturnCommitResult& out;
   const HoldDialogOpener& open;
+  CounterCommitLocks& locks;
   QString number;  // the registration number
   int placeFile = 0, placeRecord = 0;
+  lending::KasiFile kasi{};
 };
+
+// The hold dialog waits for the operator: only the item's own lock stays held (kept fresh by the dialog's
+// window), the commit's other locks are let go and taken again by the lines after it.
+void OpenHoldDialog(LineWork& w, const HoldDialogRequest& req) {
+  if (!w.open) return;
+  w.locks.KeepOnly(LendingFileLock(w.placeFile));
+  w.locks.Aside([&] { w.open(req); });
+}
 
 // The returned item's own reservation list (the record carried a reservation mark and names no copy group).
 void HandOverItem(LineWork& w) {
@@ -61,7 +86,7 @@ void HandOverItem(LineWork& w) {
   req.readResult = resv::ReadYoyakuFile(*w.desk.counter, platform::FieldInt(w.number), resv::kYoyakuItemKind, req.data);
   if (req.readResult < 0) {
     w.out.messages << kItemReservedNotice;
-    const int cleared = lending::WriteKasiRecord(lc, 0, 0, w.placeFile, w.placeRecord, lending::kKasiReturnClear, 0, 0);
+    const int cleared = lending::WriteKasiRecord(lc, w.kasi, 0, 0, w.placeFile, w.placeRecord, lending::kKasiReturnClear, 0, 0);
     w.desk.Log(9, QStringLiteral("201111"), QStringLiteral("貸出記録結果(予約)"), QString::number(cleared));
     w.desk.Log(1, QStringLiteral("201112"), QStringLiteral("予約ファイル不在エラー"), w.number);
     w.out.messages << kReservationFileMissingText;
@@ -72,14 +97,14 @@ void HandOverItem(LineWork& w) {
   req.Lznum = platform::FieldInt(w.number);
   req.Lzfni = w.placeFile;
   req.Lzdni = w.placeRecord;
-  if (w.open) w.open(req);
+  OpenHoldDialog(w, req);
 }
 
 // A reserved copy: the group's reservation list.
 void HandOverCopy(LineWork& w, int group, int copy, int waiting) {
   lending::LendingContext& lc = *w.desk.lending;
   const auto clearMark = [&] {
-    return lending::WriteKasiRecord(lc, 0, 0, w.placeFile, w.placeRecord, lending::kKasiReturnClear, 0, 0);
+    return lending::WriteKasiRecord(lc, w.kasi, 0, 0, w.placeFile, w.placeRecord, lending::kKasiReturnClear, 0, 0);
   };
   if (waiting < 0) {
     w.desk.Log(9, QStringLiteral("201115"), QStringLiteral("貸出記録結果(副本予約２)"), QString::number(clearMark()));
@@ -110,131 +135,135 @@ void HandOverCopy(LineWork& w, int group, int copy, int waiting) {
   req.Lhgri = group;
   req.Lhnumi = copy;
   req.Lhyzan = req.readResult;
-  if (w.open) w.open(req);
+  OpenHoldDialog(w, req);
 }
 
-}  // namespace
-
-ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpener& openHoldDialog) {
-  lending::LendingContext& lc = *desk.lending;
-  resv::CounterContext& cc = *desk.counter;
-  ReturnCommitResult out;
-  QStringList& list = desk.CLBhensiryou;
-
-  StopPrivacyTimer(desk.privacy, 0);
-  desk.Log(8, QStringLiteral("201102"), QStringLiteral("③返却処理：開始"), QString::number(list.size()));
-  if (list.isEmpty()) return out;
-  lending::ReadKasiinfo(lc);
-  int summaryWorst = 0;
-  // The places returned by this commit: a repeated scan of the same item is dropped, not taken for a change
-  // on another terminal.
-  QSet<qint64> returnedHere;
-
-  for (int pass = kNormal; pass <= kCopyReserved; ++pass) {
-    if (pass > kNormal && list.isEmpty()) break;
-    const PassTexts& t = desk.simpleEdition ? kSimplePass : kPass[pass];
-    if (!desk.simpleEdition) desk.Log(1, Q(t.headEvent), Q(t.head), QString::number(list.size()));
-    for (qsizetype i = list.size() - 1; i >= 0; --i) {
-      lc.registrationNumber.clear();
-      lc.userId.clear();
-      const QString line = list[i];
-      if (pass == kNormal)
-        desk.Log(9, QStringLiteral("201103"), QStringLiteral("処理：データ ") + QString::number(i), WorkLineLogHead(line));
-      // Return lines are split at commas only: a blank in a title or a name belongs to its field.
-      const QStringList fields = line.split(QLatin1Char(','));
-      const WorkLineMarks marks = ReadWorkLineMarks(fields, 4);
-      if (PassOf(desk, marks) != pass) continue;
-      if (fields.size() < 4) continue;
-      if (fields[2].isEmpty() || fields[3].isEmpty()) {
-        list.removeAt(i);
-        continue;
-      }
-      LineWork w{desk, out, openHoldDialog, WorkLineHead(fields[0]), platform::FieldInt(fields[2]),
-                 platform::FieldInt(fields[3])};
-      const QString userId = fields[1];
-      const int userKind = userId.startsWith(QLatin1Char('2')) ? 2 : userId.startsWith(QLatin1Char('3')) ? 3 : 1;
-      lc.registrationNumber = w.number;
-      lc.userId = userId;
-
-      const qint64 place = qint64(w.placeFile) * 100000 + w.placeRecord;
-      if (returnedHere.contains(place)) {
-        list.removeAt(i);
-        continue;
-      }
-      frame::ScopedHaitaLock lock(*desk.session, QStringLiteral("counter") + QString::number(w.placeFile),
-                                  frame::kLockFull);
-      if (!lock.held()) continue;
-      // The lending record as it is now, under its lock: only a loan still on loan to the line's borrower
-      // is returned; one returned or lent again on another terminal since the scan writes nothing.
-      const int lentNow = lending::ReadKasiRecord(lc, w.placeFile, w.placeRecord);
-      if (lentNow < 0) {
-        ++out.failed;
-        continue;
-      }
-      if (lentNow != 1 || lc.currentUserId != userId.toLongLong()) {
-        desk.Log(1, QStringLiteral("201145"), QStringLiteral("返却処理：他端末で変更"), w.number);
-        if (lentNow == 1)
-          out.messages << kReturnChangedElsewhereText + QStringLiteral("\n資料番号：") + w.number;
-        ++out.refused;
-        list.removeAt(i);
-        continue;
-      }
-      lc.currentCopyGroup = 0;
-      lc.currentCopyNumber = 0;
-      const int written = lending::WriteKasiRecord(lc, 0, 0, w.placeFile, w.placeRecord, lending::kKasiLendOrReturn, 0, 0);
-      desk.Log(9, Q(t.writeEvent), Q(t.write), QString::number(written));
-      if (written == -9) {
-        list.removeAt(i);
-        continue;
-      }
-      if (written < 0) {
-        ++out.failed;  // nothing was returned: the line stays and nothing is counted
-        continue;
-      }
-      const int group = lc.currentCopyGroup;
-      const int copy = lc.currentCopyNumber;
-      const bool isCopy = group > 0 && copy > 0;
-      if (desk.simpleEdition) {
-        // No copy-group or reservation file: the lending record alone.
-      } else if (isCopy && (pass == kCopy || pass == kCopyReserved || written == 8)) {
-        // A copy is marked free and not held in its group file; when a reserver waits for the group (the
-        // line says so, or the record carries a mark) the group's list goes to the hold dialog.
-        const int waiting = resv::UpdateHukuhonGroup(cc, 0, -1, 0, group, copy);
-        if (pass == kCopyReserved || (pass != kCopy && written == 8)) {
-          HandOverCopy(w, group, copy, waiting);
-        } else if (waiting < 0) {
-          desk.Log(1, QStringLiteral("201107"), QStringLiteral("複本返却記録失敗"),
-                   QString::number(group + (waiting == -1 ? 10000 : 0)));
-        } else if (waiting > 0) {
-          desk.Log(1, QStringLiteral("201108"), QStringLiteral("複本予約不整合"), QString::number(group));
-        }
-      } else if (isCopy) {
-        resv::UpdateHukuhonGroup(cc, 0, -1, -1, group, copy);
-      } else if (written == 8) {
-        HandOverItem(w);
-      }
-
-      const int summary = lending::WriteUserkasiOnReturn(lc, userKind, userId, 0, 0, 0, 0, platform::Today().month());
-      // The school's totals count the return last, while the record's lock is held (after the loan it undoes).
-      lending::KasiinfoChange one;
-      one.returns = 1;
-      const int totals = lending::WriteKasiinfo(lc, one);
-      if (totals < 0 && out.kasiinfoResult == 0) out.kasiinfoResult = totals;
-      desk.Log(9, Q(t.summaryEvent), Q(t.summary), QString::number(summary));
-      if (summary < 0 && summaryWorst == 0) summaryWorst = summary;
-      list.removeAt(i);
-      returnedHere.insert(place);
-      ++out.returned;
-    }
+// Check: the line belongs to this pass and holds its place (a line of fewer than four fields stays, one
+// without a place leaves); a repeated scan of an item this commit returned leaves.
+bool CheckReturnLine(ReturnRun& run, int pass, qsizetype i, const QStringList& fields) {
+  if (PassOf(run.desk, ReadWorkLineMarks(fields, 4)) != pass) return false;
+  if (fields.size() < 4) return false;
+  if (fields[2].isEmpty() || fields[3].isEmpty() ||
+      run.returnedHere.contains(qint64(platform::FieldInt(fields[2])) * 100000 + platform::FieldInt(fields[3]))) {
+    run.list.removeAt(i);
+    return false;
   }
+  return true;
+}
 
+// Re-read, under the lock: only a loan still on loan to the line's borrower is returned; one returned or
+// lent again on another terminal since the scan writes nothing (and leaves the list).
+bool ReReadReturnLine(ReturnRun& run, LineWork& w, qsizetype i, const QString& userId) {
+  lending::LendingContext& lc = *run.desk.lending;
+  const int lentNow = lending::ReadKasiRecord(lc, w.kasi, w.placeFile, w.placeRecord);
+  if (lentNow < 0) {
+    ++run.out.failed;
+    return false;
+  }
+  if (lentNow == 1 && lc.currentUserId == userId.toLongLong()) return true;
+  run.desk.Log(1, QStringLiteral("201145"), QStringLiteral("返却処理：他端末で変更"), w.number);
+  if (lentNow == 1) run.out.messages << kReturnChangedElsewhereText + QStringLiteral("\n資料番号：") + w.number;
+  ++run.out.refused;
+  run.list.removeAt(i);
+  return false;
+}
+
+// The record cleared, with its return history line. 0 or 8 written (8: it carries a reservation mark); -9
+// the item was not lent (the line leaves); another negative: not written (the line stays, nothing counted).
+int WriteReturnRecord(ReturnRun& run, LineWork& w, const PassTexts& t) {
+  lending::LendingContext& lc = *run.desk.lending;
+  lc.currentCopyGroup = 0;
+  lc.currentCopyNumber = 0;
+  const int written =
+      lending::WriteKasiRecord(lc, w.kasi, 0, 0, w.placeFile, w.placeRecord, lending::kKasiLendOrReturn, 0, 0);
+  run.desk.Log(9, PassText(t.writeEvent), PassText(t.write), QString::number(written));
+  if (written < 0 && written != -9) ++run.out.failed;
+  return written;
+}
+
+// The reservation: a copy is marked free and not held in its group file; when a reserver waits for the group
+// (the line says so, or the record carries a mark) the group's list goes to the hold dialog, as an item's own
+// list does for a reserved item. The simple counter has no copy-group or reservation file.
+void HandOverReturned(ReturnRun& run, LineWork& w, int pass, int written) {
+  CirculationDesk& desk = run.desk;
+  const int group = desk.lending->currentCopyGroup;
+  const int copy = desk.lending->currentCopyNumber;
+  const bool isCopy = group > 0 && copy > 0;
+  if (desk.simpleEdition) return;
+  if (isCopy && (pass == kCopy || pass == kCopyReserved || written == 8)) {
+    const int waiting = resv::UpdateHukuhonGroup(*desk.counter, 0, -1, 0, group, copy);
+    if (pass == kCopyReserved || (pass != kCopy && written == 8)) {
+      HandOverCopy(w, group, copy, waiting);
+    } else if (waiting < 0) {
+      desk.Log(1, QStringLiteral("201107"), QStringLiteral("複本返却記録失敗"),
+               QString::number(group + (waiting == -1 ? 10000 : 0)));
+    } else if (waiting > 0) {
+      desk.Log(1, QStringLiteral("201108"), QStringLiteral("複本予約不整合"), QString::number(group));
+    }
+  } else if (isCopy) {
+    resv::UpdateHukuhonGroup(*desk.counter, 0, -1, -1, group, copy);
+  } else if (written == 8) {
+    HandOverItem(w);
+  }
+}
+
+// The user and the summary: the borrower's summary counts the return, then the school's totals, last, while
+// the record's lock is held (after the loan it undoes).
+void CountReturn(ReturnRun& run, const PassTexts& t, const QString& userId) {
+  lending::LendingContext& lc = *run.desk.lending;
+  const int userKind = userId.startsWith(QLatin1Char('2')) ? 2 : userId.startsWith(QLatin1Char('3')) ? 3 : 1;
+  const int summary = lending::WriteUserkasiOnReturn(lc, userKind, userId, 0, 0, 0, 0, platform::Today().month());
+  lending::KasiinfoChange one;
+  one.returns = 1;
+  const int totals = lending::WriteKasiinfo(lc, one);
+  if (totals == 0) run.kasiinfoWritten = true;
+  if (totals < 0 && run.out.kasiinfoResult == 0) run.out.kasiinfoResult = totals;
+  run.desk.Log(9, PassText(t.summaryEvent), PassText(t.summary), QString::number(summary));
+  if (summary < 0 && run.summaryWorst == 0) run.summaryWorst = summary;
+}
+
+// One line through the steps; a line that was returned leaves the list.
+void WorkReturnLine(ReturnRun& run, int pass, qsizetype i) {
+  CirculationDesk& desk = run.desk;
+  lending::LendingContext& lc = *desk.lending;
+  const PassTexts& t = desk.simpleEdition ? kSimplePass : kPass[pass];
+  lc.registrationNumber.clear();
+  lc.userId.clear();
+  const QString line = run.list[i];
+  if (pass == kNormal)
+    desk.Log(9, QStringLiteral("201103"), QStringLiteral("処理：データ ") + QString::number(i), WorkLineLogHead(line));
+  // Return lines are split at commas only: a blank in a title or a name belongs to its field.
+  const QStringList fields = line.split(QLatin1Char(','));
+  if (!CheckReturnLine(run, pass, i, fields)) return;
+  LineWork w{desk, run.out, run.open, run.locks, WorkLineHead(fields[0]), platform::FieldInt(fields[2]),
+             platform::FieldInt(fields[3])};
+  const QString userId = fields[1];
+  lc.registrationNumber = w.number;
+  lc.userId = userId;
+  if (!run.locks.TakeLendingFile(w.placeFile) || !ReReadReturnLine(run, w, i, userId)) return;
+  const int written = WriteReturnRecord(run, w, t);
+  if (written == -9) run.list.removeAt(i);
+  if (written < 0) return;
+  HandOverReturned(run, w, pass, written);
+  CountReturn(run, t, userId);
+  run.list.removeAt(i);
+  run.returnedHere.insert(qint64(w.placeFile) * 100000 + w.placeRecord);
+  ++run.out.returned;
+}
+
+// The close: the totals logged, the counts that failed and the lines left told.
+void CloseReturnCommit(ReturnRun& run) {
+  CirculationDesk& desk = run.desk;
+  ReturnCommitResult& out = run.out;
+  // The figures of the counter window: as the last write left them, else as the file holds them now.
+  if (!run.kasiinfoWritten) lending::ReadKasiinfo(*desk.lending);
   if (desk.simpleEdition)
     desk.Log(8, QStringLiteral("602037"), QStringLiteral("Kasiinfo記録結果"), QString::number(out.kasiinfoResult));
   else
     desk.Log(9, QStringLiteral("201121"), QStringLiteral("貸INFO更新:返却"), QString::number(out.kasiinfoResult));
-  if (out.kasiinfoResult < 0 || summaryWorst < 0)
-    out.messages << kReturnCountsFailedText.arg(out.kasiinfoResult < 0 ? out.kasiinfoResult : summaryWorst);
-  out.left = static_cast<int>(list.size());
+  if (out.kasiinfoResult < 0 || run.summaryWorst < 0)
+    out.messages << kReturnCountsFailedText.arg(out.kasiinfoResult < 0 ? out.kasiinfoResult : run.summaryWorst);
+  out.left = static_cast<int>(run.list.size());
   if (out.left > 0) {
     out.messages << kReturnLeftOverText;
     desk.Log(1, desk.simpleEdition ? QStringLiteral("201047") : QStringLiteral("201139"),
@@ -242,7 +271,33 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
   }
   StopPrivacyTimer(desk.privacy, 0);
   desk.Log(8, QStringLiteral("201122"), QStringLiteral("返却処理：終了"), QString::number(out.returned));
-  return out;
+}
+
+}  // namespace
+
+ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpener& openHoldDialog) {
+  QStringList& list = desk.CLBhensiryou;
+  OpenCommit(desk, QStringLiteral("201102"), QStringLiteral("③返却処理：開始"), list.size());
+  if (list.isEmpty()) return {};
+  ReturnRun run{desk, list, openHoldDialog, CounterCommitLocks(*desk.session)};
+  {
+    QList<int> files;
+    for (const QString& line : list) {
+      const QStringList fields = line.split(QLatin1Char(','));
+      if (fields.size() >= 4 && !fields[2].isEmpty() && !fields[3].isEmpty()) files.append(platform::FieldInt(fields[2]));
+    }
+    run.locks.TakeLendingFiles(files);
+  }
+  RunPasses(
+      desk.simpleEdition ? 1 : 4, [&] { return list.size(); },
+      [&](int pass) {
+        if (!desk.simpleEdition)
+          desk.Log(1, PassText(kPass[pass].headEvent), PassText(kPass[pass].head), QString::number(list.size()));
+      },
+      [&](int pass, qsizetype i) { WorkReturnLine(run, pass, i); });
+  run.locks.ReleaseAll();
+  CloseReturnCommit(run);
+  return run.out;
 }
 
 }  // namespace lx::circulation

@@ -12,6 +12,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include "frame/HaitaLockSet.h"
 #include "frame/OpLog.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -409,6 +410,11 @@ ScopedHaitaLock::ScopedHaitaLock(Session& session, const QString& name, int leve
     held_ = true;
     return;
   }
+  if (session_.lockSet && session_.lockSet->Orders(name_)) {
+    inSet_ = true;
+    held_ = session_.lockSet->Take(name_, level, &take_);
+    return;
+  }
   taken_ = TakeHaitaLock(session_, name_, session_.terminalNumber, &take_) == 1;
   held_ = taken_;
 }
@@ -421,7 +427,7 @@ void ScopedHaitaLock::Release() {
   take_ = LockTake::Shared;
 }
 
-int ScopedHaitaLock::Refresh() { return taken_ ? RefreshHaitaLock(session_, name_, session_.terminalNumber) : 1; }
+int ScopedHaitaLock::Refresh() { return taken_ || (inSet_ && held_) ? RefreshHaitaLock(session_, name_, session_.terminalNumber) : 1; }
 
 HaitaLockKeeper::HaitaLockKeeper(Session& session, const QString& name, int owner, int intervalMs) {
   RefreshHaitaLock(session, name, owner);

@@ -90,7 +90,9 @@ QString HaitaLockPath(const QString& name);
 bool ClearLockFileSeen(const QString& native, const QByteArray& seen);
 
 // Takes lock `name` for the session's terminal when the session's lock mode is at least `level`, and releases
-// it when it goes out of scope. held() is true when the lock is held or none was needed.
+// it when it goes out of scope. held() is true when the lock is held or none was needed. While a commit's lock
+// set lives on the session (HaitaLockSet.h) a lock of a name it orders is taken in the set, or found held
+// there, and stays held until the set ends.
 class ScopedHaitaLock {
  public:
   ScopedHaitaLock(Session& session, const QString& name, int level);
@@ -109,6 +111,7 @@ class ScopedHaitaLock {
   QString name_;
   bool taken_ = false;
   bool held_ = false;
+  bool inSet_ = false;  // held by the session's lock set
   LockTake take_ = LockTake::Shared;
 };
 

@@ -9,6 +9,8 @@
 
 namespace lx::frame {
 
+class HaitaLockSet;
+
 // What the log settings reader prepares for the log writer.
 struct LogState {
   bool ready = false;     // ReadLogSettings has run; before that nothing is logged
@@ -67,6 +69,8 @@ struct Session {
   std::function<void(bool)> lockWaitIndicator;
   // Shows a plain message (OK) to the user; set by the program's window layer. Unset: nothing is shown.
   std::function<void(const QString&)> showMessage;
+  // The locks of the commit in progress (HaitaLockSet.h), which the locks it orders join; null between commits.
+  HaitaLockSet* lockSet = nullptr;
 };
 
 }  // namespace lx::frame

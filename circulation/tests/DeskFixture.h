@@ -8,7 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QtEndian>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "circulation/CirculationDesk.h"
 #include "frame/Session.h"
@@ -27,6 +31,39 @@ struct Kasi {
   int lent = 0, mark = 0, kind = 0, timesLent = 0, timesReserved = 0;
   qint64 user = 0;
   int lendDate = 0, dueDate = 0, lastLendDate = 0, group = 0, copy = 0;
+};
+
+// The lock files made in the lock folder while it lives, by name (the writers' hidden files left out): each
+// take of a lock makes its file once.
+class LockTakes {
+ public:
+  explicit LockTakes(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0) inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO);
+  }
+  ~LockTakes() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  LockTakes(const LockTakes&) = delete;
+  LockTakes& operator=(const LockTakes&) = delete;
+  // Lock name -> takes seen so far.
+  QMap<QString, int> Takes() {
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (;;) {
+      const ssize_t n = fd_ < 0 ? -1 : ::read(fd_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+        const QString name = e->len > 0 ? QFile::decodeName(e->name) : QString();
+        if (name.endsWith(QStringLiteral("_H.txt")) && !name.startsWith(QLatin1Char('.'))) ++takes_[name.chopped(6)];
+        at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+      }
+    }
+    return takes_;
+  }
+
+ private:
+  int fd_;
+  QMap<QString, int> takes_;
 };
 
 class DeskTest : public ::testing::Test {

@@ -3,6 +3,8 @@
 #include "circulation/ItemLookup.h"
 #include "circulation/LendCommit.h"
 #include "circulation/LendSet.h"
+#include "circulation/ReturnCommit.h"
+#include "circulation/ReturnSet.h"
 #include "circulation/SingleReturn.h"
 #include "circulation/WorkLines.h"
 #include "circulation/tests/DeskFixture.h"
@@ -199,6 +201,34 @@ TEST_F(LendTest, BatchOfANormalItemAndACopyIsLentWithEveryRecord) {
   const UserLoanList loans = ListUserLoans(desk, kUser);
   EXPECT_EQ(loans.LBkozinkasi, QStringList({"123//はらぺこあおむし," + kUser + ",0,5", "124//星の王子さま," + kUser + ",3,7"}));
   EXPECT_TRUE(loans.LBsrerr.isEmpty());
+}
+
+// On a share every take and release of a lock is a round trip: a commit takes each lock it needs once and
+// holds it across all the writes of the commit (two items of two lending files lent, then returned).
+TEST_F(LendTest, ACommitTakesEachOfItsLocksOnce) {
+  Scan(123, 0, 5, "はらぺこあおむし", "913");
+  ASSERT_TRUE(SetLendItem(desk, 123).added);
+  Scan(124, 3, 7, "星の王子さま", "489");
+  ASSERT_TRUE(SetLendItem(desk, 124).added);
+  testing::LockTakes lendTakes(Path(QStringLiteral("LXBASEGYO/HAITA")));
+  ASSERT_EQ(CommitLendBatch(desk).written, 2);
+  const QMap<QString, int> lend = lendTakes.Takes();
+  EXPECT_EQ(lend.keys(), QStringList({"counter0", "counter3", "kasiinfo2024", "kasikirokuA", "kasikirokuB",
+                                      "kasitoukei2024", "userkasiS24"}));
+  for (auto it = lend.begin(); it != lend.end(); ++it) EXPECT_EQ(it.value(), 1) << qPrintable(it.key());
+
+  for (const auto& [material, file, index] : {std::tuple{123, 0, 5}, std::tuple{124, 3, 7}}) {
+    Scan(material, file, index, "x", "913");
+    desk.Ehensiryoubar = desk.Ekasisiryoubar;
+    ASSERT_TRUE(SetReturnItem(desk, material).added);
+  }
+  testing::LockTakes returnTakes(Path(QStringLiteral("LXBASEGYO/HAITA")));
+  ASSERT_EQ(CommitReturnBatch(desk, {}).returned, 2);
+  const QMap<QString, int> returned = returnTakes.Takes();
+  EXPECT_EQ(returned.keys(), QStringList({"counter0", "counter3", "kasiinfo2024", "kasikirokuA", "kasikirokuB",
+                                          "userkasiS24"}));
+  for (auto it = returned.begin(); it != returned.end(); ++it) EXPECT_EQ(it.value(), 1) << qPrintable(it.key());
+  EXPECT_TRUE(QDir(Path(QStringLiteral("LXBASEGYO/HAITA"))).entryList({"*_H.txt"}, QDir::Files).isEmpty());
 }
 
 TEST_F(LendTest, CommitWritesItsLinesIntoTheDailyLog) {

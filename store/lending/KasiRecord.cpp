@@ -11,6 +11,12 @@ namespace {
 
 qint64 Offset(int index) { return static_cast<qint64>(index) * kKasiRecordSize; }
 
+void Keep(KasiFile& kasi, int fileNumber, int index, const QByteArray& bytes) {
+  kasi.fileNumber = fileNumber;
+  kasi.index = index;
+  kasi.record = bytes;
+}
+
 // The lending record file opened for a read and a write in place, made when missing: 0, -1 not made, -2 not
 // opened.
 int OpenKasiFile(const LendingContext& ctx, int fileNumber, platform::DataFile& file) {
@@ -18,16 +24,68 @@ int OpenKasiFile(const LendingContext& ctx, int fileNumber, platform::DataFile& 
                         file);
 }
 
-}  // namespace
+// Opens the lending file for a write when another one (or none) is open, made when missing: 0; -1 not
+// made; -2 not opened.
+int OpenForWrite(const LendingContext& ctx, KasiFile& kasi, int fileNumber) {
+  if (kasi.openNumber == fileNumber && kasi.file.isOpen()) return 0;
+  kasi.file.Close();
+  kasi.openNumber = -1;
+  const int opened = OpenKasiFile(ctx, fileNumber, kasi.file);
+  if (opened == 0) kasi.openNumber = fileNumber;
+  return opened;
+}
 
-int ReadKasiRecord(LendingContext& ctx, int fileNumber, int index) {
+// Opens the lending file for a read: in `mode` (a file that cannot be written is still read). 0; -1
+// missing; -2 not opened.
+int OpenForRead(const LendingContext& ctx, KasiFile& kasi, int fileNumber, platform::DataFile::Mode mode) {
+  if (kasi.openNumber == fileNumber && kasi.file.isOpen()) return 0;
+  kasi.file.Close();
+  kasi.openNumber = -1;
+  const QString path = KasiFilePath(ctx.rootMoved, fileNumber);
+  if (kasi.file.Open(path, mode)) {
+    if (mode == platform::DataFile::kReadWrite) kasi.openNumber = fileNumber;
+    return 0;
+  }
+  // Opened for reading only: a write opens the file again.
+  if (!kasi.file.missing() && mode == platform::DataFile::kReadWrite && kasi.file.Open(path, platform::DataFile::kRead))
+    return 0;
+  return kasi.file.missing() ? -1 : -2;
+}
+
+// The record at `index` of the open file, or the one kept. Done, or why it could not be read.
+RecordIo KeptOrReadRecord(KasiFile& kasi, int fileNumber, int index, QByteArray& bytes) {
+  if (kasi.fileNumber == fileNumber && kasi.index == index && kasi.record.size() == kKasiRecordSize) {
+    bytes = kasi.record;
+    return RecordIo::Done;
+  }
+  const RecordIo io = ReadRecord(kasi.file, Offset(index), kKasiRecordSize, bytes);
+  if (io == RecordIo::Done) Keep(kasi, fileNumber, index, bytes);
+  return io;
+}
+
+// Writes the record and closes the file (its close tells a write the share did not take); the record is
+// kept. False when either failed.
+bool WriteAndClose(KasiFile& kasi, int fileNumber, int index, const QByteArray& bytes) {
+  const bool written = WriteRecord(kasi.file, Offset(index), bytes) == RecordIo::Done;
+  const bool closed = kasi.file.Close();
+  kasi.openNumber = -1;
+  if (!written || !closed) {
+    kasi.fileNumber = kasi.index = -1;
+    return false;
+  }
+  Keep(kasi, fileNumber, index, bytes);
+  return true;
+}
+
+int ReadInto(LendingContext& ctx, KasiFile& kasi, int fileNumber, int index, platform::DataFile::Mode mode) {
   ctx.currentMark = 0;
   ctx.currentUserKind = 0;
   if (fileNumber < 0 || index < 0) return -1;
-  const platform::DataFile file(KasiFilePath(ctx.rootMoved, fileNumber), platform::DataFile::kRead);
-  if (!file.isOpen()) return file.missing() ? -1 : -2;
+  const int opened = OpenForRead(ctx, kasi, fileNumber, mode);
+  if (opened < 0) return opened;
   QByteArray bytes;
-  const RecordIo io = ReadRecord(file, Offset(index), kKasiRecordSize, bytes);
+  kasi.fileNumber = kasi.index = -1;  // read again from the file
+  const RecordIo io = KeptOrReadRecord(kasi, fileNumber, index, bytes);
   if (io == RecordIo::CannotOpen) return -2;
   if (io != RecordIo::Done) return -3;
   ctx.current = DecodeKasiRecord(bytes);
@@ -40,19 +98,34 @@ int ReadKasiRecord(LendingContext& ctx, int fileNumber, int index) {
   return ctx.current.lent;
 }
 
+}  // namespace
+
+int ReadKasiRecord(LendingContext& ctx, int fileNumber, int index) {
+  KasiFile kasi;
+  return ReadInto(ctx, kasi, fileNumber, index, platform::DataFile::kRead);
+}
+
+int ReadKasiRecord(LendingContext& ctx, KasiFile& kasi, int fileNumber, int index) {
+  return ReadInto(ctx, kasi, fileNumber, index, platform::DataFile::kReadWrite);
+}
+
 int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNumber, int index, int type,
                     int copyGroup, int copyNumber) {
+  KasiFile kasi;
+  return WriteKasiRecord(ctx, kasi, userKind, userId, fileNumber, index, type, copyGroup, copyNumber);
+}
+
+int WriteKasiRecord(LendingContext& ctx, KasiFile& kasi, int userKind, qint64 userId, int fileNumber, int index,
+                    int type, int copyGroup, int copyNumber) {
   if (fileNumber < 0 || index < 0) return -1;
-  platform::DataFile file;
-  const int opened = OpenKasiFile(ctx, fileNumber, file);
+  const int opened = OpenForWrite(ctx, kasi, fileNumber);
   if (opened < 0) return opened == -1 ? -2 : -3;
   QByteArray bytes;
-  const RecordIo io = ReadRecord(file, Offset(index), kKasiRecordSize, bytes);
+  const RecordIo io = KeptOrReadRecord(kasi, fileNumber, index, bytes);
   if (io == RecordIo::CannotOpen) return -3;
   if (io != RecordIo::Done) return -4;
   KasiRecord r = DecodeKasiRecord(bytes);
   ApplyKasiSanityLimits(r);
-
   const int today = DateNumber(platform::Today());
   const bool isReturn = type != kKasiHold && userId == 0;
   bool notLent = false;
@@ -88,7 +161,7 @@ int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNu
     }
     if (type == kKasiReturnClear) r.mark = 0;
   }
-  if (WriteRecord(file, Offset(index), EncodeKasiRecord(r)) != RecordIo::Done || !file.Close()) {
+  if (!WriteAndClose(kasi, fileNumber, index, EncodeKasiRecord(r))) {
     ctx.log.Detail(1, QStringLiteral("201067"), QStringLiteral("貸出記録:エラー"), QStringLiteral("データサイズ異常"));
     return -5;
   }
@@ -106,13 +179,18 @@ int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNu
 }
 
 int ForceKasiRecord(LendingContext& ctx, int lentFlag, int mark, int clearFlag, int fileNumber, int index) {
+  KasiFile kasi;
+  return ForceKasiRecord(ctx, kasi, lentFlag, mark, clearFlag, fileNumber, index);
+}
+
+int ForceKasiRecord(LendingContext& ctx, KasiFile& kasi, int lentFlag, int mark, int clearFlag, int fileNumber,
+                    int index) {
   ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("資料への貸出記録（強制変更）：開始"), QString());
   if (fileNumber < 0 || index < 0) return -5;
-  platform::DataFile file;
-  const int opened = OpenKasiFile(ctx, fileNumber, file);
-  if (opened < 0) return opened == -1 ? -1 : -2;
+  const int opened = OpenForWrite(ctx, kasi, fileNumber);
+  if (opened < 0) return opened;
   QByteArray bytes;
-  const RecordIo io = ReadRecord(file, Offset(index), kKasiRecordSize, bytes);
+  const RecordIo io = KeptOrReadRecord(kasi, fileNumber, index, bytes);
   if (io == RecordIo::CannotOpen) return -2;
   if (io != RecordIo::Done) return -3;
   KasiRecord r = DecodeKasiRecord(bytes);
@@ -124,7 +202,7 @@ int ForceKasiRecord(LendingContext& ctx, int lentFlag, int mark, int clearFlag, 
     r.lendDate = 0;
     r.dueDate = 0;
   }
-  if (WriteRecord(file, Offset(index), EncodeKasiRecord(r)) != RecordIo::Done || !file.Close()) return -4;
+  if (!WriteAndClose(kasi, fileNumber, index, EncodeKasiRecord(r))) return -4;
   ctx.current = r;
   return 0;
 }

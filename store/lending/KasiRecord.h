@@ -4,6 +4,7 @@
 // counter's lend, return and reservation runs hold their "counter" lock around them.
 #include <QString>
 
+#include "platform/DataFile.h"
 #include "store/lending/LendingContext.h"
 
 namespace lx::store::lending {
@@ -15,10 +16,24 @@ enum KasiOperation : int {
   kKasiHold = 3,          // a hold for a reserver
 };
 
+// One item's lending file opened once for a commit's re-read of its record and the writes after it. The
+// routines below that are given one open the file at their first call (for reading and writing) and keep the
+// record last read or written, so a write after the re-read reads nothing again. A write closes the file, so
+// that a write the share did not take is told by its close, as without one; the record stays kept (the
+// caller holds the record's lock), and a further write opens the file again.
+struct KasiFile {
+  platform::DataFile file;
+  int openNumber = -1;   // the lending file open in `file` (-1 none)
+  int fileNumber = -1;   // the file and index of the record kept in `record` (-1 none)
+  int index = -1;
+  QByteArray record;
+};
+
 // Reads the record into ctx.current (ReadKasiRecord) and copies its user ID, reservation mark, user kind,
 // copy group and copy number into the context. The lent flag (0 or 1); -1 the file does not exist; -2 it
 // cannot be opened; -3 the record cannot be read whole. Files of 1,000 or 1,001 records are read alike.
 int ReadKasiRecord(LendingContext& ctx, int fileNumber, int index);
+int ReadKasiRecord(LendingContext& ctx, KasiFile& kasi, int fileNumber, int index);
 
 // Writes a lend, a return or a hold (WriteKasiRecord); dates are today's, the due date the context's current
 // due date, a hold's deadline today plus the hold validity. A missing file is created with 1,001 zero
@@ -30,12 +45,16 @@ int ReadKasiRecord(LendingContext& ctx, int fileNumber, int index);
 // written.
 int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNumber, int index, int type,
                     int copyGroup, int copyNumber);
+int WriteKasiRecord(LendingContext& ctx, KasiFile& kasi, int userKind, qint64 userId, int fileNumber, int index,
+                    int type, int copyGroup, int copyNumber);
 
 // Sets single fields (ForceKasiRecord): a lent flag or reservation mark of 0 or more is set (a negative one,
 // 255 from the callers as a signed byte, leaves the field); a clear flag above 0 zeroes the user ID, the lend
 // date and the due date. No history line. 0 written; -1 a new file cannot be created; -2 it cannot be opened;
 // -3 the record cannot be read whole; -4 the record cannot be written; -5 negative file number or index.
 int ForceKasiRecord(LendingContext& ctx, int lentFlag, int mark, int clearFlag, int fileNumber, int index);
+int ForceKasiRecord(LendingContext& ctx, KasiFile& kasi, int lentFlag, int mark, int clearFlag, int fileNumber,
+                    int index);
 
 // The repair of a record that names a user without being lent (lent flag not 1, a user ID, no reservation
 // mark): read again, and when it is still so, its lent flag, mark, user ID and dates become 0 (as

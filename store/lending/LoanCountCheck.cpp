@@ -30,23 +30,12 @@ QString LoanCountResult::MismatchText() const {
       .arg(reserved);
 }
 
-LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log) {
-  LoanCountResult res;
-  std::map<qint64, int> outByUser;
-  const int today = DateNumber(platform::Today());
+namespace {
 
-  // Every commit holds its lending file's lock from the record to its last count: with all of them held, the
-  // records and the totals read here are never between a commit's record and its counts. Loans of borrowed
-  // items are counted as items out too, under the lock their lends and returns take.
-  const LendingLocks locks(*ctx.session, ctx.rootMoved);
-  const QString& folder = locks.folder();
-  const QList<QPair<int, QString>>& files = locks.files();
-  ReadKasiinfo(ctx);
-  if (!locks.held()) {
-    res.writeResult = -999;
-    ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸INFO更新:検査"), QString::number(res.writeResult));
-    return res;
-  }
+// Items out (by borrower), reservation marks and holds of every lending file, each read once, whole; the holds
+// ending today and those past their deadline listed ("<file>,<record>,<holder>,<deadline>").
+void CountLendingFiles(const QString& folder, const QList<QPair<int, QString>>& files, int today, LoanCountResult& res,
+                       std::map<qint64, int>& outByUser) {
   QByteArray bytes;
   for (const auto& [fileNumber, name] : files) {
     if (!platform::ReadWholeFile(folder + QLatin1Char('/') + name, bytes)) {
@@ -79,6 +68,28 @@ LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log) {
       }
     }
   }
+}
+
+}  // namespace
+
+LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log) {
+  LoanCountResult res;
+  std::map<qint64, int> outByUser;
+  const int today = DateNumber(platform::Today());
+
+  // Every commit holds its lending file's lock from the record to its last count: with all of them held, the
+  // records and the totals read here are never between a commit's record and its counts. Loans of borrowed
+  // items are counted as items out too, under the lock their lends and returns take.
+  const LendingLocks locks(*ctx.session, ctx.rootMoved);
+  const QString& folder = locks.folder();
+  const QList<QPair<int, QString>>& files = locks.files();
+  ReadKasiinfo(ctx);
+  if (!locks.held()) {
+    res.writeResult = -999;
+    ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸INFO更新:検査"), QString::number(res.writeResult));
+    return res;
+  }
+  CountLendingFiles(folder, files, today, res, outByUser);
 
   for (const SougoLoan& loan : ListSougoLoans(ctx.rootMoved)) {
     ++res.itemsOut;

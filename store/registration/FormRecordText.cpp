@@ -184,6 +184,8 @@ int ParseAcceptDate(const QString& text, int* year, int* month, int* day) {
 
 namespace {
 
+// One holding record's fields in the record's own order, each from its control: kept as one sequence so the
+// record reads as it is laid out.
 bool BuildLsyosi(RegistrationForm& form, EntryState& state, EntryValues& values, bool simple) {
   values.ledgerNumber.clear();
   values.bookSymbol.clear();
@@ -286,6 +288,8 @@ void ShowBsyosiOnForm(RegistrationForm& form, EntryState& state, EntryValues& va
   if (form.Ebunrui2 == QLatin1String("726.6")) form.Ebunrui2 = QStringLiteral("E726.6");
 }
 
+// The basic record's fields onto the form, one tag after another as the record holds them: kept as one table
+// of tags so that every field of the record is read in one place.
 void ReadBsyosiFields(const QString& text, RegistrationForm& form, EntryState& state, EntryValues& values,
                       const BsyosiReading& reading) {
   QString* titles[2] = {&form.EbookN, &form.Ebook2N};

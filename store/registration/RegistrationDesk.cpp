@@ -83,6 +83,59 @@ bool TakeEditLock(RegistrationDesk& p, const std::function<bool()>& continueWhen
 }
 
 namespace {
+
+// A number without a record place: a place is taken in hand for it, from the last one taken.
+void TakeNewPlace(RegistrationDesk& p, int materialNumber, EntryOutcome& out) {
+  store::EntryState& st = p.state;
+  p.unsavedEntry = false;
+  st.correctionMode = false;
+  const int from = st.lastPlaceFile;
+  const int a = store::TakePlaceFor(p.session, p.placeInHand, materialNumber, from);
+  if (a >= 0 && p.placeInHand.held()) {
+    st.SetPlace(p.placeInHand.placeFile, p.placeInHand.placeRecord);
+    st.lastPlaceFile = static_cast<qint16>(p.placeInHand.placeFile);
+    st.lastPlaceRecord = static_cast<qint16>(p.placeInHand.placeRecord);
+  }
+  if (a < 0 || st.place < 0) {
+    p.Log(1, p.noPlaceLogSerial, QStringLiteral("書誌エントリー取得失敗"),
+          QString::number(materialNumber) + QLatin1Char('/') + QString::number(from));
+    out.result = kEntryNoPlace;
+    out.message = kNoPlaceText;
+    return;
+  }
+  out.result = kEntryOpened;
+}
+
+// A registered number: its records as stored onto the form, for a correction.
+void LoadStoredEntry(RegistrationDesk& p, int materialNumber, EntryOutcome& out) {
+  store::RegistrationForm& f = p.form;
+  store::EntryState& st = p.state;
+  QString basic, holding;
+  if (store::ReadBsyosiRecord(st.placeFile, st.placeRecord, basic) != 0) {
+    f.Mbsyosi = kBsyosiErrorText;
+    p.unsavedEntry = false;
+    out.result = kEntryBsyosiError;
+    return;
+  }
+  if (store::ReadLsyosiRecord(st.placeFile, st.placeRecord, holding) != 0) {
+    p.unsavedEntry = false;
+    out.result = kEntryLsyosiError;
+    return;
+  }
+  st.basicRecord = basic;
+  st.holdingRecord = holding;
+  ShowStoredRecords(p);
+  if ((st.forthcomingMark > 0 || st.noBibliographyMark > 0 || st.researchMark > 0) && !f.Eisbn.isEmpty())
+    f.Ejan = f.Eisbn;
+  f.Eznum = QString::number(materialNumber);
+  f.Lznum = QString::number(materialNumber);
+  p.unsavedEntry = true;
+  st.correctionMode = true;
+  out.existing = true;
+  if (!p.options.noExistingNotice) out.message = kExistingText;
+  out.result = kEntryOpened;
+}
+
 EntryOutcome OpenMaterialNumber(RegistrationDesk& p, const QString& text, const std::function<bool()>& continueWhenLocked);
 }  // namespace
 
@@ -173,49 +226,10 @@ EntryOutcome OpenMaterialNumber(RegistrationDesk& p, const QString& text, const 
     return out;
   }
   if (st.place < 0) {
-    p.unsavedEntry = false;
-    st.correctionMode = false;
-    const int from = st.lastPlaceFile;
-    const int a = store::TakePlaceFor(p.session, p.placeInHand, n.materialNumber, from);
-    if (a >= 0 && p.placeInHand.held()) {
-      st.SetPlace(p.placeInHand.placeFile, p.placeInHand.placeRecord);
-      st.lastPlaceFile = static_cast<qint16>(p.placeInHand.placeFile);
-      st.lastPlaceRecord = static_cast<qint16>(p.placeInHand.placeRecord);
-    }
-    if (a < 0 || st.place < 0) {
-      p.Log(1, p.noPlaceLogSerial, QStringLiteral("書誌エントリー取得失敗"),
-            QString::number(n.materialNumber) + QLatin1Char('/') + QString::number(from));
-      out.result = kEntryNoPlace;
-      out.message = kNoPlaceText;
-      return out;
-    }
-    out.result = kEntryOpened;
+    TakeNewPlace(p, n.materialNumber, out);
     return out;
   }
-  QString basic, holding;
-  if (store::ReadBsyosiRecord(st.placeFile, st.placeRecord, basic) != 0) {
-    f.Mbsyosi = kBsyosiErrorText;
-    p.unsavedEntry = false;
-    out.result = kEntryBsyosiError;
-    return out;
-  }
-  if (store::ReadLsyosiRecord(st.placeFile, st.placeRecord, holding) != 0) {
-    p.unsavedEntry = false;
-    out.result = kEntryLsyosiError;
-    return out;
-  }
-  st.basicRecord = basic;
-  st.holdingRecord = holding;
-  ShowStoredRecords(p);
-  if ((st.forthcomingMark > 0 || st.noBibliographyMark > 0 || st.researchMark > 0) && !f.Eisbn.isEmpty())
-    f.Ejan = f.Eisbn;
-  f.Eznum = QString::number(n.materialNumber);
-  f.Lznum = QString::number(n.materialNumber);
-  p.unsavedEntry = true;
-  st.correctionMode = true;
-  out.existing = true;
-  if (!p.options.noExistingNotice) out.message = kExistingText;
-  out.result = kEntryOpened;
+  LoadStoredEntry(p, n.materialNumber, out);
   return out;
 }
 

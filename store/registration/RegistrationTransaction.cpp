@@ -54,78 +54,40 @@ ZtoukeiRecord StatisticsOf(const RegistrationForm& form, const EntryState& state
 
 }  // namespace
 
-int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values, RegistrationContext& context,
-                  int keepForm, RegistrationSteps* stepsOut) {
-  RegistrationSteps local;
-  RegistrationSteps& steps = stepsOut ? *stepsOut : local;
-  steps = RegistrationSteps{};
-  frame::Session& session = *context.session;
-  const int pf = state.placeFile;
-  const int pr = state.placeRecord;
-  const QString detail = QStringLiteral("%1/%2/%3/%4").arg(state.materialNumber).arg(pf).arg(pr).arg(keepForm);
-  frame::AppendOpLog(session, 0, context.logEvent, QStringLiteral("書誌登録"), detail);
+namespace {
 
-  // Holding defaults, then the missing-data question.
+// Holding defaults, then the missing-data question (false: the user declined), the reasons for a later
+// re-registration, and the values that building the records sets, started afresh.
+bool PrepareEntry(RegistrationForm& form, EntryState& state, const RegistrationContext& context,
+                  bool& holdingDataMissing) {
   if (context.completeHoldingData) {
     for (ListField* l : {&form.CBsiryou, &form.CBhimoku, &form.CBsyubetu})
       if (l->text.isEmpty()) l->Select(1);
   }
-  bool holdingDataMissing = false;
+  holdingDataMissing = false;
   if (context.warnMissingHoldingData &&
       (form.CBhimoku.text.isEmpty() || form.CBsiryou.text.isEmpty() || form.CBsyubetu.text.isEmpty() ||
        form.Eszei.isEmpty() || form.Eukey.isEmpty())) {
-    if (context.confirmMissingHoldingData && !context.confirmMissingHoldingData()) return kRegistrationDeclined;
+    if (context.confirmMissingHoldingData && !context.confirmMissingHoldingData()) return false;
     holdingDataMissing = true;
   }
-  // Reasons for a later re-registration.
   state.forthcomingMark = static_cast<int>(form.Etokki.indexOf(QStringLiteral("近刊図書"))) + 1;
   state.noBibliographyMark = static_cast<int>(form.Etokki.indexOf(QStringLiteral("書誌なし図書"))) + 1;
   state.researchMark = static_cast<int>(form.Etokki.indexOf(QStringLiteral("NDL再検索"))) + 1;
-
-  // The values that building the records sets.
   state.spendingCode = 0;
   state.acceptSchoolYear = 0;
   state.ndcClass = 10;
   state.acceptYear = state.acceptMonth = state.acceptDay = 0;
   state.statistics = ZtoukeiRecord{};
+  return true;
+}
 
-  steps.bsyosiOverflow = BuildBsyosiFromForm(form, state, values);
-  if (steps.bsyosiOverflow) steps.messages << kRecordOverflowMessage;
-  if (form.Mbsyosi.size() < 10) return kRegistrationNotStored;
-  // A group mark names a group whose files hold the material: either this registration writes them (a
-  // group chosen on the page), or the member file lists it already. (The simple edition keeps the marks
-  // typed by hand; its groups are kept with the group editor.)
-  HukuhonSave huku{form.LBhukubase, form.Lhukubasefnm, form.LBhukuhon, form.Lhukuhonfnm, form.Lhukuhondata,
-                   form.Ehukuhon};
-  const bool groupPrepared = (!huku.baseLines.isEmpty() && !huku.basePath.isEmpty()) ||
-                             (!huku.memberLines.isEmpty() && !huku.memberPath.isEmpty() && !huku.memberLine.isEmpty());
-  if (!context.simpleEdition && !groupPrepared && !form.Ehukuhon.trimmed().isEmpty() &&
-      !HukuhonMemberListed(HukuGroupNumber(form.Ehukuref), platform::FieldInt(form.Ehukuhon), state.materialNumber)) {
-    form.Ehukuref.clear();
-    form.Ehukuhon.clear();
-    steps.messages << kHukuMarkDroppedMessage;
-  }
-  const auto buildLsyosi = [&] {
-    return context.simpleEdition ? BuildLsyosiFromFormSimple(form, state, values)
-                                 : BuildLsyosiFromForm(form, state, values);
-  };
-  steps.lsyosiOverflow = buildLsyosi();
-  if (steps.lsyosiOverflow) steps.messages << kRecordOverflowMessage;
-
-  // Web holdings in real time.
-  if (context.webSyozouMode == 1 && form.BwebtourokuTag != 1) {
-    form.LwebsyozouTag = 0;
-    const int rc = context.registerWebSyozou ? context.registerWebSyozou() : -1;
-    if (rc == -3) frame::AppendOpLog(session, 1, QStringLiteral("101034"), QStringLiteral("Web所蔵登録失敗"), detail);
-    if (rc == 0) form.LwebsyozouTag = 1;
-  }
-  form.BwebtourokuTag = 0;
-
-  // The records, the slots and the statistics record through the store road: a failed step leaves nothing.
+// What the store road writes, from the form.
+TextRegistration RoadOf(const RegistrationForm& form, const EntryState& state, const RegistrationContext& context) {
   TextRegistration t;
   t.materialNumber = state.materialNumber;
-  t.placeFile = pf;
-  t.placeRecord = pr;
+  t.placeFile = state.placeFile;
+  t.placeRecord = state.placeRecord;
   t.basicText = form.Mbsyosi;
   t.holdingText = form.Mlsyosi;
   t.entry.withdrawnMark = form.CBzyoseki;
@@ -147,8 +109,17 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
     t.seenBasic = state.basicRecord;
     t.seenHolding = state.holdingRecord;
   }
+  return t;
+}
+
+// The records, the slots and the statistics record through the store road: a failed step leaves nothing
+// (and keeps the entry on the form, so that the librarian can register it again). kRegistered or the
+// failure's result.
+int StoreRecords(RegistrationForm& form, EntryState& state, const RegistrationContext& context,
+                 RegistrationSteps& steps) {
+  TextRegistration t = RoadOf(form, state, context);
   TextRegistrationSteps road;
-  const int stored = RegisterRecordTexts(session, t, &road);
+  const int stored = RegisterRecordTexts(*context.session, t, &road);
   steps.bsyosi = road.bsyosi;
   steps.lsyosi = road.lsyosi;
   steps.zentory = road.zentory;
@@ -157,7 +128,6 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   steps.zsx = t.bibliographicNumber > 0 ? road.zsx : 1;
   steps.rolledBack = road.rolledBack;
   if (stored != kTextRegistered) {
-    // A failure keeps the entry on the form, so that the librarian can register it again.
     form.LwebsyozouTag = 0;
     steps.writeFailed = true;
     if (stored == kTextChangedElsewhere) {
@@ -174,55 +144,65 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   state.statistics = *t.statistics;
   // What the place holds now is what a further save of the same entry compares with: the records as this
   // registration wrote them (a change another terminal makes after it is then found by that save).
-  state.basicRecord = SyosiRecordUnits(RecordKind::Basic, pf, pr, form.Mbsyosi);
-  state.holdingRecord = SyosiRecordUnits(RecordKind::Holding, pf, pr, form.Mlsyosi);
+  state.basicRecord = SyosiRecordUnits(RecordKind::Basic, state.placeFile, state.placeRecord, form.Mbsyosi);
+  state.holdingRecord = SyosiRecordUnits(RecordKind::Holding, state.placeFile, state.placeRecord, form.Mlsyosi);
+  return kRegistered;
+}
 
-  // Duplicate copies: the group names only a registered material. The holding record is written again when
-  // its group mark is not what the group files hold (no files written, or another copy number).
-  bool groupFailed = false;
-  if (groupPrepared) {
-    int copy = 0;
-    steps.hukuhon = SaveHukuhonFiles(session, huku, &copy);
-    groupFailed = steps.hukuhon != kHukuSaved;
-    bool remark = false;
-    if (groupFailed) {
-      form.Ehukuref.clear();
-      form.Ehukuhon.clear();
-      remark = true;
-    } else if (copy > 0 && copy != platform::FieldInt(form.Ehukuhon)) {
-      steps.messages << kHukuCopyRenumberedMessage.arg(form.Ehukuhon.trimmed()).arg(copy);
-      form.Ehukuhon = QString::number(copy);
-      form.Lhukuhondata = HukuhonMemberLine(copy, state.materialNumber, pf, pr);
-      remark = true;
-    }
-    if (remark) {
-      buildLsyosi();
-      steps.lsyosiRemarked = WriteLsyosiRecord(session, pf, pr, form.Mlsyosi);
-      if (steps.lsyosiRemarked == 0) state.holdingRecord = SyosiRecordUnits(RecordKind::Holding, pf, pr, form.Mlsyosi);
-    }
+// Duplicate copies: the group names only a registered material. The holding record is written again when
+// its group mark is not what the group files hold (no files written, or another copy number). False when
+// the group was not written.
+bool SaveGroup(RegistrationForm& form, EntryState& state, HukuhonSave& huku, frame::Session& session,
+               const std::function<bool()>& buildLsyosi, RegistrationSteps& steps) {
+  const int pf = state.placeFile, pr = state.placeRecord;
+  int copy = 0;
+  steps.hukuhon = SaveHukuhonFiles(session, huku, &copy);
+  const bool groupFailed = steps.hukuhon != kHukuSaved;
+  bool remark = false;
+  if (groupFailed) {
+    form.Ehukuref.clear();
+    form.Ehukuhon.clear();
+    remark = true;
+  } else if (copy > 0 && copy != platform::FieldInt(form.Ehukuhon)) {
+    steps.messages << kHukuCopyRenumberedMessage.arg(form.Ehukuhon.trimmed()).arg(copy);
+    form.Ehukuhon = QString::number(copy);
+    form.Lhukuhondata = HukuhonMemberLine(copy, state.materialNumber, pf, pr);
+    remark = true;
   }
+  if (remark) {
+    buildLsyosi();
+    steps.lsyosiRemarked = WriteLsyosiRecord(session, pf, pr, form.Mlsyosi);
+    if (steps.lsyosiRemarked == 0) state.holdingRecord = SyosiRecordUnits(RecordKind::Holding, pf, pr, form.Mlsyosi);
+  }
+  return !groupFailed;
+}
 
-  // The control record, then the index words: the last number it held before tells a number registered
-  // for the first time, whose index lines are only appended.
+// The control record, then the index words: the last number it held before tells a number registered for
+// the first time, whose index lines are only appended.
+void WriteControlAndIndex(const RegistrationForm& form, EntryState& state, const EntryValues& values,
+                          const RegistrationContext& context, RegistrationSteps& steps) {
+  frame::Session& session = *context.session;
   int lastBefore = 0;
   steps.ebase = WriteEbase(session, state.materialNumber, state.lastPlaceFile, state.lastPlaceRecord,
                            state.correctionMode, state.ebase, &lastBefore);
-  if (context.cutter) {
-    steps.indexWords = BuildIndexWords(IndexItemsFromForm(form, values), context.indexSettings, *context.cutter);
-    steps.indexWordsFailed = WriteIndexEntries(session, state.materialNumber, steps.indexWords,
-                                               steps.ebase == 0 ? lastBefore : 0);
-  }
+  if (!context.cutter) return;
+  steps.indexWords = BuildIndexWords(IndexItemsFromForm(form, values), context.indexSettings, *context.cutter);
+  steps.indexWordsFailed =
+      WriteIndexEntries(session, state.materialNumber, steps.indexWords, steps.ebase == 0 ? lastBefore : 0);
+}
 
-  // Lists.
+// The new-arrivals and re-registration lists, and the batch web holdings' queue.
+void WriteLists(const RegistrationForm& form, const EntryState& state, const RegistrationContext& context,
+                bool holdingDataMissing, RegistrationSteps& steps) {
+  frame::Session& session = *context.session;
+  const auto pf = static_cast<qint16>(state.placeFile), pr = static_cast<qint16>(state.placeRecord);
   if (context.sintyakuOn) {
-    steps.sintyaku = AppendSintyakuList(
-        session, {state.materialNumber, static_cast<qint16>(pf), static_cast<qint16>(pr),
-                  static_cast<qint16>(state.ndcClass), static_cast<qint16>(state.shelvingCode),
-                  static_cast<qint16>(state.kindCode)});
+    steps.sintyaku = AppendSintyakuList(session, {state.materialNumber, pf, pr, static_cast<qint16>(state.ndcClass),
+                                                  static_cast<qint16>(state.shelvingCode),
+                                                  static_cast<qint16>(state.kindCode)});
   }
   if (state.forthcomingMark > 0 || state.noBibliographyMark > 0 || state.researchMark > 0 || holdingDataMissing) {
-    steps.saitouroku = AppendSaitourokuList(session, state.materialNumber, static_cast<qint16>(pf),
-                                            static_cast<qint16>(pr), static_cast<qint16>(state.ndcClass),
+    steps.saitouroku = AppendSaitourokuList(session, state.materialNumber, pf, pr, static_cast<qint16>(state.ndcClass),
                                             holdingDataMissing, state.forthcomingMark, state.noBibliographyMark,
                                             state.researchMark, form.Eisbn);
   }
@@ -230,9 +210,62 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
     steps.webQueue = context.queueWebSyozou ? context.queueWebSyozou() : -1;
     if (steps.webQueue < 0) steps.messages << kWebQueueFailedMessage;
   }
+}
+
+}  // namespace
+
+int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values, RegistrationContext& context,
+                  int keepForm, RegistrationSteps* stepsOut) {
+  RegistrationSteps local;
+  RegistrationSteps& steps = stepsOut ? *stepsOut : local;
+  steps = RegistrationSteps{};
+  frame::Session& session = *context.session;
+  const QString detail = QStringLiteral("%1/%2/%3/%4")
+                             .arg(state.materialNumber).arg(state.placeFile).arg(state.placeRecord).arg(keepForm);
+  frame::AppendOpLog(session, 0, context.logEvent, QStringLiteral("書誌登録"), detail);
+  bool holdingDataMissing = false;
+  if (!PrepareEntry(form, state, context, holdingDataMissing)) return kRegistrationDeclined;
+
+  steps.bsyosiOverflow = BuildBsyosiFromForm(form, state, values);
+  if (steps.bsyosiOverflow) steps.messages << kRecordOverflowMessage;
+  if (form.Mbsyosi.size() < 10) return kRegistrationNotStored;
+  // A group mark names a group whose files hold the material: either this registration writes them (a
+  // group chosen on the page), or the member file lists it already. (The simple edition keeps the marks
+  // typed by hand; its groups are kept with the group editor.)
+  HukuhonSave huku{form.LBhukubase, form.Lhukubasefnm, form.LBhukuhon, form.Lhukuhonfnm, form.Lhukuhondata,
+                   form.Ehukuhon};
+  const bool groupPrepared = (!huku.baseLines.isEmpty() && !huku.basePath.isEmpty()) ||
+                             (!huku.memberLines.isEmpty() && !huku.memberPath.isEmpty() && !huku.memberLine.isEmpty());
+  if (!context.simpleEdition && !groupPrepared && !form.Ehukuhon.trimmed().isEmpty() &&
+      !HukuhonMemberListed(HukuGroupNumber(form.Ehukuref), platform::FieldInt(form.Ehukuhon), state.materialNumber)) {
+    form.Ehukuref.clear();
+    form.Ehukuhon.clear();
+    steps.messages << kHukuMarkDroppedMessage;
+  }
+  const std::function<bool()> buildLsyosi = [&] {
+    return context.simpleEdition ? BuildLsyosiFromFormSimple(form, state, values)
+                                 : BuildLsyosiFromForm(form, state, values);
+  };
+  steps.lsyosiOverflow = buildLsyosi();
+  if (steps.lsyosiOverflow) steps.messages << kRecordOverflowMessage;
+
+  // Web holdings in real time.
+  if (context.webSyozouMode == 1 && form.BwebtourokuTag != 1) {
+    form.LwebsyozouTag = 0;
+    const int rc = context.registerWebSyozou ? context.registerWebSyozou() : -1;
+    if (rc == -3) frame::AppendOpLog(session, 1, QStringLiteral("101034"), QStringLiteral("Web所蔵登録失敗"), detail);
+    if (rc == 0) form.LwebsyozouTag = 1;
+  }
+  form.BwebtourokuTag = 0;
+
+  const int stored = StoreRecords(form, state, context, steps);
+  if (stored != kRegistered) return stored;
+  const bool groupWritten = !groupPrepared || SaveGroup(form, state, huku, session, buildLsyosi, steps);
+  WriteControlAndIndex(form, state, values, context, steps);
+  WriteLists(form, state, context, holdingDataMissing, steps);
   // The material stands registered; only its group was not written: a partial success of its own.
   int result = kRegistered;
-  if (groupFailed) {
+  if (!groupWritten) {
     steps.messages << kHukuNotWrittenMessage;
     result = kRegisteredWithoutGroup;
   }

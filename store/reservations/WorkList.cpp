@@ -20,18 +20,13 @@ QString WorkListBorrowerText(const CounterUser& user, int userKind, const QStrin
   return who + QLatin1Char(',') + userId;
 }
 
-WorkListLine AddItemToWorkList(CounterContext& ctx, int mode, int userKind, const QString& userId, int placeFile,
-                               int placeRecord) {
-  const lending::LendingLog& log = ctx.lending->log;
-  const QString material = QString::number(ctx.materialNumber);
-  log.Detail(8, QStringLiteral("201059"), QStringLiteral("処理資料追加：開始"), material);
-  ctx.copyGroup = 0;
-  ctx.copyNumber = 0;
+namespace {
 
+// The title, classification and copy fields of the holding record text (the first of each).
+WorkListLine HoldingFieldsOf(const QString& holdingText) {
   WorkListLine out;
-  out.mode = mode;
   bool haveTitle = false, haveClass = false, haveGroup = false, haveCopy = false;
-  for (const QString& field : platform::SplitCommaText(ctx.Mlsyosi)) {
+  for (const QString& field : platform::SplitCommaText(holdingText)) {
     if (field.size() < 2 || field[0] != QLatin1Char('$')) continue;
     const QChar tag = field[1];
     const QString value = field.mid(2);
@@ -50,6 +45,21 @@ WorkListLine AddItemToWorkList(CounterContext& ctx, int mode, int userKind, cons
       out.copyNumber = platform::FieldInt(value.left(5));
     }
   }
+  return out;
+}
+
+}  // namespace
+
+WorkListLine AddItemToWorkList(CounterContext& ctx, int mode, int userKind, const QString& userId, int placeFile,
+                               int placeRecord) {
+  const lending::LendingLog& log = ctx.lending->log;
+  const QString material = QString::number(ctx.materialNumber);
+  log.Detail(8, QStringLiteral("201059"), QStringLiteral("処理資料追加：開始"), material);
+  ctx.copyGroup = 0;
+  ctx.copyNumber = 0;
+
+  WorkListLine out = HoldingFieldsOf(ctx.Mlsyosi);
+  out.mode = mode;
   if (out.classificationGroup < 0 || out.classificationGroup > 9) {
     QString classification;
     int group = 10;

@@ -142,4 +142,14 @@ void LayOutCollection(int n, SyntheticCollection& gen, store::IndexWordCutter& c
               static_cast<long long>(indexFiles.size()), static_cast<long long>(zsxFiles.size()));
 }
 
+bool LayOutCounterAndCollection(const QString& data, int n, SyntheticCollection& gen, store::IndexWordCutter& cutter) {
+  LayOutCounter(data);
+  if (!gen.ok()) {
+    std::fprintf(stderr, "word lists not found\n");
+    return false;
+  }
+  LayOutCollection(n, gen, cutter);
+  return true;
+}
+
 }  // namespace lx::bench

@@ -18,5 +18,7 @@ void LayOutCounter(const QString& data);
 // the number index and the index word files holding the lines of every material (built with the
 // registration's own word builder).
 void LayOutCollection(int n, SyntheticCollection& gen, store::IndexWordCutter& cutter);
+// Both under `data` (the current data root): false, said on stderr, when the word lists are not found.
+bool LayOutCounterAndCollection(const QString& data, int n, SyntheticCollection& gen, store::IndexWordCutter& cutter);
 
 }  // namespace lx::bench

@@ -57,14 +57,9 @@ int main(int argc, char** argv) {
   const int operations = argc > 1 ? std::max(1, atoi(argv[1])) : 40;
   const int materials = argc > 2 ? std::max(1000, atoi(argv[2])) : 10000;
   lx::platform::TestRoots roots;
-  lx::bench::LayOutCounter(roots.data());
   lx::bench::SyntheticCollection gen(7);
-  if (!gen.ok()) {
-    std::fprintf(stderr, "word lists not found\n");
-    return 1;
-  }
   lx::store::IndexWordCutter cutter;
-  lx::bench::LayOutCollection(materials, gen, cutter);
+  if (!lx::bench::LayOutCounterAndCollection(roots.data(), materials, gen, cutter)) return 1;
   CallMark(QStringLiteral("root:") + roots.data());
 
   lx::bench::BenchCounter c;

@@ -1,0 +1,73 @@
+#pragma once
+// The locks of one commit: each taken once, held until the commit ends, and always taken in one fixed order.
+//
+// A commit writes several files, each under its own lock (a lend: the lending record under "counter<file>",
+// the history under "kasikirokuA" and "kasikirokuB", the statistics under "kasitoukei<year>", the borrower's
+// summary under "userkasi<folder>", the school's under "kasiinfo<year>"). While a set lives on a session,
+// every ScopedHaitaLock of a name the set orders joins it instead of taking and letting go of the lock file by
+// itself: the first take takes the lock, the later ones find it held, and the set lets go of them all at its
+// end. On a share each take and each release is a round trip, so a lock costs one of each per commit however
+// many writes it covers.
+//
+// Order: the set is given the names in the order they are taken, as stems ("counter*": every name that starts
+// with "counter", ordered among themselves by the number after the stem, else by the text) or whole names. A
+// lock is never taken while a later one is held: taking it lets go of the later ones first (they are taken
+// again when they are next needed), so the set never waits for a lock while holding one that comes after it,
+// and two writers that keep to the order never wait for each other. A name outside the order comes after
+// every name in it.
+//
+// A set made while another one lives on the same session takes and holds its locks in that one.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "frame/HaitaLock.h"
+#include "frame/Session.h"
+
+namespace lx::frame {
+
+class HaitaLockSet {
+ public:
+  HaitaLockSet(Session& session, QStringList order);
+  ~HaitaLockSet();
+  HaitaLockSet(const HaitaLockSet&) = delete;
+  HaitaLockSet& operator=(const HaitaLockSet&) = delete;
+
+  // True when `name` has a place in the order (a ScopedHaitaLock of it joins the set).
+  bool Orders(const QString& name) const;
+  // Takes `name` when the session's lock mode is at least `level`, as ScopedHaitaLock does; true when it is
+  // held (taken now or before) or none was needed. *how (when given) tells how it was taken (Shared when it
+  // was held already).
+  bool Take(const QString& name, int level, LockTake* how = nullptr);
+  // True when the set holds `name` now.
+  bool Holds(const QString& name) const;
+  // Lets go of every lock but `name`, before the operator is asked something while `name` stays held.
+  void KeepOnly(const QString& name);
+  // Lets go of every lock the set holds.
+  void ReleaseAll();
+  // Runs `work` with the set stepped aside: the locks it holds stay held, and the locks `work` takes are
+  // taken and let go by themselves, as without a set (for a dialog that waits for the operator).
+  void Aside(const std::function<void()>& work);
+
+ private:
+  struct Rank {
+    int stem = 0;
+    QString rest;
+  };
+  struct Held {
+    QString name;
+    Rank rank;
+  };
+  Rank RankOf(const QString& name) const;
+  static bool Before(const Rank& a, const Rank& b);
+  void ReleaseAt(qsizetype i);
+
+  Session& session_;
+  QStringList order_;
+  HaitaLockSet* outer_ = nullptr;  // the set this one takes its locks in
+  QList<Held> held_;               // in the order taken
+};
+
+}  // namespace lx::frame

@@ -22,6 +22,14 @@ QString CounterUserDescription(const CounterState& state, int userKind) {
   return u.grade + QStringLiteral("年") + u.className + QStringLiteral("組") + u.seat + QStringLiteral("席・") + u.name;
 }
 
+int ReadLendUser(CounterState& state, int userKind) {
+  CirculationDesk& d = state.desk;
+  d.userKind = userKind;
+  d.Ekasiuserbar = d.scan.userCode;
+  lend::ShowDueDate(state.lending, userKind);
+  return resv::ReadCounterUserFile(state.counter, userKind, d.scan.userCode);
+}
+
 void TakeLendUserInHand(CounterState& state, int userKind) {
   CirculationDesk& d = state.desk;
   d.userId = d.scan.userCode.toLongLong();
@@ -32,6 +40,13 @@ void TakeLendUserInHand(CounterState& state, int userKind) {
   d.Ekasisiryoubar.clear();
   const int n = lend::ReadUserkasi(state.lending, userKind, d.scan.userCode, 0);
   d.userLoanCount = n < 0 ? 0 : n;
+  StartPrivacy(state, 1);
+}
+
+void TakeItemScan(CounterState& state, const QString& text) {
+  state.desk.Ekasisiryoubar = text;
+  state.Pkozinkasi = false;
+  state.counter.Mlsyosi.clear();
 }
 
 bool ReadHoldingInHand(CounterState& state) {
@@ -67,6 +82,15 @@ void PassUserFieldToReturn(CirculationDesk& d, const QString& text) {
   d.page = kPageReturn;
   d.Ehensiryoubar = text;
   d.Ekasiuserbar.clear();
+  d.scan.keyGuard = false;
+}
+
+void PassReturnFieldToLend(CirculationDesk& d, const QString& text) {
+  d.privacy.ticks = 0;
+  d.privacy.pageMark = 1;
+  d.page = kPageLend;
+  d.Ekasiuserbar = text;
+  d.Ehensiryoubar.clear();
   d.scan.keyGuard = false;
 }
 

@@ -76,23 +76,23 @@ void CommitPendingReturns(CirculationDesk& desk, QStringList& messages, const Ho
   messages << r.messages;
 }
 
-void PassUserFieldToReturn(CirculationDesk& d, const QString& text) {
+namespace {
+
+// A code scanned on one of the lending and return pages that the other page takes over in its field.
+void PassToPage(CirculationDesk& d, int page, const QString& text) {
+  const bool lend = page == kPageLend;
   d.privacy.ticks = 0;
-  d.privacy.pageMark = 2;
-  d.page = kPageReturn;
-  d.Ehensiryoubar = text;
-  d.Ekasiuserbar.clear();
+  d.privacy.pageMark = lend ? 1 : 2;
+  d.page = page;
+  (lend ? d.Ekasiuserbar : d.Ehensiryoubar) = text;
+  (lend ? d.Ehensiryoubar : d.Ekasiuserbar).clear();
   d.scan.keyGuard = false;
 }
 
-void PassReturnFieldToLend(CirculationDesk& d, const QString& text) {
-  d.privacy.ticks = 0;
-  d.privacy.pageMark = 1;
-  d.page = kPageLend;
-  d.Ekasiuserbar = text;
-  d.Ehensiryoubar.clear();
-  d.scan.keyGuard = false;
-}
+}  // namespace
+
+void PassUserFieldToReturn(CirculationDesk& d, const QString& text) { PassToPage(d, kPageReturn, text); }
+void PassReturnFieldToLend(CirculationDesk& d, const QString& text) { PassToPage(d, kPageLend, text); }
 
 void PassItemFieldToUser(CirculationDesk& d, const QString& text) {
   d.Ekasiuserbar = text;

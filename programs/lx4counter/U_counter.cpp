@@ -230,12 +230,7 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
   QAction* n11 = AddKeyItem(QStringLiteral("返却&･f2"), "N11", Qt::Key_F2);
   QAction* n12 = AddKeyItem(QStringLiteral("予約&･f3"), "N12", Qt::Key_F3);
   QAction* n14 = AddKeyItem(QStringLiteral("処理確定&･f5"), "N14", Qt::Key_F5);
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  help->setObjectName(QStringLiteral("Mhelp"));
-  QAction* n5 = help->addAction(QStringLiteral("WEBマニュアル"));
-  n5->setObjectName(QStringLiteral("N5"));
-  QAction* n21 = help->addAction(QStringLiteral("このメニューの最新版をダウンロード"));
-  n21->setObjectName(QStringLiteral("N21"));
+  const auto [help, n5, n21] = AddHelpMenuHead();
   N24 = ui::Named(item(help, QStringLiteral("このメニューの印刷マクロをダウンロード"), QString(), &TMainForm::N24Click), "N24");
   QMenu* n25 = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
   n25->setObjectName(QStringLiteral("N25"));

@@ -190,12 +190,7 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : CounterMainForm(prog
   QAction* n11 = AddKeyItem(QStringLiteral("返却&･f2"), "N11", Qt::Key_F2);
   QAction* n14 = AddKeyItem(QStringLiteral("処理確定&･f5"), "N14", Qt::Key_F5);
   QAction* n16 = AddKeyItem(QStringLiteral("処理中止&･f8"), "N16", Qt::Key_F8);
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  help->setObjectName(QStringLiteral("Mhelp"));
-  QAction* n5 = help->addAction(QStringLiteral("WEBマニュアル"));
-  n5->setObjectName(QStringLiteral("N5"));
-  QAction* n21 = help->addAction(QStringLiteral("このメニューの最新版をダウンロード"));
-  n21->setObjectName(QStringLiteral("N21"));
+  const auto [help, n5, n21] = AddHelpMenuHead();
   QMenu* n25 = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
   n25->setObjectName(QStringLiteral("N25"));
   QAction* n26 = n25->addAction(QStringLiteral("オリジナルに戻す"));

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -197,6 +198,12 @@ QAction* CounterMainForm::AddKeyItem(const QString& caption, const char* name, Q
   a->setObjectName(QLatin1String(name));
   a->setShortcut(key);
   return a;
+}
+
+CounterMainForm::HelpMenuHead CounterMainForm::AddHelpMenuHead() {
+  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
+  return {help, ui::Named(help->addAction(QStringLiteral("WEBマニュアル")), "N5"),
+          ui::Named(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), "N21")};
 }
 
 void CounterMainForm::ShowDeskAndMessages(const QStringList& messages) {

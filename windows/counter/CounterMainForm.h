@@ -14,6 +14,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -132,6 +133,13 @@ class CounterMainForm : public QMainWindow {
   void ShowTotals();
   // A menu-bar item that a function key also triggers ("貸出&･f1", N10, F1).
   QAction* AddKeyItem(const QString& caption, const char* name, Qt::Key key);
+  // "ヘルプ" (Mhelp) opened with "WEBマニュアル" (N5) and "このメニューの最新版をダウンロード" (N21).
+  struct HelpMenuHead {
+    QMenu* menu;
+    QAction* manual;
+    QAction* download;
+  };
+  HelpMenuHead AddHelpMenuHead();
   // After a page routine: the desk shown, its notice on the status line for five seconds, then `messages`.
   void ShowDeskAndMessages(const QStringList& messages);
   // A hand-over: the field takes the focus and is sent one Enter, handled after the caller has returned.

@@ -22,6 +22,14 @@ QString CounterUserDescription(const CounterState& state, int userKind) {
   return u.grade + QStringLiteral("年") + u.className + QStringLiteral("組") + u.seat + QStringLiteral("席・") + u.name;
 }
 
+int ReadLendUser(CounterState& state, int userKind) {
+  CirculationDesk& d = state.desk;
+  d.userKind = userKind;
+  d.Ekasiuserbar = d.scan.userCode;
+  lend::ShowDueDate(state.lending, userKind);
+  return resv::ReadCounterUserFile(state.counter, userKind, d.scan.userCode);
+}
+
 void TakeLendUserInHand(CounterState& state, int userKind) {
   CirculationDesk& d = state.desk;
   d.userId = d.scan.userCode.toLongLong();
@@ -32,6 +40,13 @@ void TakeLendUserInHand(CounterState& state, int userKind) {
   d.Ekasisiryoubar.clear();
   const int n = lend::ReadUserkasi(state.lending, userKind, d.scan.userCode, 0);
   d.userLoanCount = n < 0 ? 0 : n;
+  StartPrivacy(state, 1);
+}
+
+void TakeItemScan(CounterState& state, const QString& text) {
+  state.desk.Ekasisiryoubar = text;
+  state.Pkozinkasi = false;
+  state.counter.Mlsyosi.clear();
 }
 
 bool ReadHoldingInHand(CounterState& state) {
@@ -61,14 +76,23 @@ void CommitPendingReturns(CirculationDesk& desk, QStringList& messages, const Ho
   messages << r.messages;
 }
 
-void PassUserFieldToReturn(CirculationDesk& d, const QString& text) {
+namespace {
+
+// A code scanned on one of the lending and return pages that the other page takes over in its field.
+void PassToPage(CirculationDesk& d, int page, const QString& text) {
+  const bool lend = page == kPageLend;
   d.privacy.ticks = 0;
-  d.privacy.pageMark = 2;
-  d.page = kPageReturn;
-  d.Ehensiryoubar = text;
-  d.Ekasiuserbar.clear();
+  d.privacy.pageMark = lend ? 1 : 2;
+  d.page = page;
+  (lend ? d.Ekasiuserbar : d.Ehensiryoubar) = text;
+  (lend ? d.Ehensiryoubar : d.Ekasiuserbar).clear();
   d.scan.keyGuard = false;
 }
+
+}  // namespace
+
+void PassUserFieldToReturn(CirculationDesk& d, const QString& text) { PassToPage(d, kPageReturn, text); }
+void PassReturnFieldToLend(CirculationDesk& d, const QString& text) { PassToPage(d, kPageLend, text); }
 
 void PassItemFieldToUser(CirculationDesk& d, const QString& text) {
   d.Ekasiuserbar = text;

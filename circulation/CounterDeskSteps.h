@@ -16,9 +16,15 @@ namespace lx::circulation {
 // stored affiliation), general users by their year field, pupils by grade, class and seat.
 QString CounterUserDescription(const CounterState& state, int userKind);
 
+// A user card of `userKind` read in the lending page's user field: the desk's user kind and code, the due
+// date of the kind and the user's file read (store::reservations::ReadCounterUserFile's result).
+int ReadLendUser(CounterState& state, int userKind);
 // The valid user read for the lending page taken in hand: the desk's user, their description, the item field
-// emptied and their items out now counted.
+// emptied, their items out now counted and the privacy countdown started for the lending page.
 void TakeLendUserInHand(CounterState& state, int userKind);
+// A code entered in the lending page's item field: the field holds it, the user's-loans panel and the holding
+// record in hand are dropped.
+void TakeItemScan(CounterState& state, const QString& text);
 
 // The holding record of the item in hand into Mlsyosi; false when it cannot be read.
 bool ReadHoldingInHand(CounterState& state);
@@ -33,6 +39,9 @@ void CommitPendingReturns(CirculationDesk& desk, QStringList& messages, const Ho
 // An item scanned into the lending page's user field: the return page takes the code over (the caller
 // hands the return field an Enter).
 void PassUserFieldToReturn(CirculationDesk& desk, const QString& text);
+// A user card scanned into the return page's field: the lending page takes the code over in its user field
+// (the caller hands it an Enter).
+void PassReturnFieldToLend(CirculationDesk& desk, const QString& text);
 // A user card scanned into the lending page's item field: the user field takes the code over (the caller
 // hands it an Enter).
 void PassItemFieldToUser(CirculationDesk& desk, const QString& text);

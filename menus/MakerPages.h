@@ -2,6 +2,7 @@
 // The maker's web pages and downloads that the start menu opens in the browser, under the maker's web-service
 // base address (WebBuildList.h MakerWebBase, a setting: LX_MAKER_WEB_BASE).
 #include <QString>
+#include <QStringList>
 
 #include "frame/ProgramInfo.h"
 #include "menus/WebBuildList.h"
@@ -28,6 +29,23 @@ inline QString MakerManualAddress(const QString& name) {
 inline void SetMakerAddresses(frame::ProgramInfo& info, const QString& manual = QString()) {
   info.downloadAddress = MakerFileAddress(info.fileName + QStringLiteral(".exe"));
   info.manualAddress = MakerManualAddress(manual.isEmpty() ? info.fileName.toLower() : manual);
+}
+// The description of a tool: its code, file, caption, single-instance name, window states and version text,
+// start event 1 and end event 999, the maker addresses. The program changes what it reads otherwise.
+inline frame::ProgramInfo ToolProgramInfo(int code, const QString& fileName, const QString& caption,
+                                          const QString& mutexName, const QStringList& windowStateNames,
+                                          const char* buildText) {
+  frame::ProgramInfo i;
+  i.code = code;
+  i.fileName = fileName;
+  i.caption = caption;
+  i.mutexName = mutexName;
+  i.buildText = buildText;
+  i.windowStateNames = windowStateNames;
+  i.startEvent = 1;
+  i.endEvent = 999;
+  SetMakerAddresses(i);
+  return i;
 }
 // A print workbook on the download page: WorkbookDownloadAddress("LX4fptien.xls").
 inline QString WorkbookDownloadAddress(const QString& file) { return MakerWebBase() + QStringLiteral("download/") + file; }

@@ -26,17 +26,11 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("①登録する利用者種別を指定して下さい。"), this));
   auto* kind = new QHBoxLayout;
-  CBusersyubetu = new QComboBox(this);
-  CBusersyubetu->addItems(userforms::RosterKindItems());
-  kind->addWidget(CBusersyubetu);
-  Pseito = new QWidget(this);
-  auto* ps = new QHBoxLayout(Pseito);
-  CBgakunen = new QComboBox(Pseito);
-  Enendo = new QLineEdit(Pseito);
-  ps->addWidget(CBgakunen);
-  ps->addWidget(new QLabel(QStringLiteral("入学年度："), Pseito));
-  ps->addWidget(Enendo);
-  kind->addWidget(Pseito);
+  const userforms::RosterKindControls kinds = userforms::AddRosterKindRow(this, kind, QStringLiteral("入学年度："));
+  CBusersyubetu = kinds.kind;
+  Pseito = kinds.Pseito;
+  CBgakunen = kinds.grade;
+  Enendo = kinds.year;
   CBv3 = new QCheckBox(QStringLiteral("V3形式利用者インポート"), this);
   Lv3 = new QLabel(QStringLiteral("（前バージョンから出力した利用者ファイル）"), this);
   kind->addWidget(CBv3);
@@ -113,10 +107,7 @@ void TFileDialog::FormActivate() {
 }
 
 void TFileDialog::CBusersyubetuClick() {
-  const int k = CBusersyubetu->currentIndex();
-  Pseito->setVisible(k == 0);
-  CBv3->setVisible(k != 3);
-  Lv3->setVisible(k != 3);
+  userforms::ShowRosterKind(CBusersyubetu->currentIndex(), Pseito, CBv3, Lv3);
 }
 
 void TFileDialog::CBgakunenClick() {
@@ -144,13 +135,8 @@ void TFileDialog::CBv3Click() {
 
 void TFileDialog::BtourokuClick() {
   CBkekka->clear();
-  su::RosterRegistration run;
-  run.kindItem = CBusersyubetu->currentIndex();
-  run.admissionYear = Enendo->text();
-  run.start = Estartnum->text().isEmpty() ? 0 : platform::FieldInt(Estartnum->text());
-  run.end = Eendnum->text().isEmpty() ? 0 : platform::FieldInt(Eendnum->text());
-  userforms::TakeRegistrationMapping(SGtaiou, run);
-  run.overwrite = CBuwagaki->isChecked();
+  su::RosterRegistration run = userforms::RegistrationRunOf(CBusersyubetu, Enendo, Estartnum, Eendnum, 0, SGtaiou,
+                                                            CBuwagaki->isChecked());
   run.startNumber = platform::FieldInt(Estartid->text());
   const su::RosterOutcome o = RegisterFromFile(main_.program(), userforms::ListLines(LBkari), run);
   CBkekka->addItems(o.log);

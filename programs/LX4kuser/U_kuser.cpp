@@ -517,15 +517,9 @@ void TMainForm::BsetclassClick() {
 
 void TMainForm::BcloseexpClick() { userforms::CloseExplanationPanel(Psetumei, CBexpnoagain); }
 
-void TMainForm::N3Click() {
-  Psetumei->hide();
-  FileDialog->exec();
-}
+void TMainForm::N3Click() { userforms::ShowDialogOverPanel(Psetumei, FileDialog); }
 
-void TMainForm::N9Click() {
-  Psetumei->hide();
-  KousinDialog->exec();
-}
+void TMainForm::N9Click() { userforms::ShowDialogOverPanel(Psetumei, KousinDialog); }
 
 void TMainForm::N5Click(int page) { HelpDialog->ShowPage(page); }
 

@@ -28,19 +28,14 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("①登録する利用者種別を指定して下さい。"), this));
   auto* kind = new QHBoxLayout;
-  CBusersyubetu = new QComboBox(this);
-  CBusersyubetu->addItems(userforms::RosterKindItems());
+  const userforms::RosterKindControls kinds = userforms::AddRosterKindRow(this, kind, QString());
+  CBusersyubetu = kinds.kind;
   CBusersyubetu->setToolTip(QStringLiteral("利用者種別は、「生徒」「職員」「一般」の３区分があります。"));
-  kind->addWidget(CBusersyubetu);
-  Pseito = new QWidget(this);
-  auto* ps = new QHBoxLayout(Pseito);
-  CBgakunen = new QComboBox(Pseito);
+  Pseito = kinds.Pseito;
+  CBgakunen = kinds.grade;
   CBgakunen->setObjectName(QStringLiteral("CBgakunen"));
   CBgakunen->setToolTip(QStringLiteral("登録する学年と入学年度の対応を確認して下さい。"));
-  Enendo = new QLineEdit(Pseito);
-  ps->addWidget(CBgakunen);
-  ps->addWidget(Enendo);
-  kind->addWidget(Pseito);
+  Enendo = kinds.year;
   Lizitaimode = new QLabel(QStringLiteral("異字体を標準字体で置換"), this);
   Lizitaimode->setObjectName(QStringLiteral("Lizitaimode"));
   Lizitaimode->setToolTip(QStringLiteral("氏名が異字体の場合、標準字体に置換した氏名も登録します。"));
@@ -142,10 +137,7 @@ void TFileDialog::FormActivate() {
 }
 
 void TFileDialog::CBusersyubetuClick() {
-  const int k = CBusersyubetu->currentIndex();
-  Pseito->setVisible(k == 0);
-  CBv3->setVisible(k != 3);
-  Lv3setumei->setVisible(k != 3);
+  userforms::ShowRosterKind(CBusersyubetu->currentIndex(), Pseito, CBv3, Lv3setumei);
 }
 
 void TFileDialog::CBgakunenClick() {
@@ -213,14 +205,8 @@ void TFileDialog::CBuwagakiClick() {
 
 void TFileDialog::BtourokuClick() {
   CBkekka->clear();
-  const int k = CBusersyubetu->currentIndex();
-  RosterRegistration run;
-  run.kindItem = k;
-  run.admissionYear = Enendo->text();
-  run.start = Estartnum->text().isEmpty() ? -1 : platform::FieldInt(Estartnum->text());
-  run.end = Eendnum->text().isEmpty() ? -1 : platform::FieldInt(Eendnum->text());
-  userforms::TakeRegistrationMapping(SGtaiou, run);
-  run.overwrite = CBuwagaki->isChecked();
+  RosterRegistration run = userforms::RegistrationRunOf(CBusersyubetu, Enendo, Estartnum, Eendnum, -1, SGtaiou,
+                                                        CBuwagaki->isChecked());
   run.startNumber = startNumber_;
   const RosterOutcome o = RegisterFromRoster(main_.program(), userforms::ListLines(LBkari), run);
   if (o.result == 0) CBkekka->addItems(o.log);

@@ -2,36 +2,18 @@
 
 #include "backup/BackupDrive.h"
 #include "backup/ImageBackup.h"
+#include "windows/backup/ImageTool.h"
 #include "windows/backup/LinkLog.h"
 #include "frame/OpLog.h"
-#include "menus/MakerPages.h"
 
 extern const char kLxBuildText[];
 
 namespace lx::bkup {
 
 const frame::ProgramInfo& BkupProgramInfo() {
-  static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i;
-    i.code = kBkupCode;
-    i.fileName = QStringLiteral("lx4bkup");
-    i.caption = kBkupCaption;
-    i.mutexName = QStringLiteral("lx4backup405");
-    i.buildText = kLxBuildText;
-    i.windowStateNames = QStringList{QStringLiteral("lxz_bkup_1")};
-    i.tanmatuReader = frame::TanmatuReader::Number;
-    i.readsSchoolSettings = false;
-    i.startEvent = 1;
-    i.logsEndLine = false;
-    i.updateAtStartEvent = 888;
-    i.updateFromMenuEvent = 888;
-    i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
-    i.helpItems.versionName = "Mversion";  // N7 is an item of the program's own menus
-    i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
-    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    menus::SetMakerAddresses(i);
-    return i;
-  }();
+  static const frame::ProgramInfo info = backupwindow::ImageToolProgramInfo(
+      kBkupCode, QStringLiteral("lx4bkup"), kBkupCaption, QStringLiteral("lx4backup405"),
+      {QStringLiteral("lxz_bkup_1")}, kLxBuildText);
   return info;
 }
 

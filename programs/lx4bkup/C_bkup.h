@@ -6,14 +6,13 @@
 // chosen backup drive, only what is newer than the copy there (backup/ImageBackup.h). Before it copies, the
 // drive is checked (there, not the data drive or the PC's own drive) and the bytes to write against its free
 // space; the outcome is shown and logged.
-#include <QChar>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 #include "frame/ProgramInfo.h"
-#include "frame/Session.h"
+#include "windows/backup/ImageTool.h"
 
 namespace lx::bkup {
 
@@ -42,12 +41,8 @@ enum class BackupItem { All, Dat, Gyo, Lenv };
 // The folders an item copies, in order: All is \LXBASEDAT then \LXBASEGYO (never C:\LX4LENV).
 QStringList BackupSources(BackupItem item);
 
-struct CBkup {
-  frame::Session session;
-  QChar drive;          // the backup drive letter (lower case), null until one was chosen
-  int changeCount = 0;  // 0 after each activation, 1 after the first drive change
-  // Asks for the login this program's menu line requires (tests set it; unset: the login dialog).
-  std::function<bool(QString& user, QString& password)> askLogin;
+// The session, the drive, the change count and the login asker are the shared image tool's.
+struct CBkup : backupwindow::ImageTool {
   // Starts lx4restr in place of this program (tests set it; unset: platform::StartProgram in place).
   std::function<int()> startRestore;
 };

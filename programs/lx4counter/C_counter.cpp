@@ -178,10 +178,7 @@ PageAction LendUserEnter(CCounter& program, const QString& text) {
     program.counter.Eyoyakuuserbar.clear();
     return a;
   }
-  d.userKind = r;
-  d.Ekasiuserbar = d.scan.userCode;
-  lend::ShowDueDate(program.lending, r);
-  const int u = resv::ReadCounterUserFile(program.counter, r, d.scan.userCode);
+  const int u = circ::ReadLendUser(program, r);
   if (u == resv::kCounterUserNeedsUpdate || u == resv::kCounterUserNotRegistered) {
     // The registration panel takes over the page.
     StopPrivacy(program, 0);
@@ -195,17 +192,14 @@ PageAction LendUserEnter(CCounter& program, const QString& text) {
     return a;
   }
   circ::TakeLendUserInHand(program, r);
-  StartPrivacy(program, 1);
   return a;
 }
 
 PageAction LendItemEnter(CCounter& program, const QString& text) {
   PageAction a;
   circ::CirculationDesk& d = program.desk;
-  d.Ekasisiryoubar = text;
-  program.Pkozinkasi = false;
+  circ::TakeItemScan(program, text);
   d.Log(9, QStringLiteral("201008"), QStringLiteral("②貸出資料バーコード入力"), text);
-  program.counter.Mlsyosi.clear();
   d.scan.itemLibraryText.clear();
   d.scan.materialNumberText.clear();
   const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldLendItem, text);
@@ -277,12 +271,7 @@ PageAction ReturnItemEnter(CCounter& program, const QString& text, const circ::H
   }
   if (r == circ::kScanNotItem || r == circ::kScanStudent || r == circ::kScanStaff || r == circ::kScanGeneral) {
     CommitReturnIfAny(program, a, opener);
-    d.privacy.ticks = 0;
-    d.privacy.pageMark = 1;
-    d.page = circ::kPageLend;
-    d.Ekasiuserbar = text;
-    d.Ehensiryoubar.clear();
-    d.scan.keyGuard = false;
+    circ::PassReturnFieldToLend(d, text);
     a.handOverField = circ::kFieldLendUser;
     return a;
   }

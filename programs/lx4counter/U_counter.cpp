@@ -226,24 +226,11 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
              &TMainForm::N23Click), "N23");
   n1->addSeparator();
   ui::Named(item(n1, QStringLiteral("このメニューを終了する"), QString(), &TMainForm::N3Click), "N3");
-  QAction* n10 = menuBar()->addAction(QStringLiteral("貸出&･f1"));
-  n10->setObjectName(QStringLiteral("N10"));
-  n10->setShortcut(Qt::Key_F1);
-  QAction* n11 = menuBar()->addAction(QStringLiteral("返却&･f2"));
-  n11->setObjectName(QStringLiteral("N11"));
-  n11->setShortcut(Qt::Key_F2);
-  QAction* n12 = menuBar()->addAction(QStringLiteral("予約&･f3"));
-  n12->setObjectName(QStringLiteral("N12"));
-  n12->setShortcut(Qt::Key_F3);
-  QAction* n14 = menuBar()->addAction(QStringLiteral("処理確定&･f5"));
-  n14->setObjectName(QStringLiteral("N14"));
-  n14->setShortcut(Qt::Key_F5);
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  help->setObjectName(QStringLiteral("Mhelp"));
-  QAction* n5 = help->addAction(QStringLiteral("WEBマニュアル"));
-  n5->setObjectName(QStringLiteral("N5"));
-  QAction* n21 = help->addAction(QStringLiteral("このメニューの最新版をダウンロード"));
-  n21->setObjectName(QStringLiteral("N21"));
+  QAction* n10 = AddKeyItem(QStringLiteral("貸出&･f1"), "N10", Qt::Key_F1);
+  QAction* n11 = AddKeyItem(QStringLiteral("返却&･f2"), "N11", Qt::Key_F2);
+  QAction* n12 = AddKeyItem(QStringLiteral("予約&･f3"), "N12", Qt::Key_F3);
+  QAction* n14 = AddKeyItem(QStringLiteral("処理確定&･f5"), "N14", Qt::Key_F5);
+  const auto [help, n5, n21] = AddHelpMenuHead();
   N24 = ui::Named(item(help, QStringLiteral("このメニューの印刷マクロをダウンロード"), QString(), &TMainForm::N24Click), "N24");
   QMenu* n25 = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
   n25->setObjectName(QStringLiteral("N25"));
@@ -262,9 +249,7 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
   n7->setObjectName(QStringLiteral("N7"));
   N34 = ui::Named(item(help, QStringLiteral("貸出記録の詳細なログを記録する"), QString(), &TMainForm::N34Click), "N34");
   N34->setCheckable(true);
-  QAction* n16 = menuBar()->addAction(QStringLiteral("処理中止&･f8"));
-  n16->setObjectName(QStringLiteral("N16"));
-  n16->setShortcut(Qt::Key_F8);
+  QAction* n16 = AddKeyItem(QStringLiteral("処理中止&･f8"), "N16", Qt::Key_F8);
 
   frame_ = new frame::ProgramFrame(this, program_.session, CounterProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
@@ -419,14 +404,9 @@ counterwindow::DeskPageControls TMainForm::DeskPages() const {
 }
 
 QLineEdit* TMainForm::FieldOf(int field) const {
-  switch (field) {
-    case circ::kFieldLendUser: return Ekasiuserbar;
-    case circ::kFieldLendItem: return Ekasisiryoubar;
-    case circ::kFieldReturnItem: return Ehensiryoubar;
-    case circ::kFieldReservationUser: return Eyoyakuuserbar;
-    case circ::kFieldReservationItem: return Eyoyakusiryoubar;
-    default: return nullptr;
-  }
+  if (field == circ::kFieldReservationUser) return Eyoyakuuserbar;
+  if (field == circ::kFieldReservationItem) return Eyoyakusiryoubar;
+  return CounterMainForm::FieldOf(field);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -471,12 +451,7 @@ void TMainForm::OpenHoldRequest(const circ::HoldDialogRequest& request) {
 }
 
 void TMainForm::Carry(const PageAction& action) {
-  ShowDesk();
-  if (!program_.desk.notice.isEmpty()) {
-    statusBar()->showMessage(program_.desk.notice, 5000);
-    program_.desk.notice.clear();
-  }
-  for (const QString& m : action.messages) ui::ShowMessage(this, m);
+  ShowDeskAndMessages(action.messages);
   if (action.askLendRefusal) {
     const bool yes = ui::AskYesNo(this, circ::kLendRefusalCaption, circ::kLendRefusalQuestion) == ui::Answer::Yes;
     const circ::LendRefusalResult r = circ::AnswerLendRefusal(program_.desk, yes);

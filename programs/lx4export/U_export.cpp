@@ -16,6 +16,7 @@
 
 #include "U_data.h"
 #include "windows/frame/ProgramWindow.h"
+#include "windows/frame/ToolFoot.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
@@ -201,22 +202,11 @@ TMainForm::TMainForm(CExport& program, QWidget* parent) : QMainWindow(parent), p
   }
   layout->addWidget(Phani);
 
-  auto* bottom = new QHBoxLayout;
-  Lidhttp = new QLabel(QStringLiteral("◇"), central);
-  BBterm = new QPushButton(QStringLiteral("終　　了"), central);
-  bottom->addWidget(Lidhttp);
-  bottom->addStretch();
-  bottom->addWidget(BBterm);
-  layout->addLayout(bottom);
-  setCentralWidget(central);
-  setStatusBar(new QStatusBar(this));
-
-  frame_ = new frame::ProgramFrame(this, program_.session, ExportProgramInfo());
-  frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  QMenu* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "Mmenu");
-  N2 = menu->addAction(QStringLiteral("このメニューを終了する"));
-  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
-  frame_->AddHelpItems(help);
+  const frame::ToolFoot foot = frame::AddToolFoot(this, central, layout, program_.session, ExportProgramInfo());
+  Lidhttp = foot.Lidhttp;
+  BBterm = foot.BBterm;
+  frame_ = foot.frame;
+  N2 = foot.N2;
 
   FillItemLists();
   for (ui::ClickLabel* l : {L1, L2, L4, L5})
@@ -234,13 +224,10 @@ TMainForm::TMainForm(CExport& program, QWidget* parent) : QMainWindow(parent), p
   connect(CBaddtag, &QCheckBox::clicked, this, &TMainForm::CBaddtagClick);
   connect(Bsavekoumoku, &QPushButton::clicked, this, &TMainForm::BsavekoumokuClick);
   connect(Loadkoumoku, &QPushButton::clicked, this, &TMainForm::LoadkoumokuClick);
-  connect(N2, &QAction::triggered, this, &QWidget::close);
-  connect(BBterm, &QPushButton::clicked, this, &QWidget::close);
   new EnterMoves(Estnum, Eednum);
   new EnterMoves(Eednum, Btodata);
 
-  for (QWidget* w : findChildren<QWidget*>())
-    if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
+  frame::ToolTipsOnStatusLine(this);
   new ui::FormScaler(this, size());
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);

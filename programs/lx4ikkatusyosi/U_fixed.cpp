@@ -5,6 +5,9 @@
 #include <QListWidget>
 #include <QSpinBox>
 
+#include <array>
+#include <initializer_list>
+
 #include "CorrectionRuns.h"
 #include "FormParts.h"
 #include "U_ikkatu.h"
@@ -34,6 +37,21 @@ QWidget* Row(QGridLayout* g, int row, QCheckBox*& box, const QString& caption, c
 
 QHBoxLayout* RowLayout(QWidget* panel) { return static_cast<QHBoxLayout*>(panel->layout()); }
 
+void AddToRow(QWidget* panel, std::initializer_list<QWidget*> widgets) {
+  for (QWidget* w : widgets) RowLayout(panel)->addWidget(w);
+}
+
+// A row whose code list has its own "設定" button; `names`: the tick box, the panel, the list, the button.
+QWidget* ListRow(QGridLayout* g, int row, const QString& caption, QCheckBox*& box, QComboBox*& list,
+                 QPushButton*& button, const std::array<const char*, 4>& names, QWidget* parent) {
+  QWidget* panel = Row(g, row, box, caption, names[0], names[1], parent);
+  list = NamedChoice({}, names[2], panel);
+  button = NamedButton(QStringLiteral("設定"), names[3], panel);
+  RowLayout(panel)->addWidget(list, 1);
+  RowLayout(panel)->addWidget(button);
+  return panel;
+}
+
 QSpinBox* Percent(const char* name, QWidget* parent) {
   auto* s = Named(new QSpinBox(parent), name);
   s->setRange(0, 100);
@@ -49,23 +67,10 @@ void TMainForm::BuildFixedPanel(QWidget* parent) {
   Pukey = Row(g, 1, CBchUkey, QStringLiteral("受入年月日："), "CBchUkey", "Pukey", Pkobetukan);
   Eukey = NamedEdit("Eukey", Pukey);
   Btoday = NamedButton(QStringLiteral("今日"), "Btoday", Pukey);
-  RowLayout(Pukey)->addWidget(Eukey);
-  RowLayout(Pukey)->addWidget(Btoday);
-  Pssyu = Row(g, 2, CBchSsyu, QStringLiteral("資料種別："), "CBchSsyu", "Pssyu", Pkobetukan);
-  CBsiryou = NamedChoice({}, "CBsiryou", Pssyu);
-  Bsiryou = NamedButton(QStringLiteral("設定"), "Bsiryou", Pssyu);
-  RowLayout(Pssyu)->addWidget(CBsiryou, 1);
-  RowLayout(Pssyu)->addWidget(Bsiryou);
-  Pusyu = Row(g, 3, CBchUsyu, QStringLiteral("受入種別："), "CBchUsyu", "Pusyu", Pkobetukan);
-  CBsyubetu = NamedChoice({}, "CBsyubetu", Pusyu);
-  Bsyubetu = NamedButton(QStringLiteral("設定"), "Bsyubetu", Pusyu);
-  RowLayout(Pusyu)->addWidget(CBsyubetu, 1);
-  RowLayout(Pusyu)->addWidget(Bsyubetu);
-  Phimoku = Row(g, 4, CBchHimo, QStringLiteral("支出費目："), "CBchHimo", "Phimoku", Pkobetukan);
-  CBhimoku = NamedChoice({}, "CBhimoku", Phimoku);
-  Bhimoku = NamedButton(QStringLiteral("設定"), "Bhimoku", Phimoku);
-  RowLayout(Phimoku)->addWidget(CBhimoku, 1);
-  RowLayout(Phimoku)->addWidget(Bhimoku);
+  AddToRow(Pukey, {Eukey, Btoday});
+  Pssyu = ListRow(g, 2, QStringLiteral("資料種別："), CBchSsyu, CBsiryou, Bsiryou, {"CBchSsyu", "Pssyu", "CBsiryou", "Bsiryou"}, Pkobetukan);
+  Pusyu = ListRow(g, 3, QStringLiteral("受入種別："), CBchUsyu, CBsyubetu, Bsyubetu, {"CBchUsyu", "Pusyu", "CBsyubetu", "Bsyubetu"}, Pkobetukan);
+  Phimoku = ListRow(g, 4, QStringLiteral("支出費目："), CBchHimo, CBhimoku, Bhimoku, {"CBchHimo", "Phimoku", "CBhimoku", "Bhimoku"}, Pkobetukan);
   Pmise = Row(g, 5, CBchMise, QStringLiteral("購入書店："), "CBchMise", "Pmise", Pkobetukan);
   CBmise = NamedChoice({}, "CBmise", Pmise);
   Bmise = NamedButton(QStringLiteral("設定"), "Bmise", Pmise);
@@ -76,33 +81,18 @@ void TMainForm::BuildFixedPanel(QWidget* parent) {
   CBzsiki = NamedChoice(store::RegistrationForm::ZsikiItems(), "CBzsiki", Pmise, false);
   CBtekiyouMset = NamedCheck(QStringLiteral("書店の割引・計算式を摘要する"), "CBtekiyouMset", Pmise);
   CBtekiyouMset->setChecked(true);
-  for (QWidget* w : std::initializer_list<QWidget*>{CBmise, Bmise, new QLabel(QStringLiteral("割引率："), Pmise), Ewari, UDwari,
-                                                    new QLabel(QStringLiteral("割引計算式："), Pmise), CBwsiki,
-                                                    new QLabel(QStringLiteral("税計算式："), Pmise), CBzsiki, CBtekiyouMset})
-    RowLayout(Pmise)->addWidget(w);
+  AddToRow(Pmise, {CBmise, Bmise, new QLabel(QStringLiteral("割引率："), Pmise), Ewari, UDwari,
+                   new QLabel(QStringLiteral("割引計算式："), Pmise), CBwsiki, new QLabel(QStringLiteral("税計算式："), Pmise),
+                   CBzsiki, CBtekiyouMset});
   Pzei = Row(g, 6, CBchZei, QStringLiteral("消費税："), "CBchZei", "Pzei", Pkobetukan);
   Eszei = NamedEdit("Eszei", Pzei);
   UDzei = Percent("UDzei", Pzei);
   Bszeisave = NamedButton(QStringLiteral("登録"), "Bszeisave", Pzei);
   Bszeisave->setStatusTip(QStringLiteral("個別館設定を読み込んだ場合は、設定ファイルの消費税率が優先されます。"));
-  RowLayout(Pzei)->addWidget(Eszei);
-  RowLayout(Pzei)->addWidget(UDzei);
-  RowLayout(Pzei)->addWidget(Bszeisave);
-  Ptana = Row(g, 7, CBchTana, QStringLiteral("書棚名："), "CBchTana", "Ptana", Pkobetukan);
-  CBtana = NamedChoice({}, "CBtana", Ptana);
-  Btana = NamedButton(QStringLiteral("設定"), "Btana", Ptana);
-  RowLayout(Ptana)->addWidget(CBtana, 1);
-  RowLayout(Ptana)->addWidget(Btana);
-  Pbetu = Row(g, 8, CBchBetu, QStringLiteral("別置名："), "CBchBetu", "Pbetu", Pkobetukan);
-  CBbetu = NamedChoice({}, "CBbetu", Pbetu);
-  Bbetu = NamedButton(QStringLiteral("設定"), "Bbetu", Pbetu);
-  RowLayout(Pbetu)->addWidget(CBbetu, 1);
-  RowLayout(Pbetu)->addWidget(Bbetu);
-  Pkyou = Row(g, 9, CBchKyou, QStringLiteral("所属・教科："), "CBchKyou", "Pkyou", Pkobetukan);
-  CBkyouka = NamedChoice({}, "CBkyouka", Pkyou);
-  Bkyouka = NamedButton(QStringLiteral("設定"), "Bkyouka", Pkyou);
-  RowLayout(Pkyou)->addWidget(CBkyouka, 1);
-  RowLayout(Pkyou)->addWidget(Bkyouka);
+  AddToRow(Pzei, {Eszei, UDzei, Bszeisave});
+  Ptana = ListRow(g, 7, QStringLiteral("書棚名："), CBchTana, CBtana, Btana, {"CBchTana", "Ptana", "CBtana", "Btana"}, Pkobetukan);
+  Pbetu = ListRow(g, 8, QStringLiteral("別置名："), CBchBetu, CBbetu, Bbetu, {"CBchBetu", "Pbetu", "CBbetu", "Bbetu"}, Pkobetukan);
+  Pkyou = ListRow(g, 9, QStringLiteral("所属・教科："), CBchKyou, CBkyouka, Bkyouka, {"CBchKyou", "Pkyou", "CBkyouka", "Bkyouka"}, Pkobetukan);
   Pbun = Row(g, 10, CBchBun, QStringLiteral("分類番号："), "CBchBun", "Pbun", Pkobetukan);
   Ebunrui = NamedEdit("Ebunrui", Pbun);
   RowLayout(Pbun)->addWidget(Ebunrui);

@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 #include "FormParts.h"
 #include "U_ikkatu.h"
 #include "correction/CorrectionRecords.h"
@@ -167,24 +169,36 @@ void TKobetuDialog::Build() {
     lists_.push_back({member, c});
     return c;
   };
+  // The pages' fields, each shown under its caption and copied to and from the form field of its name.
+  struct EditRow {
+    QLineEdit* TKobetuDialog::*control;
+    const char* name;
+    const char* caption;
+    QString RegistrationForm::*member;
+  };
+  const auto edits = [&](QFormLayout* f, std::initializer_list<EditRow> rows) {
+    for (const EditRow& r : rows) this->*r.control = edit(f, QString::fromUtf8(r.caption), r.name, r.member);
+  };
   QFormLayout* b = page(PCbase, QStringLiteral("基本書誌"));
-  EbookN = edit(b, QStringLiteral("書名"), "EbookN", &RegistrationForm::EbookN);
-  EbookY = edit(b, QStringLiteral("書名ヨミ"), "EbookY", &RegistrationForm::EbookY);
-  EsrN = edit(b, QStringLiteral("シリーズ"), "EsrN", &RegistrationForm::EsrN);
-  EsrY = edit(b, QStringLiteral("シリーズヨミ"), "EsrY", &RegistrationForm::EsrY);
-  EwriterN = edit(b, QStringLiteral("著者"), "EwriterN", &RegistrationForm::EwriterN);
-  EwriterY = edit(b, QStringLiteral("著者ヨミ"), "EwriterY", &RegistrationForm::EwriterY);
-  EpubN = edit(b, QStringLiteral("出版者"), "EpubN", &RegistrationForm::EpubN);
-  EpubYomi = edit(b, QStringLiteral("出版者ヨミ"), "EpubYomi", &RegistrationForm::EpubYomi);
-  EpubY = edit(b, QStringLiteral("出版年"), "EpubY", &RegistrationForm::EpubY);
-  Ebunrui = edit(b, QStringLiteral("分類番号"), "Ebunrui", &RegistrationForm::Ebunrui);
-  Epage = edit(b, QStringLiteral("ページ数"), "Epage", &RegistrationForm::Epage);
-  Esize = edit(b, QStringLiteral("サイズ"), "Esize", &RegistrationForm::Esize);
-  Eteika = edit(b, QStringLiteral("定価"), "Eteika", &RegistrationForm::Eteika);
-  Eisbn = edit(b, QStringLiteral("ＩＳＢＮ"), "Eisbn", &RegistrationForm::Eisbn);
-  Ekanzi = edit(b, QStringLiteral("巻次"), "Ekanzi", &RegistrationForm::Ekanzi);
-  Ezenkoku = edit(b, QStringLiteral("全国書誌番号"), "Ezenkoku", &RegistrationForm::Ezenkoku);
-  EsyosiID = edit(b, QStringLiteral("NDL書誌ID"), "EsyosiID", &RegistrationForm::EsyosiID);
+  edits(b, {
+      {&TKobetuDialog::EbookN, "EbookN", "書名", &RegistrationForm::EbookN},
+      {&TKobetuDialog::EbookY, "EbookY", "書名ヨミ", &RegistrationForm::EbookY},
+      {&TKobetuDialog::EsrN, "EsrN", "シリーズ", &RegistrationForm::EsrN},
+      {&TKobetuDialog::EsrY, "EsrY", "シリーズヨミ", &RegistrationForm::EsrY},
+      {&TKobetuDialog::EwriterN, "EwriterN", "著者", &RegistrationForm::EwriterN},
+      {&TKobetuDialog::EwriterY, "EwriterY", "著者ヨミ", &RegistrationForm::EwriterY},
+      {&TKobetuDialog::EpubN, "EpubN", "出版者", &RegistrationForm::EpubN},
+      {&TKobetuDialog::EpubYomi, "EpubYomi", "出版者ヨミ", &RegistrationForm::EpubYomi},
+      {&TKobetuDialog::EpubY, "EpubY", "出版年", &RegistrationForm::EpubY},
+      {&TKobetuDialog::Ebunrui, "Ebunrui", "分類番号", &RegistrationForm::Ebunrui},
+      {&TKobetuDialog::Epage, "Epage", "ページ数", &RegistrationForm::Epage},
+      {&TKobetuDialog::Esize, "Esize", "サイズ", &RegistrationForm::Esize},
+      {&TKobetuDialog::Eteika, "Eteika", "定価", &RegistrationForm::Eteika},
+      {&TKobetuDialog::Eisbn, "Eisbn", "ＩＳＢＮ", &RegistrationForm::Eisbn},
+      {&TKobetuDialog::Ekanzi, "Ekanzi", "巻次", &RegistrationForm::Ekanzi},
+      {&TKobetuDialog::Ezenkoku, "Ezenkoku", "全国書誌番号", &RegistrationForm::Ezenkoku},
+      {&TKobetuDialog::EsyosiID, "EsyosiID", "NDL書誌ID", &RegistrationForm::EsyosiID},
+  });
   Bndlagain = NamedButton(QStringLiteral("再検索"), "Bndlagain", b->parentWidget());
   Bndlagain->hide();
   Bndlsai = NamedButton(QStringLiteral("NDL再検索"), "Bndlsai", b->parentWidget());
@@ -196,20 +210,22 @@ void TKobetuDialog::Build() {
   bb->addWidget(Bkihonclear);
   b->addRow(bb);
   QFormLayout* d = page(PCbase, QStringLiteral("詳細基本書誌"));
-  Ebook2N = edit(d, QStringLiteral("書名２"), "Ebook2N", &RegistrationForm::Ebook2N);
-  Ebook2Y = edit(d, QStringLiteral("書名ヨミ２"), "Ebook2Y", &RegistrationForm::Ebook2Y);
-  Ewriter2N = edit(d, QStringLiteral("著者２"), "Ewriter2N", &RegistrationForm::Ewriter2N);
-  Ewriter2Y = edit(d, QStringLiteral("著者ヨミ２"), "Ewriter2Y", &RegistrationForm::Ewriter2Y);
-  Ewriter3N = edit(d, QStringLiteral("著者３"), "Ewriter3N", &RegistrationForm::Ewriter3N);
-  Ewriter3Y = edit(d, QStringLiteral("著者ヨミ３"), "Ewriter3Y", &RegistrationForm::Ewriter3Y);
-  Ewriter4N = edit(d, QStringLiteral("著者４"), "Ewriter4N", &RegistrationForm::Ewriter4N);
-  Ewriter4Y = edit(d, QStringLiteral("著者ヨミ４"), "Ewriter4Y", &RegistrationForm::Ewriter4Y);
-  Egensyo = edit(d, QStringLiteral("原書名"), "Egensyo", &RegistrationForm::Egensyo);
-  EkenmeiN = edit(d, QStringLiteral("件名"), "EkenmeiN", &RegistrationForm::EkenmeiN);
-  EkenmeiY = edit(d, QStringLiteral("件名ヨミ"), "EkenmeiY", &RegistrationForm::EkenmeiY);
-  Ekanren = edit(d, QStringLiteral("関連情報"), "Ekanren", &RegistrationForm::Ekanren);
-  Etokki = edit(d, QStringLiteral("特記事項"), "Etokki", &RegistrationForm::Etokki);
-  Ehanb = edit(d, QStringLiteral("版表示"), "Ehanb", &RegistrationForm::Ehanb);
+  edits(d, {
+      {&TKobetuDialog::Ebook2N, "Ebook2N", "書名２", &RegistrationForm::Ebook2N},
+      {&TKobetuDialog::Ebook2Y, "Ebook2Y", "書名ヨミ２", &RegistrationForm::Ebook2Y},
+      {&TKobetuDialog::Ewriter2N, "Ewriter2N", "著者２", &RegistrationForm::Ewriter2N},
+      {&TKobetuDialog::Ewriter2Y, "Ewriter2Y", "著者ヨミ２", &RegistrationForm::Ewriter2Y},
+      {&TKobetuDialog::Ewriter3N, "Ewriter3N", "著者３", &RegistrationForm::Ewriter3N},
+      {&TKobetuDialog::Ewriter3Y, "Ewriter3Y", "著者ヨミ３", &RegistrationForm::Ewriter3Y},
+      {&TKobetuDialog::Ewriter4N, "Ewriter4N", "著者４", &RegistrationForm::Ewriter4N},
+      {&TKobetuDialog::Ewriter4Y, "Ewriter4Y", "著者ヨミ４", &RegistrationForm::Ewriter4Y},
+      {&TKobetuDialog::Egensyo, "Egensyo", "原書名", &RegistrationForm::Egensyo},
+      {&TKobetuDialog::EkenmeiN, "EkenmeiN", "件名", &RegistrationForm::EkenmeiN},
+      {&TKobetuDialog::EkenmeiY, "EkenmeiY", "件名ヨミ", &RegistrationForm::EkenmeiY},
+      {&TKobetuDialog::Ekanren, "Ekanren", "関連情報", &RegistrationForm::Ekanren},
+      {&TKobetuDialog::Etokki, "Etokki", "特記事項", &RegistrationForm::Etokki},
+      {&TKobetuDialog::Ehanb, "Ehanb", "版表示", &RegistrationForm::Ehanb},
+  });
   QFormLayout* m = page(PCbase, QStringLiteral("内容・収録・著者情報"));
   Mtyuuki = memo(m, QStringLiteral("一般注記"), "Mtyuuki", &RegistrationForm::Mtyuuki);
   Mnaiyou = memo(m, QStringLiteral("内容詳細"), "Mnaiyou", &RegistrationForm::Mnaiyou);
@@ -258,14 +274,25 @@ void TKobetuDialog::Build() {
   for (QWidget* w : std::initializer_list<QWidget*>{CBautokobetuload, Bkobetukan, Bkobetucall, Bkobetuclear}) kb->addWidget(w);
   k->addRow(kb);
   QFormLayout* k2 = page(PCkobetu, QStringLiteral("詳細個別館書誌"));
-  CBbetu = list(k2, QStringLiteral("別置"), "CBbetu", &RegistrationForm::CBbetu);
-  CBtana = list(k2, QStringLiteral("書棚"), "CBtana", &RegistrationForm::CBtana);
-  CBkyouka = list(k2, QStringLiteral("所属・教科"), "CBkyouka", &RegistrationForm::CBkyouka);
-  CBkinka = list(k2, QStringLiteral("禁帯/可貸"), "CBkinka", &RegistrationForm::CBkinka);
-  Egenbo = edit(k2, QStringLiteral("原簿番号"), "Egenbo", &RegistrationForm::Egenbo);
-  Etuika = edit(k2, QStringLiteral("追加データ"), "Etuika", &RegistrationForm::Etuika);
-  Ehukuref = edit(k2, QStringLiteral("複本グループ番号"), "Ehukuref", &RegistrationForm::Ehukuref);
-  Ehukuhon = edit(k2, QStringLiteral("複本番号"), "Ehukuhon", &RegistrationForm::Ehukuhon);
+  struct ListRow {
+    QComboBox* TKobetuDialog::*control;
+    const char* name;
+    const char* caption;
+    store::ListField RegistrationForm::*member;
+  };
+  for (const ListRow& row : {
+      ListRow{&TKobetuDialog::CBbetu, "CBbetu", "別置", &RegistrationForm::CBbetu},
+      ListRow{&TKobetuDialog::CBtana, "CBtana", "書棚", &RegistrationForm::CBtana},
+      ListRow{&TKobetuDialog::CBkyouka, "CBkyouka", "所属・教科", &RegistrationForm::CBkyouka},
+      ListRow{&TKobetuDialog::CBkinka, "CBkinka", "禁帯/可貸", &RegistrationForm::CBkinka},
+  })
+    this->*row.control = list(k2, QString::fromUtf8(row.caption), row.name, row.member);
+  edits(k2, {
+      {&TKobetuDialog::Egenbo, "Egenbo", "原簿番号", &RegistrationForm::Egenbo},
+      {&TKobetuDialog::Etuika, "Etuika", "追加データ", &RegistrationForm::Etuika},
+      {&TKobetuDialog::Ehukuref, "Ehukuref", "複本グループ番号", &RegistrationForm::Ehukuref},
+      {&TKobetuDialog::Ehukuhon, "Ehukuhon", "複本番号", &RegistrationForm::Ehukuhon},
+  });
   QFormLayout* r2 = page(PCkobetu, QStringLiteral("記録データ"));
   Mlsyosi = memo(r2, QStringLiteral("個別館書誌"), "Mlsyosi", &RegistrationForm::Mlsyosi);
   Lkobetukiroku = NamedLabel(QString(), "Lkobetukiroku", r2->parentWidget());
@@ -363,24 +390,20 @@ void TKobetuDialog::Build() {
   connect(Eteika, &QLineEdit::editingFinished, this, &TKobetuDialog::ComputePrices);
   connect(Bpsaikeisan, &QPushButton::clicked, this, &TKobetuDialog::ComputePrices);
   connect(Ekprice, &QLineEdit::editingFinished, this, &TKobetuDialog::ComputeZeikomi);
-  connect(Ewari, &QLineEdit::textEdited, this, [this] {
-    UDwari->setValue(NumberValue(Ewari->text()));
-    ComputePrices();
-  });
-  connect(UDwari, &QSpinBox::valueChanged, this, [this](int value) {
-    if (NumberValue(Ewari->text()) == value) return;
-    Ewari->setText(QString::number(value));
-    ComputePrices();
-  });
-  connect(Eszei, &QLineEdit::textEdited, this, [this] {
-    UDzei->setValue(NumberValue(Eszei->text()));
-    ComputeZeikomi();
-  });
-  connect(UDzei, &QSpinBox::valueChanged, this, [this](int value) {
-    if (NumberValue(Eszei->text()) == value) return;
-    Eszei->setText(QString::number(value));
-    ComputeZeikomi();
-  });
+  // A rate typed in its field or set on its spin box shows in the other and computes the prices again.
+  const auto bindRate = [this](QLineEdit* rate, QSpinBox* spin, void (TKobetuDialog::*compute)()) {
+    connect(rate, &QLineEdit::textEdited, this, [this, rate, spin, compute] {
+      spin->setValue(NumberValue(rate->text()));
+      (this->*compute)();
+    });
+    connect(spin, &QSpinBox::valueChanged, this, [this, rate, compute](int value) {
+      if (NumberValue(rate->text()) == value) return;
+      rate->setText(QString::number(value));
+      (this->*compute)();
+    });
+  };
+  bindRate(Ewari, UDwari, &TKobetuDialog::ComputePrices);
+  bindRate(Eszei, UDzei, &TKobetuDialog::ComputeZeikomi);
   connect(CBmise, &QComboBox::activated, this, &TKobetuDialog::SelectDialogBookshop);
   connect(CBmise->lineEdit(), &QLineEdit::returnPressed, this, &TKobetuDialog::SelectDialogBookshop);
   connect(Bmise, &QPushButton::clicked, this, [this] { main_.CodeTableClick(0); });

@@ -12,6 +12,7 @@
 
 #include "U_taiou.h"
 #include "windows/frame/ProgramWindow.h"
+#include "windows/frame/ToolFoot.h"
 #include "importing/ImportMapping.h"
 #include "store/registration/PlaceInHand.h"
 #include "ui/ClickLabel.h"
@@ -120,22 +121,10 @@ TMainForm::TMainForm(CInport& program, QWidget* parent) : QMainWindow(parent), p
   be->addWidget(Efilename);
   layout->addWidget(Bexe);
 
-  auto* bottom = new QHBoxLayout;
-  Lidhttp = new QLabel(QStringLiteral("◇"), central);
-  BBterm = new QPushButton(QStringLiteral("終　　了"), central);
-  bottom->addWidget(Lidhttp);
-  bottom->addStretch();
-  bottom->addWidget(BBterm);
-  layout->addLayout(bottom);
-  setCentralWidget(central);
-  setStatusBar(new QStatusBar(this));
-
-  frame_ = new frame::ProgramFrame(this, program_.session, InportProgramInfo());
-  frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  QMenu* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "Mmenu");
-  QAction* N2 = ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N2");
-  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
-  frame_->AddHelpItems(help);
+  const frame::ToolFoot foot = frame::AddToolFoot(this, central, layout, program_.session, InportProgramInfo());
+  Lidhttp = foot.Lidhttp;
+  BBterm = foot.BBterm;
+  frame_ = foot.frame;
 
   connect(L1, &ui::ClickLabel::clicked, this, [this] { L1Click(L1); });
   connect(L2, &ui::ClickLabel::clicked, this, [this] { L1Click(L2); });
@@ -146,12 +135,9 @@ TMainForm::TMainForm(CInport& program, QWidget* parent) : QMainWindow(parent), p
   connect(Lfileagain, &ui::ClickLabel::clicked, this, &TMainForm::LfileagainClick);
   connect(Bfilenext, &QPushButton::clicked, this, &TMainForm::BfilenextClick);
   connect(Efilename, &QLineEdit::textChanged, this, &TMainForm::EfilenameChange);
-  connect(N2, &QAction::triggered, this, &QWidget::close);
-  connect(BBterm, &QPushButton::clicked, this, &QWidget::close);
   Bfile->installEventFilter(this);
 
-  for (QWidget* w : findChildren<QWidget*>())
-    if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
+  frame::ToolTipsOnStatusLine(this);
   new ui::FormScaler(this, size());
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);

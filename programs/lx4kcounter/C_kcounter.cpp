@@ -211,10 +211,7 @@ PageAction LendUserEnter(CKcounter& program, const QString& text) {
     d.Ekasiuserbar.clear();
     return a;
   }
-  d.userKind = r;
-  d.Ekasiuserbar = d.scan.userCode;
-  lend::ShowDueDate(program.lending, r);
-  const int u = resv::ReadCounterUserFile(program.counter, r, d.scan.userCode);
+  const int u = circ::ReadLendUser(program, r);
   if (u == resv::kCounterUserNeedsUpdate || u == resv::kCounterUserNotRegistered) {
     StopPrivacy(program);
     OpenNewUserPanel(program, u == resv::kCounterUserNeedsUpdate ? 2 : 1, r);
@@ -225,16 +222,13 @@ PageAction LendUserEnter(CKcounter& program, const QString& text) {
     return a;
   }
   circ::TakeLendUserInHand(program, r);
-  StartPrivacy(program, 1);
   return a;
 }
 
 PageAction LendItemEnter(CKcounter& program, const QString& text) {
   PageAction a;
   circ::CirculationDesk& d = program.desk;
-  d.Ekasisiryoubar = text;
-  program.Pkozinkasi = false;
-  program.counter.Mlsyosi.clear();
+  circ::TakeItemScan(program, text);
   const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldLendItem, text);
   if (r == circ::kScanCommit || r == circ::kScanCancel) {
     StopPrivacy(program);
@@ -315,12 +309,7 @@ PageAction ReturnItemEnter(CKcounter& program, const QString& text) {
   if (r == circ::kScanStudent || r == circ::kScanStaff || r == circ::kScanGeneral) {
     // A user card on the return page serves that user on the lending page.
     CommitReturnIfAny(program, a);
-    d.privacy.ticks = 0;
-    d.privacy.pageMark = 1;
-    d.page = circ::kPageLend;
-    d.Ekasiuserbar = text;
-    d.Ehensiryoubar.clear();
-    d.scan.keyGuard = false;
+    circ::PassReturnFieldToLend(d, text);
     a.handOverField = circ::kFieldLendUser;
     return a;
   }

@@ -49,9 +49,6 @@ namespace lx::kcounter {
 
 namespace circ = lx::circulation;
 namespace lend = lx::store::lending;
-using lx::counterwindow::CheckList;
-using lx::counterwindow::RemoveCheckedLines;
-using lx::counterwindow::ShowDeskLines;
 
 TMainForm::TMainForm(CKcounter& program, QWidget* parent) : CounterMainForm(program, parent), program_(program) {
   setWindowTitle(kKcounterCaption);
@@ -189,24 +186,11 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : CounterMainForm(prog
   ui::Named(item(n1, QStringLiteral("・バーコード印刷"), &TMainForm::N20Click), "N20");
   n1->addSeparator();
   connect(ui::Named(n1->addAction(QStringLiteral("このメニューを終了する")), "N3"), &QAction::triggered, this, &TMainForm::close);
-  QAction* n10 = menuBar()->addAction(QStringLiteral("貸出&･f1"));
-  n10->setObjectName(QStringLiteral("N10"));
-  n10->setShortcut(Qt::Key_F1);
-  QAction* n11 = menuBar()->addAction(QStringLiteral("返却&･f2"));
-  n11->setObjectName(QStringLiteral("N11"));
-  n11->setShortcut(Qt::Key_F2);
-  QAction* n14 = menuBar()->addAction(QStringLiteral("処理確定&･f5"));
-  n14->setObjectName(QStringLiteral("N14"));
-  n14->setShortcut(Qt::Key_F5);
-  QAction* n16 = menuBar()->addAction(QStringLiteral("処理中止&･f8"));
-  n16->setObjectName(QStringLiteral("N16"));
-  n16->setShortcut(Qt::Key_F8);
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  help->setObjectName(QStringLiteral("Mhelp"));
-  QAction* n5 = help->addAction(QStringLiteral("WEBマニュアル"));
-  n5->setObjectName(QStringLiteral("N5"));
-  QAction* n21 = help->addAction(QStringLiteral("このメニューの最新版をダウンロード"));
-  n21->setObjectName(QStringLiteral("N21"));
+  QAction* n10 = AddKeyItem(QStringLiteral("貸出&･f1"), "N10", Qt::Key_F1);
+  QAction* n11 = AddKeyItem(QStringLiteral("返却&･f2"), "N11", Qt::Key_F2);
+  QAction* n14 = AddKeyItem(QStringLiteral("処理確定&･f5"), "N14", Qt::Key_F5);
+  QAction* n16 = AddKeyItem(QStringLiteral("処理中止&･f8"), "N16", Qt::Key_F8);
+  const auto [help, n5, n21] = AddHelpMenuHead();
   QMenu* n25 = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
   n25->setObjectName(QStringLiteral("N25"));
   QAction* n26 = n25->addAction(QStringLiteral("オリジナルに戻す"));
@@ -357,15 +341,6 @@ bool TMainForm::FormCloseQuery() {
   return true;
 }
 
-QLineEdit* TMainForm::FieldOf(int field) const {
-  switch (field) {
-    case circ::kFieldLendUser: return Ekasiuserbar;
-    case circ::kFieldLendItem: return Ekasisiryoubar;
-    case circ::kFieldReturnItem: return Ehensiryoubar;
-    default: return nullptr;
-  }
-}
-
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease && watched == Label61) {
     Label61Click();
@@ -398,12 +373,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::Carry(const PageAction& action) {
-  ShowDesk();
-  if (!program_.desk.notice.isEmpty()) {
-    statusBar()->showMessage(program_.desk.notice, 5000);
-    program_.desk.notice.clear();
-  }
-  for (const QString& m : action.messages) ui::ShowMessage(this, m);
+  ShowDeskAndMessages(action.messages);
   if (action.handOverField >= 0) HandOver(action.handOverField);
   if (action.focusUserField) Ekasiuserbar->setFocus();
 }
@@ -466,7 +436,7 @@ void TMainForm::EhensiryoubarKeyPress() {
 void TMainForm::BkasisyoriClick() { Carry(LendCommitClick(program_)); }
 
 void TMainForm::BremovekasisiryouClick() {
-  RemoveCheckedLines(CLBkasisiryou, program_.desk.CLBkasisiryou);
+  counterwindow::RemoveCheckedLines(CLBkasisiryou, program_.desk.CLBkasisiryou);
   ShowDesk();
   Ekasisiryoubar->setFocus();
 }

@@ -95,7 +95,6 @@ class TMainForm : public counterwindow::CounterMainForm {
  private:
   void Carry(const PageAction& action);
   void ShowDesk() override;
-  QLineEdit* FieldOf(int field) const override;
   void Launch(const QString& program);
   void TakeNewUserPanel();
   void ShowRegistrationPanel();

@@ -23,23 +23,10 @@ const QString kTableFolder = QStringLiteral("\\LXBASEGYO\\LXI");
 }
 
 const frame::ProgramInfo& KobetuProgramInfo() {
-  static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i;
-    i.code = 7;
-    i.fileName = QStringLiteral("lx4kobetuenv");
-    i.caption = kKobetuCaption;
-    i.mutexName = QStringLiteral("lx4kobetuenv007");
-    i.buildText = kLxBuildText;
-    i.windowStateNames = QStringList{QStringLiteral("lxz_kenv_1")};
-    i.tanmatuReader = frame::TanmatuReader::Full;
-    i.readsSchoolSettings = true;
-    i.startEvent = 1;
-    i.endEvent = 999;
-    i.updateAtStartEvent = 888;
-    i.updateFromMenuEvent = 888;
-    menus::SetMakerAddresses(i);
-    return i;
-  }();
+  // The full terminal settings and the school settings are read at start.
+  static const frame::ProgramInfo info =
+      menus::ToolProgramInfo(7, QStringLiteral("lx4kobetuenv"), kKobetuCaption, QStringLiteral("lx4kobetuenv007"),
+                             {QStringLiteral("lxz_kenv_1")}, kLxBuildText);
   return info;
 }
 

@@ -50,26 +50,17 @@ using Form = store::RegistrationForm;
 using registrationwindow::ListFieldInfo;
 using Field = registrationwindow::TextField;
 
-// "基本書誌" (the national bibliography number and bibliographic ID are not shown by the edition).
+// "基本書誌" after the fields both windows share (the national bibliography number and bibliographic ID are not
+// shown by the edition).
 const Field kBasic[] = {
-    {"EbookN", "書名：", &Form::EbookN},     {"EbookY", "書名ヨミ：", &Form::EbookY},
-    {"EsrN", "シリーズ：", &Form::EsrN},     {"EsrY", "シリーズヨミ：", &Form::EsrY},
-    {"EwriterN", "著者：", &Form::EwriterN}, {"EwriterY", "著者ヨミ：", &Form::EwriterY},
-    {"EpubN", "出版者：", &Form::EpubN},     {"EpubYomi", "出版者ヨミ：", &Form::EpubYomi},
-    {"EpubY", "出版年：", &Form::EpubY},     {"Eteika", "定価：", &Form::Eteika},
-    {"Eisbn", "ＩＳＢＮ：", &Form::Eisbn},   {"Ebunrui", "分類番号：", &Form::Ebunrui},
-    {"Epage", "ページ数：", &Form::Epage},   {"Esize", "サイズ：", &Form::Esize},
+    {"Eisbn", "ＩＳＢＮ：", &Form::Eisbn},              {"Ebunrui", "分類番号：", &Form::Ebunrui},
+    {"Epage", "ページ数：", &Form::Epage},              {"Esize", "サイズ：", &Form::Esize},
     {"Ekanzi", "巻次：", &Form::Ekanzi},
 };
-// "詳細基本書誌", a hidden page: its values are kept and recorded ("｜" splits fill the second fields).
+// "詳細基本書誌" after the shared fields, a hidden page: its values are kept and recorded ("｜" splits fill the
+// second fields).
 const Field kBasicDetail[] = {
-    {"Ebook2N", "書名２：", &Form::Ebook2N},           {"Ebook2Y", "書名２ヨミ：", &Form::Ebook2Y},
-    {"Ewriter2N", "著者２：", &Form::Ewriter2N},       {"Ewriter2Y", "著者２ヨミ：", &Form::Ewriter2Y},
-    {"Ewriter3N", "著者３：", &Form::Ewriter3N},       {"Ewriter3Y", "著者３ヨミ：", &Form::Ewriter3Y},
-    {"Ewriter4N", "著者４：", &Form::Ewriter4N},       {"Ewriter4Y", "著者４ヨミ：", &Form::Ewriter4Y},
-    {"Egensyo", "原書名：", &Form::Egensyo},           {"EkenmeiN", "件名：", &Form::EkenmeiN},
-    {"EkenmeiY", "件名ヨミ：", &Form::EkenmeiY},       {"Ekanren", "関連：", &Form::Ekanren},
-    {"Etokki", "特記：", &Form::Etokki},               {"Ehanb", "版別：", &Form::Ehanb},
+    {"Ehanb", "版別：", &Form::Ehanb},
 };
 const Field kContents[] = {
     {"Mtyuuki", "一般注記：", &Form::Mtyuuki}, {"Mnaiyou", "内容注記：", &Form::Mnaiyou},
@@ -113,7 +104,8 @@ QPushButton* Button(QWidget* parent, const QString& caption, const char* name) {
 TMainForm::TMainForm(CKztou& program, QWidget* parent)
     : QMainWindow(parent),
       program_(program),
-      fields_({kBasic, kBasicDetail, kHolding, kHoldingDetail}, kContents, {kHoldingLists, kHoldingDetailLists}) {
+      fields_({registrationwindow::kSharedBasicFields, kBasic, registrationwindow::kSharedBasicDetailFields, kBasicDetail,
+               kHolding, kHoldingDetail}, kContents, {kHoldingLists, kHoldingDetailLists}) {
   setWindowTitle(kKztouCaption);
   resize(900, 640);
   auto* central = new QWidget(this);
@@ -149,6 +141,7 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent)
   auto* op = new QHBoxLayout(Popac);
   op->addWidget(new QLabel(QStringLiteral("ＩＳＢＮ／ＪＡＮ："), Popac));
   Ejan = new QLineEdit(Popac);
+  fields_.AttachNumberFields(Eznum, Ejan);
   Ejan->setObjectName(QStringLiteral("Ejan"));
   Bjanenter = Button(Popac, QStringLiteral("エンター"), "Bjanenter");
   Bopaccan = Button(Popac, QStringLiteral("中止"), "Bopaccan");
@@ -378,6 +371,7 @@ void TMainForm::BuildPages(QWidget* parent) {
     fields_.AddMemo(w, form, QLatin1String(name), caption);
   };
   auto [basic, bf] = page(PCbase, QStringLiteral("基本書誌"));
+  for (const Field& f : registrationwindow::kSharedBasicFields) addEdit(basic, bf, f);
   for (const Field& f : kBasic) addEdit(basic, bf, f);
   // "再検索" while the ISBN field holds a number (always the fullest data range), "NDL再検索", "表示初期化".
   Bndlagain = Button(basic, QStringLiteral("再検索"), "Bndlagain");
@@ -395,6 +389,7 @@ void TMainForm::BuildPages(QWidget* parent) {
   connect(Bndlsai, &QPushButton::clicked, this, &TMainForm::BndlsaiClick);
   connect(Bkihonclear, &QPushButton::clicked, this, &TMainForm::BkihonclearClick);
   auto [basicDetail, bdf] = page(PCbase, QStringLiteral("詳細基本書誌"));
+  for (const Field& f : registrationwindow::kSharedBasicDetailFields) addEdit(basicDetail, bdf, f);
   for (const Field& f : kBasicDetail) addEdit(basicDetail, bdf, f);
   PCbase->setTabVisible(PCbase->indexOf(basicDetail), false);
   auto [contents, cf] = page(PCbase, QStringLiteral("内容・収録・著者情報"));
@@ -498,17 +493,10 @@ void TMainForm::BuildMenus() {
 
 // ---- copying -------------------------------------------------------------------------------------------
 
-void TMainForm::ControlsToForm() {
-  Form& f = program_.form;
-  f.Eznum = Eznum->text();
-  f.Ejan = Ejan->text();
-  fields_.ToForm(f);
-}
+void TMainForm::ControlsToForm() { fields_.ToForm(program_.form); }
 
 void TMainForm::FormToControls() {
   const Form& f = program_.form;
-  Eznum->setText(f.Eznum);
-  Ejan->setText(f.Ejan);
   fields_.ToControls(f);
   Lkaritouroku->setText(f.SBhelpPanel1);
 }

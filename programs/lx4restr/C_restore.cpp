@@ -2,37 +2,19 @@
 
 #include "backup/BackupDrive.h"
 #include "backup/ImageRestore.h"
+#include "windows/backup/ImageTool.h"
 #include "windows/backup/LinkLog.h"
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
-#include "menus/MakerPages.h"
 
 extern const char kLxBuildText[];
 
 namespace lx::restore {
 
 const frame::ProgramInfo& RestoreProgramInfo() {
-  static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i;
-    i.code = kRestoreCode;
-    i.fileName = QStringLiteral("lx4restr");
-    i.caption = kRestoreCaption;
-    i.mutexName = QStringLiteral("lx4restore406");
-    i.buildText = kLxBuildText;
-    i.windowStateNames = QStringList{QStringLiteral("lxz_restore_1"), QStringLiteral("lxz_restore_2")};
-    i.tanmatuReader = frame::TanmatuReader::Number;
-    i.readsSchoolSettings = false;
-    i.startEvent = 1;
-    i.logsEndLine = false;
-    i.updateAtStartEvent = 888;
-    i.updateFromMenuEvent = 888;
-    i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
-    i.helpItems.versionName = "Mversion";  // N7 is an item of the program's own menus
-    i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
-    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    menus::SetMakerAddresses(i);
-    return i;
-  }();
+  static const frame::ProgramInfo info = backupwindow::ImageToolProgramInfo(
+      kRestoreCode, QStringLiteral("lx4restr"), kRestoreCaption, QStringLiteral("lx4restore406"),
+      {QStringLiteral("lxz_restore_1"), QStringLiteral("lxz_restore_2")}, kLxBuildText);
   return info;
 }
 

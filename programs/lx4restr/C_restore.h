@@ -6,14 +6,13 @@
 // \LXBASEDAT, \LXBASEGYO or C:\LX4LENV (backup/ImageRestore.h): newer files only or all of them; the
 // backup's lock folder and launch records are never restored. It runs only while no other terminal runs a
 // program (the launch records), and it is checked and reported like the backup.
-#include <QChar>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 #include "frame/ProgramInfo.h"
-#include "frame/Session.h"
+#include "windows/backup/ImageTool.h"
 
 namespace lx::restore {
 
@@ -41,12 +40,9 @@ enum class RestoreItem { All, Dat, Gyo, Lenv };
 // The (backup folder name, target) pairs an item restores, in order: All is \LXBASEDAT then \LXBASEGYO.
 QList<QPair<QString, QString>> RestoreFolders(RestoreItem item);
 
-struct CRestore {
-  frame::Session session;
-  QChar drive;            // the backup drive letter (lower case), null until one was chosen
-  int changeCount = 0;
+// The session, the drive, the change count and the login asker are the shared image tool's.
+struct CRestore : backupwindow::ImageTool {
   bool newerOnly = true;  // "更新ファイルのみ" (else "全ファイル")
-  std::function<bool(QString& user, QString& password)> askLogin;
   std::function<int()> startBackup;  // starts lx4bkup in place of this program (tests set it)
 };
 

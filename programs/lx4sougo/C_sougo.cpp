@@ -15,6 +15,7 @@
 #include "store/lending/SougoKasidasiFile.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/EntrySlots.h"
+#include "store/users/UserNameLines.h"
 #include "store/users/UserPaths.h"
 
 extern const char kLxBuildText[];
@@ -68,19 +69,12 @@ SougoDates DatesOf(const QDate& d) {
 int ReadSougoUser(int kind, const QString& id, const store::users::ClassNameList& classes, SougoUser& u) {
   u = SougoUser{};
   const QString path = store::users::UserFilePathOfKind(kind, id);
-  QStringList lines;
-  if (path.isEmpty() || platform::LoadTextLines(path, lines) != 0) return -1;
-  for (const QString& l : lines) {
-    const QStringList f = l.split(QLatin1Char(','));
-    if (f.size() < 2) continue;
-    switch (platform::FieldInt(f[0])) {
-      case 4: u.grade = kind == 2 && f.size() > 2 ? f[2] : f[1]; break;
-      case 5: u.klass = f[1]; break;
-      case 6: u.seat = f[1]; break;
-      case 7: u.name = f[1]; break;
-      default: break;
-    }
-  }
+  store::users::UserNameFields f;
+  if (path.isEmpty() || store::users::ReadUserNameFields(path, f) != 0) return -1;
+  u.grade = kind == 2 && f.gradeLine.size() > 2 ? f.gradeLine[2] : f.gradeLine.value(1);
+  u.klass = f.klass;
+  u.seat = f.seat;
+  u.name = f.name;
   u.gradeNumber = platform::FieldInt(u.grade);
   u.classNumber = store::users::ClassNumberOfField(classes, u.klass);
   return 0;

@@ -11,6 +11,7 @@
 #include "platform/SettingsText.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/SougoFiles.h"
+#include "store/users/UserNameLines.h"
 #include "store/users/UserPaths.h"
 
 extern const char kLxBuildText[];
@@ -105,26 +106,15 @@ int CheckUserScan(const QString& text, const QString& school, QString& id) {
 int ReadBorrowerUser(int kind, const QString& id, const store::users::ClassNameList& classes, BorrowerUser& u) {
   u = BorrowerUser{};
   const QString path = store::users::UserFilePathOfKind(kind, id);
-  QStringList lines;
-  if (path.isEmpty() || platform::LoadTextLines(path, lines) != 0) return -1;
-  for (const QString& l : lines) {
-    const QStringList f = l.split(QLatin1Char(','));
-    if (f.size() < 2) continue;
-    switch (platform::FieldInt(f[0])) {
-      case 4:
-        u.grade = f[1];
-        u.gradeNumber = platform::FieldInt(f[1]);
-        u.staffGrade = f.value(2);
-        break;
-      case 5:
-        u.klass = f[1];
-        u.classNumber = store::users::ClassNumberOfField(classes, f[1]);
-        break;
-      case 6: u.seat = f[1]; break;
-      case 7: u.name = f[1]; break;
-      default: break;
-    }
-  }
+  store::users::UserNameFields f;
+  if (path.isEmpty() || store::users::ReadUserNameFields(path, f) != 0) return -1;
+  u.grade = f.gradeLine.value(1);
+  u.gradeNumber = platform::FieldInt(u.grade);
+  u.staffGrade = f.gradeLine.value(2);
+  u.klass = f.klass;
+  if (f.hasClass) u.classNumber = store::users::ClassNumberOfField(classes, f.klass);
+  u.seat = f.seat;
+  u.name = f.name;
   return 0;
 }
 

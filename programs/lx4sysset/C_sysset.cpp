@@ -18,20 +18,11 @@ namespace lx::sysset {
 
 const frame::ProgramInfo& SyssetProgramInfo() {
   static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i;
-    i.code = 5;
-    i.fileName = QStringLiteral("lx4sysset");
-    i.caption = kSyssetCaption;
-    i.mutexName = QStringLiteral("lx4system005");
-    i.buildText = kLxBuildText;
-    i.windowStateNames = QStringList{QStringLiteral("lxz_system_1")};
+    frame::ProgramInfo i = menus::ToolProgramInfo(5, QStringLiteral("lx4sysset"), kSyssetCaption,
+                                                  QStringLiteral("lx4system005"), {QStringLiteral("lxz_system_1")},
+                                                  kLxBuildText);
     i.tanmatuReader = frame::TanmatuReader::Number;
     i.readsSchoolSettings = false;
-    i.startEvent = 1;
-    i.endEvent = 999;
-    i.updateAtStartEvent = 888;
-    i.updateFromMenuEvent = 888;
-    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

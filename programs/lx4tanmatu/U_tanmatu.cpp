@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 #include "frame/HaitaLock.h"
 #include "windows/frame/ProgramWindow.h"
 #include "frame/ReadonlyCheck.h"
@@ -157,35 +159,29 @@ TMainForm::TMainForm(CTanmatu& program, QWidget* parent) : QMainWindow(parent), 
   g2->addLayout(top, 13, 0, 1, 3);
   PCtanmatu->addTab(p2, QStringLiteral("メニューの構成"));
 
-  // プライバシーとカウンターチェック
-  auto* p3 = new QWidget(PCtanmatu);
-  auto* v3 = new QVBoxLayout(p3);
-  CBbookH = AddSwitch(p3, v3, QStringLiteral("書名を表示しない"), 23, 0);
-  CBbookP = AddSwitch(p3, v3, QStringLiteral("書名を印刷しない"), 23, 1);
-  CBuserH = AddSwitch(p3, v3, QStringLiteral("利用者名を表示しない"), 23, 2);
-  CBuserP = AddSwitch(p3, v3, QStringLiteral("利用者名を印刷しない"), 23, 3);
-  CBkintai = AddSwitch(p3, v3, QStringLiteral("禁帯図書（貸出・返却）"), 24, 0);
-  CBkyouka = AddSwitch(p3, v3, QStringLiteral("教科図書（貸出・返却）"), 24, 1);
-  CBheika = AddSwitch(p3, v3, QStringLiteral("閉架図書（貸出・返却）"), 24, 2);
-  CBzyoseki = AddSwitch(p3, v3, QStringLiteral("除籍図書（貸出・返却）"), 24, 3);
-  CBkari = AddSwitch(p3, v3, QStringLiteral("仮登録図書（返却）"), 24, 4);
-  CBmitouroku = AddSwitch(p3, v3, QStringLiteral("未登録図書（返却）"), 24, 5);
-  CBkozinkasi = AddSwitch(p3, v3, QStringLiteral("チェックボタンを表示する"), 25, 0);
-  v3->addStretch();
-  PCtanmatu->addTab(p3, QStringLiteral("プライバシーとカウンターチェック"));
+  AddSwitchPage(QStringLiteral("プライバシーとカウンターチェック"), {
+      {&TMainForm::CBbookH, "書名を表示しない", 23, 0},
+      {&TMainForm::CBbookP, "書名を印刷しない", 23, 1},
+      {&TMainForm::CBuserH, "利用者名を表示しない", 23, 2},
+      {&TMainForm::CBuserP, "利用者名を印刷しない", 23, 3},
+      {&TMainForm::CBkintai, "禁帯図書（貸出・返却）", 24, 0},
+      {&TMainForm::CBkyouka, "教科図書（貸出・返却）", 24, 1},
+      {&TMainForm::CBheika, "閉架図書（貸出・返却）", 24, 2},
+      {&TMainForm::CBzyoseki, "除籍図書（貸出・返却）", 24, 3},
+      {&TMainForm::CBkari, "仮登録図書（返却）", 24, 4},
+      {&TMainForm::CBmitouroku, "未登録図書（返却）", 24, 5},
+      {&TMainForm::CBkozinkasi, "チェックボタンを表示する", 25, 0},
+  });
 
-  // 書誌登録の設定
-  auto* p4 = new QWidget(PCtanmatu);
-  auto* v4 = new QVBoxLayout(p4);
-  CBautokobetuload = AddSwitch(p4, v4, QStringLiteral("個別館書誌を常にロード"), 31, 0);
-  CBndlkensaku = AddSwitch(p4, v4, QStringLiteral("NDL-OPACを検索する"), 32, 0);
-  CBschool = AddSwitch(p4, v4, QStringLiteral("学校番号を検査する"), 33, 0);
-  CBsintyaku = AddSwitch(p4, v4, QStringLiteral("新着データを追加する"), 34, 0);
-  CBkobetukanch = AddSwitch(p4, v4, QStringLiteral("個別館データ未入力を検査する"), 35, 0);
-  CBhurigana = AddSwitch(p4, v4, QStringLiteral("ふりがなの自動入力"), 36, 0);
-  CBkobetuhokan = AddSwitch(p4, v4, QStringLiteral("基本的な個別館データの\n未入力を補完する"), 40, 0);
-  v4->addStretch();
-  PCtanmatu->addTab(p4, QStringLiteral("書誌登録の設定"));
+  AddSwitchPage(QStringLiteral("書誌登録の設定"), {
+      {&TMainForm::CBautokobetuload, "個別館書誌を常にロード", 31, 0},
+      {&TMainForm::CBndlkensaku, "NDL-OPACを検索する", 32, 0},
+      {&TMainForm::CBschool, "学校番号を検査する", 33, 0},
+      {&TMainForm::CBsintyaku, "新着データを追加する", 34, 0},
+      {&TMainForm::CBkobetukanch, "個別館データ未入力を検査する", 35, 0},
+      {&TMainForm::CBhurigana, "ふりがなの自動入力", 36, 0},
+      {&TMainForm::CBkobetuhokan, "基本的な個別館データの\n未入力を補完する", 40, 0},
+  });
 
   // その他の設定
   auto* p5 = new QWidget(PCtanmatu);
@@ -314,6 +310,14 @@ QCheckBox* TMainForm::AddSwitch(QWidget* page, QLayout* layout, const QString& c
   layout->addWidget(box);
   switches_.push_back(Switch{box, code, cell});
   return box;
+}
+
+void TMainForm::AddSwitchPage(const QString& caption, std::initializer_list<SwitchRow> rows) {
+  auto* page = new QWidget(PCtanmatu);
+  auto* layout = new QVBoxLayout(page);
+  for (const SwitchRow& r : rows) this->*r.box = AddSwitch(page, layout, QString::fromUtf8(r.caption), r.code, r.cell);
+  layout->addStretch();
+  PCtanmatu->addTab(page, caption);
 }
 
 void TMainForm::FormCreate() {

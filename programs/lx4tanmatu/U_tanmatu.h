@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "C_tanmatu.h"
@@ -143,6 +144,14 @@ class TMainForm : public QMainWindow {
     int cell;
   };
   QCheckBox* AddSwitch(QWidget* page, QLayout* layout, const QString& caption, int code, int cell);
+  // A page of switches only: each check box as AddSwitch makes it, into its member.
+  struct SwitchRow {
+    QCheckBox* TMainForm::*box;
+    const char* caption;
+    int code;
+    int cell;
+  };
+  void AddSwitchPage(const QString& caption, std::initializer_list<SwitchRow> rows);
   void ShowTable();
   void ShowBackupSetCells(int set);
   void SwitchClick(const Switch& s);

@@ -52,6 +52,21 @@ struct WaitCursor {
   ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 QPushButton* Button(const QString& text, QWidget* parent) { return new QPushButton(text, parent); }
+// A tally's result: false, with the message shown, when the block list or the blocks are missing.
+bool TallyCounted(QWidget* window, int r) {
+  if (r == -1) ui::ShowMessage(window, tenken::kNoBlockListText);
+  if (r == -2) ui::ShowMessage(window, tenken::kNoBlocksText);
+  return r != -1 && r != -2;
+}
+// A drive list with its "更新" button beside it, as a row of `layout`.
+void AddDriveRow(QBoxLayout* layout, QWidget* parent, QComboBox*& box, QPushButton*& refresh) {
+  auto* row = new QHBoxLayout;
+  box = new QComboBox(parent);
+  refresh = Button(QStringLiteral("更新"), parent);
+  row->addWidget(box);
+  row->addWidget(refresh);
+  layout->addLayout(row);
+}
 const QString kNoDataText = QStringLiteral("該当するデータはありません。");
 const QString kProcessingCaptions[6] = {QStringLiteral("現在の処理内容"), QStringLiteral("点検結果集計"),
                                         QStringLiteral("点検結果照合"), QStringLiteral("結果照合･連続不明"),
@@ -124,12 +139,7 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   Pmenu = new QFrame(this);
   auto* menu = new QVBoxLayout(Pmenu);
   top->addWidget(Pmenu);
-  auto* driveRow = new QHBoxLayout;
-  CBdrive = new QComboBox(Pmenu);
-  Bchdrive = Button(QStringLiteral("更新"), Pmenu);
-  driveRow->addWidget(CBdrive);
-  driveRow->addWidget(Bchdrive);
-  menu->addLayout(driveRow);
+  AddDriveRow(menu, Pmenu, CBdrive, Bchdrive);
   Bstart = Button(QStringLiteral("開始"), Pmenu);
   BBsum = Button(QStringLiteral("集計"), Pmenu);
   BBsyougou = Button(QStringLiteral("照合"), Pmenu);
@@ -143,12 +153,7 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   // Comparison panel.
   Psyougou = new QFrame(Pmenu);
   auto* ps = new QVBoxLayout(Psyougou);
-  auto* d2 = new QHBoxLayout;
-  CBdrive2 = new QComboBox(Psyougou);
-  Bchdrive2 = Button(QStringLiteral("更新"), Psyougou);
-  d2->addWidget(CBdrive2);
-  d2->addWidget(Bchdrive2);
-  ps->addLayout(d2);
+  AddDriveRow(ps, Psyougou, CBdrive2, Bchdrive2);
   Bsyougoukaisi = Button(QStringLiteral("照合開始"), Psyougou);
   Brenzoku = Button(QStringLiteral("連続不明"), Psyougou);
   Brenzoku->setToolTip(QStringLiteral("前回点検、今回点検共に不明の資料です。書誌に「不明」を記録することをお勧めします。"));
@@ -176,12 +181,7 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   // Merge panel.
   Pmerge = new QFrame(Pmenu);
   auto* pm = new QVBoxLayout(Pmerge);
-  auto* d3 = new QHBoxLayout;
-  CBdrive3 = new QComboBox(Pmerge);
-  Bchdrive3 = Button(QStringLiteral("更新"), Pmerge);
-  d3->addWidget(CBdrive3);
-  d3->addWidget(Bchdrive3);
-  pm->addLayout(d3);
+  AddDriveRow(pm, Pmerge, CBdrive3, Bchdrive3);
   BmergeOK = Button(QStringLiteral("確　認"), Pmerge);
   Lmergemkdate = new QLabel(Pmerge);
   Lmergelast = new QLabel(Pmerge);
@@ -452,14 +452,7 @@ void TKekkaDialog::BBsumClick() {
     r = results.Tally(m, tenken::DriveRole::Result, entries, current, results.currentMissing);
   }
   if (syousai) syousai->SetBlockChoices(entries);
-  if (r == -1) {
-    ui::ShowMessage(this, tenken::kNoBlockListText);
-    return;
-  }
-  if (r == -2) {
-    ui::ShowMessage(this, tenken::kNoBlocksText);
-    return;
-  }
+  if (!TallyCounted(this, r)) return;
   ShowFigures();
   results.working = results.currentMissing;
   ShowResultPage(0);
@@ -525,14 +518,7 @@ void TKekkaDialog::BsyougoukaisiClick() {
     WaitCursor wait;
     r = results.Tally(m, tenken::DriveRole::Comparison, entries, previous, results.previousMissing);
   }
-  if (r == -1) {
-    ui::ShowMessage(this, tenken::kNoBlockListText);
-    return;
-  }
-  if (r == -2) {
-    ui::ShowMessage(this, tenken::kNoBlocksText);
-    return;
-  }
+  if (!TallyCounted(this, r)) return;
   previous.total = previous.t.held;
   ShowFigures();
   // The figures show beside the current ones; the comparison panel stays open for the comparisons.

@@ -45,27 +45,15 @@ using Form = store::RegistrationForm;
 using registrationwindow::ListFieldInfo;
 using registrationwindow::TextField;
 
-// Page "基本書誌".
+// Page "基本書誌" after the fields both windows share.
 const TextField kBasic[] = {
-    {"EbookN", "書名：", &Form::EbookN},           {"EbookY", "書名ヨミ：", &Form::EbookY},
-    {"EsrN", "シリーズ：", &Form::EsrN},           {"EsrY", "シリーズヨミ：", &Form::EsrY},
-    {"EwriterN", "著者：", &Form::EwriterN},       {"EwriterY", "著者ヨミ：", &Form::EwriterY},
-    {"EpubN", "出版者：", &Form::EpubN},           {"EpubYomi", "出版者ヨミ：", &Form::EpubYomi},
-    {"EpubY", "出版年：", &Form::EpubY},           {"Eteika", "定価：", &Form::Eteika},
-    {"Eisbn", "ISBN：", &Form::Eisbn},             {"Ezenkoku", "全国書誌番号：", &Form::Ezenkoku},
-    {"Ebunrui", "分類：", &Form::Ebunrui},         {"EsyosiID", "書誌ID：", &Form::EsyosiID},
-    {"Epage", "ページ：", &Form::Epage},           {"Esize", "サイズ：", &Form::Esize},
+    {"Eisbn", "ISBN：", &Form::Eisbn},              {"Ezenkoku", "全国書誌番号：", &Form::Ezenkoku},
+    {"Ebunrui", "分類：", &Form::Ebunrui},            {"EsyosiID", "書誌ID：", &Form::EsyosiID},
+    {"Epage", "ページ：", &Form::Epage},               {"Esize", "サイズ：", &Form::Esize},
 };
-// Page "詳細基本書誌".
+// Page "詳細基本書誌" after the shared fields.
 const TextField kBasicDetail[] = {
-    {"Ebook2N", "書名２：", &Form::Ebook2N},       {"Ebook2Y", "書名２ヨミ：", &Form::Ebook2Y},
-    {"Ewriter2N", "著者２：", &Form::Ewriter2N},   {"Ewriter2Y", "著者２ヨミ：", &Form::Ewriter2Y},
-    {"Ewriter3N", "著者３：", &Form::Ewriter3N},   {"Ewriter3Y", "著者３ヨミ：", &Form::Ewriter3Y},
-    {"Ewriter4N", "著者４：", &Form::Ewriter4N},   {"Ewriter4Y", "著者４ヨミ：", &Form::Ewriter4Y},
-    {"Egensyo", "原書名：", &Form::Egensyo},       {"EkenmeiN", "件名：", &Form::EkenmeiN},
-    {"EkenmeiY", "件名ヨミ：", &Form::EkenmeiY},   {"Ekanren", "関連：", &Form::Ekanren},
-    {"Etokki", "特記：", &Form::Etokki},           {"Ehanb", "版：", &Form::Ehanb},
-    {"Ekanzi", "漢字：", &Form::Ekanzi},
+    {"Ehanb", "版：", &Form::Ehanb},                 {"Ekanzi", "漢字：", &Form::Ekanzi},
 };
 // Page "内容・収録・著者情報" (memos).
 const TextField kMemos[] = {
@@ -109,7 +97,8 @@ QFrame* TMainForm::Panel(QWidget* parent) {
 TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
     : QMainWindow(parent),
       program_(program),
-      fields_({kBasic, kBasicDetail, kHolding, kHoldingDetail}, kMemos, {kHoldingLists, kHoldingDetailLists}) {
+      fields_({registrationwindow::kSharedBasicFields, kBasic, registrationwindow::kSharedBasicDetailFields, kBasicDetail,
+               kHolding, kHoldingDetail}, kMemos, {kHoldingLists, kHoldingDetailLists}) {
   setWindowTitle(kZtourokuCaption);
   resize(1000, 700);
   auto* central = new QWidget(this);
@@ -167,6 +156,7 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
   auto* op = new QHBoxLayout(Popac);
   op->addWidget(new QLabel(QStringLiteral("NDL検索"), Popac));
   Ejan = new QLineEdit(Popac);
+  fields_.AttachNumberFields(Eznum, Ejan);
   Ejan->setObjectName(QStringLiteral("Ejan"));
   Bjanenter = new QPushButton(QStringLiteral("エンター"), Popac);
   Bopaccan = new QPushButton(QStringLiteral("中止"), Popac);
@@ -428,7 +418,8 @@ void TMainForm::BuildPages() {
     return std::pair{w, l};
   };
   auto [kihon, lk] = page(PCbase, QStringLiteral("基本書誌"));
-  for (const auto& t : kBasic) AddEdit(kihon, lk, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  for (const auto& table : {registrationwindow::kSharedBasicFields, std::span<const TextField>(kBasic)})
+    for (const auto& t : table) AddEdit(kihon, lk, QLatin1String(t.name), QString::fromUtf8(t.caption));
   Bndlagain = new QPushButton(QStringLiteral("再検索"), kihon);
   Bndlagain->setToolTip(QStringLiteral("再検索は、常に可能な限り詳細なデータを取得します。"));
   Bndlagain->hide();
@@ -457,7 +448,8 @@ void TMainForm::BuildPages() {
   second->setWordWrap(true);
   lk->addRow(second);
   auto [syousai, ls] = page(PCbase, QStringLiteral("詳細基本書誌"));
-  for (const auto& t : kBasicDetail) AddEdit(syousai, ls, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  for (const auto& table : {registrationwindow::kSharedBasicDetailFields, std::span<const TextField>(kBasicDetail)})
+    for (const auto& t : table) AddEdit(syousai, ls, QLatin1String(t.name), QString::fromUtf8(t.caption));
   Btenkyo_w2 = new QPushButton(QStringLiteral("典拠"), syousai);
   Btenkyo_3 = new QPushButton(QStringLiteral("典拠"), syousai);
   Btenkyo_k = new QPushButton(QStringLiteral("典拠"), syousai);
@@ -688,19 +680,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- copying -----------------------------------------------------------------------------------------
 
-void TMainForm::ControlsToForm() {
-  Form& f = program_.form;
-  f.Eznum = Eznum->text();
-  f.Ejan = Ejan->text();
-  fields_.ToForm(f);
-}
+void TMainForm::ControlsToForm() { fields_.ToForm(program_.form); }
 
 void TMainForm::FormToControls() {
   const Form& f = program_.form;
-  Eznum->setText(f.Eznum);
-  Ejan->setText(f.Ejan);
-  Lznum->setText(f.Lznum);
   fields_.ToControls(f);
+  Lznum->setText(f.Lznum);
   SetUpDown(UDzei, f.Eszei);
   SetUpDown(UDwari, f.Ewari);
   Lkari->setText(f.SBhelpPanel1);

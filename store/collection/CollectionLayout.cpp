@@ -1,6 +1,9 @@
 #include "store/collection/CollectionLayout.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "store/collection/LayoutFields.h"
 
 namespace lx::store {
 namespace {
@@ -54,85 +57,44 @@ QByteArray Repeat(const QByteArray& unit, int count) {
 
 }  // namespace
 
-QByteArray EncodeZentorySlot(const ZentorySlot& s) {
-  QByteArray b(kZentorySlotSize, '\0');
-  char* p = b.data();
-  PutLe16(p + zentory::kPlaceFile, s.placeFile);
-  PutLe16(p + zentory::kPlaceRecord, s.placeRecord);
-  p[zentory::kState] = static_cast<char>(s.state);
-  p[zentory::kProvisional] = static_cast<char>(s.provisional);
-  p[zentory::kWebLevel] = static_cast<char>(s.webLevel);
-  p[zentory::kWebRegistered] = static_cast<char>(s.webRegistered);
-  return b;
-}
+namespace {
 
-ZentorySlot DecodeZentorySlot(const char* p) {
-  ZentorySlot s;
-  s.placeFile = GetLe16(p + zentory::kPlaceFile);
-  s.placeRecord = GetLe16(p + zentory::kPlaceRecord);
-  s.state = static_cast<quint8>(p[zentory::kState]);
-  s.provisional = static_cast<quint8>(p[zentory::kProvisional]);
-  s.webLevel = static_cast<quint8>(p[zentory::kWebLevel]);
-  s.webRegistered = static_cast<quint8>(p[zentory::kWebRegistered]);
-  return s;
-}
+const LayoutField<ZentorySlot> kZentoryFields[] = {
+    {zentory::kPlaceFile, &ZentorySlot::placeFile}, {zentory::kPlaceRecord, &ZentorySlot::placeRecord},
+    {zentory::kState, &ZentorySlot::state}, {zentory::kProvisional, &ZentorySlot::provisional},
+    {zentory::kWebLevel, &ZentorySlot::webLevel}, {zentory::kWebRegistered, &ZentorySlot::webRegistered}};
+const LayoutField<EbaseRecord> kEbaseFields[] = {{ebase::kLastMaterialNumber, &EbaseRecord::lastMaterialNumber},
+                                                 {ebase::kLastPlaceFile, &EbaseRecord::lastPlaceFile},
+                                                 {ebase::kLastPlaceRecord, &EbaseRecord::lastPlaceRecord}};
+const LayoutField<ZtoukeiRecord> kZtoukeiFields[] = {
+    {ztoukei::kMaterialNumber, &ZtoukeiRecord::materialNumber}, {ztoukei::kPublicationYear, &ZtoukeiRecord::publicationYear},
+    {ztoukei::kAcceptYear, &ZtoukeiRecord::acceptYear}, {ztoukei::kAcceptMonth, &ZtoukeiRecord::acceptMonth},
+    {ztoukei::kAcceptDay, &ZtoukeiRecord::acceptDay}, {ztoukei::kKindCode, &ZtoukeiRecord::kindCode},
+    {ztoukei::kNdcClass, &ZtoukeiRecord::ndcClass}, {ztoukei::kClassCode, &ZtoukeiRecord::classCode},
+    {ztoukei::kSizeCode, &ZtoukeiRecord::sizeCode}, {ztoukei::kAcceptKind, &ZtoukeiRecord::acceptKind},
+    {ztoukei::kSpendingCode, &ZtoukeiRecord::spendingCode}, {ztoukei::kBookshopCode, &ZtoukeiRecord::bookshopCode},
+    {ztoukei::kWithdrawnCode, &ZtoukeiRecord::withdrawnCode}};
+
+}  // namespace
+
+QByteArray EncodeZentorySlot(const ZentorySlot& s) { return EncodeRecord(kZentorySlotSize, s, kZentoryFields); }
+ZentorySlot DecodeZentorySlot(const char* p) { return DecodeRecord(p, kZentoryFields); }
 
 QByteArray EncodeEbase(const EbaseRecord& e) {
-  QByteArray b(kEbaseSize, '\0');
-  char* p = b.data();
-  PutLe32(p + ebase::kLastMaterialNumber, e.lastMaterialNumber);
-  PutLe16(p + ebase::kLastPlaceFile, e.lastPlaceFile);
-  PutLe16(p + ebase::kLastPlaceRecord, e.lastPlaceRecord);
+  QByteArray b = EncodeRecord(kEbaseSize, e, kEbaseFields);
   const QByteArray rest = e.rest.left(kEbaseSize - ebase::kRest);
-  std::copy(rest.begin(), rest.end(), p + ebase::kRest);
+  std::copy(rest.begin(), rest.end(), b.data() + ebase::kRest);
   return b;
 }
 
 EbaseRecord DecodeEbase(const char* p) {
-  EbaseRecord e;
-  e.lastMaterialNumber = GetLe32(p + ebase::kLastMaterialNumber);
-  e.lastPlaceFile = GetLe16(p + ebase::kLastPlaceFile);
-  e.lastPlaceRecord = GetLe16(p + ebase::kLastPlaceRecord);
+  EbaseRecord e = DecodeRecord(p, kEbaseFields);
   e.rest = QByteArray(p + ebase::kRest, kEbaseSize - ebase::kRest);
   return e;
 }
 
-QByteArray EncodeZtoukei(const ZtoukeiRecord& z) {
-  QByteArray b(kZtoukeiRecordSize, '\0');
-  char* p = b.data();
-  PutLe32(p + ztoukei::kMaterialNumber, z.materialNumber);
-  PutLe16(p + ztoukei::kPublicationYear, z.publicationYear);
-  PutLe16(p + ztoukei::kAcceptYear, z.acceptYear);
-  p[ztoukei::kAcceptMonth] = static_cast<char>(z.acceptMonth);
-  p[ztoukei::kAcceptDay] = static_cast<char>(z.acceptDay);
-  p[ztoukei::kKindCode] = static_cast<char>(z.kindCode);
-  p[ztoukei::kNdcClass] = static_cast<char>(z.ndcClass);
-  p[ztoukei::kClassCode] = static_cast<char>(z.classCode);
-  p[ztoukei::kSizeCode] = static_cast<char>(z.sizeCode);
-  p[ztoukei::kAcceptKind] = static_cast<char>(z.acceptKind);
-  p[ztoukei::kSpendingCode] = static_cast<char>(z.spendingCode);
-  p[ztoukei::kBookshopCode] = static_cast<char>(z.bookshopCode);
-  p[ztoukei::kWithdrawnCode] = static_cast<char>(z.withdrawnCode);
-  return b;
-}
-
-ZtoukeiRecord DecodeZtoukei(const char* p) {
-  ZtoukeiRecord z;
-  z.materialNumber = GetLe32(p + ztoukei::kMaterialNumber);
-  z.publicationYear = GetLe16(p + ztoukei::kPublicationYear);
-  z.acceptYear = GetLe16(p + ztoukei::kAcceptYear);
-  z.acceptMonth = static_cast<quint8>(p[ztoukei::kAcceptMonth]);
-  z.acceptDay = static_cast<quint8>(p[ztoukei::kAcceptDay]);
-  z.kindCode = static_cast<quint8>(p[ztoukei::kKindCode]);
-  z.ndcClass = static_cast<quint8>(p[ztoukei::kNdcClass]);
-  z.classCode = static_cast<quint8>(p[ztoukei::kClassCode]);
-  z.sizeCode = static_cast<quint8>(p[ztoukei::kSizeCode]);
-  z.acceptKind = static_cast<quint8>(p[ztoukei::kAcceptKind]);
-  z.spendingCode = static_cast<quint8>(p[ztoukei::kSpendingCode]);
-  z.bookshopCode = static_cast<quint8>(p[ztoukei::kBookshopCode]);
-  z.withdrawnCode = static_cast<quint8>(p[ztoukei::kWithdrawnCode]);
-  return z;
-}
+QByteArray EncodeZtoukei(const ZtoukeiRecord& z) { return EncodeRecord(kZtoukeiRecordSize, z, kZtoukeiFields); }
+ZtoukeiRecord DecodeZtoukei(const char* p) { return DecodeRecord(p, kZtoukeiFields); }
 
 qint32 EbaseRecord::collectionTotal() const {
   return rest.size() >= 4 ? GetLe32(rest.constData() + (ebase::kCollectionTotal - ebase::kRest)) : 0;

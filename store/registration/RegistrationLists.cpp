@@ -11,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/CommaText.h"
 #include "platform/LittleEndian.h"
+#include "store/collection/LayoutFields.h"
 
 namespace lx::store {
 namespace {
@@ -48,51 +49,27 @@ QByteArray Key(const SaitourokuRecord& r) { return EncodeSaitourokuRecord(r); }
 
 }  // namespace
 
-QByteArray EncodeSintyakuRecord(const SintyakuRecord& r) {
-  QByteArray b(kListRecordSize, '\0');
-  platform::PutLe32(b.data() + sintyaku::kMaterialNumber, r.materialNumber);
-  platform::PutLe16(b.data() + sintyaku::kPlaceFile, r.placeFile);
-  platform::PutLe16(b.data() + sintyaku::kPlaceRecord, r.placeRecord);
-  platform::PutLe16(b.data() + sintyaku::kNdcClass, r.ndcClass);
-  platform::PutLe16(b.data() + sintyaku::kShelvingCode, r.shelvingCode);
-  platform::PutLe16(b.data() + sintyaku::kKindCode, r.kindCode);
-  return b;
-}
+namespace {
 
-SintyakuRecord DecodeSintyakuRecord(const char* data) {
-  SintyakuRecord r;
-  r.materialNumber = platform::GetLe32(data + sintyaku::kMaterialNumber);
-  r.placeFile = platform::GetLe16(data + sintyaku::kPlaceFile);
-  r.placeRecord = platform::GetLe16(data + sintyaku::kPlaceRecord);
-  r.ndcClass = platform::GetLe16(data + sintyaku::kNdcClass);
-  r.shelvingCode = platform::GetLe16(data + sintyaku::kShelvingCode);
-  r.kindCode = platform::GetLe16(data + sintyaku::kKindCode);
-  return r;
-}
+const LayoutField<SintyakuRecord> kSintyakuFields[] = {
+    {sintyaku::kMaterialNumber, &SintyakuRecord::materialNumber}, {sintyaku::kPlaceFile, &SintyakuRecord::placeFile},
+    {sintyaku::kPlaceRecord, &SintyakuRecord::placeRecord},       {sintyaku::kNdcClass, &SintyakuRecord::ndcClass},
+    {sintyaku::kShelvingCode, &SintyakuRecord::shelvingCode},     {sintyaku::kKindCode, &SintyakuRecord::kindCode}};
+const LayoutField<SaitourokuRecord> kSaitourokuFields[] = {
+    {saitouroku::kMaterialNumber, &SaitourokuRecord::materialNumber},
+    {saitouroku::kReasonCode, &SaitourokuRecord::reasonCode}, {saitouroku::kIsbn, &SaitourokuRecord::isbn},
+    {saitouroku::kPlaceFile, &SaitourokuRecord::placeFile}, {saitouroku::kPlaceRecord, &SaitourokuRecord::placeRecord},
+    {saitouroku::kNdcClass, &SaitourokuRecord::ndcClass}, {saitouroku::kSkip, &SaitourokuRecord::skip}};
+
+}  // namespace
+
+QByteArray EncodeSintyakuRecord(const SintyakuRecord& r) { return EncodeRecord(kListRecordSize, r, kSintyakuFields); }
+SintyakuRecord DecodeSintyakuRecord(const char* data) { return DecodeRecord(data, kSintyakuFields); }
 
 QByteArray EncodeSaitourokuRecord(const SaitourokuRecord& r) {
-  QByteArray b(kListRecordSize, '\0');
-  platform::PutLe32(b.data() + saitouroku::kMaterialNumber, r.materialNumber);
-  platform::PutLe32(b.data() + saitouroku::kReasonCode, r.reasonCode);
-  platform::PutLe64(b.data() + saitouroku::kIsbn, r.isbn);
-  platform::PutLe16(b.data() + saitouroku::kPlaceFile, r.placeFile);
-  platform::PutLe16(b.data() + saitouroku::kPlaceRecord, r.placeRecord);
-  platform::PutLe16(b.data() + saitouroku::kNdcClass, r.ndcClass);
-  platform::PutLe16(b.data() + saitouroku::kSkip, r.skip);
-  return b;
+  return EncodeRecord(kListRecordSize, r, kSaitourokuFields);
 }
-
-SaitourokuRecord DecodeSaitourokuRecord(const char* data) {
-  SaitourokuRecord r;
-  r.materialNumber = platform::GetLe32(data + saitouroku::kMaterialNumber);
-  r.reasonCode = platform::GetLe32(data + saitouroku::kReasonCode);
-  r.isbn = platform::GetLe64(data + saitouroku::kIsbn);
-  r.placeFile = platform::GetLe16(data + saitouroku::kPlaceFile);
-  r.placeRecord = platform::GetLe16(data + saitouroku::kPlaceRecord);
-  r.ndcClass = platform::GetLe16(data + saitouroku::kNdcClass);
-  r.skip = platform::GetLe16(data + saitouroku::kSkip);
-  return r;
-}
+SaitourokuRecord DecodeSaitourokuRecord(const char* data) { return DecodeRecord(data, kSaitourokuFields); }
 
 int SaitourokuReasonCode(bool holdingDataMissing, bool forthcoming, bool noBibliography, bool research) {
   return (holdingDataMissing ? 1000 : 0) + (forthcoming ? 100 : 0) + (noBibliography ? 10 : 0) + (research ? 1 : 0);

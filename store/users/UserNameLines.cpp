@@ -52,6 +52,27 @@ QString ReadUserNameLine(const QString& path) {
   return grade + QLatin1Char(',') + klass + QLatin1Char(',') + number + QLatin1Char(',') + n;
 }
 
+int ReadUserNameFields(const QString& path, UserNameFields& fields) {
+  fields = UserNameFields{};
+  QStringList lines;
+  if (platform::LoadTextLines(path, lines) != 0) return -1;
+  for (const QString& l : lines) {
+    const QStringList f = l.split(QLatin1Char(','));
+    if (f.size() < 2) continue;
+    switch (platform::FieldInt(f[0])) {
+      case 4: fields.gradeLine = f; break;
+      case 5:
+        fields.klass = f[1];
+        fields.hasClass = true;
+        break;
+      case 6: fields.seat = f[1]; break;
+      case 7: fields.name = f[1]; break;
+      default: break;
+    }
+  }
+  return 0;
+}
+
 int ListUserNameLines(const QString& folderName, QStringList& lines) {
   lines.clear();
   const QString folder = UserFolderPath(folderName);

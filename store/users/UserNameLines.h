@@ -24,4 +24,14 @@ QString ReadUserNameLine(const QString& path);
 inline constexpr int kNameFolderMissing = -1;
 int ListUserNameLines(const QString& folderName, QStringList& lines);
 
+// The codes 4 to 7 of a user file as they stand, each line split at every comma: the grade line's fields
+// (the code first), the class, the seat and the name; the last line of a code counts. -1 when the file cannot
+// be read.
+struct UserNameFields {
+  QStringList gradeLine;
+  QString klass, seat, name;
+  bool hasClass = false;  // a class line was there
+};
+int ReadUserNameFields(const QString& path, UserNameFields& fields);
+
 }  // namespace lx::store::users

@@ -1,22 +1,28 @@
 #include "windows/counter/CounterMainForm.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "circulation/CounterSettings.h"
+#include "circulation/ScanCode.h"
 #include "windows/counter/DeskCheckList.h"
 #include "windows/counter/DeskView.h"
 #include "windows/counter/TKenvDialog.h"
 #include "windows/counter/TKobetuDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
+#include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
 namespace lx::counterwindow {
@@ -186,6 +192,37 @@ void CounterMainForm::BremovehensiryouClick() {
 }
 
 void CounterMainForm::ShowTotals() { ShowLendingTotals(counterState_.lending, Lckasinum, Ltkasinum, Lcyoyakunum); }
+
+QAction* CounterMainForm::AddKeyItem(const QString& caption, const char* name, Qt::Key key) {
+  QAction* a = menuBar()->addAction(caption);
+  a->setObjectName(QLatin1String(name));
+  a->setShortcut(key);
+  return a;
+}
+
+CounterMainForm::HelpMenuHead CounterMainForm::AddHelpMenuHead() {
+  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
+  return {help, ui::Named(help->addAction(QStringLiteral("WEBマニュアル")), "N5"),
+          ui::Named(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), "N21")};
+}
+
+void CounterMainForm::ShowDeskAndMessages(const QStringList& messages) {
+  ShowDesk();
+  if (!counterState_.desk.notice.isEmpty()) {
+    statusBar()->showMessage(counterState_.desk.notice, 5000);
+    counterState_.desk.notice.clear();
+  }
+  for (const QString& m : messages) ui::ShowMessage(this, m);
+}
+
+QLineEdit* CounterMainForm::FieldOf(int field) const {
+  switch (field) {
+    case circulation::kFieldLendUser: return Ekasiuserbar;
+    case circulation::kFieldLendItem: return Ekasisiryoubar;
+    case circulation::kFieldReturnItem: return Ehensiryoubar;
+    default: return nullptr;
+  }
+}
 
 void CounterMainForm::HandOver(int field) { HandOverEnter(FieldOf(field)); }
 

@@ -9,10 +9,12 @@
 
 #include "windows/counter/CounterWindowLinks.h"
 
+class QAction;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -109,8 +111,9 @@ class CounterMainForm : public QMainWindow {
  protected:
   // The desk into the controls.
   virtual void ShowDesk() = 0;
-  // The scan field of a circulation::ScanField; nullptr for none.
-  virtual QLineEdit* FieldOf(int field) const = 0;
+  // The scan field of a circulation::ScanField: here the lending page's user and item fields and the return
+  // page's field; nullptr for none.
+  virtual QLineEdit* FieldOf(int field) const;
 
   // The date line: `title`, today's date and the due date, each as "12月27日（日曜日）".
   QHBoxLayout* MakeDateHead(QWidget* parent, const QString& title);
@@ -128,6 +131,17 @@ class CounterMainForm : public QMainWindow {
   void MakeSettingsDialogs();
 
   void ShowTotals();
+  // A menu-bar item that a function key also triggers ("貸出&･f1", N10, F1).
+  QAction* AddKeyItem(const QString& caption, const char* name, Qt::Key key);
+  // "ヘルプ" (Mhelp) opened with "WEBマニュアル" (N5) and "このメニューの最新版をダウンロード" (N21).
+  struct HelpMenuHead {
+    QMenu* menu;
+    QAction* manual;
+    QAction* download;
+  };
+  HelpMenuHead AddHelpMenuHead();
+  // After a page routine: the desk shown, its notice on the status line for five seconds, then `messages`.
+  void ShowDeskAndMessages(const QStringList& messages);
   // A hand-over: the field takes the focus and is sent one Enter, handled after the caller has returned.
   void HandOver(int field);
   // After a gesture's batches were committed: check and chevron down close the window, the semicircles zoom it

@@ -12,6 +12,41 @@
 
 namespace lx::registrationwindow {
 
+namespace {
+
+const TextField kBasicHead[] = {
+    {"EbookN", "書名：", &Form::EbookN},
+    {"EbookY", "書名ヨミ：", &Form::EbookY},
+    {"EsrN", "シリーズ：", &Form::EsrN},
+    {"EsrY", "シリーズヨミ：", &Form::EsrY},
+    {"EwriterN", "著者：", &Form::EwriterN},
+    {"EwriterY", "著者ヨミ：", &Form::EwriterY},
+    {"EpubN", "出版者：", &Form::EpubN},
+    {"EpubYomi", "出版者ヨミ：", &Form::EpubYomi},
+    {"EpubY", "出版年：", &Form::EpubY},
+    {"Eteika", "定価：", &Form::Eteika},
+};
+const TextField kBasicDetailHead[] = {
+    {"Ebook2N", "書名２：", &Form::Ebook2N},
+    {"Ebook2Y", "書名２ヨミ：", &Form::Ebook2Y},
+    {"Ewriter2N", "著者２：", &Form::Ewriter2N},
+    {"Ewriter2Y", "著者２ヨミ：", &Form::Ewriter2Y},
+    {"Ewriter3N", "著者３：", &Form::Ewriter3N},
+    {"Ewriter3Y", "著者３ヨミ：", &Form::Ewriter3Y},
+    {"Ewriter4N", "著者４：", &Form::Ewriter4N},
+    {"Ewriter4Y", "著者４ヨミ：", &Form::Ewriter4Y},
+    {"Egensyo", "原書名：", &Form::Egensyo},
+    {"EkenmeiN", "件名：", &Form::EkenmeiN},
+    {"EkenmeiY", "件名ヨミ：", &Form::EkenmeiY},
+    {"Ekanren", "関連：", &Form::Ekanren},
+    {"Etokki", "特記：", &Form::Etokki},
+};
+
+}  // namespace
+
+const std::span<const TextField> kSharedBasicFields{kBasicHead};
+const std::span<const TextField> kSharedBasicDetailFields{kBasicDetailHead};
+
 QString ToCrlf(QString t) {
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -81,7 +116,14 @@ QPlainTextEdit* FieldControls::AddMemo(QWidget* page, QFormLayout* layout, const
   return m;
 }
 
+void FieldControls::AttachNumberFields(QLineEdit* Eznum, QLineEdit* Ejan) {
+  Eznum_ = Eznum;
+  Ejan_ = Ejan;
+}
+
 void FieldControls::ToForm(Form& f) const {
+  if (Eznum_) f.Eznum = Eznum_->text();
+  if (Ejan_) f.Ejan = Ejan_->text();
   for (const auto& table : texts_)
     for (const TextField& t : table) f.*(t.member) = edit(QLatin1String(t.name))->text();
   for (const TextField& t : memoFields_) f.*(t.member) = ToCrlf(memo(QLatin1String(t.name))->toPlainText());
@@ -96,6 +138,8 @@ void FieldControls::ToForm(Form& f) const {
 }
 
 void FieldControls::ToControls(const Form& f) const {
+  if (Eznum_) Eznum_->setText(f.Eznum);
+  if (Ejan_) Ejan_->setText(f.Ejan);
   for (const auto& table : texts_)
     for (const TextField& t : table) edit(QLatin1String(t.name))->setText(f.*(t.member));
   for (const TextField& t : memoFields_) memo(QLatin1String(t.name))->setPlainText(FromCrlf(f.*(t.member)));

@@ -36,6 +36,12 @@ struct ListFieldInfo {
   store::ListField Form::*member;
 };
 
+// The fields both registration windows caption alike: the head of the page "基本書誌" (title to price) and the
+// second title, further authors, original title, subject and related fields of "詳細基本書誌". Each window
+// adds its own fields after them.
+extern const std::span<const TextField> kSharedBasicFields;
+extern const std::span<const TextField> kSharedBasicDetailFields;
+
 // A memo's text as the form keeps it (CR LF line ends, whatever the memo gave) and as the memo shows it.
 QString ToCrlf(QString plain);
 QString FromCrlf(QString crlf);
@@ -66,6 +72,9 @@ class FieldControls {
   const QHash<QString, QLineEdit*>& edits() const { return edits_; }
   const QHash<QString, QComboBox*>& lists() const { return lists_; }
 
+  // The material-number field and the code field of the lookup, copied with the tables (Eznum, Ejan).
+  void AttachNumberFields(QLineEdit* Eznum, QLineEdit* Ejan);
+
   // The tables' controls into the form: texts as typed, memos with CR LF, a list's text with its item index
   // only when the list shows that item's text (typed text leaves it at -1).
   void ToForm(Form& f) const;
@@ -81,6 +90,8 @@ class FieldControls {
   QHash<QString, QComboBox*> lists_;
   QHash<QString, QPlainTextEdit*> memos_;
   QCheckBox* zyoseki_ = nullptr;
+  QLineEdit* Eznum_ = nullptr;
+  QLineEdit* Ejan_ = nullptr;
 };
 
 }  // namespace lx::registrationwindow

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +42,11 @@ void ApplyExplanationSwitch(QGroupBox* panel, QCheckBox* neverAgain) {
 void CloseExplanationPanel(QGroupBox* panel, const QCheckBox* neverAgain) {
   su::SaveExplanationSwitch(neverAgain->isChecked());
   panel->hide();
+}
+
+void ShowDialogOverPanel(QGroupBox* panel, QDialog* dialog) {
+  panel->hide();
+  dialog->exec();
 }
 
 void CheckClassField(QLineEdit* field) {

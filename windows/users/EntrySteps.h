@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -24,6 +25,9 @@ ExplanationControls BuildExplanationPanel(QGroupBox* panel);
 void ApplyExplanationSwitch(QGroupBox* panel, QCheckBox* neverAgain);
 // "閉じる": the switch saved, the panel hidden.
 void CloseExplanationPanel(QGroupBox* panel, const QCheckBox* neverAgain);
+
+// A menu item's dialog: the explanation panel hidden, then the dialog shown modally.
+void ShowDialogOverPanel(QGroupBox* panel, QDialog* dialog);
 
 // The class field left: a text other than a class number is emptied and the field keeps the focus.
 void CheckClassField(QLineEdit* field);

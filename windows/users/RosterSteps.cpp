@@ -124,6 +124,41 @@ void TakeRegistrationMapping(const ui::MappingGrid* grid, su::RosterRegistration
   run.idSampleNonEmpty = m > 0 && !grid->Cell(2, m).isEmpty();
 }
 
+RosterKindControls AddRosterKindRow(QWidget* parent, QHBoxLayout* row, const QString& yearCaption) {
+  RosterKindControls c;
+  c.kind = new QComboBox(parent);
+  c.kind->addItems(RosterKindItems());
+  row->addWidget(c.kind);
+  c.Pseito = new QWidget(parent);
+  auto* ps = new QHBoxLayout(c.Pseito);
+  c.grade = new QComboBox(c.Pseito);
+  c.year = new QLineEdit(c.Pseito);
+  ps->addWidget(c.grade);
+  if (!yearCaption.isEmpty()) ps->addWidget(new QLabel(yearCaption, c.Pseito));
+  ps->addWidget(c.year);
+  row->addWidget(c.Pseito);
+  return c;
+}
+
+void ShowRosterKind(int kindItem, QWidget* Pseito, QWidget* v3Box, QWidget* v3Note) {
+  Pseito->setVisible(kindItem == 0);
+  v3Box->setVisible(kindItem != 3);
+  v3Note->setVisible(kindItem != 3);
+}
+
+su::RosterRegistration RegistrationRunOf(const QComboBox* kind, const QLineEdit* year, const QLineEdit* start,
+                                         const QLineEdit* end, int blank, const ui::MappingGrid* grid,
+                                         bool overwrite) {
+  su::RosterRegistration run;
+  run.kindItem = kind->currentIndex();
+  run.admissionYear = year->text();
+  run.start = start->text().isEmpty() ? blank : platform::FieldInt(start->text());
+  run.end = end->text().isEmpty() ? blank : platform::FieldInt(end->text());
+  TakeRegistrationMapping(grid, run);
+  run.overwrite = overwrite;
+  return run;
+}
+
 QHBoxLayout* RosterRangeRow(QWidget* parent, QLineEdit* start, QPushButton* startAgain, QLineEdit* end,
                             QPushButton* endAgain) {
   auto* range = new QHBoxLayout;

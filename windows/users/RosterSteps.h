@@ -70,6 +70,24 @@ void SaveRunLog(QWidget* parent, const QComboBox* log);
 // 1 staff, 2 general users); the mapping emptied first, and left empty when `on` is false or for another kind.
 void ApplyV3Mapping(ui::MappingGrid* grid, int kind, bool on);
 
+// The kind row of the registration from a file, laid out in `row`: the kind list (RosterKindItems) and the
+// pupils' panel Pseito with the grade list and the admission year (`yearCaption` before it when not empty).
+struct RosterKindControls {
+  QComboBox* kind = nullptr;
+  QWidget* Pseito = nullptr;
+  QComboBox* grade = nullptr;
+  QLineEdit* year = nullptr;
+};
+RosterKindControls AddRosterKindRow(QWidget* parent, QHBoxLayout* row, const QString& yearCaption);
+// A kind chosen: the pupils' panel shows for pupils only, the V3 import box and its note for all but kind 3.
+void ShowRosterKind(int kindItem, QWidget* Pseito, QWidget* v3Box, QWidget* v3Note);
+
+// A registration run from the dialog's fields: the kind item, the admission year, the first and last line
+// (`blank` for an empty field), the mapping of the grid and the overwrite switch.
+store::users::RosterRegistration RegistrationRunOf(const QComboBox* kind, const QLineEdit* year,
+                                                   const QLineEdit* start, const QLineEdit* end, int blank,
+                                                   const ui::MappingGrid* grid, bool overwrite);
+
 // The mapping of a registration run from the grid: items 1-8 and whether the clicked line has a value under
 // the ID item.
 void TakeRegistrationMapping(const ui::MappingGrid* grid, store::users::RosterRegistration& run);

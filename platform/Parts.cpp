@@ -31,4 +31,15 @@ std::size_t PartsFor(std::size_t items, std::size_t perPart, std::size_t maxPart
   return std::clamp<std::size_t>(items / std::max<std::size_t>(1, perPart), 1, std::max<std::size_t>(1, std::min(maxParts, processors)));
 }
 
+std::vector<std::size_t> PartCuts(std::size_t n, std::size_t parts, const std::function<bool(std::size_t)>& sameFile) {
+  std::vector<std::size_t> cuts{0};
+  for (std::size_t p = 1; p < parts; ++p) {
+    std::size_t cut = std::max(cuts.back(), n * p / parts);
+    while (cut > cuts.back() && cut < n && sameFile(cut)) ++cut;
+    cuts.push_back(cut);
+  }
+  cuts.push_back(n);
+  return cuts;
+}
+
 }  // namespace lx::platform

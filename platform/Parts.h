@@ -3,6 +3,7 @@
 // time goes to system calls and network round trips rather than to the processor.
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace lx::platform {
 
@@ -21,5 +22,9 @@ void RunInParts(std::size_t parts, const std::function<void(std::size_t)>& part,
 // How many parts `items` pieces of work make at `perPart` pieces a part, at least 1 and at most `maxParts`
 // and the processors there are.
 std::size_t PartsFor(std::size_t items, std::size_t perPart, std::size_t maxParts);
+
+// Cuts [0, n) into `parts` ranges of about as many items each, never between two items of one file
+// (sameFile(i): item i lies in the file of item i - 1): the boundaries, from 0 to n.
+std::vector<std::size_t> PartCuts(std::size_t n, std::size_t parts, const std::function<bool(std::size_t)>& sameFile);
 
 }  // namespace lx::platform

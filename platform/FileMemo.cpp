@@ -29,6 +29,13 @@ bool StampOf(const QString& nativePath, FileStamp& stamp) {
   return true;
 }
 
+bool FolderStampOf(const QString& nativePath, FileStamp& stamp) {
+  struct stat st;
+  if (::stat(QFile::encodeName(nativePath).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  stamp = StampFrom(st);
+  return true;
+}
+
 int FileMemo::Read(const QString& nativePath, QByteArray& bytes) {
   FileStamp now;
   if (!StampOf(nativePath, now)) {

@@ -22,6 +22,8 @@ struct FileStamp {
 
 // The stamp of the file at `nativePath`; false when there is none (missing or not reachable).
 bool StampOf(const QString& nativePath, FileStamp& stamp);
+// The same for a folder (its times change when an entry is added, removed or renamed).
+bool FolderStampOf(const QString& nativePath, FileStamp& stamp);
 
 class FileMemo {
  public:

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
@@ -11,7 +10,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include <sys/stat.h>
 #include <time.h>
 
 #include "platform/FileMemo.h"
@@ -111,24 +109,12 @@ QHash<QString, FolderListing>& Listings() {
 constexpr qsizetype kMaxListedFolders = 256;
 constexpr qint64 kSettledNs = 2000000000;  // a folder unchanged this long keeps its listing
 
-// The stamp of a folder; false when it is not a folder that can be reached.
-bool FolderStamp(const QString& nativeFolder, FileStamp& stamp) {
-  struct stat st;
-  if (::stat(QFile::encodeName(nativeFolder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  stamp.size = static_cast<qint64>(st.st_size);
-  stamp.inode = static_cast<quint64>(st.st_ino);
-  stamp.device = static_cast<quint64>(st.st_dev);
-  stamp.modified = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  stamp.changed = static_cast<qint64>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-  return true;
-}
-
 // The entry of `dir` spelt like `name` but for letter case, or an empty text. *listed tells whether the
 // folder could be read at all. For a caseless name the only such entry is the name itself, which every
 // caller takes when nothing is found, so it needs no listing (on a share a listing is several round trips).
 QString FindCaseInsensitive(const QString& nativeFolder, const QString& name, bool* listed) {
   FileStamp stamp;
-  *listed = FolderStamp(nativeFolder, stamp);
+  *listed = FolderStampOf(nativeFolder, stamp);
   QHash<QString, FolderListing>& listings = Listings();
   if (!*listed) {
     listings.remove(nativeFolder);

@@ -88,4 +88,20 @@ QStringList LayOutSearchCollection(int n, lx::bench::SyntheticCollection& gen, l
   return titles;
 }
 
+QStringList ListedWords(int perList, int minLength) {
+  QStringList words;
+  for (const char* list : {"nouns.tsv", "katakana.tsv"}) {
+    QFile f(QStringLiteral(LX_SOURCE_DIR "/tools/data/ja-words/") + QLatin1String(list));
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    int taken = 0;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+      const QString w = QString::fromUtf8(line.left(line.indexOf('\t')));
+      if (w.size() < minLength || words.contains(w)) continue;
+      words << w;
+      if (++taken >= perList) break;
+    }
+  }
+  return words;
+}
+
 }  // namespace lx::bench

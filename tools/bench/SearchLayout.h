@@ -17,4 +17,8 @@ namespace lx::bench {
 QStringList LayOutSearchCollection(int n, SyntheticCollection& gen, store::IndexWordCutter& cutter, qint64* indexBytesOut,
                                    qint64* indexFilesOut, QList<AnchorText>& texts);
 
+// The first `perList` words of at least `minLength` characters of the noun and the katakana word lists,
+// each once: the candidates for query words.
+QStringList ListedWords(int perList, int minLength);
+
 }  // namespace lx::bench

@@ -56,18 +56,7 @@ QString Digest(const lx::search::SearchState& s) {
 // Words of at least three characters (the trigram engine needs three) from the start of the word lists,
 // by how many titles hold them.
 QList<std::pair<QString, int>> CandidateWords(const QStringList& titles) {
-  QStringList words;
-  for (const char* list : {"nouns.tsv", "katakana.tsv"}) {
-    QFile f(QStringLiteral(LX_SOURCE_DIR "/tools/data/ja-words/") + QLatin1String(list));
-    if (!f.open(QIODevice::ReadOnly)) continue;
-    int taken = 0;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-      const QString w = QString::fromUtf8(line.left(line.indexOf('\t')));
-      if (w.size() < 3 || words.contains(w)) continue;
-      words << w;
-      if (++taken >= 300) break;
-    }
-  }
+  const QStringList words = lx::bench::ListedWords(300, 3);
   QList<std::pair<QString, int>> out;
   const qsizetype sample = std::min<qsizetype>(titles.size(), 30000);
   for (const QString& w : words) {

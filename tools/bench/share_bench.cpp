@@ -65,23 +65,6 @@ QString Digest(lx::search::SearchState& s) {
   return QString::fromLatin1(h.result().toHex().left(10));
 }
 
-// Words of at least two characters from the start of the word lists.
-QStringList CandidateWords() {
-  QStringList words;
-  for (const char* list : {"nouns.tsv", "katakana.tsv"}) {
-    QFile f(QStringLiteral(LX_SOURCE_DIR "/tools/data/ja-words/") + QLatin1String(list));
-    if (!f.open(QIODevice::ReadOnly)) continue;
-    int taken = 0;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-      const QString w = QString::fromUtf8(line.left(line.indexOf('\t')));
-      if (w.size() < 2 || words.contains(w)) continue;
-      words << w;
-      if (++taken >= 400) break;
-    }
-  }
-  return words;
-}
-
 // Lays out n materials on the current data root and writes the two query words beside them.
 bool LayOut(const QString& root, int n) {
   lx::bench::SyntheticCollection gen(11);
@@ -100,7 +83,7 @@ bool LayOut(const QString& root, int n) {
   const double common = n * 0.02356, rare = std::max(3.0, n * 0.00029);
   QString commonWord, rareWord;
   double commonOff = 1e18, rareOff = 1e18;
-  for (const QString& w : CandidateWords()) {
+  for (const QString& w : lx::bench::ListedWords(400, 2)) {
     lx::search::SearchState s = lx::bench::PlainSearch(sentories, {w});
     const int hits = lx::search::SearchIndexFiles(s);
     if (hits <= 0) continue;

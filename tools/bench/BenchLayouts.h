@@ -1,6 +1,9 @@
 #pragma once
 // Data roots laid out for the benchmarks that run the counter and the registration on them.
+#include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include "store/registration/IndexEntries.h"
 #include "tools/bench/SyntheticCollection.h"
@@ -18,5 +21,9 @@ void LayOutCounter(const QString& data);
 // the number index and the index word files holding the lines of every material (built with the
 // registration's own word builder).
 void LayOutCollection(int n, SyntheticCollection& gen, store::IndexWordCutter& cutter);
+
+// Adds the index lines of material `number` for its index `words` (those of two characters and more) to the
+// bytes of their index word files, by file path.
+void AddIndexLines(QHash<QString, QByteArray>& indexFiles, int number, const QStringList& words);
 
 }  // namespace lx::bench

@@ -12,6 +12,7 @@
 #include "store/collection/EntryState.h"
 #include "store/collection/IndexWordFile.h"
 #include "store/registration/FormRecordText.h"
+#include "tools/bench/BenchLayouts.h"
 #include "tools/bench/SyntheticForm.h"
 
 namespace lx::bench {
@@ -60,15 +61,7 @@ QStringList LayOutSearchCollection(int n, lx::bench::SyntheticCollection& gen, l
       titles.append(form.EbookN);
       texts.append({number, form.Mbsyosi, form.EbookN});
       const QStringList words = BuildIndexWords(IndexItemsFromForm(form, values), settings, cutter);
-      const QString entry = lx::index::IndexEntryNumberText(number);
-      for (const lx::index::IndexFileWords& g : lx::index::GroupIndexWordsByFile(words)) {
-        QByteArray& bytes = indexFiles[lx::index::IndexWordFilePath(g.key)];
-        for (const QString& w : g.words) {
-          if (w.size() < 2) continue;
-          bytes += lx::platform::ToCp932(lx::index::IndexLine(entry, w.left(lx::index::kMaxIndexWordLength)));
-          bytes += "\r\n";
-        }
-      }
+      AddIndexLines(indexFiles, number, words);
     }
     WriteNative(ZentoryPath(f), entries);
     WriteNative(SentoryPath(f), places);

@@ -14,7 +14,8 @@ namespace lx::search {
 namespace {
 
 // The reads of one request are small and scattered over many files, so that on a share their time is the
-// server's round trips: even a page of titles is read in a few parts side by side, each file by one part.
+// server's round trips: even a page of titles is read in a few parts side by side, each file by one part, the
+// first on the calling thread (a few titles on local disk wait for no other thread).
 constexpr std::size_t kTitlesPerPart = 4;
 constexpr std::size_t kTitleParts = 8;
 
@@ -67,7 +68,7 @@ void ReadTitleSlots(SearchHits& hits, const std::vector<qsizetype>& unlooked) {
       results[i] = cache.Read(numbers[i], slot);
       places[i] = slot.place;
     }
-  }, platform::FirstPart::OnPool);
+  });
   for (size_t i = 0; i < n; ++i) {
     const qsizetype h = unlooked[i];
     if (results[i] == kSlotPlace) {
@@ -111,8 +112,7 @@ int ReadHitTitles(SearchHits& hits, std::vector<qsizetype> which) {
   QString* titles = hits.title.data();  // detached here, written by the parts at their own hits
   std::atomic<int> damaged{0};
   platform::RunInParts(
-      cuts.size() - 1, [&](size_t p) { damaged += ReadHoldingTitleRange(pending, cuts[p], cuts[p + 1], titles); },
-      platform::FirstPart::OnPool);
+      cuts.size() - 1, [&](size_t p) { damaged += ReadHoldingTitleRange(pending, cuts[p], cuts[p + 1], titles); });
   for (const PendingTitle& t : pending) hits.titleFrom[t.hit] = kTitleRead;
   return damaged;
 }

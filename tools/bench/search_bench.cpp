@@ -1,8 +1,8 @@
 // Catalogue searches over collections of 10,000 and 100,000 materials (or the counts given), each measured
 // in the same run against its yardsticks (tools/bench/Fts5Anchor.h):
-//   index search   one-word, two-word and rare-word queries to the first page of the list (every hit, ranked,
-//                  the first rows with their titles), against FTS5 (trigram) built over the same basic record
-//                  texts and asked the same words
+//   index search   one-word, two-word and rare-word queries, every hit and the titles of a page of them (the
+//                  rest are read when shown), against FTS5 (trigram) built over the same basic record texts and
+//                  asked the same words
 //   full scan      ScanCollection over every BSYOSI file (and with the holding records) against the read
 //                  limit: the same files only read into memory
 //   classification SearchByBunrui over every BSYOSI file, against the same read limit
@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "store/collection/IndexWordFile.h"
 #include "platform/Files.h"
@@ -130,8 +131,9 @@ void RunCollection(int n) {
         lx::search::SearchState s = PlainSearch(sentories);
         s.keyList = queries[qi].words;
         m.hits = lx::search::SearchIndexFiles(s);
-        lx::search::SortSearchResults(s, 0);
-        lx::search::ShownLines(s.hits, s.itiran, 0, 0, lx::search::kTitlesPage);
+        std::vector<qsizetype> page;
+        for (qsizetype i = 0; i < std::min<qsizetype>(s.hits.size(), lx::search::kTitlesPage); ++i) page.push_back(i);
+        lx::search::ReadHitTitles(s.hits, std::move(page));
         m.result = std::move(s);
       }));
     };
@@ -174,7 +176,7 @@ void RunCollection(int n) {
     std::printf("(medians of %d interleaved rounds)\n", rounds);
     for (const char* kind : {"one word", "two words", "rare word"}) {
       const auto sum = ratioSums.value(QLatin1String(kind));
-      if (sum.second > 0) std::printf("index search %s: %.2fx FTS5's time (every hit, the first page with titles)\n", kind, sum.first / sum.second);
+      if (sum.second > 0) std::printf("index search %s: %.2fx FTS5's time (every hit, a page of titles)\n", kind, sum.first / sum.second);
     }
   }
 

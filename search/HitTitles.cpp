@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/Parts.h"
+#include "platform/Paths.h"
 #include "search/HitRows.h"
 #include "search/IndexSearch.h"
 #include "search/SearchReaders.h"
@@ -14,10 +15,11 @@ namespace lx::search {
 namespace {
 
 // The reads of one request are small and scattered over many files, so that on a share their time is the
-// server's round trips: even a page of titles is read in a few parts side by side, each file by one part, the
-// first on the calling thread (a few titles on local disk wait for no other thread).
-constexpr std::size_t kTitlesPerPart = 4;
-constexpr std::size_t kTitleParts = 8;
+// server's round trips: there even a page of titles is read in a few parts side by side, each file by one
+// part, the first on the calling thread. On local disk only many titles (an order by title) are split.
+std::size_t TitleParts(std::size_t titles) {
+  return platform::OnNetworkFolder(platform::DataRoot()) ? platform::PartsFor(titles, 4, 8) : platform::PartsFor(titles, 256, 4);
+}
 
 // A hit waiting for its title from its holding record.
 struct PendingTitle {
@@ -58,7 +60,7 @@ void ReadTitleSlots(SearchHits& hits, const std::vector<qsizetype>& unlooked) {
   for (size_t i = 0; i < n; ++i) numbers[i] = hits.zn[unlooked[i]].toInt();
   std::vector<int> results(n, kSlotNoFile), places(n, -1);
   const std::vector<size_t> cuts =
-      platform::PartCuts(n, platform::PartsFor(n, kTitlesPerPart, kTitleParts),
+      platform::PartCuts(n, TitleParts(n),
                          [&](size_t i) { return store::EntryFileOf(numbers[i]) == store::EntryFileOf(numbers[i - 1]); });
   platform::RunInParts(cuts.size() - 1, [&](size_t p) {
     SlotCache cache;
@@ -107,7 +109,7 @@ int ReadHitTitles(SearchHits& hits, std::vector<qsizetype> which) {
   if (pending.empty()) return 0;
   std::stable_sort(pending.begin(), pending.end());
   const size_t n = pending.size();
-  const std::vector<size_t> cuts = platform::PartCuts(n, platform::PartsFor(n, kTitlesPerPart, kTitleParts),
+  const std::vector<size_t> cuts = platform::PartCuts(n, TitleParts(n),
                                                       [&](size_t i) { return pending[i].file == pending[i - 1].file; });
   QString* titles = hits.title.data();  // detached here, written by the parts at their own hits
   std::atomic<int> damaged{0};

@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <functional>
 
+#include <QString>
+#include <vector>
+
 namespace lx::platform {
 
 // Where the first of several parts runs: on the calling thread (which may then tell a progress bar), or on
@@ -21,5 +24,14 @@ void RunInParts(std::size_t parts, const std::function<void(std::size_t)>& part,
 // How many parts `items` pieces of work make at `perPart` pieces a part, at least 1 and at most `maxParts`
 // and the processors there are.
 std::size_t PartsFor(std::size_t items, std::size_t perPart, std::size_t maxParts);
+
+// True when `nativeFolder` lies on a network file system (SMB, NFS, or a user-space file system such as a
+// share's stand-in), where small reads are round trips and reading several files side by side pays even for
+// a few of them. Asked once per folder and thread.
+bool OnNetworkFolder(const QString& nativeFolder);
+
+// Cuts [0, n) into `parts` ranges of about as many items each, never between two items of one file
+// (sameFile(i): item i lies in the file of item i - 1): the boundaries, from 0 to n.
+std::vector<std::size_t> PartCuts(std::size_t n, std::size_t parts, const std::function<bool(std::size_t)>& sameFile);
 
 }  // namespace lx::platform

@@ -526,7 +526,7 @@ class ScanPart {
 // Place files a part scans: a large collection is scanned in a few parts side by side, each a run of
 // neighbouring place files, since on a school's share most of a file's time is spent waiting for it.
 constexpr std::size_t kScanFilesPerPart = 8;
-constexpr std::size_t kScanMaxParts = 4;
+constexpr std::size_t kScanMaxParts = 8;
 
 }  // namespace
 

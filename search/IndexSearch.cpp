@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -17,13 +16,13 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "search/HitRows.h"
+#include "search/HitTitles.h"
 #include "search/SearchConditions.h"
 #include "search/SearchReaders.h"
 #include "search/SearchWords.h"
 #include "search/TextConversions.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/RecordFile.h"
-#include "store/collection/SyosiRecords.h"
 
 namespace lx::search {
 namespace {
@@ -198,93 +197,27 @@ void FindWord(IndexFileBytes& file, const QString& w, std::vector<int>& numbers,
   MatchWord(file.whole, w, numbers);
 }
 
-// A hit waiting for its title from its holding record.
-struct PendingTitle {
-  int file, record;
-  qsizetype entry;  // the hit's index
-  bool operator<(const PendingTitle& o) const { return file != o.file ? file < o.file : record < o.record; }
-};
-
-// The titles of pending[from, to) (whole place files, sorted) into titles[entry]; the damaged files met.
-int ReadHoldingTitleRange(const std::vector<PendingTitle>& pending, size_t from, size_t to, QString* titles) {
-  store::SyosiRecordVisitor holdings(store::RecordKind::Holding);
-  QList<int> records;
-  int damaged = 0;
-  for (size_t i = from; i < to;) {
-    size_t end = i;
-    records.clear();
-    for (; end < to && pending[end].file == pending[i].file; ++end) records.append(pending[end].record);
-    int shortRecords = 0;
-    size_t next = i;
-    holdings.Visit(
-        pending[i].file, records,
-        [&](int record, QStringView units) {
-          while (next < end && pending[next].record < record) ++next;
-          for (size_t x = next; x < end && pending[x].record == record; ++x) HoldingTitle(units, titles[pending[x].entry]);
-        },
-        &shortRecords);
-    if (shortRecords > 0) ++damaged;
-    i = end;
-  }
-  return damaged;
-}
-
-// Cuts [0, n) into `parts` ranges of about as many items each, never between two items of one file
-// (sameFile(i): item i lies in the file of item i - 1): the boundaries, from 0 to n.
-std::vector<size_t> PartCuts(size_t n, size_t parts, const std::function<bool(size_t)>& sameFile) {
-  std::vector<size_t> cuts{0};
-  for (size_t p = 1; p < parts; ++p) {
-    size_t cut = std::max(cuts.back(), n * p / parts);
-    while (cut > cuts.back() && cut < n && sameFile(cut)) ++cut;
-    cuts.push_back(cut);
-  }
-  cuts.push_back(n);
-  return cuts;
-}
-
-// The titles of all pending hits. Their reads are one small read per record, scattered over up to a
-// thousand files, so that the time goes to the system calls (and on a network folder to the round trips):
-// a search with many hits splits its place files into a few parts read side by side, each hit's title
-// written by the one part that holds its file.
-int ReadHoldingTitles(std::vector<PendingTitle>& pending, QString* titles) {
-  std::stable_sort(pending.begin(), pending.end());
-  const size_t n = pending.size();
-  const std::vector<size_t> cuts =
-      PartCuts(n, platform::PartsFor(n, 256, 4), [&](size_t i) { return pending[i].file == pending[i - 1].file; });
-  std::atomic<int> damaged{0};
-  platform::RunInParts(
-      cuts.size() - 1, [&](size_t p) { damaged += ReadHoldingTitleRange(pending, cuts[p], cuts[p + 1], titles); },
-      platform::FirstPart::OnPool);
-  return damaged;
-}
-
-// A hit's number text and its entry slot, as SlotCache::Read gives it.
+// A hit's entry slot, as SlotCache::Read gives it.
 struct HitEntry {
-  QString number;  // six digits
   int result = kSlotNoFile;
   SearchSlot slot;
 };
 
-// The number texts and entry slots of the first `count` hits (ascending numbers): each entry file opened
-// once and read from the first to the last slot asked for. Like the titles, a search with many hits reads its
-// entry files in a few parts side by side, each file by one part; each part also makes its hits' number
-// texts, so that the thousands of small strings of a large result are not made one after the other, and
-// not in the calling thread's heap (platform/Parts.h FirstPart::OnPool).
-std::vector<HitEntry> ReadHitEntries(const QList<std::pair<int, int>>& hits, qsizetype count) {
-  const size_t n = static_cast<size_t>(count);
+// The entry slots of the hits (ascending numbers), for the narrowing by publisher and year: each entry file
+// opened once and read from the first to the last slot asked for; a search with many hits reads its entry
+// files in a few parts side by side, each file by one part.
+std::vector<HitEntry> ReadHitEntries(const QList<std::pair<int, int>>& hits) {
+  const size_t n = static_cast<size_t>(hits.size());
   std::vector<HitEntry> entries(n);
   const auto numberAt = [&](size_t i) { return hits[static_cast<qsizetype>(i)].first; };
-  const std::vector<size_t> cuts = PartCuts(n, platform::PartsFor(n, 256, 4), [&](size_t i) {
+  const std::vector<size_t> cuts = platform::PartCuts(n, platform::PartsFor(n, 256, 4), [&](size_t i) {
     return store::EntryFileOf(numberAt(i)) == store::EntryFileOf(numberAt(i - 1));
   });
   platform::RunInParts(cuts.size() - 1, [&](size_t p) {
     if (cuts[p] == cuts[p + 1]) return;  // a part left empty by a large entry file
     SlotCache cache;
     for (size_t i = cuts[p]; i < cuts[p + 1]; ++i) cache.Expect(numberAt(i));
-    for (size_t i = cuts[p]; i < cuts[p + 1]; ++i) {
-      entries[i].number = SixDigits(numberAt(i));
-      entries[i].result = cache.Read(numberAt(i), entries[i].slot);
-    }
+    for (size_t i = cuts[p]; i < cuts[p + 1]; ++i) entries[i].result = cache.Read(numberAt(i), entries[i].slot);
   }, platform::FirstPart::OnPool);
   return entries;
 }
@@ -391,7 +324,7 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   // Narrowing by publisher and year, on each hit's own basic record, before the limit.
   std::vector<HitEntry> entries;
   if (state.conditions.any()) {
-    entries = ReadHitEntries(all, all.size());
+    entries = ReadHitEntries(all);
     QList<SearchSlot> places;
     places.reserve(all.size());
     for (const HitEntry& e : entries) places.append(e.slot);
@@ -408,33 +341,34 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
     entries = std::move(keptEntries);
   }
 
-  // Hit entries, in ascending material number, limited before any ordering by rate.
+  // Hit entries, in ascending material number, limited before any ordering by rate. Their titles are read
+  // when they are needed (HitTitles.h); the entry slots read for the narrowing are kept for them.
   state.hits.clear();
   const int limit = state.switches.maxHits;
   const qsizetype count = limit > 0 ? std::min<qsizetype>(limit, all.size()) : all.size();
-  if (!state.conditions.any()) entries = ReadHitEntries(all, count);
   state.hits.zn.reserve(count);
   state.hits.per.reserve(count);
-  state.hits.title.reserve(count);
-  std::vector<PendingTitle> pending;
-  pending.reserve(static_cast<size_t>(count));
+  state.hits.title.resize(count);
+  state.hits.titleFrom.reserve(count);
   std::vector<std::pair<int, QString>> rates;  // the few rates a search gives, each made once and shared by its hits
   for (qsizetype i = 0; i < count; ++i) {
     const int rate = all[i].second;
-    HitEntry& e = entries[static_cast<size_t>(i)];
-    state.hits.zn.append(std::move(e.number));
+    state.hits.zn.append(SixDigits(all[i].first));
     auto r = std::find_if(rates.begin(), rates.end(), [rate](const auto& known) { return known.first == rate; });
     if (r == rates.end()) r = rates.insert(rates.end(), {rate, FourDigits(rate)});
     state.hits.per.append(r->second);
-    if (e.result == kSlotDiscarded) {
-      state.hits.title.append(kDiscardedTitle);
+    if (entries.empty()) {
+      state.hits.titleFrom.append(kTitleUnlooked);
+      continue;
+    }
+    const HitEntry& e = entries[static_cast<size_t>(i)];
+    if (e.result == kSlotPlace) {
+      state.hits.titleFrom.append(e.slot.place);
     } else {
-      state.hits.title.append(kUnknownTitle);
-      if (e.result == kSlotPlace) pending.push_back({e.slot.placeFile, e.slot.placeRecord, i});
+      state.hits.title[i] = e.result == kSlotDiscarded ? kDiscardedTitle : kUnknownTitle;
+      state.hits.titleFrom.append(kTitleRead);
     }
   }
-  // Titles from the holding records: each holding file opened once, its records read at their places.
-  report.damagedFiles += ReadHoldingTitles(pending, state.hits.title.data());
   return static_cast<int>(state.hits.size());
 }
 
@@ -447,6 +381,7 @@ QString ShownRate(const QString& rate) {
 
 void SortSearchResults(SearchState& state, int order) {
   state.itiran.clear();
+  if (order == 2) ReadAllHitTitles(state.hits);
   QStringList sorted;
   sorted.reserve(state.hits.size());
   const QString comma = QStringLiteral(",");

@@ -9,8 +9,6 @@
 // 7..10. Match rate: with N words before synonym expansion every word (synonyms and kana variants too) weighs
 // 1000 / N (integer division); a record's rate is the sum over the distinct words that found it, a sum above
 // 990 counting as 1000. The word kept with a record is the one that sorts first.
-#include <functional>
-
 #include "search/SearchState.h"
 
 namespace lx::search {
@@ -32,9 +30,9 @@ struct SearchReport {
 // Builds the word list (SearchWords.h BuildIndexKeyList) and runs SearchIndexFiles.
 int PrepareSearch(SearchState& state, const QString& text, bool repeated, SearchReport* report = nullptr);
 // The index search on state.keyList: the number of hit entries, or kSearchNoWords / kSearchNoWordsLeft.
-// Every index word file is read once, whole, and only its lines that hold a word's bytes are decoded;
-// entry files once each; holding records for the titles by record, or a holding file whole when many hits
-// lie in it.
+// Every index word file is read once, whole, and only its lines that hold a word's bytes are decoded.
+// No title is read: each is read when it is needed (HitTitles.h); the narrowing by publisher and year
+// reads the hits' entry slots and basic records, each file once.
 int SearchIndexFiles(SearchState& state, SearchReport* report = nullptr);
 
 // Merges sorted hit lines per record (same text before the first comma): rates added, above 990 counted as
@@ -49,7 +47,8 @@ inline const QString kDiscardedTitle = QStringLiteral("(廃棄データ)　　�
 inline const QString kUnknownTitle = QStringLiteral("(タイトル不明)　　　　　　　");
 
 // Builds state.itiran from the hit entries by order (0 match rate, 1 number, 2 title), then drops lines
-// below the match threshold and trims to the maximum hits.
+// below the match threshold and trims to the maximum hits. The order by title reads every title first; the
+// other orders leave a title not read yet out of its line (HitTitles.h ShownLines gives the line whole).
 void SortSearchResults(SearchState& state, int order);
 // The shown form of a four-digit rate: "0500" -> " 50 ", "1000" -> "100 ".
 QString ShownRate(const QString& rate);

@@ -9,7 +9,7 @@
 // Hit entry: position i of the three parallel lists zn, per, title (ascending material number):
 //   zn     the material number, six digits ("000123")
 //   per    the match rate, four digits per mille ("0500"; "100" for a classification hit)
-//   title  the title text
+//   title  the title text (an index search's hit: empty until read, search/HitTitles.h)
 // Shown hit list (itiran), one line per hit, by sort order (see HitListNumberField):
 //   0 match rate   " 50 ,000123,<title>"
 //   1 number       "000123, 50 ,<title>"
@@ -53,7 +53,10 @@ struct SearchHits {
   QStringList zn;
   QStringList per;
   QStringList title;
-  void clear() { zn.clear(); per.clear(); title.clear(); }
+  // Index search: where each hit's title is still to be read from (search/HitTitles.h); empty when every
+  // title is in `title`.
+  QList<int> titleFrom;
+  void clear() { zn.clear(); per.clear(); title.clear(); titleFrom.clear(); }
   qsizetype size() const { return zn.size(); }
 };
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/TestRoots.h"
 
 using namespace lx::platform;
@@ -110,6 +113,31 @@ TEST(Paths, MissingPathsOfCaselessAndLetteredNames) {
   ASSERT_TRUE(made.open(QIODevice::WriteOnly));
   made.close();
   EXPECT_EQ(MapMissingPath(QStringLiteral("\\LXBASEDAT\\X"), roots.data() + "/LXBASEDAT/X"), roots.data() + "/LXBASEDAT/x");
+}
+
+TEST(Paths, AFolderListedForOneNameShowsEntriesMadeSince) {
+  // A folder looked in for names spelt otherwise, while it is new and once it has settled: an entry made or
+  // renamed after a listing is found at once, by another case too.
+  TestRoots roots;
+  const QString lxi = roots.data() + "/LXBASEGYO/LXI";
+  ASSERT_TRUE(QDir().mkpath(lxi));
+  const auto make = [&](const QString& name) {
+    QFile f(lxi + QLatin1Char('/') + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  };
+  for (int settled = 0; settled < 2; ++settled) {
+    const QString a = settled ? QStringLiteral("Kana_Zisyo.txt") : QStringLiteral("Del_Zisyo.txt");
+    const QString b = settled ? QStringLiteral("Tankanji.TXT") : QStringLiteral("Hukugougo.TXT");
+    const QString ask = QStringLiteral("\\LXBASEGYO\\LXI\\") + a.toLower();
+    EXPECT_EQ(MapPath(ask), lxi + QLatin1Char('/') + a.toLower());  // missing: listed
+    make(a);
+    EXPECT_EQ(MapPath(ask), lxi + QLatin1Char('/') + a);
+    ASSERT_TRUE(QFile::rename(lxi + QLatin1Char('/') + a, lxi + QLatin1Char('/') + b));
+    EXPECT_EQ(MapPath(QStringLiteral("\\LXBASEGYO\\LXI\\") + b.toLower()), lxi + QLatin1Char('/') + b);
+    // Past the seconds in which a folder counts as just changed.
+    if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(MapPath(QStringLiteral("\\LXBASEGYO\\LXI\\zzz.txt")), lxi + "/zzz.txt");
+  }
 }
 
 TEST(Paths, NamesFromOutsideAreChecked) {

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -28,6 +29,7 @@
 #include "ui/NamedControls.h"
 #include "ui/WindowPlace.h"
 #include "search/HitRows.h"
+#include "search/HitTitles.h"
 #include "search/IndexSearch.h"
 #include "search/SearchConditions.h"
 #include "ui/FormEvents.h"
@@ -188,6 +190,8 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   connect(Bkeywordenter2, &QPushButton::clicked, this, &TMainForm::Bkeywordenter2Click);
   connect(Bsecondcan, &QPushButton::clicked, this, &TMainForm::BsecondcanClick);
   connect(LBitiran, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { LBitiranClick(LBitiran->row(it)); });
+  connect(LBitiran->verticalScrollBar(), &QScrollBar::valueChanged, this, &TMainForm::ShowTitlesInView);
+  connect(LBitiran->verticalScrollBar(), &QScrollBar::rangeChanged, this, &TMainForm::ShowTitlesInView);
   connect(CBsort, &QComboBox::activated, this, &TMainForm::CBsortChange);
   connect(Bitiran, &QPushButton::clicked, this, &TMainForm::BitiranClick);
   connect(Ebunrui, &QLineEdit::returnPressed, this, &TMainForm::BbunruienterClick);
@@ -273,9 +277,27 @@ bool TMainForm::FormCloseQuery() {
 
 int TMainForm::Order() const { return std::max(0, CBsort->currentIndex()); }
 
-void TMainForm::ShowList() {
+void TMainForm::ShowHitLines() {
   LBitiran->clear();
   LBitiran->addItems(program_.state.itiran);
+  ShowTitlesInView();
+}
+
+void TMainForm::ShowTitlesInView() {
+  const int count = LBitiran->count();
+  if (count == 0 || count != program_.state.itiran.size()) return;
+  const int top = std::max(0, LBitiran->indexAt(QPoint(1, 1)).row());
+  const int bottom = LBitiran->indexAt(QPoint(1, LBitiran->viewport()->height() - 2)).row();
+  const qsizetype rows = std::max<qsizetype>(search::kTitlesPage, bottom < 0 ? 0 : bottom - top + 1);
+  const QStringList lines = search::ShownLines(program_.state.hits, program_.state.itiran, Order(), top, rows);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    QListWidgetItem* item = LBitiran->item(top + static_cast<int>(i));
+    if (item->text() != lines[i]) item->setText(lines[i]);
+  }
+}
+
+void TMainForm::ShowList() {
+  ShowHitLines();
   LBkeylist->clear();
   LBkeylist->addItems(program_.state.keyList);
 }
@@ -354,16 +376,14 @@ void TMainForm::Bkeywordenter2Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool kept = RunSecondSearch(program_, Ekeyword2->text(), Order());
   QApplication::restoreOverrideCursor();
-  LBitiran->clear();
-  LBitiran->addItems(program_.state.itiran);
+  ShowHitLines();
   Lhitnum->setText(QString::number(program_.state.itiran.size()));
   CBsort->setEnabled(!kept);
 }
 
 void TMainForm::BsecondcanClick() {
   program_.state.itiran = program_.memo;
-  LBitiran->clear();
-  LBitiran->addItems(program_.state.itiran);
+  ShowHitLines();
   Lhitnum->setText(QString::number(program_.state.itiran.size()));
   CBsort->setEnabled(true);
   Psecond->hide();
@@ -395,8 +415,7 @@ void TMainForm::LBitiranClick(int row) {
 
 void TMainForm::CBsortChange() {
   search::SortSearchResults(program_.state, Order());
-  LBitiran->clear();
-  LBitiran->addItems(program_.state.itiran);
+  ShowHitLines();
 }
 
 void TMainForm::BitiranClick() {

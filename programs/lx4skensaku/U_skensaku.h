@@ -163,6 +163,9 @@ class TMainForm : public QMainWindow {
 
  private:
   void ShowList();
+  // Lists state.itiran in LBitiran; the rows in view get their titles when they come into view.
+  void ShowHitLines();
+  void ShowTitlesInView();
   void ShowOutcome(const SearchOutcome& o);
   void ReadConditions();
   void OpenHit(int materialNumber);

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "search/HitTitles.h"
 #include "search/IndexSearch.h"
 #include "search/SearchReaders.h"
 #include "search/SearchWords.h"
@@ -42,6 +43,7 @@ TEST_F(IndexSearchTest, MatchRatesRankingAndTitles) {
   EXPECT_EQ(s.hits.zn, (QStringList{QStringLiteral("000005"), QStringLiteral("000007"), QStringLiteral("000008")}));
   // 東京 found 5 through two index words: once.
   EXPECT_EQ(s.hits.per, (QStringList{QStringLiteral("0666"), QStringLiteral("0333"), QStringLiteral("0333")}));
+  EXPECT_EQ(ReadAllHitTitles(s.hits), 0);
   EXPECT_EQ(s.hits.title, (QStringList{QStringLiteral("宮沢:賢治/童話"), kDiscardedTitle, kUnknownTitle}));
   EXPECT_EQ(kDiscardedTitle.size(), 15);
   EXPECT_EQ(kUnknownTitle.size(), 15);
@@ -65,6 +67,42 @@ TEST_F(IndexSearchTest, MatchRatesRankingAndTitles) {
   s.switches.maxHits = 50;
   SortSearchResults(s, 2);
   EXPECT_EQ(s.itiran.size(), 3);
+}
+
+TEST_F(IndexSearchTest, TitlesAreReadForTheLinesShownAndKept) {
+  // Five hits over five entry and holding files: the search reads no title; the list's lines wait for theirs.
+  QStringList lines;
+  for (int k = 1; k <= 5; ++k) {
+    const int n = k * 1000 + 1;
+    AddItem(n, k, 0, QStringLiteral(",$v%1,$$").arg(n), QStringLiteral(",$T1本,%1 巻,$$").arg(n));
+    lines.append(QStringLiteral("%1,星座図鑑,1").arg(n));
+  }
+  SetEntry(3001, 3, 0, 4);  // discarded
+  AppendIndexLines(QStringLiteral("星座"), lines);
+  SearchState s = PlainState();
+  s.keyList = {QStringLiteral("星座図鑑")};
+  ASSERT_EQ(SearchIndexFiles(s), 5);
+  EXPECT_EQ(s.hits.title, QStringList(5));
+  EXPECT_TRUE(TitlesToRead(s.hits));
+  SortSearchResults(s, 1);
+  EXPECT_EQ(s.itiran.first(), QStringLiteral("001001,100 ,"));
+  // The holding record changed after the search: the title is the record's when the line is first shown.
+  AddItem(2001, 2, 0, QStringLiteral(",$v2001,$$"), QStringLiteral(",$T1新しい本,$$"));
+  EXPECT_EQ(ShownLines(s.hits, s.itiran, 1, 1, 2),
+            (QStringList{QStringLiteral("002001,100 ,新しい本"), QStringLiteral("003001,100 ,") + kDiscardedTitle}));
+  EXPECT_EQ(s.hits.titleFrom, (QList<int>{kTitleUnlooked, kTitleRead, kTitleRead, kTitleUnlooked, kTitleUnlooked}));
+  // A list kept from the first one gets the titles read, without reading them again.
+  const QStringList kept = s.itiran;
+  Put(Data("LXBASEDAT/ZLDATA/LSYOSI2"), QByteArray());
+  EXPECT_EQ(ShownLines(s.hits, kept, 1, 0, 2).at(1), QStringLiteral("002001,100 ,新しい本"));
+  EXPECT_EQ(s.hits.title[0], QStringLiteral("本:1001/巻"));
+  // The rate order leaves out what is read; the title order reads every title first.
+  SortSearchResults(s, 0);
+  EXPECT_EQ(s.itiran.first(), QStringLiteral("100 ,005001,"));
+  EXPECT_EQ(ShownLines(s.hits, s.itiran, 0, 0, 5).first(), QStringLiteral("100 ,005001,本:5001/巻"));
+  SortSearchResults(s, 2);
+  EXPECT_FALSE(TitlesToRead(s.hits));
+  EXPECT_EQ(s.itiran.first(), kDiscardedTitle.left(14) + QStringLiteral(",100 ,003001"));
 }
 
 TEST_F(IndexSearchTest, SynonymOfTheFirstWordAndTheSecondWordScoreFull) {
@@ -137,6 +175,7 @@ TEST_F(IndexSearchTest, DamagedEntryAndHoldingFilesGiveUnknownTitles) {
   ASSERT_EQ(SearchIndexFiles(s, &report), 3);
   EXPECT_EQ(s.hits.zn, (QStringList{QStringLiteral("000005"), QStringLiteral("000007"), QStringLiteral("001005")}));
   // Record 4 lies past the end of the cut holding file; the slot of 1005 past the end of its entry file.
+  EXPECT_EQ(ReadAllHitTitles(s.hits), 1);
   EXPECT_EQ(s.hits.title, (QStringList{kUnknownTitle, kDiscardedTitle, kUnknownTitle}));
   // Bad lines count among the lines that hold the word: the three broken lines of 図書館, not the broken
   // bytes and the line "6," (the search never decodes them).
@@ -213,7 +252,7 @@ TEST_F(IndexSearchTest, ManyHitsOverManyHoldingFilesGetTheirOwnTitles) {
   s.keyList = {QStringLiteral("蔵書票")};
   SearchReport report;
   ASSERT_EQ(SearchIndexFiles(s, &report), kItems);
-  EXPECT_EQ(report.damagedFiles, 1);
+  EXPECT_EQ(ReadAllHitTitles(s.hits), 1);
   int unknown = 0;
   for (int n = 1; n <= kItems; ++n) {
     const qsizetype i = n - 1;
@@ -254,6 +293,7 @@ TEST_F(IndexSearchTest, ManyHitsOverManyEntryFilesTakeTheirOwnSlots) {
   SearchState s = PlainState();
   s.keyList = {QStringLiteral("蔵書票")};
   ASSERT_EQ(SearchIndexFiles(s), kItems);
+  ReadAllHitTitles(s.hits);
   for (int k = 0; k < kItems; ++k) {
     const int n = 1 + 5 * k;
     ASSERT_EQ(s.hits.zn[k], QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));

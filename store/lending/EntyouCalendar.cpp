@@ -8,6 +8,7 @@
 
 #include "frame/HaitaLock.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/RecordFiles.h"
 
@@ -113,14 +114,21 @@ int ReadEntyouCalendar(int year, EntyouCalendar& slot, bool saturdayOpen) {
 }
 
 int ReadEntyouCalendar(int year, EntyouCalendar& slot, const EntyouYearBuilder& builder) {
-  EnsureFolder(kGyoKasidasi);
-  const QString native = Native(EntyouPath(year));
-  if (!FileExists(native)) {
-    if (builder) builder(EntyouPath(year), year, slot);
+  // The year's file as spelt first: one stat while it is unchanged since this slot last read it.
+  const QString path = EntyouPath(year);
+  const QString spelt = platform::SpeltPath(path);
+  QByteArray bytes;
+  int r = slot.files().Read(spelt, bytes);
+  if (r == -1) {
+    const QString native = platform::MapMissingPath(path, spelt);
+    if (native != spelt) r = slot.files().Read(native, bytes);
+  }
+  if (r == -1) {
+    EnsureFolder(kGyoKasidasi);
+    if (builder) builder(path, year, slot);
     return 1;
   }
-  QByteArray bytes;
-  if (!platform::ReadWholeFile(native, bytes)) return -1;
+  if (r < 0) return -1;
   slot.Assign(bytes);
   return bytes.size() >= kEntyouSize ? 0 : -2;
 }

@@ -27,6 +27,7 @@
 #include <functional>
 
 #include "frame/Session.h"
+#include "platform/FileMemo.h"
 #include "store/lending/MonthCalendar.h"
 
 namespace lx::store::lending {
@@ -54,8 +55,12 @@ class EntyouCalendar {
   void Assign(const QByteArray& bytes);
   void SetHeader(int year, int leap, int firstWeekday, int saturdayOpen);
 
+  // The year files this slot was read from, read again by ReadEntyouCalendar only when they have changed.
+  platform::FileMemo& files() { return files_; }
+
  private:
   QByteArray image_;
+  platform::FileMemo files_;
 };
 
 // Days in a month by the calendar's rule (February 29 days in a year divisible by 4).

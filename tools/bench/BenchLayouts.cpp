@@ -70,6 +70,18 @@ void LayOutCounter(const QString& data) {
   }
 }
 
+void AddIndexLines(QHash<QString, QByteArray>& indexFiles, int number, const QStringList& words) {
+  const QString entry = lx::index::IndexEntryNumberText(number);
+  for (const lx::index::IndexFileWords& g : lx::index::GroupIndexWordsByFile(words)) {
+    QByteArray& bytes = indexFiles[lx::index::IndexWordFilePath(g.key)];
+    for (const QString& w : g.words) {
+      if (w.size() < 2) continue;
+      bytes += lx::platform::ToCp932(lx::index::IndexLine(entry, w.left(lx::index::kMaxIndexWordLength)));
+      bytes += "\r\n";
+    }
+  }
+}
+
 void LayOutCollection(int n, SyntheticCollection& gen, store::IndexWordCutter& cutter) {
   using namespace lx::store;
   const int files = (n + 999) / 1000;
@@ -127,15 +139,7 @@ void LayOutCollection(int n, SyntheticCollection& gen, store::IndexWordCutter& c
     BuildBsyosiFromForm(form, state, values);
     BuildLsyosiFromForm(form, state, values);
     const QStringList words = BuildIndexWords(IndexItemsFromForm(form, values), settings, cutter);
-    const QString entry = lx::index::IndexEntryNumberText(number);
-    for (const lx::index::IndexFileWords& g : lx::index::GroupIndexWordsByFile(words)) {
-      QByteArray& bytes = indexFiles[lx::index::IndexWordFilePath(g.key)];
-      for (const QString& w : g.words) {
-        if (w.size() < 2) continue;
-        bytes += lx::platform::ToCp932(lx::index::IndexLine(entry, w.left(lx::index::kMaxIndexWordLength)));
-        bytes += "\r\n";
-      }
-    }
+    AddIndexLines(indexFiles, number, words);
   }
   for (auto it = indexFiles.cbegin(); it != indexFiles.cend(); ++it) WriteNative(it.key(), it.value());
   std::printf("  laid out: %d materials, %lld index word files, %lld number-index files\n", n,

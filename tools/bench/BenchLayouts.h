@@ -1,6 +1,9 @@
 #pragma once
 // Data roots laid out for the benchmarks that run the counter and the registration on them.
+#include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include "store/registration/IndexEntries.h"
 #include "tools/bench/SyntheticCollection.h"
@@ -20,5 +23,9 @@ void LayOutCounter(const QString& data);
 void LayOutCollection(int n, SyntheticCollection& gen, store::IndexWordCutter& cutter);
 // Both under `data` (the current data root): false, said on stderr, when the word lists are not found.
 bool LayOutCounterAndCollection(const QString& data, int n, SyntheticCollection& gen, store::IndexWordCutter& cutter);
+
+// Adds the index lines of material `number` for its index `words` (those of two characters and more) to the
+// bytes of their index word files, by file path.
+void AddIndexLines(QHash<QString, QByteArray>& indexFiles, int number, const QStringList& words);
 
 }  // namespace lx::bench

@@ -1,7 +1,8 @@
 // Catalogue searches over collections of 10,000 and 100,000 materials (or the counts given), each measured
 // in the same run against its yardsticks (tools/bench/Fts5Anchor.h):
-//   index search   one-word, two-word and rare-word queries, every hit with its title, against FTS5 (trigram)
-//                  built over the same basic record texts and asked the same words
+//   index search   one-word, two-word and rare-word queries, every hit and the titles of a page of them (the
+//                  rest are read when shown), against FTS5 (trigram) built over the same basic record texts and
+//                  asked the same words
 //   full scan      ScanCollection over every BSYOSI file (and with the holding records) against the read
 //                  limit: the same files only read into memory
 //   classification SearchByBunrui over every BSYOSI file, against the same read limit
@@ -21,100 +22,27 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "store/collection/IndexWordFile.h"
-#include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "search/BunruiSearch.h"
 #include "search/FullScan.h"
+#include "search/HitTitles.h"
 #include "search/IndexSearch.h"
 #include "search/SearchReaders.h"
 #include "search/SearchWords.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/CollectionPaths.h"
-#include "store/collection/EntryState.h"
-#include "store/registration/FormRecordText.h"
 #include "store/registration/IndexEntries.h"
 #include "tools/bench/BenchCounter.h"
 #include "tools/bench/Fts5Anchor.h"
+#include "tools/bench/SearchLayout.h"
 #include "tools/bench/SyntheticCollection.h"
-#include "tools/bench/SyntheticForm.h"
 
 namespace {
-
-using lx::store::RegistrationForm;
-
-using lx::bench::FillForm;
-
-// The layout writes plainly (no sync per file): it only prepares the benchmark's data root.
-bool WriteNative(const QString& suitePath, const QByteArray& bytes) {
-  const QString native = lx::platform::MapPath(suitePath);
-  lx::platform::MakeFolders(QFileInfo(native).absolutePath());
-  QFile file(native);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// Lays out n materials, numbers 1..n at places (k / 1000, k % 1000); returns the titles for the queries.
-QStringList LayOutCollection(int n, lx::bench::SyntheticCollection& gen, lx::store::IndexWordCutter& cutter,
-                             qint64* indexBytesOut, qint64* indexFilesOut, QList<lx::bench::AnchorText>& texts) {
-  using namespace lx::store;
-  QHash<QString, QByteArray> indexFiles;
-  QStringList titles;
-  const IndexSettings settings = IndexSettings::Standard();
-  const int files = (n + 999) / 1000;
-  for (int f = 0; f < files; ++f) {
-    QByteArray entries = NewZentoryFile();
-    QByteArray places = NewSentoryFile();
-    QByteArray basic = NewBsyosiFile(f);
-    QByteArray holding = NewLsyosiFile(f);
-    for (int s = 0; s < 1000 && f * 1000 + s < n; ++s) {
-      const int number = f * 1000 + s + 1;
-      ZentorySlot slot;
-      slot.placeFile = static_cast<qint16>(f);
-      slot.placeRecord = static_cast<qint16>(s);
-      slot.state = kStateRegistered;
-      entries.replace(s * kZentorySlotSize, kZentorySlotSize, EncodeZentorySlot(slot));
-      PutLe32(places.data() + s * kSentorySlotSize, number);
-      RegistrationForm form;
-      FillForm(form, gen.Next(), number, false);
-      EntryState state;
-      EntryValues values;
-      BuildBsyosiFromForm(form, state, values);
-      BuildLsyosiFromForm(form, state, values);
-      basic.replace(s * kBsyosiRecordSize, kBsyosiRecordSize, AssembleBsyosiRecord(f, s, form.Mbsyosi));
-      holding.replace(s * kLsyosiRecordSize, kLsyosiRecordSize, AssembleLsyosiRecord(f, s, form.Mlsyosi));
-      titles.append(form.EbookN);
-      texts.append({number, form.Mbsyosi, form.EbookN});
-      const QStringList words = BuildIndexWords(IndexItemsFromForm(form, values), settings, cutter);
-      const QString entry = lx::index::IndexEntryNumberText(number);
-      for (const lx::index::IndexFileWords& g : lx::index::GroupIndexWordsByFile(words)) {
-        QByteArray& bytes = indexFiles[lx::index::IndexWordFilePath(g.key)];
-        for (const QString& w : g.words) {
-          if (w.size() < 2) continue;
-          bytes += lx::platform::ToCp932(lx::index::IndexLine(entry, w.left(lx::index::kMaxIndexWordLength)));
-          bytes += "\r\n";
-        }
-      }
-    }
-    WriteNative(ZentoryPath(f), entries);
-    WriteNative(SentoryPath(f), places);
-    WriteNative(BsyosiPath(f), basic);
-    WriteNative(LsyosiPath(f), holding);
-  }
-  EbaseRecord e;
-  e.lastMaterialNumber = n;
-  WriteNative(EbasePath(), EncodeEbase(e));
-  qint64 bytes = 0;
-  for (auto it = indexFiles.cbegin(); it != indexFiles.cend(); ++it) {
-    WriteNative(it.key(), it.value());
-    bytes += it.value().size();
-  }
-  *indexBytesOut = bytes;
-  *indexFilesOut = indexFiles.size();
-  return titles;
-}
 
 const QString kQuery = QStringLiteral("日本の昔話と世界の図鑑");
 
@@ -129,18 +57,7 @@ QString Digest(const lx::search::SearchState& s) {
 // Words of at least three characters (the trigram engine needs three) from the start of the word lists,
 // by how many titles hold them.
 QList<std::pair<QString, int>> CandidateWords(const QStringList& titles) {
-  QStringList words;
-  for (const char* list : {"nouns.tsv", "katakana.tsv"}) {
-    QFile f(QStringLiteral(LX_SOURCE_DIR "/tools/data/ja-words/") + QLatin1String(list));
-    if (!f.open(QIODevice::ReadOnly)) continue;
-    int taken = 0;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-      const QString w = QString::fromUtf8(line.left(line.indexOf('\t')));
-      if (w.size() < 3 || words.contains(w)) continue;
-      words << w;
-      if (++taken >= 300) break;
-    }
-  }
+  const QStringList words = lx::bench::ListedWords(300, 3);
   QList<std::pair<QString, int>> out;
   const qsizetype sample = std::min<qsizetype>(titles.size(), 30000);
   for (const QString& w : words) {
@@ -166,7 +83,7 @@ void RunCollection(int n) {
   layout.start();
   qint64 indexBytes = 0, indexFiles = 0;
   QList<lx::bench::AnchorText> texts;
-  const QStringList titles = LayOutCollection(n, gen, cutter, &indexBytes, &indexFiles, texts);
+  const QStringList titles = lx::bench::LayOutSearchCollection(n, gen, cutter, &indexBytes, &indexFiles, texts);
   std::printf("\n== %d materials: laid out in %.1f s (%lld index word files, %.1f MB)\n", n,
               static_cast<double>(layout.elapsed()) / 1000.0, static_cast<long long>(indexFiles),
               static_cast<double>(indexBytes) / 1e6);
@@ -214,6 +131,9 @@ void RunCollection(int n) {
         lx::search::SearchState s = PlainSearch(sentories);
         s.keyList = queries[qi].words;
         m.hits = lx::search::SearchIndexFiles(s);
+        std::vector<qsizetype> page;
+        for (qsizetype i = 0; i < std::min<qsizetype>(s.hits.size(), lx::search::kTitlesPage); ++i) page.push_back(i);
+        lx::search::ReadHitTitles(s.hits, std::move(page));
         m.result = std::move(s);
       }));
     };
@@ -237,6 +157,7 @@ void RunCollection(int n) {
     for (qsizetype qi = 0; qi < queries.size(); ++qi) {
       const Query& q = queries[qi];
       Measured& m = measured[qi];
+      lx::search::ReadAllHitTitles(m.result.hits);  // the digest holds every title
       lx::search::SortSearchResults(m.result, 0);
       const double ms = lx::bench::Median(m.ours);
       if (!m.theirs.isEmpty()) {
@@ -255,7 +176,7 @@ void RunCollection(int n) {
     std::printf("(medians of %d interleaved rounds)\n", rounds);
     for (const char* kind : {"one word", "two words", "rare word"}) {
       const auto sum = ratioSums.value(QLatin1String(kind));
-      if (sum.second > 0) std::printf("index search %s: %.2fx FTS5's time (all hits with titles)\n", kind, sum.first / sum.second);
+      if (sum.second > 0) std::printf("index search %s: %.2fx FTS5's time (every hit, a page of titles)\n", kind, sum.first / sum.second);
     }
   }
 

@@ -559,6 +559,36 @@ TEST_F(SkensakuTest, DialogWindowStatesWhenRemembering) {
   EXPECT_FALSE(QFile::exists(Local("LX4LENV/LXZ/lxz_skensaku_3.txt")));
 }
 
+TEST_F(SkensakuTest, ARowGetsItsTitleWhenItComesIntoView) {
+  // 300 hits over five holding files: the list holds every row at once, and a row reads its title when it is
+  // scrolled to; the rows below the first page wait for theirs.
+  QStringList lines;
+  for (int n = 10; n < 310; ++n) {
+    AddItem(n, n % 5, n / 5, QStringLiteral(",$v%1,$T1星座図鑑%1,$$").arg(n), QStringLiteral(",$T1星座図鑑%1,$$").arg(n));
+    lines.append(QStringLiteral("%1,星座図鑑,1").arg(n));
+  }
+  AppendIndexLines(QStringLiteral("星座"), lines);
+  TMainForm* f = Open();
+  ui::testing::Choose(f->CBsort, 1);
+  Retype(f->Ekeyword, QString());
+  TypeAndEnter(f->Ekeyword, QStringLiteral("星座図鑑"));
+  ASSERT_EQ(f->LBitiran->count(), 300);
+  EXPECT_EQ(f->Lhitnum->text(), "300");
+  EXPECT_EQ(f->LBitiran->item(0)->text(), QStringLiteral("000010,100 ,星座図鑑10"));
+  EXPECT_EQ(f->LBitiran->item(299)->text(), QStringLiteral("000309,100 ,"));
+  EXPECT_TRUE(program_.state.hits.title[299].isEmpty());
+  // To the end of the list with the keyboard.
+  f->LBitiran->setFocus();
+  Key(f->LBitiran, Qt::Key_End);
+  QApplication::processEvents();
+  EXPECT_EQ(f->LBitiran->item(299)->text(), QStringLiteral("000309,100 ,星座図鑑309"));
+  EXPECT_TRUE(program_.state.hits.title[150].isEmpty());
+  // The order by title reads every title.
+  ui::testing::Choose(f->CBsort, 2);
+  EXPECT_EQ(f->LBitiran->item(0)->text().left(5), QStringLiteral("星座図鑑1"));
+  EXPECT_FALSE(program_.state.hits.title[150].isEmpty());
+}
+
 TEST_F(SkensakuTest, PublisherNarrowingOfTheKeywordSearch) {
   TMainForm* f = Open();
   Retype(Child(f, "EpubN"), QStringLiteral("星出版"));

@@ -1,5 +1,10 @@
 // The month layout, the extension calendar file and its editing, and the due dates.
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
 
 #include "store/lending/DueDates.h"
 #include "store/lending/EntyouCalendar.h"
@@ -90,6 +95,28 @@ TEST_F(LendingTest, ReadingAMissingCalendarCreatesItByTheSaturdaySetting) {
   EXPECT_EQ(PrepareEntyouCalendar(2018, slot, false, ctx.log.op), -2);
   ASSERT_EQ(logged.size(), 1);
   EXPECT_EQ(logged[0], "1|201131|延長カレンダー作成：失敗|2018err=-2");
+}
+
+TEST_F(LendingTest, ACalendarReadAgainIsTheFileAsItIsNow) {
+  EntyouCalendar slot;
+  ASSERT_EQ(ReadEntyouCalendar(2017, slot, false), 1);
+  ASSERT_EQ(ReadEntyouCalendar(2017, slot, false), 0);
+  // An edit of the slot that was not saved gives way to the file, kept or read.
+  SetClosedDayMark(slot, 4, 3, false, 1);
+  ASSERT_EQ(ReadEntyouCalendar(2017, slot, false), 0);
+  EXPECT_EQ(slot.dayType(4, 3), 0);
+  // Another terminal's rewrite of the same size, with the file's time put back to the second read before.
+  const QString native = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KASIDASI\\ENTYOU2017"));
+  const QFileInfo before(native);
+  EntyouCalendar theirs = slot;
+  SetClosedDayMark(theirs, 4, 4, false, 1);
+  ASSERT_TRUE(platform::WriteFileAtomic(native, theirs.image()));
+  QFile f(native);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(before.lastModified(), QFileDevice::FileModificationTime));
+  f.close();
+  ASSERT_EQ(ReadEntyouCalendar(2017, slot, false), 0);
+  EXPECT_EQ(slot.dayType(4, 4), 11);
 }
 
 TEST_F(LendingTest, ASaveKeepsTheDaysAnotherTerminalMarkedMeanwhile) {

@@ -163,8 +163,9 @@ TEST_F(MessagesTest, ListShowSaveRegisterTheLoanAndReply) {
     ui::testing::ClickLink(steps);
   });
   ASSERT_TRUE(worked);
-  const QString all = Opened(4).join(QLatin1Char('|'));
-  EXPECT_TRUE(all.contains(QStringLiteral("websvsendfile.pdf")));
+  // Every page opened: the reply, the deletes and the instructions (each opener runs apart, so wait for all).
+  const QString all = Opened(5).join(QLatin1Char('|'));
+  EXPECT_TRUE(all.contains(QStringLiteral("websvsendfile.pdf"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("delmsg.php?fdr=000005&msgnm=000007msg170150630A.txt")));
   EXPECT_TRUE(all.contains(QStringLiteral("delmsg.php?fdr=000005&msgnm=000001msg170150631Q.txt")));
   EXPECT_FALSE(all.contains(QStringLiteral("fdr=999999")));

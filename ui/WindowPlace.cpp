@@ -76,6 +76,7 @@ bool Exposed(QWidget* window) { return window->windowHandle() && window->windowH
 }  // namespace
 
 void MinimizeBeforeWait(QWidget* window) {
+  qApp->setProperty(kWaitedStartProperty, true);
   MinimizeWindow(window);
   // The wait does not run the event loop: the minimise goes out to the window manager, and is done, before.
   QPointer<QWidget> w(window);
@@ -88,10 +89,14 @@ void BringBackAfterWait(QWidget* window) {
   // that is gone. The window is back when it is shown again.
   QPointer<QWidget> w(window);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  if (!w) return;
+  if (!w) {
+    qApp->setProperty(kWaitedStartProperty, false);
+    return;
+  }
   RestoreWindow(w);
   BringToFront(w);
   LetWindowManagerAnswer([w] { return !w || (!w->isMinimized() && Exposed(w)); }, 2000);
+  qApp->setProperty(kWaitedStartProperty, false);
 }
 
 lx::platform::WaitHooks MinimizedWhileWaiting(QWidget* mainWindow) {
@@ -100,8 +105,10 @@ lx::platform::WaitHooks MinimizedWhileWaiting(QWidget* mainWindow) {
   hooks.beforeWait = [w] {
     if (w) MinimizeBeforeWait(w);
   };
+  // A window closed meanwhile (a minimised one is still visible) is not shown again.
   hooks.afterWait = [w] {
-    if (w) BringBackAfterWait(w);
+    if (w && w->isVisible()) BringBackAfterWait(w);
+    else qApp->setProperty(kWaitedStartProperty, false);
   };
   return hooks;
 }

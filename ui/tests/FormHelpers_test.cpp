@@ -151,6 +151,15 @@ TEST(WindowPlaceTest, CentringAndTheMainWindowWhileAStartedProgramIsWaitedFor) {
   EXPECT_TRUE(minimisedDuringWait);
   EXPECT_FALSE(form.isMinimized());
   EXPECT_TRUE(form.isVisible());
+
+  // A window closed while it was down stays closed when the wait ends.
+  lx::platform::WaitHooks closing{[&] {
+                                    hooks.beforeWait();
+                                    form.close();
+                                  },
+                                  hooks.afterWait};
+  EXPECT_EQ(lx::platform::StartProgramFile(QStringLiteral("/bin/true"), {}, lx::platform::StartKind::Wait, closing), 0);
+  EXPECT_FALSE(form.isVisible());
 }
 
 TEST(TrayIconTest, RecordsItsTipAndBalloonsWhereNothingShows) {

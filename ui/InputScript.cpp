@@ -35,6 +35,7 @@
 #include "ui/Gestures.h"
 #include "ui/NameReport.h"
 #include "ui/Script.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::ui {
 
@@ -219,6 +220,11 @@ bool UntilHolds(const QString& step) {
 void Schedule(std::shared_ptr<Runner> runner, int ms) {
   QTimer::singleShot(ms, qApp, [runner] {
     if (runner->stopped || runner->next >= runner->steps.size()) return;
+    // While a started program is waited for (its window going down or coming back) no step is done.
+    if (qApp->property(kWaitedStartProperty).toBool()) {
+      Schedule(runner, kReadyPollMs);
+      return;
+    }
     const QString step = runner->steps[runner->next];
     if (OnDesktop()) {
       CheckScreen(runner->offScreen);

@@ -23,8 +23,17 @@ void BringToFront(QWidget* window);
 void MinimizeWindow(QWidget* window);
 void RestoreWindow(QWidget* window);
 
-// The hooks for a waited start (platform/Launch.h): the caller's main window is minimised before the
-// wait, and restored and brought to the front after it.
+// A waited start's two ends: the window is minimised, and the window manager has taken it down, before
+// the wait (which runs no event loop); after it the window is restored in place and brought to the front,
+// and is shown again before the caller goes on. Where no window manager answers, they only set the state.
+// From the one to the other the application's property kWaitedStartProperty is true: the input script holds
+// its steps, as a person's hands wait for the started program and the window's return.
+inline constexpr char kWaitedStartProperty[] = "lxWaitedStart";
+void MinimizeBeforeWait(QWidget* window);
+void BringBackAfterWait(QWidget* window);
+
+// The hooks for a waited start (platform/Launch.h): the two ends above around the caller's main window; one
+// that was closed while it was taken down stays closed.
 lx::platform::WaitHooks MinimizedWhileWaiting(QWidget* mainWindow);
 
 }  // namespace lx::ui

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "U_ktoukei.h"
@@ -24,6 +23,7 @@
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
+#include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlace.h"
 #include "ui/NamedControls.h"
@@ -113,7 +113,7 @@ TMainForm::TMainForm(CDatamente& program, QWidget* parent) : QMainWindow(parent)
   bottom->addStretch();
   bottom->addWidget(BBterm);
   v->addLayout(bottom);
-  statusBar();
+  SBhint = ui::ShowHintsWrapped(this);  // the hints are longer than the window is wide
 
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
   menu->setObjectName(QStringLiteral("Mmenu"));

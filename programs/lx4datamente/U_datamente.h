@@ -47,6 +47,7 @@ class TMainForm : public QMainWindow {
   QLabel* L7 = nullptr;
   QLabel* Limgbkup = nullptr;
   QLabel* Lsetumei = nullptr;
+  QLabel* SBhint = nullptr;  // the status bar's hint line
   QLabel* Lhaitaexp = nullptr;
   QPushButton* BBterm = nullptr;
   QAction* N2 = nullptr;

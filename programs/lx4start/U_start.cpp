@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,9 +18,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
-#include <functional>
 
 #include "U_backup.h"
 #include "U_login.h"
@@ -155,41 +151,13 @@ TMainForm::TMainForm(CStart& program, QWidget* parent)
 
 void TMainForm::Message(const QString& text) { ui::ShowMessage(this, text); }
 
-namespace {
-
-// Lets the event loop run (user input held back) until `done`, for at most `ms`: what the window asked of the
-// window manager goes out, and its answers come in. Only where a window manager answers (X11).
-void LetWindowManagerAnswer(const std::function<bool()>& done, int ms) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < ms) {
-    QEventLoop loop;
-    QTimer::singleShot(10, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-  }
-}
-
-}  // namespace
-
 void TMainForm::BringBack() {
   QDir::setCurrent(state_.startFolder);
-  // What the window manager did while the program ran (the minimise) is taken in first, so that the restore
-  // follows it; the window is never unmapped and mapped again, which a window manager can take for a window
-  // that is gone. The window is back when it is shown again.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  ui::RestoreWindow(this);
-  ui::BringToFront(this);
-  LetWindowManagerAnswer([this] { return !isMinimized() && windowHandle() && windowHandle()->isExposed(); }, 2000);
+  ui::BringBackAfterWait(this);
 }
 
 platform::WaitHooks TMainForm::ReturnHooks() {
   platform::WaitHooks hooks = ui::MinimizedWhileWaiting(this);
-  // The wait does not run the event loop: the minimise goes out to the window manager, and is done, before.
-  hooks.beforeWait = [this, minimise = hooks.beforeWait] {
-    minimise();
-    LetWindowManagerAnswer([this] { return !windowHandle() || !windowHandle()->isExposed(); }, 1000);
-  };
   hooks.afterWait = [this] { BringBack(); };
   return hooks;
 }

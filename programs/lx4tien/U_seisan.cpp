@@ -41,6 +41,7 @@ TSeisanDialog::TSeisanDialog(CTien& program, const QStringList& userChoices, QWi
   SGuserkasi = new QTableWidget(this);
   SGuserkasi->setColumnCount(152);
   SGuserkasi->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SGuserkasi->setWordWrap(false);  // one line a cell: a long name ends in "…"
   SGgoukei = new QTableWidget(this);
   SGgoukei->setColumnCount(2);
   SGgoukei->setHorizontalHeaderLabels({QStringLiteral("冊数"), QStringLiteral("精算額")});

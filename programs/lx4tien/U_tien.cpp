@@ -174,6 +174,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   SGuserkasi->setHorizontalHeaderLabels(UserKasiHeader());
   SGuserkasi->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGuserkasi->verticalHeader()->hide();
+  SGuserkasi->setWordWrap(false);  // one line a cell, as the loan grid
   p2->addWidget(SGuserkasi);
   PageControl1->addTab(page2, QStringLiteral("利用者別貸出遅延状況"));
   auto* page3 = new QWidget;

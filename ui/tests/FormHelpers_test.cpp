@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 
 #include "platform/Launch.h"
 #include "platform/TestRoots.h"
+#include "ui/CutText.h"
 #include "ui/EnterKey.h"
 #include "ui/Hints.h"
 #include "ui/PanelDrag.h"
@@ -65,6 +67,29 @@ TEST(HintsTest, TheLongPartShowsInTheStatusBar) {
   dialog.show();
   Hover(Bok);
   EXPECT_EQ(bar->currentMessage(), QStringLiteral("設定を保存して閉じます。"));
+}
+
+TEST(HintsTest, AHintLongerThanTheWindowIsWideIsReadWholeOnTwoLines) {
+  App();
+  lx::platform::TestRoots roots;
+  QMainWindow form;
+  auto* Limgbkup = new QPushButton(QStringLiteral("イメージバックアップを実行"), &form);
+  form.setCentralWidget(Limgbkup);
+  QLabel* hint = ShowHintsWrapped(&form);
+  const QString text = QStringLiteral(
+      "場所を指定して<LXBASEDAT>フォルダーと<LXBASEGYO>フォルダーをバックアップします。主要なデータは全てバックアップされます。");
+  Limgbkup->setStatusTip(text);
+  form.resize(640, 300);
+  form.show();
+  Settle();
+  const int barHeight = form.statusBar()->height();
+  Hover(Limgbkup);
+  Settle();
+  EXPECT_EQ(hint->text(), text);
+  EXPECT_TRUE(form.statusBar()->currentMessage().isEmpty());
+  EXPECT_GT(hint->fontMetrics().horizontalAdvance(text), hint->width());  // longer than one line
+  EXPECT_EQ(CutLabels(form), QStringList());
+  EXPECT_EQ(form.statusBar()->height(), barHeight);
 }
 
 QMouseEvent Mouse(QEvent::Type type, QPoint global, Qt::MouseButtons held) {
@@ -126,6 +151,15 @@ TEST(WindowPlaceTest, CentringAndTheMainWindowWhileAStartedProgramIsWaitedFor) {
   EXPECT_TRUE(minimisedDuringWait);
   EXPECT_FALSE(form.isMinimized());
   EXPECT_TRUE(form.isVisible());
+
+  // A window closed while it was down stays closed when the wait ends.
+  lx::platform::WaitHooks closing{[&] {
+                                    hooks.beforeWait();
+                                    form.close();
+                                  },
+                                  hooks.afterWait};
+  EXPECT_EQ(lx::platform::StartProgramFile(QStringLiteral("/bin/true"), {}, lx::platform::StartKind::Wait, closing), 0);
+  EXPECT_FALSE(form.isVisible());
 }
 
 TEST(TrayIconTest, RecordsItsTipAndBalloonsWhereNothingShows) {

@@ -36,6 +36,9 @@ QTableWidget* MakeLoanGrid(QWidget* parent) {
   grid->setHorizontalHeaderLabels(overdue::LoanGridHeader());
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->verticalHeader()->hide();
+  // One line a cell: a name longer than its column ends in "…" rather than wrapping into a row too low for it.
+  grid->setWordWrap(false);
+  grid->setTextElideMode(Qt::ElideRight);
   return grid;
 }
 

@@ -18,7 +18,8 @@ QLabel* AddTotalLabel(QWidget* parent, QHBoxLayout* row, const QString& caption)
 // The entries of the sort choice CBssort (index = FilterLoanList's key).
 QStringList LoanSortChoices();
 
-// The loan grid SGdata under `parent`: the header of LoanGridHeader, not editable, no row numbers.
+// The loan grid SGdata under `parent`: the header of LoanGridHeader, not editable, no row numbers, one line
+// a cell (a text longer than its column elided).
 QTableWidget* MakeLoanGrid(QWidget* parent);
 
 // Fills the grid from the loan grid's data rows: even rows tinted, ticked rows blue (and bold with

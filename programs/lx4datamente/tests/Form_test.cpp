@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
+#include "ui/CutText.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -85,6 +86,16 @@ TEST_F(DatamenteForm, StartShowsTheWarningAndReadsTheSchool) {
   EXPECT_EQ(form->task, 1);
   form->close();
   EXPECT_FALSE(Read(frame::KidouRecordPath(0)).contains("402,"));
+}
+
+TEST_F(DatamenteForm, TheImageBackupHintIsReadWholeInTheStatusBar) {
+  auto form = Open();
+  ui::testing::MouseEnter(form->Limgbkup);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->SBhint->text(),
+            "場所を指定して<LXBASEDAT>フォルダーと<LXBASEGYO>フォルダーをバックアップします。主要なデータは全てバックアップされます。");
+  EXPECT_GT(form->SBhint->fontMetrics().horizontalAdvance(form->SBhint->text()), form->width());
+  for (const QString& cut : ui::CutLabels(*form)) EXPECT_FALSE(cut.startsWith("SBhint")) << cut.toStdString();
 }
 
 TEST_F(DatamenteForm, AnEmptyBudgetTableIsReported) {

@@ -78,6 +78,11 @@ TEST_F(TienForm, TheListShowsTheLoansAndTheTotals) {
   EXPECT_EQ(form->Lhikiatenum->text(), "1");
   EXPECT_EQ(form->SGuserkasi->item(0, 2)->text(), "1001250001");
   EXPECT_EQ(form->SGuserkasi->item(0, 6)->text(), "1");
+  // A title or name longer than its column stays on the cell's one line and ends in "…".
+  for (const QTableWidget* grid : {form->SGdata, form->SGuserkasi}) {
+    EXPECT_FALSE(grid->wordWrap()) << grid->objectName().toStdString();
+    EXPECT_EQ(grid->textElideMode(), Qt::ElideRight);
+  }
 }
 
 TEST_F(TienForm, TheChoicesNarrowTheListAndActivationResetsThem) {

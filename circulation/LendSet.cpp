@@ -34,11 +34,38 @@ bool AtLimit(const CirculationDesk& desk) {
   return limit != 0 && desk.userLoanCount >= limit;
 }
 
+// The item goes on the work list and into the batch as one of the borrower's lines.
+void AddLendLine(CirculationDesk& desk, int m, bool heldLend, LendSetResult& out) {
+  lending::LendingContext& lc = *desk.lending;
+  LendBatch& batch = desk.CLBkasisiryou;
+  out.limitReached = AtLimit(desk);
+  if (out.limitReached) desk.Pkasiover = true;
+  const resv::WorkListLine line =
+      resv::AddItemToWorkList(*desk.counter, heldLend ? resv::kWorkLendHeld : resv::kWorkLend, lc.currentUserKind,
+                              desk.Ekasiuserbar, desk.placeFile, desk.placeRecord);
+  if (batch.isEmpty()) batch.borrower = desk.UserInHand();
+  LendLine item;
+  item.text = line.text;
+  item.materialNumber = m;
+  item.placeFile = desk.placeFile;
+  item.placeRecord = desk.placeRecord;
+  item.held = heldLend;
+  if (line.copyGroup > 0 && line.copyNumber > 0) {
+    item.copyGroup = line.copyGroup;
+    item.copyNumber = line.copyNumber;
+  }
+  item.classGroup = line.classificationGroup;
+  batch.lines << item;
+  out.added = true;
+  out.heldLend = heldLend;
+  out.line = line.text;
+  ++desk.userLoanCount;
+}
+
 }  // namespace
 
 LendSetResult SetLendItem(CirculationDesk& desk, int m) {
   lending::LendingContext& lc = *desk.lending;
-  resv::CounterContext& cc = *desk.counter;
   LendBatch& batch = desk.CLBkasisiryou;
   LendSetResult out;
   desk.Log(8, QStringLiteral("201016"), QStringLiteral("③貸出処理セット：開始"), QString::number(m));
@@ -91,28 +118,7 @@ LendSetResult SetLendItem(CirculationDesk& desk, int m) {
   }
   const bool heldLend = check.reserved;
 
-  out.limitReached = AtLimit(desk);
-  if (out.limitReached) desk.Pkasiover = true;
-  const resv::WorkListLine line =
-      resv::AddItemToWorkList(cc, heldLend ? resv::kWorkLendHeld : resv::kWorkLend, lc.currentUserKind,
-                              desk.Ekasiuserbar, desk.placeFile, desk.placeRecord);
-  if (batch.isEmpty()) batch.borrower = desk.UserInHand();
-  LendLine item;
-  item.text = line.text;
-  item.materialNumber = m;
-  item.placeFile = desk.placeFile;
-  item.placeRecord = desk.placeRecord;
-  item.held = heldLend;
-  if (line.copyGroup > 0 && line.copyNumber > 0) {
-    item.copyGroup = line.copyGroup;
-    item.copyNumber = line.copyNumber;
-  }
-  item.classGroup = line.classificationGroup;
-  batch.lines << item;
-  out.added = true;
-  out.heldLend = heldLend;
-  out.line = line.text;
-  ++desk.userLoanCount;
+  AddLendLine(desk, m, heldLend, out);
   ClearItemFields(desk);
   desk.Log(8, QStringLiteral("201019"), QStringLiteral("貸出処理セット：終了"), QString::number(m));
   return out;

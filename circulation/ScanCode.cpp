@@ -74,70 +74,16 @@ QString ExpandScannedCode(const BarcodeSettings& settings, int field, int expect
   return ExpandAny(settings, field, text);
 }
 
-int DecodeCounterBarcode(const BarcodeSettings& s, DecodedScan& scan, int field, int expected, const QString& text) {
-  scan.keyGuard = true;
-  scan.code.clear();
-  if (store::lending::IsNotAllDigits(text)) return kScanBad;
-  if (text == QLatin1String("9999999999")) return kScanCommit;
-  if (text == QLatin1String("8888888888")) return kScanCancel;
-  const qsizetype n = text.size();
-  // In the item pass under a tail rule a code beginning "6" is read by its tail like any other code: the
-  // fields that run that pass have turned the first pass's 6 into -6 or -5 for exactly this.
-  const bool tailItemPass = expected == kExpectItem && (s.tailRule == 6 || s.tailRule == 5);
-  if (n == 10 && text[0] == QLatin1Char('6') && !tailItemPass) {
-    scan.code = text;
-    return kScanOtherLibraryItem;
-  }
+namespace {
 
-  enum class Kind { None, User, Item } kind = Kind::None;
-  int userKind = 1;
-  bool byTail = false;
-  if (expected == kExpectUser) {
-    if (n < 7 || (n == 10 && text[0] == QLatin1Char('0'))) return kScanNotUser;
-    const QString e = ExpandScannedCode(s, field, kExpectUser, text);
-    if (e.size() != 10) return kScanNotExpandable;
-    scan.code = e;
-    kind = Kind::User;
-    userKind = e[0] == QLatin1Char('2') ? 2 : e[0] == QLatin1Char('3') ? 3 : 1;
-  } else if (expected == kExpectItem) {
-    if (n == 10 && (text[0] == QLatin1Char('1') || text[0] == QLatin1Char('2') || text[0] == QLatin1Char('3')))
-      return kScanNotItem;
-    if (s.tailRule == 6) {
-      scan.code = s.itemPrefix() + Pad(text.right(6), 6);
-      kind = Kind::Item;
-      byTail = true;
-    } else if (s.tailRule == 5) {
-      scan.code = s.itemPrefix() + QStringLiteral("0") + Pad(text.right(5), 5);
-      kind = Kind::Item;
-      byTail = true;
-    } else {
-      const QString e = ExpandScannedCode(s, field, kExpectItem, text);
-      if (e.size() != 10) return kScanNotExpandable;
-      if (e[0] == QLatin1Char('0')) {
-        scan.code = e;
-        kind = Kind::Item;
-      }
-    }
-  } else {
-    if (s.tailRule == 6) return kScanTailRule6;
-    if (s.tailRule == 5) return kScanTailRule5;
-    const QString e = ExpandScannedCode(s, field, kExpectAny, text);
-    if (e.size() != 10) return kScanNotExpandable;
-    const QChar c = e[0];
-    if (c == QLatin1Char('1') || c == QLatin1Char('2') || c == QLatin1Char('3')) {
-      scan.code = e;
-      kind = Kind::User;
-      userKind = c.digitValue();
-    } else if (c == QLatin1Char('0')) {
-      scan.code = e;
-      kind = Kind::Item;
-    }
-  }
-  if (kind == Kind::None) return kScanBad;
+enum class ScanKind { None, User, Item };
 
+// A decoded user's or item's code split into its parts; another library's code is refused, except one read by
+// its tail, which holds no library.
+int FillDecodedScan(const BarcodeSettings& s, DecodedScan& scan, ScanKind kind, int userKind, bool byTail) {
   const int library = Span(scan.code, 2, 4).toInt();
   const bool other = !byTail && library != 0 && library != s.ownLibraryCheckNumber();
-  if (kind == Kind::User) {
+  if (kind == ScanKind::User) {
     if (other) return kScanOtherLibraryUser;
     scan.userId = scan.code.toLongLong();
     scan.userCode = scan.code;
@@ -156,6 +102,71 @@ int DecodeCounterBarcode(const BarcodeSettings& s, DecodedScan& scan, int field,
   scan.materialNumber = scan.materialNumberText.toInt();
   scan.currentMaterialNumber = scan.materialNumber;
   return kScanItem;
+}
+
+}  // namespace
+
+int DecodeCounterBarcode(const BarcodeSettings& s, DecodedScan& scan, int field, int expected, const QString& text) {
+  scan.keyGuard = true;
+  scan.code.clear();
+  if (store::lending::IsNotAllDigits(text)) return kScanBad;
+  if (text == QLatin1String("9999999999")) return kScanCommit;
+  if (text == QLatin1String("8888888888")) return kScanCancel;
+  const qsizetype n = text.size();
+  // In the item pass under a tail rule a code beginning "6" is read by its tail like any other code: the
+  // fields that run that pass have turned the first pass's 6 into -6 or -5 for exactly this.
+  const bool tailItemPass = expected == kExpectItem && (s.tailRule == 6 || s.tailRule == 5);
+  if (n == 10 && text[0] == QLatin1Char('6') && !tailItemPass) {
+    scan.code = text;
+    return kScanOtherLibraryItem;
+  }
+
+  ScanKind kind = ScanKind::None;
+  int userKind = 1;
+  bool byTail = false;
+  if (expected == kExpectUser) {
+    if (n < 7 || (n == 10 && text[0] == QLatin1Char('0'))) return kScanNotUser;
+    const QString e = ExpandScannedCode(s, field, kExpectUser, text);
+    if (e.size() != 10) return kScanNotExpandable;
+    scan.code = e;
+    kind = ScanKind::User;
+    userKind = e[0] == QLatin1Char('2') ? 2 : e[0] == QLatin1Char('3') ? 3 : 1;
+  } else if (expected == kExpectItem) {
+    if (n == 10 && (text[0] == QLatin1Char('1') || text[0] == QLatin1Char('2') || text[0] == QLatin1Char('3')))
+      return kScanNotItem;
+    if (s.tailRule == 6) {
+      scan.code = s.itemPrefix() + Pad(text.right(6), 6);
+      kind = ScanKind::Item;
+      byTail = true;
+    } else if (s.tailRule == 5) {
+      scan.code = s.itemPrefix() + QStringLiteral("0") + Pad(text.right(5), 5);
+      kind = ScanKind::Item;
+      byTail = true;
+    } else {
+      const QString e = ExpandScannedCode(s, field, kExpectItem, text);
+      if (e.size() != 10) return kScanNotExpandable;
+      if (e[0] == QLatin1Char('0')) {
+        scan.code = e;
+        kind = ScanKind::Item;
+      }
+    }
+  } else {
+    if (s.tailRule == 6) return kScanTailRule6;
+    if (s.tailRule == 5) return kScanTailRule5;
+    const QString e = ExpandScannedCode(s, field, kExpectAny, text);
+    if (e.size() != 10) return kScanNotExpandable;
+    const QChar c = e[0];
+    if (c == QLatin1Char('1') || c == QLatin1Char('2') || c == QLatin1Char('3')) {
+      scan.code = e;
+      kind = ScanKind::User;
+      userKind = c.digitValue();
+    } else if (c == QLatin1Char('0')) {
+      scan.code = e;
+      kind = ScanKind::Item;
+    }
+  }
+  if (kind == ScanKind::None) return kScanBad;
+  return FillDecodedScan(s, scan, kind, userKind, byTail);
 }
 
 int DecodeScanField(const BarcodeSettings& s, DecodedScan& scan, int field, const QString& text) {

@@ -174,108 +174,129 @@ bool RemovedByOption(const QStringList& cells, const OrderSaveOptions& o) {
 
 }  // namespace
 
-int SaveOrderData(frame::Session& session, OrderBook& book, const OrderSaveOptions& options) {
-  if (!EnsureHatFolder()) return -3;
-  frame::ScopedHaitaLock lock(session, kOrderLockName, frame::kLockSettings);
-  if (!lock.held()) return -999;
+namespace {
 
-  QStringList dataLines, dateLines;
-  if (ReadLines(kOrderDataPath, dataLines) < 0 || ReadLines(kOrderDatePath, dateLines) < 0) return -3;
-
-  // The files as they are now, with their date lines merged as a load would.
+// The data file's lines as they are now, with their date lines merged as a load would.
+QVector<FileRow> ReadFileRows(const QStringList& dataLines, const QStringList& dateLines) {
   QVector<FileRow> file;
   for (const QString& line : NonBlank(dataLines)) file.append(FileRow{line, OrderCells(line)});
-  {
-    QVector<QStringList*> cells;
-    for (FileRow& f : file) cells.append(&f.cells);
-    QVector<bool> touched;
-    MergeOrderDates(cells, dateLines, &touched);
-    for (qsizetype i = 0; i < file.size(); ++i) file[i].dated = touched[i];
-  }
-  // Receipts appended since this session loaded: they also hold for rows the session changed.
+  QVector<QStringList*> cells;
+  for (FileRow& f : file) cells.append(&f.cells);
+  QVector<bool> touched;
+  MergeOrderDates(cells, dateLines, &touched);
+  for (qsizetype i = 0; i < file.size(); ++i) file[i].dated = touched[i];
+  return file;
+}
+
+// Receipts appended since this session loaded: they also hold for rows the session changed.
+QStringList NewReceipts(const OrderBook& book, const QStringList& dateLines) {
   QStringList newReceipts;
-  {
-    QHash<QString, int> seen;
-    for (const QString& l : book.seenDateLines) ++seen[l];
-    for (const QString& l : dateLines) {
-      auto it = seen.find(l);
-      if (it != seen.end() && *it > 0) {
-        --*it;
-        continue;
-      }
-      if (platform::SplitCommaText(l).size() > 3) newReceipts.append(l);
+  QHash<QString, int> seen;
+  for (const QString& l : book.seenDateLines) ++seen[l];
+  for (const QString& l : dateLines) {
+    auto it = seen.find(l);
+    if (it != seen.end() && *it > 0) {
+      --*it;
+      continue;
+    }
+    if (platform::SplitCommaText(l).size() > 3) newReceipts.append(l);
+  }
+  return newReceipts;
+}
+
+// Finds the file's line a session row came from: by its text, or else by its number when only one unclaimed
+// line has it. A line is claimed once.
+class FileClaims {
+ public:
+  explicit FileClaims(QVector<FileRow>& file) : file_(file) {
+    for (int i = 0; i < file_.size(); ++i) {
+      byRaw_[file_[i].raw].append(i);
+      byNumber_[file_[i].cells[kOrderNumber]].append(i);
     }
   }
-
-  // Lines by their text, and the unclaimed lines by number, for finding a session row's line.
-  QHash<QString, QVector<int>> byRaw;
-  for (int i = 0; i < file.size(); ++i) byRaw[file[i].raw].append(i);
-  auto claimRaw = [&](const QString& raw) -> int {
-    auto it = byRaw.find(raw);
-    if (it == byRaw.end()) return -1;
+  int ClaimRaw(const QString& raw) {
+    auto it = byRaw_.find(raw);
+    if (it == byRaw_.end()) return -1;
     for (int i : *it)
-      if (!file[i].used) return file[i].used = true, i;
+      if (!file_[i].used) return file_[i].used = true, i;
     return -1;
-  };
-  QHash<QString, QVector<int>> byNumber;
-  for (int i = 0; i < file.size(); ++i) byNumber[file[i].cells[kOrderNumber]].append(i);
-  auto claimOnlyOfNumber = [&](const QString& number) -> int {
+  }
+  int ClaimOnlyOfNumber(const QString& number) {
     int found = -1;
-    for (int i : byNumber.value(number)) {
-      if (file[i].used) continue;
+    for (int i : byNumber_.value(number)) {
+      if (file_[i].used) continue;
       if (found >= 0) return -1;  // more than one: which one is meant is not known
       found = i;
     }
-    if (found >= 0) file[found].used = true;
+    if (found >= 0) file_[found].used = true;
     return found;
-  };
+  }
 
-  for (const QString& base : book.removedBases) claimRaw(base);
+ private:
+  QVector<FileRow>& file_;
+  QHash<QString, QVector<int>> byRaw_;
+  QHash<QString, QVector<int>> byNumber_;
+};
 
-  struct OutRow {
-    QString raw;  // written as it stands when not empty
-    QStringList cells;
-  };
-  QVector<OutRow> out;
-  QVector<int> changedOut;  // rows of `out` this session changed
+struct OutRow {
+  QString raw;  // written as it stands when not empty
+  QStringList cells;
+};
+
+struct OutRows {
+  QVector<OutRow> rows;
+  QVector<int> changed;        // rows this session changed
   QStringList receiptNumbers;  // their numbers in the files, which a receipt appended meanwhile names
-  out.reserve(book.rows.size() + file.size());
+};
+
+// The session's rows in their order: an unchanged one as the file now holds it, a changed one as the session
+// made it; then the file's lines no session row claimed.
+OutRows MergeSessionRows(const OrderBook& book, QVector<FileRow>& file, const OrderSaveOptions& options) {
+  FileClaims claims(file);
+  for (const QString& base : book.removedBases) claims.ClaimRaw(base);
+  OutRows out;
+  out.rows.reserve(book.rows.size() + file.size());
   for (const OrderRow& row : book.rows) {
-    int m = row.base.isEmpty() ? -1 : claimRaw(row.base);
+    int m = row.base.isEmpty() ? -1 : claims.ClaimRaw(row.base);
     if (m < 0 && !row.base.isEmpty() && row.changed())
-      m = claimOnlyOfNumber(OrderCells(row.base)[kOrderNumber]);
+      m = claims.ClaimOnlyOfNumber(OrderCells(row.base)[kOrderNumber]);
     if (!row.changed()) {
       // Unchanged here: the file's present version stands; gone from the file means another terminal took it out.
       if (m < 0) continue;
       if (RemovedByOption(file[m].cells, options)) continue;
-      out.append(OutRow{file[m].dated ? QString() : file[m].raw, file[m].cells});
+      out.rows.append(OutRow{file[m].dated ? QString() : file[m].raw, file[m].cells});
       continue;
     }
     bool blank = true;
     for (const QString& c : row.cells) blank = blank && c.isEmpty();
     if (blank || RemovedByOption(row.cells, options)) continue;
-    changedOut.append(out.size());
-    receiptNumbers.append(row.base.isEmpty() ? row.cells[kOrderNumber] : OrderCells(row.base)[kOrderNumber]);
-    out.append(OutRow{QString(), row.cells});
-  }
-  if (!newReceipts.isEmpty() && !changedOut.isEmpty()) {
-    // Matched by the number the row has in the files, so a row this session renumbered still gets its receipt.
-    QVector<QStringList> byFileNumber;
-    for (qsizetype k = 0; k < changedOut.size(); ++k) {
-      byFileNumber.append(out[changedOut[k]].cells);
-      byFileNumber.back()[kOrderNumber] = receiptNumbers[k];
-    }
-    QVector<QStringList*> cells;
-    for (QStringList& c : byFileNumber) cells.append(&c);
-    MergeOrderDates(cells, newReceipts, nullptr);
-    for (qsizetype k = 0; k < changedOut.size(); ++k) {
-      byFileNumber[k][kOrderNumber] = out[changedOut[k]].cells[kOrderNumber];
-      out[changedOut[k]].cells = byFileNumber[k];
-    }
+    out.changed.append(out.rows.size());
+    out.receiptNumbers.append(row.base.isEmpty() ? row.cells[kOrderNumber] : OrderCells(row.base)[kOrderNumber]);
+    out.rows.append(OutRow{QString(), row.cells});
   }
   for (const FileRow& f : file)
-    if (!f.used) out.append(OutRow{f.dated ? QString() : f.raw, f.cells});
+    if (!f.used) out.rows.append(OutRow{f.dated ? QString() : f.raw, f.cells});
+  return out;
+}
 
+// Matched by the number the row has in the files, so a row this session renumbered still gets its receipt.
+void MergeNewReceipts(OutRows& out, const QStringList& newReceipts) {
+  if (newReceipts.isEmpty() || out.changed.isEmpty()) return;
+  QVector<QStringList> byFileNumber;
+  for (qsizetype k = 0; k < out.changed.size(); ++k) {
+    byFileNumber.append(out.rows[out.changed[k]].cells);
+    byFileNumber.back()[kOrderNumber] = out.receiptNumbers[k];
+  }
+  QVector<QStringList*> cells;
+  for (QStringList& c : byFileNumber) cells.append(&c);
+  MergeOrderDates(cells, newReceipts, nullptr);
+  for (qsizetype k = 0; k < out.changed.size(); ++k) {
+    byFileNumber[k][kOrderNumber] = out.rows[out.changed[k]].cells[kOrderNumber];
+    out.rows[out.changed[k]].cells = byFileNumber[k];
+  }
+}
+
+int WriteOrderFiles(const QVector<OutRow>& out) {
   QStringList newData, newDates;
   newData.reserve(out.size());
   newDates.reserve(out.size());
@@ -285,6 +306,21 @@ int SaveOrderData(frame::Session& session, OrderBook& book, const OrderSaveOptio
   }
   if (platform::SaveTextLines(Native(kOrderDataPath), newData) != 0) return -3;
   if (platform::SaveTextLines(Native(kOrderDatePath), newDates) != 0) return -4;
+  return 0;
+}
+
+}  // namespace
+
+int SaveOrderData(frame::Session& session, OrderBook& book, const OrderSaveOptions& options) {
+  if (!EnsureHatFolder()) return -3;
+  frame::ScopedHaitaLock lock(session, kOrderLockName, frame::kLockSettings);
+  if (!lock.held()) return -999;
+  QStringList dataLines, dateLines;
+  if (ReadLines(kOrderDataPath, dataLines) < 0 || ReadLines(kOrderDatePath, dateLines) < 0) return -3;
+  QVector<FileRow> file = ReadFileRows(dataLines, dateLines);
+  OutRows out = MergeSessionRows(book, file, options);
+  MergeNewReceipts(out, NewReceipts(book, dateLines));
+  if (const int written = WriteOrderFiles(out.rows); written != 0) return written;
   lock.Release();
   LoadOrderBook(book);
   return 0;

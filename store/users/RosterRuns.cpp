@@ -136,12 +136,122 @@ int CheckMapping(const QStringList& lines, int start, int end, const std::array<
 }
 }  // namespace
 
+namespace {
+
+// What a roster run settles once for all its lines: the kind, folder and way IDs are given.
+struct RosterPlan {
+  bool idsGiveKind = false;  // every line carries its standard user ID, which gives kind and folder
+  bool idMode = false;       // IDs come from the file rather than from the running number
+  int kindItem = 0;
+  QString letter, digit, year;
+};
+
+RosterPlan PlanRoster(const RosterRegistration& run) {
+  RosterPlan plan;
+  const auto& m = run.mapping.field;
+  plan.idsGiveKind = run.kindItem == 3;
+  plan.kindItem = qBound(0, run.kindItem, 2);
+  plan.letter = QStringList{"S", "T", "E"}[plan.kindItem];
+  plan.digit = QString::number(plan.kindItem + 1);
+  plan.year = plan.kindItem == 0 ? run.admissionYear.mid(2, 2) : QStringLiteral("00");
+  plan.idMode = m[1] > 0 && (run.idSampleNonEmpty || plan.idsGiveKind);
+  return plan;
+}
+
+struct RosterId {
+  bool ok = true;
+  QString id, digit;
+  int kind = 0;
+};
+
+// The user ID of one roster line, with the kind it gives; not ok when the line's ID is not one of this school's.
+RosterId RosterIdOf(const RosterContext& p, const RosterRegistration& run, const RosterPlan& plan,
+                    const QStringList& f, int* number) {
+  const int idField = run.mapping.field[1];
+  const RosterId kBadId{false, QString(), QString(), 0};
+  RosterId r{true, QString(), plan.digit, plan.kindItem};
+  if (plan.idsGiveKind) {
+    r.id = platform::FieldAt(f, idField - 1).trimmed();
+    if (!su::IsStandardUserId(r.id) || r.id.mid(1, 3) != p.state.school3) return kBadId;
+    r.digit = r.id.left(1);
+    r.kind = r.digit.toInt() - 1;
+  } else if (plan.idMode && run.simpleEdition) {
+    // Only the last five digits of the value count, whatever it holds: the year's two and the number's three.
+    if (f.size() < idField) return kBadId;
+    const int v = LastFiveDigits(f[idField - 1]);
+    const QString idYear = plan.kindItem == 0 ? QString::number(v / 1000 + 100).right(2) : QStringLiteral("00");
+    r.id = plan.digit + p.state.school3 + idYear + Num4(v % 1000);
+  } else if (plan.idMode && platform::FieldAt(f, idField - 1).trimmed().size() == 10) {
+    // A whole user ID is taken whole when it is one of this school's IDs of the kind chosen.
+    r.id = platform::FieldAt(f, idField - 1).trimmed();
+    if (!su::IsStandardUserId(r.id) || r.id.mid(1, 3) != p.state.school3 || r.id.left(1) != plan.digit)
+      return kBadId;
+  } else if (plan.idMode) {
+    // Older rosters give the last five digits: the admission year's two and the number's three.
+    const int v = platform::FieldInt(f.value(idField - 1)) % 100000;
+    const QString idYear = plan.kindItem == 0 ? QString::number(v / 1000 + 100).right(2) : QStringLiteral("00");
+    r.id = plan.digit + p.state.school3 + idYear + Num4(v % 1000);
+  } else {
+    r.id = plan.digit + p.state.school3 + plan.year + Num4(*number);
+    ++*number;
+  }
+  return r;
+}
+
+// The new user file's lines from one roster line's mapped fields.
+QStringList RosterUserLines(const RosterContext& p, const RosterRegistration& run, const QStringList& f,
+                            const RosterId& r) {
+  const auto& m = run.mapping.field;
+  auto field = [&](int slot) { return CleanRecordValue(platform::FieldAt(f, m[static_cast<size_t>(slot)] - 1)); };
+  QStringList out{QStringLiteral("0,1")};
+  out << QStringLiteral("1,") + r.id << QStringLiteral("2,0") << QStringLiteral("3,") + r.digit;
+  if (m[3] > 0) {
+    if (r.kind == 1) {
+      int n = platform::FieldInt(field(3));
+      if (n < 0 || n > 99) n = 0;
+      out << QStringLiteral("4,") + p.state.affiliations.value(n, QString::number(n));
+    } else {
+      out << QStringLiteral("4,") + field(3);
+    }
+  }
+  if (m[4] > 0) out << QStringLiteral("5,") + field(4);
+  if (m[5] > 0) out << QStringLiteral("6,") + field(5);
+  if (m[2] > 0 && run.simpleEdition) {
+    out << QStringLiteral("7,") + su::TrimFullWidthBlanks(field(2));
+  } else if (m[2] > 0) {
+    const QString name = su::NormalizeNameBlanks(field(2));
+    out << QStringLiteral("10,") + name << QStringLiteral("7,") + su::ReplaceVariantCharacters(p.izitai, name);
+  }
+  if (m[6] > 0) out << QStringLiteral("8,") + field(6);
+  if (m[7] > 0) out << QStringLiteral("9,") + field(7);
+  if (m[8] > 0) out << QStringLiteral("81,") + field(8);
+  out << QStringLiteral("11,0") << QStringLiteral("12,0") << QStringLiteral("13,0,0,0,0,0")
+      << QStringLiteral("14,0,0,0,0,0,0,0,0,0,0,0");
+  return out;
+}
+
+enum class RosterWrite { kWritten, kExists, kLocked, kFailed };
+
+// Under the user's lock the file is created exclusively: a user another terminal registered since the
+// listing is reported, never replaced, unless the operator chose to overwrite.
+RosterWrite WriteRosterUser(RosterContext& p, bool overwrite, const QString& id, const QString& path,
+                            const QStringList& out) {
+  bool locked = false;
+  if (!TakeUserLock(p, id, &locked)) return RosterWrite::kLocked;
+  int made = platform::CreateFileExclusive(platform::MapPath(path), platform::EncodeLines(out));
+  if (made == 1 && overwrite) made = su::SaveUserFile(path, out) == 0 ? 0 : -1;
+  ReleaseUserLock(p, id, locked);
+  if (made == 1) return RosterWrite::kExists;
+  return made == 0 ? RosterWrite::kWritten : RosterWrite::kFailed;
+}
+
+}  // namespace
+
 RosterOutcome RegisterFromRoster(RosterContext& p, const QStringList& lines, const RosterRegistration& run) {
   RosterOutcome o;
   const auto& m = run.mapping.field;
-  // Users of the kinds the file gives: every line carries its standard user ID, which gives kind and folder.
-  const bool idsGiveKind = run.kindItem == 3;
-  if (idsGiveKind && m[1] <= 0) {
+  const RosterPlan plan = PlanRoster(run);
+  if (plan.idsGiveKind && m[1] <= 0) {
     o.result = -3;
     return o;
   }
@@ -150,14 +260,9 @@ RosterOutcome RegisterFromRoster(RosterContext& p, const QStringList& lines, con
                           &o.badLine);
   if (o.result != 0) return o;
   Log(p, 0, 14, QStringLiteral("ファイル登録開始：起動"), kDash);
-  const int kindItem = qBound(0, run.kindItem, 2);
-  const QString letter = QStringList{"S", "T", "E"}[kindItem];
-  const QString digit = QString::number(kindItem + 1);
-  const QString year = kindItem == 0 ? run.admissionYear.mid(2, 2) : QStringLiteral("00");
   platform::MakeFolders(platform::MapPath(su::kUserRoot));
-  if (!idsGiveKind && su::IsUserFolderName(letter + year))
-    platform::MakeFolders(platform::MapPath(su::UserFolderPath(letter + year)));
-  const bool idMode = m[1] > 0 && (run.idSampleNonEmpty || idsGiveKind);
+  if (!plan.idsGiveKind && su::IsUserFolderName(plan.letter + plan.year))
+    platform::MakeFolders(platform::MapPath(su::UserFolderPath(plan.letter + plan.year)));
   int number = run.startNumber;
   // One listing per folder tells which user files exist; files written by the run are added to it.
   QHash<QString, QSet<QString>> existing;
@@ -168,116 +273,38 @@ RosterOutcome RegisterFromRoster(RosterContext& p, const QStringList& lines, con
   };
   int mapped = 0;  // a line is split no further than its last mapped field
   for (int f : m) mapped = std::max(mapped, f);
+  auto fail = [&o](const QString& entry) {
+    o.log << entry;
+    ++o.failures;
+  };
   for (int i = run.start; i <= run.end; ++i) {
     const QStringList f = platform::SplitCommaText(lines[i], mapped);
-    auto field = [&](int slot) { return CleanRecordValue(platform::FieldAt(f, m[static_cast<size_t>(slot)] - 1)); };
-    QStringList out{QStringLiteral("0,1")};
-    QString id;
-    QString lineDigit = digit;
-    int lineKind = kindItem;
-    if (idsGiveKind) {
-      id = platform::FieldAt(f, m[1] - 1).trimmed();
-      if (!su::IsStandardUserId(id) || id.mid(1, 3) != p.state.school3) {
-        o.log << QStringLiteral("ID不正：") + lines[i];
-        ++o.failures;
-        continue;
-      }
-      lineDigit = id.left(1);
-      lineKind = lineDigit.toInt() - 1;
-    } else if (idMode && run.simpleEdition) {
-      // Only the last five digits of the value count, whatever it holds: the year's two and the number's three.
-      if (f.size() < m[1]) {
-        o.log << QStringLiteral("ID不正：") + lines[i];
-        ++o.failures;
-        continue;
-      }
-      const int v = LastFiveDigits(f[m[1] - 1]);
-      const QString idYear = kindItem == 0 ? QString::number(v / 1000 + 100).right(2) : QStringLiteral("00");
-      id = digit + p.state.school3 + idYear + Num4(v % 1000);
-    } else if (idMode && platform::FieldAt(f, m[1] - 1).trimmed().size() == 10) {
-      // A whole user ID is taken whole when it is one of this school's IDs of the kind chosen.
-      id = platform::FieldAt(f, m[1] - 1).trimmed();
-      if (!su::IsStandardUserId(id) || id.mid(1, 3) != p.state.school3 || id.left(1) != digit) {
-        o.log << QStringLiteral("ID不正：") + lines[i];
-        ++o.failures;
-        continue;
-      }
-    } else if (idMode) {
-      // Older rosters give the last five digits: the admission year's two and the number's three.
-      const int v = platform::FieldInt(f.value(m[1] - 1)) % 100000;
-      const QString idYear = kindItem == 0 ? QString::number(v / 1000 + 100).right(2) : QStringLiteral("00");
-      id = digit + p.state.school3 + idYear + Num4(v % 1000);
-    } else {
-      id = digit + p.state.school3 + year + Num4(number);
-      ++number;
-    }
-    out << QStringLiteral("1,") + id << QStringLiteral("2,0") << QStringLiteral("3,") + lineDigit;
-    if (m[3] > 0) {
-      if (lineKind == 1) {
-        int n = platform::FieldInt(field(3));
-        if (n < 0 || n > 99) n = 0;
-        out << QStringLiteral("4,") + p.state.affiliations.value(n, QString::number(n));
-      } else {
-        out << QStringLiteral("4,") + field(3);
-      }
-    }
-    if (m[4] > 0) out << QStringLiteral("5,") + field(4);
-    if (m[5] > 0) out << QStringLiteral("6,") + field(5);
-    if (m[2] > 0 && run.simpleEdition) {
-      out << QStringLiteral("7,") + su::TrimFullWidthBlanks(field(2));
-    } else if (m[2] > 0) {
-      const QString name = su::NormalizeNameBlanks(field(2));
-      out << QStringLiteral("10,") + name << QStringLiteral("7,") + su::ReplaceVariantCharacters(p.izitai, name);
-    }
-    if (m[6] > 0) out << QStringLiteral("8,") + field(6);
-    if (m[7] > 0) out << QStringLiteral("9,") + field(7);
-    if (m[8] > 0) out << QStringLiteral("81,") + field(8);
-    out << QStringLiteral("11,0") << QStringLiteral("12,0") << QStringLiteral("13,0,0,0,0,0")
-        << QStringLiteral("14,0,0,0,0,0,0,0,0,0,0,0");
+    const RosterId r = RosterIdOf(p, run, plan, f, &number);
     // The file lies in the folder of its ID; the simple edition writes into the folder of the kind and
     // admission year chosen, whatever year an ID from the file holds.
-    const QString folder = run.simpleEdition && !idsGiveKind ? letter + year : su::UserFolderOfId(id);
-    const QString path = su::UserFilePathIn(folder, id);
+    const QString folder = run.simpleEdition && !plan.idsGiveKind ? plan.letter + plan.year : su::UserFolderOfId(r.id);
+    const QString path = r.ok ? su::UserFilePathIn(folder, r.id) : QString();
     if (path.isEmpty()) {
-      o.log << QStringLiteral("ID不正：") + lines[i];
-      ++o.failures;
+      fail(QStringLiteral("ID不正：") + lines[i]);
       continue;
     }
     QSet<QString>& names = taken(folder);
     if (names.isEmpty()) platform::MakeFolders(platform::MapPath(su::UserFolderPath(folder)));
-    if (names.contains(id.toUpper()) && !run.overwrite) {
-      o.log << QStringLiteral("上書中止：") + id;
-      ++o.failures;
-      if (!idMode) --number;
-      continue;
-    }
-    // Under the user's lock the file is created exclusively: a user another terminal registered since the
-    // listing is reported, never replaced, unless the operator chose to overwrite.
-    bool locked = false;
-    if (!TakeUserLock(p, id, &locked)) {
-      o.log << QStringLiteral("排他中止：") + id;
-      ++o.failures;
-      if (!idMode) --number;
-      continue;
-    }
-    int made = platform::CreateFileExclusive(platform::MapPath(path), platform::EncodeLines(out));
-    if (made == 1 && run.overwrite) made = su::SaveUserFile(path, out) == 0 ? 0 : -1;
-    ReleaseUserLock(p, id, locked);
-    if (made == 1) {
-      names.insert(id.toUpper());
-      o.log << QStringLiteral("上書中止：") + id;
-      ++o.failures;
-      if (!idMode) --number;
-      continue;
-    }
-    if (made != 0) {
-      o.log << QStringLiteral("書込失敗：") + id;
-      ++o.failures;
+    const RosterWrite written = names.contains(r.id.toUpper()) && !run.overwrite
+                                    ? RosterWrite::kExists
+                                    : WriteRosterUser(p, run.overwrite, r.id, path, RosterUserLines(p, run, f, r));
+    if (written == RosterWrite::kFailed) {
+      fail(QStringLiteral("書込失敗：") + r.id);
       break;
     }
-    names.insert(id.toUpper());
-    o.log << QStringLiteral("成功：") + id;
-    ++o.successes;
+    if (written != RosterWrite::kLocked) names.insert(r.id.toUpper());
+    if (written == RosterWrite::kWritten) {
+      o.log << QStringLiteral("成功：") + r.id;
+      ++o.successes;
+      continue;
+    }
+    fail((written == RosterWrite::kLocked ? QStringLiteral("排他中止：") : QStringLiteral("上書中止：")) + r.id);
+    if (!plan.idMode) --number;
   }
   Log(p, 0, 15, QStringLiteral("登録成功数"), QString::number(o.successes));
   if (o.failures > 0) Log(p, 2, 16, QStringLiteral("登録失敗数"), QString::number(o.failures));
@@ -358,40 +385,40 @@ QString KousinDoneMessage(int count) {
                         "追加や修正する場合は、再度「利用者フォルダー」を指定して利用者を再表示させて下さい。");
 }
 
-KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const KousinRun& run) {
-  KousinOutcome o;
-  o.marked = lines;
-  auto refuse = [&o](const QString& message) {
-    o.result = -1;
-    o.message = message;
-    return o;
-  };
-  if (lines.isEmpty()) return refuse(QStringLiteral("更新されたデータはありません！"));
-  if (!QFileInfo(platform::MapPath(su::kUserRoot)).isDir()) return refuse(QStringLiteral("KASIDASIフォルダーが見つかりません！"));
-  const bool byId = run.method == QStringLiteral("IDで更新");
-  QStringList files;
+namespace {
+
+// Why the run cannot start, empty when it can; the named folder's user files into `files` when updating by name.
+QString KousinRefusal(const QStringList& lines, const KousinRun& run, bool byId, QStringList& files) {
+  if (lines.isEmpty()) return QStringLiteral("更新されたデータはありません！");
+  if (!QFileInfo(platform::MapPath(su::kUserRoot)).isDir()) return QStringLiteral("KASIDASIフォルダーが見つかりません！");
   if (!byId) {
-    if (!su::IsUserFolderName(run.method)) return refuse(QStringLiteral("指定のフォルダーに利用者ファイルはありません！"));
+    if (!su::IsUserFolderName(run.method)) return QStringLiteral("指定のフォルダーに利用者ファイルはありません！");
     for (const QString& n : su::ListMatchingUserFiles(su::UserFolderPath(run.method) + QStringLiteral("\\*")))
       if (n.compare(su::kUserkasiFileName, Qt::CaseInsensitive) != 0) files << n;
-    if (files.isEmpty()) return refuse(QStringLiteral("指定のフォルダーに利用者ファイルはありません！"));
+    if (files.isEmpty()) return QStringLiteral("指定のフォルダーに利用者ファイルはありません！");
   }
   const auto& m = run.field;
-  if (byId && m[1] <= 0) return refuse(QStringLiteral("利用者｢ID｣データへの対応が指定されていません！"));
-  if (!byId && m[2] <= 0) return refuse(QStringLiteral("利用者｢氏名｣データへの対応が指定されていません！"));
+  if (byId && m[1] <= 0) return QStringLiteral("利用者｢ID｣データへの対応が指定されていません！");
+  if (!byId && m[2] <= 0) return QStringLiteral("利用者｢氏名｣データへの対応が指定されていません！");
   if (run.needsItemMappings) {
-    if (m[3] <= 0) return refuse(QStringLiteral("利用者｢学年｣データへの対応が指定されていません！"));
-    if (m[4] <= 0) return refuse(QStringLiteral("利用者｢組｣データへの対応が指定されていません！"));
-    if (m[5] <= 0) return refuse(QStringLiteral("利用者｢席｣データへの対応が指定されていません！"));
+    if (m[3] <= 0) return QStringLiteral("利用者｢学年｣データへの対応が指定されていません！");
+    if (m[4] <= 0) return QStringLiteral("利用者｢組｣データへの対応が指定されていません！");
+    if (m[5] <= 0) return QStringLiteral("利用者｢席｣データへの対応が指定されていません！");
   }
   if (run.end >= run.start && (run.start < 0 || run.end >= lines.size())) {
     RosterOutcome range;
     range.result = -2;
-    return refuse(RosterRefusalMessage(range));
+    return RosterRefusalMessage(range);
   }
+  return {};
+}
+
+// The selected roster lines as rows of their mapped fields.
+std::vector<KousinRow> ReadKousinRows(const RosterContext& p, const QStringList& lines, const KousinRun& run,
+                                      bool byId, KousinOutcome& o) {
+  const auto& m = run.field;
   int need = 0;
   for (int f : m) need = std::max(need, f);
-
   std::vector<KousinRow> table(static_cast<size_t>(std::max(run.end + 1, 0)));
   for (int pos = run.start; pos <= run.end; ++pos) {
     const QStringList f = platform::SplitCommaText(lines[pos], need);
@@ -413,61 +440,114 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
     SplitImportName(row, run.replaceNames);
     if (!byId && p.state.variantMode) row.standardMatch = su::NameMatchKey(p.izitai, row.name);
   }
+  return table;
+}
 
-  if (byId) {
-    for (int pos = run.start; pos <= run.end; ++pos) {
-      const KousinRow& row = table[static_cast<size_t>(pos)];
-      if (row.refused) continue;
-      QString id = row.id;
-      if (run.addedNumber > 0) id = QString::number(id.toLongLong() + run.addedNumber);
-      su::UserIdParts parts;
-      int kind = su::SplitUserIdByFormat(p.state.idFormat.mode, id, p.state.idFormat, p.state.custom, parts);
-      if (!su::IsUserFileName(id)) kind = -1;
-      // Pupils and staff are updated; any other ID (a general user, a heading) is passed over.
-      if (kind != 1 && kind != 2) {
-        if (run.stopsAtMismatch) {
-          o.stoppedAt = pos;
-          break;
-        }
-        o.log << QStringLiteral("不正ID！ n=%1").arg(pos);
-        continue;
-      }
-      const QString path = su::UserFilePathIn((kind == 2 ? QStringLiteral("T") : QStringLiteral("S")) + parts.year, id);
-      int result = 255;
-      QStringList userLines;
-      // The user's lock is held from the read to the write.
-      bool locked = false;
-      if (!path.isEmpty() && !TakeUserLock(p, id, &locked)) {
-        o.log << QStringLiteral("排他中止！ id=") + id;
-      } else if (path.isEmpty() || su::LoadUserFile(path, userLines) != 0) {
-        o.log << QStringLiteral("ユーザーファイル不在！ id=") + id;
-      } else if (userLines.isEmpty()) {
-        o.log << QStringLiteral("ユーザーファイル 空白！ id=") + id;
-        result = 254;
-      } else {
-        o.handled << path;
-        const bool replaceName = row.replace == QLatin1String("1") && !row.name.isEmpty() && !HasGivenPart(userLines);
-        if (!RewriteGradeLines(userLines, row, replaceName, m)) {
-          o.log << QStringLiteral("利用者データ変更なし！ id=") + id;
-        } else if (su::SaveUserFile(path, userLines) != 0) {
-          o.log << QStringLiteral("書込失敗！ id=") + id;
-        } else {
-          result = 0;
-        }
-      }
-      ReleaseUserLock(p, id, locked);
-      if (result != 0) {
-        o.marked[pos] = QStringLiteral("x ,") + o.marked[pos];
-        o.log << QStringLiteral("更新失敗！ n=%1").arg(pos);
-        Log(p, 2, 19, QStringLiteral("更新失敗"), QString::number(pos));
-      } else {
-        o.marked[pos] = QStringLiteral("o ,") + o.marked[pos];
-        ++o.updated;
-      }
+// One user's file rewritten from a row found by ID, under the user's lock from the read to the write: 0 when
+// written, else the failure.
+int UpdateUserById(RosterContext& p, const KousinRun& run, const KousinRow& row, const QString& id,
+                   const QString& path, KousinOutcome& o) {
+  int result = 255;
+  QStringList userLines;
+  bool locked = false;
+  if (!path.isEmpty() && !TakeUserLock(p, id, &locked)) {
+    o.log << QStringLiteral("排他中止！ id=") + id;
+  } else if (path.isEmpty() || su::LoadUserFile(path, userLines) != 0) {
+    o.log << QStringLiteral("ユーザーファイル不在！ id=") + id;
+  } else if (userLines.isEmpty()) {
+    o.log << QStringLiteral("ユーザーファイル 空白！ id=") + id;
+    result = 254;
+  } else {
+    o.handled << path;
+    const bool replaceName = row.replace == QLatin1String("1") && !row.name.isEmpty() && !HasGivenPart(userLines);
+    if (!RewriteGradeLines(userLines, row, replaceName, run.field)) {
+      o.log << QStringLiteral("利用者データ変更なし！ id=") + id;
+    } else if (su::SaveUserFile(path, userLines) != 0) {
+      o.log << QStringLiteral("書込失敗！ id=") + id;
+    } else {
+      result = 0;
     }
-    return o;
   }
+  ReleaseUserLock(p, id, locked);
+  return result;
+}
 
+void UpdateByIds(RosterContext& p, const KousinRun& run, const std::vector<KousinRow>& table, KousinOutcome& o) {
+  for (int pos = run.start; pos <= run.end; ++pos) {
+    const KousinRow& row = table[static_cast<size_t>(pos)];
+    if (row.refused) continue;
+    QString id = row.id;
+    if (run.addedNumber > 0) id = QString::number(id.toLongLong() + run.addedNumber);
+    su::UserIdParts parts;
+    int kind = su::SplitUserIdByFormat(p.state.idFormat.mode, id, p.state.idFormat, p.state.custom, parts);
+    if (!su::IsUserFileName(id)) kind = -1;
+    // Pupils and staff are updated; any other ID (a general user, a heading) is passed over.
+    if (kind != 1 && kind != 2) {
+      if (run.stopsAtMismatch) {
+        o.stoppedAt = pos;
+        break;
+      }
+      o.log << QStringLiteral("不正ID！ n=%1").arg(pos);
+      continue;
+    }
+    const QString path = su::UserFilePathIn((kind == 2 ? QStringLiteral("T") : QStringLiteral("S")) + parts.year, id);
+    if (UpdateUserById(p, run, row, id, path, o) != 0) {
+      o.marked[pos] = QStringLiteral("x ,") + o.marked[pos];
+      o.log << QStringLiteral("更新失敗！ n=%1").arg(pos);
+      Log(p, 2, 19, QStringLiteral("更新失敗"), QString::number(pos));
+    } else {
+      o.marked[pos] = QStringLiteral("o ,") + o.marked[pos];
+      ++o.updated;
+    }
+  }
+}
+
+// The first roster line not yet used whose name matches the user's (family F, given G), -1 when none; the
+// simple edition's notice for a line that held only one part of the name into `partial`.
+int FindRosterLine(const RosterContext& p, const KousinRun& run, const std::vector<KousinRow>& table,
+                   const QString& F, const QString& G, int i, QString& partial) {
+  const QString full = F + G;
+  for (int pos = run.start; pos <= run.end; ++pos) {
+    const KousinRow& row = table[static_cast<size_t>(pos)];
+    if (row.refused || row.match.startsWith(QLatin1Char('o')) || row.match.isEmpty()) continue;
+    if (run.simpleEdition) {
+      const bool family = !F.isEmpty() && row.match.contains(F);
+      const bool given = !G.isEmpty() && row.match.contains(G);
+      if ((!full.isEmpty() && row.match.contains(full)) || (family && given)) return pos;
+      if (family || given) {
+        if (partial.isEmpty())
+          partial = (family ? QStringLiteral("名が一致しませんでした！ n=%1") : QStringLiteral("姓が一致しませんでした！ n=%1")).arg(i);
+        if (run.stopsAtMismatch) return -1;
+      }
+    } else if (RosterNameMatches(row.match, p.state.variantMode ? row.standardMatch : QString(), F, G)) {
+      return pos;
+    }
+  }
+  return -1;
+}
+
+// The matched user's file is read again under its lock and rewritten before the lock goes.
+bool RewriteMatchedUser(RosterContext& p, const QString& file, const QString& path, const KousinRow& row,
+                        bool replaceName, const std::array<int, 6>& field, const QString& unchanged,
+                        KousinOutcome& o) {
+  bool locked = false;
+  if (!TakeUserLock(p, file, &locked)) {
+    o.log << QStringLiteral("排他中止！ ") + path;
+    return false;
+  }
+  QStringList userLines;
+  const bool reread = su::LoadUserFile(path, userLines) == 0;
+  const bool changed = reread && RewriteGradeLines(userLines, row, replaceName, field);
+  const bool saved = changed && su::SaveUserFile(path, userLines) == 0;
+  ReleaseUserLock(p, file, locked);
+  if (!reread) o.log << QStringLiteral("ユーザーファイル不在！ ") + path;
+  else if (!changed) o.log << unchanged;
+  else if (!saved) o.log << QStringLiteral("書込失敗！ ") + path;
+  return saved;
+}
+
+void UpdateByNames(RosterContext& p, const KousinRun& run, const QStringList& files, std::vector<KousinRow>& table,
+                   KousinOutcome& o) {
   const QString folder = run.method;
   for (int i = 0; i < files.size(); ++i) {
     const QString path = su::UserFilePathIn(folder, files[i]);
@@ -483,26 +563,8 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
       if (run.simpleEdition) o.notices << QStringLiteral("氏名を取得できませんでした！ n=%1").arg(i);
       continue;
     }
-    const QString full = F + G;
-    int found = -1;
-    QString partial;  // the notice of the first line that held only one part of the name
-    for (int pos = run.start; pos <= run.end && found < 0; ++pos) {
-      const KousinRow& row = table[static_cast<size_t>(pos)];
-      if (row.refused || row.match.startsWith(QLatin1Char('o')) || row.match.isEmpty()) continue;
-      if (run.simpleEdition) {
-        const bool family = !F.isEmpty() && row.match.contains(F);
-        const bool given = !G.isEmpty() && row.match.contains(G);
-        if ((!full.isEmpty() && row.match.contains(full)) || (family && given)) {
-          found = pos;
-        } else if (family || given) {
-          if (partial.isEmpty())
-            partial = (family ? QStringLiteral("名が一致しませんでした！ n=%1") : QStringLiteral("姓が一致しませんでした！ n=%1")).arg(i);
-          if (run.stopsAtMismatch) break;
-        }
-      } else if (RosterNameMatches(row.match, p.state.variantMode ? row.standardMatch : QString(), F, G)) {
-        found = pos;
-      }
-    }
+    QString partial;
+    const int found = FindRosterLine(p, run, table, F, G, i, partial);
     if (found < 0) {
       if (run.simpleEdition)
         o.notices << (partial.isEmpty() ? QStringLiteral("氏名が一致しませんでした！ n=%1").arg(i) : partial);
@@ -510,28 +572,9 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
     }
     KousinRow& row = table[static_cast<size_t>(found)];
     const bool replaceName = G.isEmpty() && row.replace == QLatin1String("1");
-    // The matched user's file is read again under its lock and rewritten before the lock goes.
-    bool locked = false;
-    if (!TakeUserLock(p, files[i], &locked)) {
-      o.log << QStringLiteral("排他中止！ ") + path;
+    if (!RewriteMatchedUser(p, files[i], path, row, replaceName, run.field,
+                            QStringLiteral("利用者データ変更なし！ n=%1/%2").arg(i).arg(found), o))
       continue;
-    }
-    const bool reread = su::LoadUserFile(path, userLines) == 0;
-    const bool changed = reread && RewriteGradeLines(userLines, row, replaceName, m);
-    const bool saved = changed && su::SaveUserFile(path, userLines) == 0;
-    ReleaseUserLock(p, files[i], locked);
-    if (!reread) {
-      o.log << QStringLiteral("ユーザーファイル不在！ ") + path;
-      continue;
-    }
-    if (!changed) {
-      o.log << QStringLiteral("利用者データ変更なし！ n=%1/%2").arg(i).arg(found);
-      continue;
-    }
-    if (!saved) {
-      o.log << QStringLiteral("書込失敗！ ") + path;
-      continue;
-    }
     row.match = QStringLiteral("o ,") + row.match;
     o.marked[found] = QStringLiteral("o ,") + o.marked[found];
     ++o.updated;
@@ -539,6 +582,23 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
   for (int pos = run.start; pos <= run.end; ++pos)
     if (!table[static_cast<size_t>(pos)].refused)
       o.log << (o.marked[pos].startsWith(QLatin1Char('o')) ? QStringLiteral("更新成功　 n=%1") : QStringLiteral("更新失敗！ n=%1")).arg(pos);
+}
+
+}  // namespace
+
+KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const KousinRun& run) {
+  KousinOutcome o;
+  o.marked = lines;
+  const bool byId = run.method == QStringLiteral("IDで更新");
+  QStringList files;
+  if (const QString refusal = KousinRefusal(lines, run, byId, files); !refusal.isEmpty()) {
+    o.result = -1;
+    o.message = refusal;
+    return o;
+  }
+  std::vector<KousinRow> table = ReadKousinRows(p, lines, run, byId, o);
+  if (byId) UpdateByIds(p, run, table, o);
+  else UpdateByNames(p, run, files, table, o);
   return o;
 }
 

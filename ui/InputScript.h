@@ -59,7 +59,7 @@ class QWidget;
 namespace lx::ui {
 
 inline constexpr int kStepMs = 150;
-inline constexpr int kReadyLimitMs = 2000;
+inline constexpr int kReadyLimitMs = 6000;  // a loaded machine may map and activate a window late
 
 // Starts the script named by LX_UI_INPUT; nothing when it is unset or the file cannot be read. Starts the
 // name report of LX_NAME_REPORT as well (NameReport.h).

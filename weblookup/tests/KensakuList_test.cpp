@@ -113,6 +113,8 @@ TEST_F(KensakuListTest, TheRowCapStopsAfterRow2001) {
   EXPECT_EQ(list.ParseResultListPage(ListPage(QStringLiteral("3000"), 1, 150), false), 0);
 }
 
+// A markerless page giving -2 rather than the 0 rows read is a departure, listed in docs/ARCHITECTURE.md (ruling
+// "Failure reported as success").
 TEST_F(KensakuListTest, SilentServerErrorStatusAndMarkerlessPagesGiveNoPage) {
   pages.insert("/wcp/pro/?q=err", Answer{HttpAnswer(500, ListPage(QStringLiteral("9"), 1, 9).toUtf8())});
   Serve("/wcp/pro/?q=plain", QStringLiteral("<html>メンテナンス中</html>"));

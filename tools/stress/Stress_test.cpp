@@ -250,6 +250,10 @@ TerminalRun RunTerminal(int terminal, int operations) {
 TEST(CirculationStressTerminal, RunsOneTerminal) {
   const int terminal = qEnvironmentVariableIntValue("LX_STRESS_TERMINAL");
   if (terminal == 0) return;
+  // The clock of the test that started it, so that every terminal lends on the day the test checks.
+  if (qEnvironmentVariableIsSet("LX_STRESS_CLOCK_SHIFT_MS"))
+    platform::SetRunningTestClock(
+        QDateTime::currentDateTime().addMSecs(qEnvironmentVariable("LX_STRESS_CLOCK_SHIFT_MS").toLongLong()));
   const TerminalRun run = RunTerminal(terminal, qEnvironmentVariableIntValue("LX_STRESS_OPERATIONS"));
   printf("STRESS loans=%d reservations=%d kiosk=%d sougo=%d\n", run.loans, run.reservations, run.kioskLoans,
          run.sougoLends);
@@ -282,6 +286,9 @@ class CirculationStress : public testing::DeskTest {
     env.insert(QStringLiteral("LX_STRESS_TERMINAL"), QString::number(terminal));
     env.insert(QStringLiteral("LX_STRESS_OPERATIONS"), QString::number(operations));
     if (!reservations) env.insert(QStringLiteral("LX_STRESS_NO_RESERVATIONS"), QStringLiteral("1"));
+    if (platform::TestClockSet())
+      env.insert(QStringLiteral("LX_STRESS_CLOCK_SHIFT_MS"),
+                 QString::number(QDateTime::currentDateTime().msecsTo(platform::Now())));
     p->setProcessEnvironment(env);
     // A loaded machine may refuse a start for a moment: it is tried again (a child that never starts fails
     // the test where its end is waited for).
@@ -358,7 +365,12 @@ TEST_F(CirculationStress, CountersWithUserCorrectionsOfTheMaintenanceProgram) {
 }
 
 void CirculationStress::Run(const int kTerminals, const int kOperations, const int simpleTerminal, const QString& roles) {
-  platform::ClearTestClock();
+  // The run's clock goes from noon of today, the same in every terminal: a run over midnight stays on one day
+  // (the locks' times agree; the files' own times stay real).
+  platform::SetRunningTestClock(QDateTime(QDate::currentDate(), QTime(12, 0)));
+  const struct RealClockAfter {
+    ~RealClockAfter() { platform::ClearTestClock(); }
+  } realClockAfter;
   const QDate today = platform::Today();
   const int year = store::lending::SchoolYearOf(today);
   const int daySlot = store::lending::DaySlotOf(today);

@@ -303,15 +303,22 @@ void TSyousaiDialog::PCbaseChange(int page) {
   const QString id = TSweb->Lzenkoku->text();
   if (id != holdingsOf_) TSweb->LBsyozou.clear();  // the holdings of another number are fetched anew
   if (id.isEmpty()) return;
-  // Holdings fetched when the book was opened are shown as they are.
-  if (ShowWebSyozou(id) < 0 && !TSweb->LBsyozou.isEmpty()) FillWebSyozouGrid();
+  if (ShowWebSyozou(id) < 0 && !TSweb->LBsyozou.isEmpty()) {
+    // The holdings fetched when the book was opened, shown as a fetch now would show them.
+    ShowNoWebRecord();
+    FillWebSyozouGrid();
+  }
+}
+
+void TSyousaiDialog::ShowNoWebRecord() {
+  Lselfsyozou->setText(QStringLiteral("WEBへの所蔵記録なし"));
+  Lselfsyozou->show();
 }
 
 int TSyousaiDialog::ShowWebSyozou(const QString& id) {
   const QString base = WebBase();
   if (base.size() <= 9 || !TSweb->LBsyozou.isEmpty()) return -1;
-  Lselfsyozou->setText(QStringLiteral("WEBへの所蔵記録なし"));
-  Lselfsyozou->show();
+  ShowNoWebRecord();
   if (TSweb->FetchHoldings(base, id) != 0) return 0;
   holdingsOf_ = id;
   FillWebSyozouGrid();

@@ -88,6 +88,7 @@ class TSyousaiDialog : public QDialog {
  private:
   QString WebBase() const;
   void ShowOwnHoldings();
+  void ShowNoWebRecord();  // "WEBへの所蔵記録なし", until the grid finds this school's line
 
   CWebkensaku& program_;
   frame::ProgramFrame& frame_;

@@ -24,19 +24,25 @@ void Record(QWidget* owner, const QString& caption, const QString& text, bool ok
 
 }  // namespace
 
-bool ChooseColour(QWidget* owner, QColor* colour) {
+bool ChooseColour(QWidget* owner, QColor* colour, const QString& name) {
   const QString caption = QStringLiteral("色の設定");
   const ScriptedLine scripted = TakeScriptedLine();
   bool ok = false;
-  if (scripted.source == AnswerSource::User) {
-    const QColor c = QColorDialog::getColor(*colour, owner, caption);
-    ok = c.isValid();
-    if (ok) *colour = c;
+  const bool shown = scripted.source == AnswerSource::User ||
+                     (scripted.taken && scripted.line.trimmed().compare(QLatin1String(kShowDialogAnswer),
+                                                                        Qt::CaseInsensitive) == 0);
+  if (shown) {
+    QColorDialog dialog(*colour, owner);
+    dialog.setWindowTitle(caption);
+    dialog.setObjectName(name.isEmpty() ? QStringLiteral("ColorDialog") : name);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    ok = dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid();
+    if (ok) *colour = dialog.selectedColor();
   } else if (scripted.taken && QColor::isValidColorName(scripted.line.trimmed())) {
     *colour = QColor::fromString(scripted.line.trimmed());
     ok = true;
   }
-  Record(owner, caption, QStringLiteral("[colour]"), ok, !scripted.taken && scripted.source != AnswerSource::User);
+  Record(owner, caption, QStringLiteral("[colour]"), ok, !shown && !scripted.taken);
   return ok;
 }
 

@@ -10,8 +10,9 @@
 //      that file as its answer and removes it from the file, so a program started by another program of the
 //      same run goes on with the next answer. Lines are "Yes", "No", "OK", "Cancel" (letter case aside) or,
 //      for a file or folder dialog, a path (native, or a suite path such as "C:\LX4TMP\a.csv"; a relative
-//      name lies in the dialog's start folder). Empty lines and lines starting with "#" are skipped. When no
-//      line is left (or the file is missing), the box takes its default button, and the log says so.
+//      name lies in the dialog's start folder); "Show" shows the colour dialog for the input script's hand
+//      (FontColourDialogs.h). Empty lines and lines starting with "#" are skipped. When no line is left (or
+//      the file is missing), the box takes its default button, and the log says so.
 //   3. Otherwise the box is shown to the user.
 //
 // When LX_UI_LOG names a file, every box and dialog appends one UTF-8 line to it (LF ended):

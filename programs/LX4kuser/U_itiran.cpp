@@ -59,7 +59,11 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* head = new QHBoxLayout;
   Ltitle = new QLabel(this);
   Ltourokunum = new QLabel(this);
+  Image1 = ui::GestureHintPicture(
+      this, QStringLiteral("Windows Touch&Gesture のスペースです。Gesture=↓↑　動作＝グリッドの垂直スクロール／"
+                           "Gesture=← →　動作＝グリッドの水平スクロール／Gesture=チェック　動作＝フォームを閉じる"));
   head->addWidget(Ltitle, 1);
+  head->addWidget(Image1);
   head->addWidget(new QLabel(QStringLiteral("登録数："), this));
   head->addWidget(Ltourokunum);
   layout->addLayout(head);
@@ -138,8 +142,8 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
   place_.Load(this, QStringLiteral("lxz_kuser_4"));
   connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
-  connect(events, &ui::FormEvents::Activate, this, [this] { ui::ApplyLabelDialogWindowState(place_); });
-  LX_NAME_CONTROLS(Ltitle, Ltourokunum, SGsdata, Psyokuin, SGtdata, Bfile, Bprint, CBbar, CBpre, Lmacrodown,
+  connect(events, &ui::FormEvents::Activate, this, &TItiranDialog::FormActivate);
+  LX_NAME_CONTROLS(Ltitle, Ltourokunum, Image1, SGsdata, Psyokuin, SGtdata, Bfile, Bprint, CBbar, CBpre, Lmacrodown,
                    ResizeKit1);
 }
 
@@ -153,8 +157,12 @@ void TItiranDialog::Open(int kind, const QString& title) {
   pupils_->setVisible(kind != 2);
   Ltitle->setText(title);
   ShowRows();
-  if (main_.program().session.touchMode == 1) setToolTip(QStringLiteral("ジェスチャーで操作できます。"));
   exec();
+}
+
+void TItiranDialog::FormActivate() {
+  if (main_.program().session.touchMode == 1) Image1->show();
+  ui::ApplyLabelDialogWindowState(place_);
 }
 
 void TItiranDialog::ShowRows() {

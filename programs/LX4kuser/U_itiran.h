@@ -27,6 +27,7 @@ class TItiranDialog : public QDialog {
   explicit TItiranDialog(TMainForm& main);
 
   QLabel *Ltitle = nullptr, *Ltourokunum = nullptr;
+  QLabel* Image1 = nullptr;  // the gesture picture, shown in touch mode
   QTableWidget* SGsdata = nullptr;  // pupils
   QWidget* Psyokuin = nullptr;      // the staff panel
   QTableWidget* SGtdata = nullptr;  // staff
@@ -45,6 +46,7 @@ class TItiranDialog : public QDialog {
   void BfileClick();
   void BprintClick();
   void LmacrodownClick();
+  void FormActivate();
   void FormGesture(int gesture);
   // After the dialog was scaled: both grids 413 × 441 scaled, each column its design width scaled, rows 18 high.
   void ResizeKit1ExitResize(double horizontal, double vertical);

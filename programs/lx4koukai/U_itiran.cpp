@@ -51,6 +51,12 @@ TItiranDialog::TItiranDialog(TSyousaiDialog* detail, QWidget* parent) : QDialog(
     l->setCursor(Qt::PointingHandCursor);
     labels->addWidget(l);
   }
+  Ls4 = new QLabel(QStringLiteral("著者："), this);
+  Ls7 = new QLabel(QStringLiteral("受入年月日："), this);
+  for (QLabel* l : {Ls4, Ls7}) {
+    l->hide();
+    labels->addWidget(l);
+  }
   main->addLayout(labels);
   SGitiran = new QTableWidget(kGridRowCount, kGridColumns, this);
   SGitiran->horizontalHeader()->hide();
@@ -81,7 +87,7 @@ TItiranDialog::TItiranDialog(TSyousaiDialog* detail, QWidget* parent) : QDialog(
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   auto* scaler = new ui::FormScaler(this, QSize(906, 562));
   connect(scaler, &ui::FormScaler::ExitResize, this, &TItiranDialog::ResizeKit1ExitResize);
-  LX_NAME_CONTROLS(Lkeyword, Lcount, Ls1, Ls2, Ls3, Ls5, Ls6, SGitiran, Bup, Bdown);
+  LX_NAME_CONTROLS(Lkeyword, Lcount, Ls1, Ls2, Ls3, Ls5, Ls6, Ls4, Ls7, SGitiran, Bup, Bdown);
 }
 
 void TItiranDialog::ResizeKit1ExitResize(double horizontal, double vertical) {

@@ -47,6 +47,9 @@ class TItiranDialog : public QDialog {
   ui::ClickLabel* Ls3 = nullptr;
   ui::ClickLabel* Ls5 = nullptr;
   ui::ClickLabel* Ls6 = nullptr;
+  // "著者：" and "受入年月日：": column labels kept hidden, without a role.
+  QLabel* Ls4 = nullptr;
+  QLabel* Ls7 = nullptr;
   QPushButton* Bup = nullptr;
   QPushButton* Bdown = nullptr;
 

@@ -1,7 +1,6 @@
 #include "U_mkpage.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -20,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "ui/FileDialog.h"
+#include "ui/FontColourDialogs.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Hints.h"
@@ -235,15 +235,15 @@ void TMKwebDialog::BsavefileClick() {
 }
 
 void TMKwebDialog::BbkcolorClick() {
-  const QColor c = QColorDialog::getColor(Qt::white, this);
-  if (!c.isValid()) return;
+  QColor c(Qt::white);
+  if (!ui::ChooseColour(this, &c, QStringLiteral("CDbk"))) return;
   Pbkcolor->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
   v3Fields[2]->setText(WindowsColorText(c.red(), c.green(), c.blue()));
 }
 
 void TMKwebDialog::Bbkcolor4Click() {
-  const QColor c = QColorDialog::getColor(Qt::white, this);
-  if (!c.isValid()) return;
+  QColor c(Qt::white);
+  if (!ui::ChooseColour(this, &c, QStringLiteral("CDbk"))) return;
   Pbkcolor4->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
   v4Fields[2]->setText(WebColorText(c.red(), c.green(), c.blue()));
 }

@@ -402,7 +402,12 @@ void TMainForm::BselmodesaveClick() {
 }
 
 void TMainForm::Label33Click() {
-  if (CBload->isChecked()) ExtractCurrent(1);
+  if (CBload->isChecked()) {
+    // A block choice with no block chosen shows "0" until one is chosen.
+    for (QComboBox* c : {CBstzentory, CBedzentory})
+      if (c->currentIndex() < 0) c->setPlaceholderText(QStringLiteral("0"));
+    ExtractCurrent(1);
+  }
   Ptmode->hide();
 }
 

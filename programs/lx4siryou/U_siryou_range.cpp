@@ -127,17 +127,22 @@ int TMainForm::ParseNumberRange() {
 }
 
 void TMainForm::ResetExtractView(int kind) {
+  // An emptied block choice shows the prompt again (also where closing the mode panel showed "0").
+  const auto empty = [](QComboBox* c) {
+    c->setCurrentIndex(-1);
+    c->setPlaceholderText(kChoosePrompt);
+  };
   switch (kind) {
     case 1: Eendnum->clear(); break;
-    case 3: CBedzentory->setCurrentIndex(-1); break;
+    case 3: empty(CBedzentory); break;
     case 2:
     case 4: break;
     default:
       Lselnum->clear();
       Estartnum->clear();
-      CBstzentory->setCurrentIndex(-1);
+      empty(CBstzentory);
       Eendnum->clear();
-      CBedzentory->setCurrentIndex(-1);
+      empty(CBedzentory);
       break;
   }
   Lhani->clear();

@@ -163,6 +163,7 @@ void TItiranDialog::SGlistClick(int row) {
     return;
   }
   detail_.ShowWebResult();
+  detail_.FetchHoldingsBeforeShowing();
   runModal(detail_);
   FormActivate();
 }

@@ -18,6 +18,8 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <utility>
+
 #include "windows/frame/ProgramWindow.h"
 #include "platform/Clock.h"
 #include "platform/Launch.h"
@@ -222,11 +224,24 @@ void TSyousaiDialog::ShowWebResult() {
   Msyuuroku->setPlainText(r.IncludedWorks);
   Mtyosya->setPlainText(r.AuthorDetails);
   ShowAozoraChoices(r.Title + r.Title2);
+  ShowOwnHoldings();
+  Lniiurl = program_.unionPageAddress;
+  Bnii->setEnabled(!Lniiurl.isEmpty());
+}
+
+void TSyousaiDialog::ShowOwnHoldings() {
   const QString own = OwnHoldingsText(program_.OwnHoldingsOfResult());
   Lselfsyozou->setText(own);
   Lselfsyozou->setVisible(!own.isEmpty());
-  Lniiurl = program_.unionPageAddress;
-  Bnii->setEnabled(!Lniiurl.isEmpty());
+}
+
+void TSyousaiDialog::FetchHoldingsBeforeShowing() {
+  TSweb->LBsyozou.clear();
+  ClearHoldingsGrid();
+  keepHoldings_ = false;
+  if (Ezenkoku->text().isEmpty() || !program_.school.webUse) return;
+  keepHoldings_ = ShowWebSyozou(Ezenkoku->text()) == 0;
+  ShowOwnHoldings();
 }
 
 void TSyousaiDialog::FormActivate() {
@@ -237,14 +252,17 @@ void TSyousaiDialog::FormActivate() {
   Lkeyword->setText(program_.searchKey);
   PCbase->setCurrentIndex(0);
   Bnii->setEnabled(!Lniiurl.isEmpty());
-  // The holdings are fetched again when the page is chosen again.
-  TSweb->LBsyozou.clear();
-  ClearHoldingsGrid();
+  // The holdings are fetched again when the page is chosen again; those fetched for this showing stay.
+  if (!std::exchange(keepHoldings_, false)) {
+    TSweb->LBsyozou.clear();
+    ClearHoldingsGrid();
+  }
   if (frame_.remembering()) place_.Apply();
 }
 
 bool TSyousaiDialog::FormCloseQuery() {
   ClearHoldingsGrid();
+  keepHoldings_ = false;
   if (frame_.remembering()) place_.Save(true);
   return true;
 }
@@ -282,15 +300,27 @@ void TSyousaiDialog::PCbaseChange(int page) {
   TSweb->Ltouroku->clear();
   TSweb->Lsiryou->setText(EbookN->text());
   TSweb->Lzenkoku->setText(Ezenkoku->text().isEmpty() ? EsyosiID->text() : Ezenkoku->text());
-  if (!TSweb->Lzenkoku->text().isEmpty()) ShowWebSyozou(TSweb->Lzenkoku->text());
+  const QString id = TSweb->Lzenkoku->text();
+  if (id != holdingsOf_) TSweb->LBsyozou.clear();  // the holdings of another number are fetched anew
+  if (id.isEmpty()) return;
+  if (ShowWebSyozou(id) < 0 && !TSweb->LBsyozou.isEmpty()) {
+    // The holdings fetched when the book was opened, shown as a fetch now would show them.
+    ShowNoWebRecord();
+    FillWebSyozouGrid();
+  }
+}
+
+void TSyousaiDialog::ShowNoWebRecord() {
+  Lselfsyozou->setText(QStringLiteral("WEBへの所蔵記録なし"));
+  Lselfsyozou->show();
 }
 
 int TSyousaiDialog::ShowWebSyozou(const QString& id) {
   const QString base = WebBase();
   if (base.size() <= 9 || !TSweb->LBsyozou.isEmpty()) return -1;
-  Lselfsyozou->setText(QStringLiteral("WEBへの所蔵記録なし"));
-  Lselfsyozou->show();
+  ShowNoWebRecord();
   if (TSweb->FetchHoldings(base, id) != 0) return 0;
+  holdingsOf_ = id;
   FillWebSyozouGrid();
   return 0;
 }

@@ -49,6 +49,10 @@ class TSyousaiDialog : public QDialog {
   void PCbaseChange(int page);
   // 0 fetched (the grid filled), -1 the address is too short or the holdings are already there.
   int ShowWebSyozou(const QString& id);
+  // For a book opened from the result list, before the window shows: the shared holdings of its national
+  // bibliography number fetched (when the school uses the web service), then the own holdings looked up. The
+  // list fetched stays through that showing's activation, so "他館所蔵状況" shows it without a second fetch.
+  void FetchHoldingsBeforeShowing();
   void FillWebSyozouGrid();
   void ClearHoldingsGrid();
   void BiraiClick();
@@ -83,10 +87,14 @@ class TSyousaiDialog : public QDialog {
 
  private:
   QString WebBase() const;
+  void ShowOwnHoldings();
+  void ShowNoWebRecord();  // "WEBへの所蔵記録なし", until the grid finds this school's line
 
   CWebkensaku& program_;
   frame::ProgramFrame& frame_;
   ui::DialogWindowState place_;
+  QString holdingsOf_;         // the number whose holdings the holdings list holds
+  bool keepHoldings_ = false;  // fetched before this showing: not emptied by its activation
 };
 
 }  // namespace lx::webkensaku

@@ -72,6 +72,12 @@ void RecordTextBuilder::Append(QStringView tag, const QString& cleaned) {
   text_ += cleaned;
 }
 
+void RecordTextBuilder::AddCleaned(QStringView tag, const QString& cleaned) {
+  text_ += kFieldMark;
+  text_ += tag;
+  text_ += cleaned;
+}
+
 void RecordTextBuilder::AddNumber(int materialNumber) { Append(u"v", QString::number(materialNumber)); }
 
 void RecordTextBuilder::AddState(int stateCode) {

@@ -68,6 +68,9 @@ class RecordTextBuilder {
   void AddText(QStringView tag, const QString& value);  // cleaned in text mode
   void AddCode(QStringView tag, const QString& value);  // cleaned in code mode
   void AddItem(QStringView tag, const QString& value);  // a list item
+  // A value already cleaned, written also when it is empty: a typed value that cleaned to nothing is
+  // stored as an empty field, where the three above write none.
+  void AddCleaned(QStringView tag, const QString& cleaned);
   // The whole text with ",$$" and the half-width spaces turned full-width. Never cut: check it with
   // RecordTextFits (the writers refuse a text that does not fit).
   QString Finish() const;

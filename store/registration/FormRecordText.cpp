@@ -30,24 +30,25 @@ QString JanFromIsbn(const QString& isbn) {
   return s;
 }
 
-// A text field: cleaned, put back, appended; returns the cleaned value ("" when the field was empty).
+// A text field: cleaned, put back, appended; returns the cleaned value ("" when the field was empty). An
+// empty control writes no field; a value that cleans to nothing writes an empty one.
 QString Text(RecordTextBuilder& b, const char16_t* tag, QString& field) {
   if (field.isEmpty()) return {};
   field = CleanTextValue(field);
-  b.AddText(tag, field);
+  b.AddCleaned(tag, field);
   return field;
 }
 
 QString Code(RecordTextBuilder& b, const char16_t* tag, QString& field) {
   if (field.isEmpty()) return {};
   field = CleanCodeValue(field);
-  b.AddCode(tag, field);
+  b.AddCleaned(tag, field);
   return field;
 }
 
 QString Item(RecordTextBuilder& b, const char16_t* tag, const ListField& list) {
   if (list.text.isEmpty()) return {};
-  b.AddItem(tag, list.text);
+  b.AddCleaned(tag, CleanListItem(list.text));
   return list.text;
 }
 
@@ -128,7 +129,7 @@ bool BuildBsyosiFromForm(RegistrationForm& form, EntryState& state, EntryValues&
     } else {
       state.ndcClass = NdcClassOf(stored);
     }
-    b.AddCode(u"b", stored);
+    b.AddCleaned(u"b", stored);
     values.classification = stored;
   }
   Code(b, u"C", form.Eteika);

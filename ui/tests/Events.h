@@ -560,3 +560,32 @@ inline void ClickCheck(QAbstractItemView* view, int row, int column = 0) {
 }
 
 }  // namespace lx::ui::testing
+
+#include <QColor>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lx::ui::testing {
+
+// The colour dialog of ui::ChooseColour, shown for a hand (the scripted answer "Show"), answered as a hand
+// does: the colour's name "#rrggbb" typed over its "HTML:" field, then its OK button clicked. Whether the
+// dialog was there to answer.
+inline bool AnswerColourDialog(QWidget* modal, const QColor& colour) {
+  auto* dialog = qobject_cast<QColorDialog*>(modal);
+  if (!dialog) return false;
+  QLineEdit* name = nullptr;
+  for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
+    if (e->isVisible() && e->text().startsWith(QLatin1Char('#'))) name = e;
+  auto* buttons = dialog->findChild<QDialogButtonBox*>();
+  QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+  if (!name || !ok) return false;
+  Click(name);
+  Key(name, Qt::Key_A, QString(), Qt::ControlModifier);
+  for (const QChar c : colour.name()) Key(name, c == QLatin1Char('#') ? Qt::Key_NumberSign : KeyOf(c), QString(c));
+  Click(ok);
+  return true;
+}
+
+}  // namespace lx::ui::testing

@@ -35,6 +35,7 @@
 #include "store/users/tests/UserFileLines.h"
 #include "store/users/SimpleUserList.h"
 #include "ui/FormScaler.h"
+#include "ui/Gestures.h"
 #include "ui/MappingGrid.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
@@ -352,6 +353,35 @@ TEST_F(Kuser, TheListArrowsScrollTheGridShown) {
       EXPECT_NE(d.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
   });
   EXPECT_EQ(tops, (QList<int>{23, 46, 23, 40, 0}));
+}
+
+TEST_F(Kuser, InTouchModeTheListShowsItsGesturePictureAndTakesStrokes) {
+  // Not in touch mode: no picture, and a stroke over the grid is only a drag.
+  Open();
+  form->SelectAdmissionYear(QStringLiteral("2017,1年生"));
+  InDialog(form->ItiranDialog, [&] { Click(form->Bitiran); }, [&] {
+    TItiranDialog& d = *form->ItiranDialog;
+    EXPECT_TRUE(d.Image1->isHidden());
+    DragBy(d.SGsdata->viewport(), QPoint(0, 120));
+    EXPECT_EQ(d.SGsdata->verticalScrollBar()->value(), 0);
+  });
+  form.reset();
+  Put("C:\\LX4LENV\\ltanmatu.txt", Crlf({"0,0", "19,1", "49,1"}));
+  program = CKuser{};
+  Open();
+  form->SelectAdmissionYear(QStringLiteral("2017,1年生"));
+  TItiranDialog& d = *form->ItiranDialog;
+  InDialog(&d, [&] { Click(form->Bitiran); }, [&] {
+    EXPECT_TRUE(Until([&] { return d.Image1->isVisible(); }));  // shown when the list is activated
+    EXPECT_TRUE(d.toolTip().isEmpty());
+    EXPECT_TRUE(d.Image1->toolTip().startsWith(QStringLiteral("Windows Touch&Gesture のスペースです。")));
+    DragBy(d.SGsdata->viewport(), QPoint(0, 120));  // a swipe down: 22 rows on
+    EXPECT_EQ(d.SGsdata->verticalScrollBar()->value(), 22);
+    DragBy(d.SGsdata->viewport(), QPoint(0, -120));
+    EXPECT_EQ(d.SGsdata->verticalScrollBar()->value(), 0);
+    ui::GestureArea::Of(d.SGsdata)->Inject(ui::sgiCheck);  // the check closes the list
+    EXPECT_FALSE(d.isVisible());
+  });
 }
 
 TEST_F(Kuser, RegisteringFromAFile) {

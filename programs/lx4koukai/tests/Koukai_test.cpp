@@ -298,6 +298,11 @@ TEST_F(KoukaiTest, MainWindowClassesSearchNoticesAndShortcut) {
   ui::testing::WhenShown(f->ItiranDialog, [&] {
     rows = f->ItiranDialog->Lcount->text().toInt();
     shownTitle = f->ItiranDialog->Lkeyword->text();
+    // The labels "著者：" and "受入年月日：" are there and stay hidden.
+    EXPECT_EQ(ui::testing::Child<QLabel>(f->ItiranDialog, "Ls4")->text(), u"著者：");
+    EXPECT_EQ(ui::testing::Child<QLabel>(f->ItiranDialog, "Ls7")->text(), u"受入年月日：");
+    EXPECT_FALSE(f->ItiranDialog->Ls4->isVisible());
+    EXPECT_FALSE(f->ItiranDialog->Ls7->isVisible());
     ui::testing::Click(ui::testing::Child<QPushButton>(f->ItiranDialog, "Bclose"));
   });
   ui::testing::Click(ui::testing::Child<QPushButton>(f.get(), "BB04"));

@@ -37,6 +37,7 @@
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/TestServer.h"
 #include "store/collection/PlaceSlots.h"
+#include "ui/FontColourDialogs.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -368,6 +369,15 @@ TEST_F(Publish, PageBuilderAppliesFieldsAndSavesWithImages) {
   Retype(page->v3Fields[0], "東小学校図書館");
   Click(page->v3Checks[0]);
   ASSERT_TRUE(page->v3Checks[0]->isChecked());
+  // The background colour picked in the colour dialog: the swatch shows it and its field takes its value.
+  script.PushPath(QString::fromLatin1(ui::kShowDialogAnswer));
+  InNextModal([&] { Click(page->Bbkcolor); }, [&](QWidget* dialog) {
+    EXPECT_EQ(dialog->objectName(), "CDbk");
+    EXPECT_TRUE(AnswerColourDialog(dialog, QColor(0x12, 0x34, 0x56)));
+  });
+  EXPECT_EQ(page->v3Fields[2]->text(), "5649426");  // the blue-green-red value 0x563412
+  EXPECT_TRUE(page->Pbkcolor->styleSheet().contains("#123456"));
+  Click(page->v3Checks[2]);
   Click(Child(page, "Bhanei"));
   page->FormActivate();  // back from the preview: the edits stay
   EXPECT_EQ(page->v3Fields[0]->text(), "東小学校図書館");
@@ -375,8 +385,13 @@ TEST_F(Publish, PageBuilderAppliesFieldsAndSavesWithImages) {
   const qsizetype marker = lines.indexOf("<!-- schlname -->");
   ASSERT_GE(marker, 0);
   EXPECT_EQ(lines[marker + 1], "東小学校図書館");
+  const qsizetype colour = lines.indexOf("<!-- bkcolor -->");
+  ASSERT_GE(colour, 0);
+  EXPECT_EQ(lines[colour + 1], "5649426");
   Click(Child(page, "Bsavetext"));
-  EXPECT_TRUE(platform::FromCp932(Bytes("\\LX4\\WEBinfo\\books.html")).contains("東小学校図書館"));
+  const QString saved = platform::FromCp932(Bytes("\\LX4\\WEBinfo\\books.html"));
+  EXPECT_TRUE(saved.contains("東小学校図書館"));
+  EXPECT_TRUE(saved.contains("<!-- bkcolor -->\r\n5649426\r\n")) << saved.toStdString();
   const QString out = roots.data() + "/site";
   QDir().mkpath(out);
   script.Push(ui::Answer::OK).PushPath(out + "/books.html");

@@ -194,6 +194,33 @@ TEST_F(Siryou, EntryBlocksShowPageByPage) {
   EXPECT_TRUE(LogText().contains(",資料抽出,103018,0/0,"));
 }
 
+TEST_F(Siryou, ClosingTheModePanelShowsZeroInAnEmptyBlockChoice) {
+  auto* start = C<QComboBox>("CBstzentory");
+  auto* end = C<QComboBox>("CBedzentory");
+  ChooseMenu(Item("N9"));
+  Click(C("RBzentory"));
+  ASSERT_TRUE(form->CBload->isChecked());
+  Click(C("Label33"));  // "このパネルを閉じる" with "再抽出する": each empty choice shows "0"
+  EXPECT_FALSE(form->Ptmode->isVisible());
+  EXPECT_EQ(start->currentIndex(), -1);
+  EXPECT_EQ(start->placeholderText(), "0");
+  EXPECT_EQ(end->placeholderText(), "0");
+  Choose(start, 0);  // a start block empties the end choice
+  EXPECT_EQ(start->currentText(), start->itemText(0));
+  EXPECT_EQ(end->placeholderText(), "選んで下さい。");
+  ChooseMenu(Item("N9"));
+  Click(C("Label33"));
+  EXPECT_EQ(end->placeholderText(), "0");
+  Click(C("Bsetagain"));  // both choices emptied again: the prompt is back
+  EXPECT_EQ(start->placeholderText(), "選んで下さい。");
+  EXPECT_EQ(end->placeholderText(), "選んで下さい。");
+  // Without "再抽出する" closing the panel leaves the choices as they are.
+  ChooseMenu(Item("N9"));
+  Click(C("CBload"));
+  Click(C("Label33"));
+  EXPECT_EQ(start->placeholderText(), "選んで下さい。");
+}
+
 TEST_F(Siryou, NumberPagesOfAThousand) {
   for (int n = 1; n <= 1200; ++n)
     form->LBkari << QStringLiteral("%1,題%2").arg(n, 6, 10, QLatin1Char('0')).arg(n) + QString(48, u',');

@@ -37,6 +37,7 @@
 #include "platform/tests/TestServer.h"
 #include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
+#include "ui/FormEvents.h"
 #include "ui/Gestures.h"
 #include "ui/ImeMode.h"
 #include "ui/tests/Events.h"
@@ -550,6 +551,64 @@ TEST_F(WebkensakuForm, SharedHoldingsOfTheGroupFilteredByRegion) {
   EXPECT_FALSE(d.TSweb->Mirai->toPlainText().isEmpty());
   d.gestures->Inject(ui::sgiLeft);
   EXPECT_EQ(d.PCbase->currentIndex(), 1);
+}
+
+TEST_F(WebkensakuForm, ABookOpenedFromTheListHasItsHoldingsFetchedBeforeItShows) {
+  const QString base = server.Url(QStringLiteral("/qvn/"));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
+      {"0,012", "1,第一小学校", "11,1", "12,u012", "13," + base, "14,grp"});
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\grp.txt"), {"番号,学校名,地域番号,地域名", "12,第一小学校,1,北", "123,第三中学校,1,北"});
+  ServeCp932("/qvn/user/grp_TIIKI.txt", QStringLiteral("1,北\r\n"));
+  ServeCp932("/qvn/data/067/21234567.txt", QStringLiteral("012,u012,000101,30\r\n123,u123,000202,20\r\n"));
+  Serve("/wcp/pro/?t=", QStringLiteral("検索結果 1件中 1-1 <li><a href=\"/details/book/B1.html\" class=\"webcatplus\">本1</a></div>\n"
+                                       "<div class=\"d\">著者1,出版社,231p  </div>\n</li>\ndrilldowns"));
+  Serve("/wcp/webcatplus/details/book/B1.html",
+        QStringLiteral("この本の情報 <tr><th>書名</th><td>本1の題</td></tr><tr><th>全国書誌番号</th><td>"
+                       "<a href=\"x/nbn>21234567</a></td></tr><tr><th>言語</th>"));
+  form = std::make_unique<TMainForm>(*program);
+  form->noHitMs = 10;
+  TSyousaiDialog& d = *form->syousai;
+  const auto holdingsAsked = [this] {
+    int n = 0;
+    for (const SeenRequest& r : server.requests()) n += r.target.contains("/data/067/21234567.txt") ? 1 : 0;
+    return n;
+  };
+  int askedBeforeShowing = -1;
+  bool checked = false;
+  form->runModal = [&](QDialog& dialog) {
+    shown << dialog.windowTitle();
+    if (&dialog != &d) return;
+    askedBeforeShowing = holdingsAsked();
+    ui::testing::WhenShown(&d, [&] {
+      ASSERT_TRUE(ui::testing::RunUntil([&] { return ui::FormEvents::Of(&d)->activations() > 0; }));
+      EXPECT_EQ(d.Ezenkoku->text(), u"21234567");
+      ui::testing::ChoosePage(d.PCbase, 2);  // shown from the list fetched before, without a second fetch
+      EXPECT_EQ(d.TSweb->SGdata->item(0, 0)->text(), u"*012");
+      EXPECT_EQ(d.TSweb->SGdata->item(1, 1)->text(), u"第三中学校");
+      EXPECT_EQ(d.Lselfsyozou->text(), u"WEB所蔵 登録済み　登録番号：000101");
+      EXPECT_EQ(holdingsAsked(), 1);
+      // Once the window is activated again (after a box over it), the page fetches anew, as before.
+      d.FormActivate();
+      EXPECT_TRUE(d.TSweb->SGdata->item(0, 0)->text().isEmpty());
+      ui::testing::ChoosePage(d.PCbase, 2);
+      EXPECT_TRUE(ui::testing::RunUntil([&] { return holdingsAsked() == 2; }));
+      EXPECT_EQ(d.TSweb->SGdata->item(0, 0)->text(), u"*012");
+      checked = true;
+      ui::testing::Click(d.BBclose);
+    });
+    dialog.exec();
+  };
+  ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+  ui::testing::Click(ui::testing::Child(form.get(), "RBtitle"));
+  ui::testing::Scan(ui::testing::Child<QLineEdit>(form.get(), "Ekeyword"), QStringLiteral("本"));
+  ASSERT_EQ(shown, QStringList{kListCaption});
+  form->itiran->ShowRows();
+  form->itiran->show();
+  QApplication::processEvents();
+  ui::testing::ClickCell(ui::testing::Child<QTableWidget>(form->itiran, "SGlist"), 0, 1);
+  EXPECT_EQ(shown.size(), 2);
+  EXPECT_EQ(askedBeforeShowing, 1);  // fetched as the row opened
+  EXPECT_TRUE(checked);
 }
 
 TEST(Lx4webkensakuProgram, StartsUnattendedWithoutTerminalSettings) {

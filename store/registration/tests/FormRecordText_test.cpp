@@ -35,6 +35,26 @@ TEST(FormRecordText, AnEmptyFormGivesTheNumberAndZeroPrices) {
   EXPECT_EQ(b.state.provisional, 1);  // no class, no budget item, no acceptance date
 }
 
+// A control that held only what cleaning removes (commas and spaces in a code, stray NULs) writes its field
+// empty; an empty control writes none.
+TEST(FormRecordText, AValueThatCleansToNothingWritesAnEmptyField) {
+  RegistrationForm form;
+  form.Eznum = QStringLiteral("7");
+  form.Epage = QStringLiteral(" , ");
+  form.Eisbn = QStringLiteral(" ");
+  form.Ekanren = QString(QChar(u'\0'));
+  form.Ebunrui = QStringLiteral(",");
+  form.Ekprice = QStringLiteral(",");
+  form.CBmise.text = QString(QChar(u'\0'));
+  const Built b = Build(form);
+  EXPECT_EQ(b.basic, QStringLiteral(",$v7,$g,$i,$m,$b,$$"));  // no JAN code from the emptied ISBN
+  EXPECT_EQ(form.Epage, QString());
+  EXPECT_EQ(form.Eisbn, QString());
+  EXPECT_EQ(b.state.ndcClass, 0);
+  EXPECT_EQ(b.holding, QStringLiteral(",$v7,$M,$c,$d0,$$"));  // the classification was emptied
+  EXPECT_EQ(b.state.purchasePrice, 0);
+}
+
 TEST(FormRecordText, TypedValuesAreCleanedPutBackAndCopied) {
   RegistrationForm form;
   form.Eznum = QStringLiteral("5");

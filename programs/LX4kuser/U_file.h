@@ -1,12 +1,11 @@
 #pragma once
 // Registering users from a file: kind, file, first and last line, the mapping of fields to user items, the
 // start user number, and the run.
+#include "U_kuser.h"
 #include "windows/frame/DialogWindowState.h"
 #include "windows/users/RosterFileDialog.h"
 
 namespace lx::kuser {
-
-class TMainForm;
 
 // The shared controls and the kind, grade and V3 handlers are userforms::RosterFileDialog's.
 class TFileDialog : public userforms::RosterFileDialog {

@@ -1,13 +1,13 @@
 #pragma once
 // Registering users from a roster file: kind, file, data range, the mapping of fields to user items, the
 // first user number, and the run.
+#include "U_user.h"
 #include "windows/frame/DialogWindowState.h"
 #include "windows/users/RosterFileDialog.h"
 
 namespace lx::luser {
 
 using ui::MappingGrid;
-class TMainForm;
 
 // The shared controls and the kind, grade and V3 handlers are userforms::RosterFileDialog's.
 class TFileDialog : public userforms::RosterFileDialog {

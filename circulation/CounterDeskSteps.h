@@ -1,16 +1,28 @@
 #pragma once
 // The steps both counters' page routines take alike on the desk: the user in hand and their description,
 // the item in hand, the batches committed, an item scanned into the user field passed to the return page,
-// the user's loans listed or recounted and the privacy countdown's tick. Each counter's routine adds its
-// own log codes, messages and panels around them.
+// the user's loans listed or recounted, the privacy countdown's tick and the branches a code entered in one of
+// the page fields takes. Each counter's routine adds its own messages and panels around them; the log codes of
+// the scans are each edition's, as a table in CounterDeskSteps.cpp.
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 #include "circulation/CounterSettings.h"
 #include "circulation/ItemLookup.h"
 #include "circulation/ReturnCommit.h"
 
 namespace lx::circulation {
+
+// What a page routine hands the window: the messages to show in order (OK boxes), the field that receives a
+// hand-over (it is then sent one Enter) and whether the lending page's user field takes the focus. Each
+// counter's page action adds what its own window does.
+struct DeskAction {
+  QStringList messages;
+  int handOverField = -1;  // circulation::ScanField
+  bool focusUserField = false;
+};
 
 // The user's description: staff by affiliation (the list numbered from 1; a number outside it shows the
 // stored affiliation), general users by their year field, pupils by grade, class and seat.
@@ -68,5 +80,39 @@ void StopPrivacy(CounterState& state, int page = 0);
 // One tick of the 200 ms privacy countdown: the mark turns and the steps left are shown in Ltimer. True when
 // the countdown has run out (the caller stops it and clears its page).
 bool AdvancePrivacyCountdown(CounterState& state);
+
+// ---- The page fields' scans ----
+// What a code entered in a page field came to after the steps both counters take alike; the counter's own
+// routine finishes the outcomes its pages treat in their own way.
+enum DeskScan : int {
+  kDeskScanDone = 0,          // nothing is left: handed over to another field, refused (the field emptied,
+                              // logged or said) or the user taken in hand
+  kDeskScanPageEnds,          // a commit or cancel code: the countdown stopped and, for commit, the page's batch
+                              // committed; the caller resets the page
+  kDeskScanOtherLibraryItem,  // another library's item: nothing done yet
+  kDeskScanNotOfField,        // a code of a kind the field does not take: nothing done yet
+  kDeskScanNewUser,           // the lending user field: a card with no user file (the countdown stopped)
+  kDeskScanUserToUpdate,      // the lending user field: a user not carried into this school year (likewise)
+  kDeskScanUserUnreadable,    // the lending user field: a user file that cannot be read (the field emptied)
+  kDeskScanItem,              // an item of this library: the page's own checks follow (FindScannedItem)
+};
+
+// The full counter's word for another library's user card in the return field.
+inline const QString kOtherLibraryUserText = QStringLiteral("他館の利用者バーコードがスキャンされました！");
+
+// Enter in the lending page's user field: the field holds the code, the last user's batch is committed and
+// the user forgotten, then the code decoded. A user card whose file is valid is taken in hand
+// (TakeLendUserInHand); an item is passed to the return page.
+int EnterLendUser(CounterState& state, const QString& text, DeskAction& action);
+// Enter in the lending page's item field (TakeItemScan, then the code decoded): a user card is passed to the
+// user field; kDeskScanItem only with a user in hand (else kLendNoUserText and the user field focused).
+int EnterLendItem(CounterState& state, const QString& text, DeskAction& action);
+// Enter in the return page's field: a user card is passed to the lending page's user field.
+int EnterReturnItem(CounterState& state, const QString& text, DeskAction& action, const HoldDialogOpener& opener);
+
+// The scanned item of the lending or the return page (kPageLend, kPageReturn) found: its entry read, and for
+// an item with a record place its holding record taken in hand (a provisional item said on the return page).
+enum ScannedItem : int { kItemInHand = 0, kItemRefused, kItemUnregistered };
+int FindScannedItem(CounterState& state, DeskAction& action, int page);
 
 }  // namespace lx::circulation

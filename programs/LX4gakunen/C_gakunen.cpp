@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "store/users/FolderListing.h"
+#include "store/users/SimpleUserList.h"
 #include "store/users/UserIds.h"
 #include "store/users/UserPaths.h"
 
@@ -29,25 +30,12 @@ su::UserFolderContext FolderContext(const CGakunen& p) {
   return c;
 }
 
-int WriteLines(const QString& path, const QStringList& lines) {
-  const QString native = platform::MapPath(path);
-  platform::MakeFolders(QFileInfo(native).path());
-  if (platform::SaveTextLines(native, lines) != 0) return -1;
-  return QFileInfo::exists(native) ? 0 : -1;
-}
-
 }  // namespace
 
 const frame::ProgramInfo& GakunenProgramInfo() {
   static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i;
-    i.code = 206;
-    i.fileName = QStringLiteral("LX4gakunen");
-    i.caption = kGakunenCaption;
-    i.mutexName = store::users::kUserProgramsInstanceName;
-    i.buildText = kLxBuildText;
+    frame::ProgramInfo i = su::UserEditionInfo(206, QStringLiteral("LX4gakunen"), kGakunenCaption, kLxBuildText);
     i.tanmatuReader = frame::TanmatuReader::Number;
-    i.startEvent = 1;
     i.logsEndLine = false;  // the close only takes the program out of the launch record
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
@@ -75,12 +63,6 @@ int LoadGakunenSettings(CGakunen& p, QString& message) {
   su::ListUserFolderChoices(p.state);  // today's text
   p.folders = su::ListUserFolders();
   return result;
-}
-
-int KindOfFolderName(const QString& name) {
-  if (name.contains(QLatin1Char('T'))) return 2;
-  if (name.contains(QLatin1Char('E'))) return 3;
-  return 1;
 }
 
 int OpenGakunenFolder(CGakunen& p, const QString& folderName) {
@@ -249,7 +231,7 @@ QStringList RosterExportLines(const CGakunen& p) {
   return lines;
 }
 
-int ExportRoster(const CGakunen& p, const QString& path) { return WriteLines(path, RosterExportLines(p)); }
+int ExportRoster(const CGakunen& p, const QString& path) { return su::WriteSimpleListFile(path, RosterExportLines(p)); }
 
 QStringList UserListLines(const CGakunen& p, bool withDate) {
   QStringList lines;
@@ -280,7 +262,7 @@ QStringList UserListLines(const CGakunen& p, bool withDate) {
 }
 
 int WriteUserListFile(const CGakunen& p, bool withDate, const QString& path) {
-  return WriteLines(path, UserListLines(p, withDate));
+  return su::WriteSimpleListFile(path, UserListLines(p, withDate));
 }
 
 QStringList ListStudentFilesForTidy(const CGakunen& p, const QString& folderName) {

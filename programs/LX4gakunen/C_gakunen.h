@@ -14,6 +14,7 @@
 #include "store/users/IzitaiTable.h"
 #include "store/users/RosterRuns.h"
 #include "store/users/UserFile.h"
+#include "store/users/UserPaths.h"
 #include "store/users/UserProgramState.h"
 
 namespace lx::gakunen {
@@ -48,8 +49,7 @@ struct CGakunen {
 int LoadGakunenSettings(CGakunen& program, QString& message);
 // LoadKyoukaChoices: "0:教科不明（未設定）", then "<i>:<line i>" for each line of kyouka.csv.
 QStringList KyoukaChoices(const QStringList& kyoukaLines);
-// 2 staff when the name holds "T", else 3 general users when it holds "E", else 1 pupils.
-int KindOfFolderName(const QString& folderName);
+using store::users::KindOfFolderName;
 
 // CBuserfnm: reads a folder into the grid (ScanGakunenUserFolder, one listing). The next free number (≥ 1),
 // 0 none free, -1 no folder.

@@ -58,16 +58,9 @@ void OpenFolder(CKuser& p, const QString& folderName, int kind, int grade) {
 
 const frame::ProgramInfo& KuserProgramInfo() {
   static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i;
-    i.code = 604;
-    i.fileName = QStringLiteral("LX4kuser");
-    i.caption = kKuserCaption;
-    i.mutexName = store::users::kUserProgramsInstanceName;
-    i.buildText = kLxBuildText;
-    i.windowStateNames = QStringList{QStringLiteral("lxz_kuser_1"), QStringLiteral("lxz_kuser_2"),
-                                     QStringLiteral("lxz_kuser_3"), QStringLiteral("lxz_kuser_4")};
+    frame::ProgramInfo i =
+        su::UserEditionInfo(604, QStringLiteral("LX4kuser"), kKuserCaption, kLxBuildText, QStringLiteral("lxz_kuser"));
     i.tanmatuReader = frame::TanmatuReader::Full;
-    i.startEvent = 1;
     i.endEvent = 3;
     i.updateAtStartEvent = 2;
     i.updateFromMenuEvent = 4;
@@ -490,23 +483,13 @@ QStringList UserPrintDataLines(const CKuser& p, int kind, const QString& title, 
   return lines;
 }
 
-namespace {
-// The file is written to a temporary beside it and renamed over it (an old file stays when writing fails).
-int WriteLines(const QString& path, const QStringList& lines) {
-  const QString native = platform::MapPath(path);
-  platform::MakeFolders(QFileInfo(native).path());
-  if (platform::SaveTextLines(native, lines) != 0) return -1;
-  return QFileInfo::exists(native) ? 0 : -1;
-}
-}  // namespace
-
 int SaveUserListFile(const CKuser& p, int kind, const QString& path, const QString& title) {
-  return WriteLines(path, UserListFileLines(p, kind, title));
+  return su::WriteSimpleListFile(path, UserListFileLines(p, kind, title));
 }
 
 int WriteUserPrintData(const CKuser& p, int kind, const QString& path, const QString& title, bool barcode,
                        bool preview) {
-  return WriteLines(path, UserPrintDataLines(p, kind, title, barcode, preview));
+  return su::WriteSimpleListFile(path, UserPrintDataLines(p, kind, title, barcode, preview));
 }
 
 int ListTopRow(int arrow, int top, int rowCount) {

@@ -6,17 +6,7 @@
 #include <QSize>
 
 #include "C_kuser.h"
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QWidget;
+#include "ui/WidgetsFwd.h"
 
 namespace lx::frame {
 class ProgramFrame;

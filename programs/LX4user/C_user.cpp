@@ -70,17 +70,10 @@ int RowOfId(const su::UserGrid& grid, const QString& id) {
 
 const frame::ProgramInfo& UserProgramInfo() {
   static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i;
-    i.code = 204;
-    i.fileName = QStringLiteral("LX4user");
-    i.caption = kUserCaption;
-    i.mutexName = store::users::kUserProgramsInstanceName;
-    i.buildText = kLxBuildText;
-    i.windowStateNames = QStringList{QStringLiteral("lxz_user_1"), QStringLiteral("lxz_user_2"),
-                                     QStringLiteral("lxz_user_3"), QStringLiteral("lxz_user_4")};
+    frame::ProgramInfo i =
+        su::UserEditionInfo(204, QStringLiteral("LX4user"), kUserCaption, kLxBuildText, QStringLiteral("lxz_user"));
     i.tanmatuReader = frame::TanmatuReader::Full;
     i.readsReadonlyFlag = true;
-    i.startEvent = 1;
     i.endEvent = 999;
     i.updateAtStartEvent = 2;
     i.updateFromMenuEvent = 8;
@@ -105,12 +98,6 @@ int LoadUserSettings(CUser& p, QString& message) {
   p.folders = su::ListUserFolders();
   p.izitai = su::LoadIzitaiTable();
   return result;
-}
-
-int KindOfFolderName(const QString& name) {
-  if (name.contains(QLatin1Char('T'))) return 2;
-  if (name.contains(QLatin1Char('E'))) return 3;
-  return 1;
 }
 
 su::UserFolderContext FolderContext(const CUser& p) {

@@ -18,6 +18,7 @@
 #include "store/users/IzitaiTable.h"
 #include "store/users/RosterRuns.h"
 #include "store/users/UserFile.h"
+#include "store/users/UserPaths.h"
 #include "store/users/UserProgramState.h"
 
 namespace lx::luser {
@@ -62,8 +63,7 @@ QString MacroDownloadAddress(int spreadsheetCode);
 // table. Returns LoadSystemSettings' result; `message` receives what the window shows (empty for none).
 int LoadUserSettings(CUser& program, QString& message);
 
-// 2 staff when the folder name holds "T", else 3 general users when it holds "E", else 1 pupils.
-int KindOfFolderName(const QString& folderName);
+using store::users::KindOfFolderName;
 // What reading a folder of the current kind needs.
 store::users::UserFolderContext FolderContext(const CUser& program);
 // The ID of a user number in the folder shown (the kind's prefix, the year text, four digits).

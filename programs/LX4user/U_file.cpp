@@ -23,73 +23,48 @@ namespace lx::luser {
 
 namespace su = store::users;
 
-TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
-  setWindowTitle(QStringLiteral("〈利用者管理〉　ファイルを利用して利用者を登録する"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("①登録する利用者種別を指定して下さい。"), this));
-  auto* kind = new QHBoxLayout;
-  const userforms::RosterKindControls kinds = userforms::AddRosterKindRow(this, kind, QString());
-  CBusersyubetu = kinds.kind;
+TFileDialog::TFileDialog(TMainForm& main) : RosterFileDialog(&main, main.program().state, QString()), main_(main) {
   CBusersyubetu->setToolTip(QStringLiteral("利用者種別は、「生徒」「職員」「一般」の３区分があります。"));
-  Pseito = kinds.Pseito;
-  CBgakunen = kinds.grade;
   CBgakunen->setObjectName(QStringLiteral("CBgakunen"));
   CBgakunen->setToolTip(QStringLiteral("登録する学年と入学年度の対応を確認して下さい。"));
-  Enendo = kinds.year;
   Lizitaimode = new QLabel(QStringLiteral("異字体を標準字体で置換"), this);
   Lizitaimode->setObjectName(QStringLiteral("Lizitaimode"));
   Lizitaimode->setToolTip(QStringLiteral("氏名が異字体の場合、標準字体に置換した氏名も登録します。"));
   Lizitaimode->hide();
-  kind->addWidget(Lizitaimode);
-  layout->addLayout(kind);
-  layout->addWidget(new QLabel(QStringLiteral("②利用者ファイルを読み込みます。"), this));
-  Bfile = new QPushButton(QStringLiteral("ファイルを選択"), this);
-  layout->addWidget(Bfile);
-  layout->addWidget(new QLabel(QStringLiteral("③次のリストボックスから、登録に使用する先頭データをクリックして下さい。"), this));
-  layout->addWidget(ui::NamedLabel(QStringLiteral("同様に、次のリストボックスから、登録に使用する最終データをクリックして下さい。"),
-                                   "Lsaisyu", this));
-  LBkari = new QListWidget(this);
-  layout->addWidget(LBkari, 1);
+  kindRow_->addWidget(Lizitaimode);
+  layout_->addWidget(ui::NamedLabel(QStringLiteral("同様に、次のリストボックスから、登録に使用する最終データをクリックして下さい。"),
+                                    "Lsaisyu", this));
+  layout_->addWidget(LBkari, 1);
   auto* range = new QHBoxLayout;
-  Estartnum = new QLineEdit(this);
-  Eendnum = new QLineEdit(this);
   Lsted = new QLabel(this);
-  Bst = new QPushButton(QStringLiteral("再設定"), this);
-  Bed = new QPushButton(QStringLiteral("再設定"), this);
   Bstedend = new QPushButton(QStringLiteral("設定終了"), this);
   for (QWidget* w : std::initializer_list<QWidget*>{Estartnum, Bst, Eendnum, Bed, Bstedend, Lsted}) range->addWidget(w);
-  layout->addLayout(range);
-  layout->addWidget(ui::NamedLabel(QStringLiteral("※自動的に取得した最終データが正しければ、最終データの指定は必要ありません。"),
-                                   "Lsaisyuauto", this));
-  layout->addWidget(new QLabel(QStringLiteral("④登録に使用するデータ項目の対応を指定します。"), this));
-  SGtaiou = new MappingGrid(userforms::RosterRegistrationItems(), this);
-  layout->addWidget(SGtaiou);
+  layout_->addLayout(range);
+  layout_->addWidget(ui::NamedLabel(QStringLiteral("※自動的に取得した最終データが正しければ、最終データの指定は必要ありません。"),
+                                    "Lsaisyuauto", this));
+  layout_->addWidget(new QLabel(QStringLiteral("④登録に使用するデータ項目の対応を指定します。"), this));
+  layout_->addWidget(SGtaiou);
   QLabel* Ltaiouhint = ui::NamedLabel(
       QStringLiteral("１行目の項目名をクリックした直後に、３行目のデータからその項目に対応するデータをクリックして下さい。"),
       "Ltaiouhint", this);
   Ltaiouhint->setWordWrap(true);
-  layout->addWidget(Ltaiouhint);
+  layout_->addWidget(Ltaiouhint);
   auto* map = new QHBoxLayout;
-  Bcan = new QPushButton(QStringLiteral("再設定"), this);
-  Bclearset = new QPushButton(QStringLiteral("設定をやり直す"), this);
-  CBv3 = new QCheckBox(QStringLiteral("V3形式利用者インポート"), this);
+  Bcan->setText(QStringLiteral("再設定"));
   Lv3setumei = new QLabel(
       QStringLiteral("VERIZED3.2以前の利用者エクスポートデータを使用する場合は、③の作業の後に、チェックを付けて下さい。"), this);
   Lv3setumei->setWordWrap(true);
+  v3Note_ = Lv3setumei;
   for (QWidget* w : std::initializer_list<QWidget*>{Bcan, Bclearset, CBv3, Lv3setumei}) map->addWidget(w);
-  layout->addLayout(map);
-  layout->addWidget(new QLabel(QStringLiteral("⑤登録する利用者に割り当てるIDの開始番号を指定してます。"), this));
+  layout_->addLayout(map);
+  layout_->addWidget(new QLabel(QStringLiteral("⑤登録する利用者に割り当てるIDの開始番号を指定してます。"), this));
   auto* ids = new QHBoxLayout;
-  Estartid = new QLineEdit(QStringLiteral("1"), this);
   Estartid->setToolTip(QStringLiteral("IDの末尾4桁の利用者番号を指定して下さい。（１～1999）"));
   Llastid = new QLabel(QStringLiteral("---"), this);
-  CBuwagaki = new QCheckBox(QStringLiteral("既登録IDは上書きする"), this);
   for (QWidget* w : std::initializer_list<QWidget*>{Estartid, Llastid, CBuwagaki}) ids->addWidget(w);
-  layout->addLayout(ids);
-  layout->addWidget(new QLabel(QStringLiteral("⑥＜登録ボタン＞をクリックすると、作業を開始します。"), this));
+  layout_->addLayout(ids);
+  layout_->addWidget(new QLabel(QStringLiteral("⑥＜登録ボタン＞をクリックすると、作業を開始します。"), this));
   auto* run = new QHBoxLayout;
-  Btouroku = new QPushButton(QStringLiteral("登　録"), this);
-  CBkekka = new QComboBox(this);
   Bsavelog = new QPushButton(QStringLiteral("保存"), this);
   auto* Lhyouziexp = new QPushButton(QStringLiteral("説明を表示"), this);
   Lhyouziexp->setFlat(true);
@@ -98,20 +73,13 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
   close->setObjectName(QStringLiteral("Bclose"));
   for (QWidget* w : std::initializer_list<QWidget*>{Btouroku, CBkekka, Bsavelog, close}) run->addWidget(w);
-  layout->addLayout(run);
+  layout_->addLayout(run);
 
-  CBgakunen->addItems(userforms::RosterGradeItems(main_.program().state));
-
-  connect(CBusersyubetu, &QComboBox::activated, this, &TFileDialog::CBusersyubetuClick);
-  connect(CBgakunen, &QComboBox::activated, this, &TFileDialog::CBgakunenClick);
   connect(Bfile, &QPushButton::clicked, this, &TFileDialog::BfileClick);
   connect(LBkari, &QListWidget::currentRowChanged, this, &TFileDialog::LBkariClick);
   connect(Bst, &QPushButton::clicked, this, &TFileDialog::BstClick);
   connect(Bed, &QPushButton::clicked, this, &TFileDialog::BedClick);
   connect(Bstedend, &QPushButton::clicked, this, &TFileDialog::BstedendClick);
-  connect(Bcan, &QPushButton::clicked, SGtaiou, &MappingGrid::RemovePicked);
-  connect(Bclearset, &QPushButton::clicked, SGtaiou, [this] { SGtaiou->ClearMappings(); });
-  connect(CBv3, &QCheckBox::clicked, this, &TFileDialog::CBv3Click);
   connect(Estartid, &QLineEdit::textChanged, this, &TFileDialog::EstartidChange);
   connect(CBuwagaki, &QCheckBox::clicked, this, &TFileDialog::CBuwagakiClick);
   connect(Btouroku, &QPushButton::clicked, this, &TFileDialog::BtourokuClick);
@@ -125,6 +93,7 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
                    Bst, Bed, Bstedend, SGtaiou, Bcan, Bclearset, CBv3, Lv3setumei, Estartid, Llastid, CBuwagaki,
                    Btouroku,
                    CBkekka, Bsavelog, Lhyouziexp);
+  OrderTabsByLayout();
 }
 
 void TFileDialog::FormActivate() {
@@ -136,17 +105,8 @@ void TFileDialog::FormActivate() {
   Lizitaimode->setVisible(main_.program().state.variantMode);
 }
 
-void TFileDialog::CBusersyubetuClick() {
-  userforms::ShowRosterKind(CBusersyubetu->currentIndex(), Pseito, CBv3, Lv3setumei);
-}
-
-void TFileDialog::CBgakunenClick() {
-  Enendo->setText(userforms::AdmissionYearOfGrade(main_.program().state, CBgakunen->currentIndex()));
-}
-
 void TFileDialog::BfileClick() {
-  if (!userforms::LoadRosterIntoList(this, LBkari, QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt"))) return;
-  SGtaiou->SetMapping(1, 0);
+  if (!LoadRoster(QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt"))) return;
   Lsted->setText(QStringLiteral("開始データをクリック"));
   Lsted->show();
   endNext_ = false;
@@ -191,10 +151,6 @@ void TFileDialog::BstedendClick() {
   } else {
     Lsted->hide();
   }
-}
-
-void TFileDialog::CBv3Click() {
-  userforms::ApplyV3Mapping(SGtaiou, CBusersyubetu->currentIndex(), CBv3->isChecked());
 }
 
 void TFileDialog::EstartidChange() { startNumber_ = platform::FieldInt(Estartid->text()); }

@@ -5,16 +5,7 @@
 #include <QMainWindow>
 
 #include "C_user.h"
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QTableView;
+#include "ui/WidgetsFwd.h"
 
 namespace lx::ui {
 class ColumnHeadings;

@@ -86,7 +86,8 @@ void CommitReturnIfAny(CCounter& program, PageAction& action, const circ::HoldDi
 
 namespace {
 
-void ForgetUser(CCounter& program) {
+// The counter forgets the scanned user's code and its parts too, and closes its new-user panel.
+void ForgetScannedUser(CCounter& program) {
   circ::DecodedScan& s = program.desk.scan;
   s.userCode.clear();
   s.userLibraryText.clear();
@@ -94,23 +95,16 @@ void ForgetUser(CCounter& program) {
   s.userNumberText.clear();
   s.userLibrary = s.userYear = s.userNumber = 0;
   s.userId = 0;
-  program.lending.currentUserId = 0;
   program.newUserMode = 0;
+}
+
+// The user in hand and the scanned one forgotten.
+void ForgetUser(CCounter& program) {
+  ForgetScannedUser(program);
+  program.lending.currentUserId = 0;
   program.desk.ForgetUserInHand();
   program.desk.Lkasiuserinfo.clear();
   program.desk.userLoanCount = 0;
-}
-
-void OtherLibraryItem(CCounter& program, PageAction& a, int page, const QString& argument) {
-  StopPrivacy(program, 0);
-  a.messages << kOtherLibraryItemText;
-  if (page == 1) CommitLendIfAny(program, a);
-  StopPrivacy(program, 0);
-  ResetCounterPage(program, page);
-  if (program.lending.conditions.startSougo) {
-    a.startProgram = QStringLiteral("lx4sougo");
-    a.startArgument = argument;
-  }
 }
 
 // Finds the scanned item's record place and takes its holding record in hand. False when the page action
@@ -118,132 +112,60 @@ void OtherLibraryItem(CCounter& program, PageAction& a, int page, const QString&
 // lent or reserved, since no lending record could be written for it; the registration of unregistered books
 // takes it over when that is switched on).
 bool TakeScannedItemInHand(CCounter& program, PageAction& a) {
-  circ::CirculationDesk& d = program.desk;
-  d.scan.currentMaterialNumber = d.scan.materialNumber;
-  if (circ::ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0) {
-    a.messages << kEntryFileFaultText;
-    return false;
-  }
-  if (d.placeFile < 0 || d.placeRecord < 0) {
+  const int found = circ::FindScannedItem(program, a, circ::kPageLend);
+  if (found == circ::kItemUnregistered) {
     // With both switches on the registration panel takes the book over.
     if (program.lending.conditions.lendUnregistered && program.lending.conditions.registerUnregistered) {
       OpenRegistrationPanel(program, a);
       return false;
     }
     a.messages << kUnregisteredText;
-    d.Ekasisiryoubar.clear();
-    d.Eyoyakusiryoubar.clear();
-    return false;
+    program.desk.Ekasisiryoubar.clear();
+    program.desk.Eyoyakusiryoubar.clear();
   }
-  if (!ReadHoldingInHand(program)) a.messages << kBasicRecordErrorText;
-  SetItemInHand(program);
-  return true;
+  return found == circ::kItemInHand;
+}
+
+// Another library's item on the lending (1) or the return page (2): it belongs to the inter-library loan,
+// which starts when the lending conditions say so; the page's batch is committed and the page reset.
+void OtherLibraryItem(CCounter& program, PageAction& a, int page, const circ::HoldDialogOpener& opener = {}) {
+  StopPrivacy(program, 0);
+  a.messages << kOtherLibraryItemText;
+  if (page == 1) CommitLendIfAny(program, a);
+  else CommitReturnIfAny(program, a, opener);
+  StopPrivacy(program, 0);
+  ResetCounterPage(program, page);
+  if (program.lending.conditions.startSougo) {
+    a.startProgram = QStringLiteral("lx4sougo");
+    a.startArgument = page == 1 ? QStringLiteral("k") : QStringLiteral("h");
+  }
 }
 
 }  // namespace
 
 PageAction LendUserEnter(CCounter& program, const QString& text) {
   PageAction a;
-  circ::CirculationDesk& d = program.desk;
-  d.Ekasiuserbar = text;
-  d.Log(9, QStringLiteral("201005"), QStringLiteral("①貸出利用者バーコード入力"), text);
-  d.Pkasiover = false;
-  CommitLendIfAny(program, a);
-  ForgetUser(program);
-  const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldLendUser, text);
-  if (r == circ::kScanCommit || r == circ::kScanCancel) {
-    StopPrivacy(program, 0);
-    ResetCounterPage(program, 1);
-    return a;
-  }
-  if (r == circ::kScanNotUser || r == circ::kScanItem) {
-    CommitLendIfAny(program, a);
-    circ::PassUserFieldToReturn(d, text);
-    a.handOverField = circ::kFieldReturnItem;
-    return a;
-  }
-  if (r < 0) {
-    d.Log(1, QStringLiteral("201006"), QStringLiteral("利用者スキャン"), QString::number(r));
-    d.Ekasiuserbar.clear();
-    program.counter.Eyoyakuuserbar.clear();
-    return a;
-  }
-  if (r == circ::kScanOtherLibraryItem) {
-    OtherLibraryItem(program, a, 1, QStringLiteral("k"));
-    return a;
-  }
-  if (r != circ::kScanStudent && r != circ::kScanStaff && r != circ::kScanGeneral) {
-    d.Log(1, QStringLiteral("201007"), QStringLiteral("利用者スキャン"), QString::number(r));
-    d.Ekasiuserbar.clear();
-    program.counter.Eyoyakuuserbar.clear();
-    return a;
-  }
-  const int u = circ::ReadLendUser(program, r);
-  if (u == resv::kCounterUserNeedsUpdate || u == resv::kCounterUserNotRegistered) {
-    // The registration panel takes over the page.
-    StopPrivacy(program, 0);
-    program.newUserMode = u == resv::kCounterUserNeedsUpdate ? 2 : 1;
-    return a;
-  }
-  if (u != resv::kCounterUserValid) {
-    d.Lkasiuserinfo.clear();
-    a.messages << kUserFileUnreadableText;
-    d.Ekasiuserbar.clear();
-    return a;
-  }
-  circ::TakeLendUserInHand(program, r);
+  ForgetScannedUser(program);
+  const int r = circ::EnterLendUser(program, text, a);
+  if (r == circ::kDeskScanPageEnds) ResetCounterPage(program, 1);
+  if (r == circ::kDeskScanOtherLibraryItem) OtherLibraryItem(program, a, 1);
+  // The registration panel takes over the page.
+  if (r == circ::kDeskScanNewUser) program.newUserMode = 1;
+  if (r == circ::kDeskScanUserToUpdate) program.newUserMode = 2;
+  if (r == circ::kDeskScanUserUnreadable) a.messages << kUserFileUnreadableText;
   return a;
 }
 
 PageAction LendItemEnter(CCounter& program, const QString& text) {
   PageAction a;
   circ::CirculationDesk& d = program.desk;
-  circ::TakeItemScan(program, text);
-  d.Log(9, QStringLiteral("201008"), QStringLiteral("②貸出資料バーコード入力"), text);
   d.scan.itemLibraryText.clear();
   d.scan.materialNumberText.clear();
-  const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldLendItem, text);
-  if (r == circ::kScanCommit) {
-    StopPrivacy(program, 0);
-    CommitLendIfAny(program, a);
-    StopPrivacy(program, 0);
-    ResetCounterPage(program, 1);
-    return a;
-  }
-  if (r == circ::kScanCancel) {
-    StopPrivacy(program, 0);
-    ResetCounterPage(program, 1);
-    return a;
-  }
-  if (r == circ::kScanNotItem || r == circ::kScanStudent || r == circ::kScanStaff || r == circ::kScanGeneral) {
-    StopPrivacy(program, 0);
-    CommitLendIfAny(program, a);
-    circ::PassItemFieldToUser(d, text);
-    a.handOverField = circ::kFieldLendUser;
-    return a;
-  }
-  if (r < 0) {
-    a.messages << kUnreadableCodeText;
-    d.Eyoyakusiryoubar.clear();
-    d.Ekasisiryoubar.clear();
-    return a;
-  }
-  if (r == circ::kScanOtherLibraryItem) {
-    OtherLibraryItem(program, a, 1, QStringLiteral("k"));
-    return a;
-  }
-  if (r != circ::kScanItem) {
-    d.Ekasiuserbar.clear();
-    return a;
-  }
-  d.Ekasisiryoubar = d.scan.code;
-  if (d.userId == 0) {
-    // An item is lent only to a user in hand: the card comes first.
-    a.messages << circ::kLendNoUserText;
-    d.Ekasisiryoubar.clear();
-    a.focusUserField = true;
-    return a;
-  }
+  const int r = circ::EnterLendItem(program, text, a);
+  if (r == circ::kDeskScanPageEnds) ResetCounterPage(program, 1);
+  if (r == circ::kDeskScanOtherLibraryItem) OtherLibraryItem(program, a, 1);
+  if (r == circ::kDeskScanNotOfField) d.Ekasiuserbar.clear();
+  if (r != circ::kDeskScanItem) return a;
   if (!TakeScannedItemInHand(program, a)) return a;
   const circ::LendSetResult s = circ::SetLendItem(d, d.scan.currentMaterialNumber);
   if (s.noUser) a.messages << s.message;
@@ -258,69 +180,26 @@ PageAction LendItemEnter(CCounter& program, const QString& text) {
 PageAction ReturnItemEnter(CCounter& program, const QString& text, const circ::HoldDialogOpener& opener) {
   PageAction a;
   circ::CirculationDesk& d = program.desk;
-  d.Ehensiryoubar = text;
-  program.lending.currentUserKind = 0;
-  program.lending.currentUserId = 0;
-  d.Log(9, QStringLiteral("201009"), QStringLiteral("①返却資料バーコード入力"), text);
-  const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldReturnItem, text);
-  if (r == circ::kScanCommit || r == circ::kScanCancel) {
-    StopPrivacy(program, 0);
-    if (r == circ::kScanCommit) CommitReturnIfAny(program, a, opener);
-    ResetCounterPage(program, 2);
-    return a;
-  }
-  if (r == circ::kScanNotItem || r == circ::kScanStudent || r == circ::kScanStaff || r == circ::kScanGeneral) {
-    CommitReturnIfAny(program, a, opener);
-    circ::PassReturnFieldToLend(d, text);
-    a.handOverField = circ::kFieldLendUser;
-    return a;
-  }
-  if (r < 0 || r == circ::kScanOtherLibraryUser) {
-    a.messages << (r < 0 ? kUnreadableCodeText : kOtherLibraryUserText);
-    d.Ehensiryoubar.clear();
-    return a;
-  }
-  if (r == circ::kScanOtherLibraryItem) {
-    StopPrivacy(program, 0);
-    a.messages << kOtherLibraryItemText;
-    CommitReturnIfAny(program, a, opener);
-    StopPrivacy(program, 0);
-    ResetCounterPage(program, 2);
-    if (program.lending.conditions.startSougo) {
-      a.startProgram = QStringLiteral("lx4sougo");
-      a.startArgument = QStringLiteral("h");
-    }
-    return a;
-  }
-  if (r != circ::kScanItem) {
-    d.Ehensiryoubar.clear();
-    return a;
-  }
-  d.Ehensiryoubar = d.scan.code;
-  if (circ::ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0) {
-    a.messages << kReturnEntryErrorText;
-    return a;
-  }
-  d.scan.currentMaterialNumber = d.scan.materialNumber;
+  const int r = circ::EnterReturnItem(program, text, a, opener);
+  if (r == circ::kDeskScanPageEnds) ResetCounterPage(program, 2);
+  if (r == circ::kDeskScanOtherLibraryItem) OtherLibraryItem(program, a, 2, opener);
+  if (r != circ::kDeskScanItem) return a;
   const lend::KasienvSettings& c = program.lending.conditions;
-  if (d.placeFile >= 0 && d.placeRecord >= 0) {
-    if (d.provisional > 0 && program.options.checkStates[4] == 1) a.messages << kProvisionalText;
-    if (!ReadHoldingInHand(program)) {
-      a.messages << kBasicRecordErrorText;
-      d.OpLog(1, QStringLiteral("201010"), QStringLiteral("書誌登録基本書誌エラー"),
-              QString::number(d.scan.currentMaterialNumber));
+  if (circ::FindScannedItem(program, a, circ::kPageReturn) == circ::kItemRefused) return a;
+  if (d.placeFile < 0 || d.placeRecord < 0) {
+    if (!c.lendUnregistered) {
+      a.messages << kUnregisteredText;
+      return a;
     }
-  } else if (!c.lendUnregistered) {
-    a.messages << kUnregisteredText;
-    return a;
-  } else if (c.registerUnregistered) {
-    // The registration panel takes the book over, on a place reserved for it.
-    OpenRegistrationPanel(program, a);
-    return a;
-  } else {
+    if (c.registerUnregistered) {
+      // The registration panel takes the book over, on a place reserved for it.
+      OpenRegistrationPanel(program, a);
+      return a;
+    }
+    // Returned without a record of its own.
     program.counter.Mlsyosi.clear();
+    circ::SetItemInHand(program);
   }
-  SetItemInHand(program);
   const circ::ReturnSetResult s = circ::SetReturnItem(d, d.scan.currentMaterialNumber);
   if (!s.Lhenuserinfo.isEmpty()) d.Lhenuserinfo = s.Lhenuserinfo;
   StartPrivacy(program, 2);

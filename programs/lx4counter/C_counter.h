@@ -39,7 +39,7 @@ using circulation::kSystemSettingsMissingText;
 using circulation::kDigitSettingsMissingText;
 using circulation::kUnreadableCodeText;
 inline const QString kOtherLibraryItemText = QStringLiteral("他館資料は、｛相互貸借｝で処理して下さい。");
-inline const QString kOtherLibraryUserText = QStringLiteral("他館の利用者バーコードがスキャンされました！");
+using circulation::kOtherLibraryUserText;
 using circulation::kEntryFileFaultText;
 using circulation::kUnregisteredText;
 using circulation::kBasicRecordErrorText;
@@ -106,17 +106,14 @@ using circulation::WebLookupDepthText;
 // The first line of the detailed-lending-log switch file is exactly "1".
 bool ReadDetailedLogSwitch();
 
-// What the window does after a page routine: the messages to show in order (OK boxes), the question to
-// ask, the field that receives a hand-over (it is then sent one Enter), the program to start.
-struct PageAction {
-  QStringList messages;
+// What the window does after a page routine: the desk's action (messages, hand-over field, focus), the
+// question to ask, the program to start.
+struct PageAction : circulation::DeskAction {
   bool askLendRefusal = false;
   bool askReturnHold = false;
   circulation::ReturnSetResult returnAsked;
   // The reserved item has copies on the shelf: ask kCopyContinueQuestion, then AnswerCopyContinue.
   bool askCopyContinue = false;
-  int handOverField = -1;  // circulation::ScanField
-  bool focusUserField = false;  // the lending page's user field takes the focus
   bool timedOut = false;        // the privacy countdown ran out (its page was committed and cleared)
   QString startProgram;    // "lx4sougo"
   QString startArgument;

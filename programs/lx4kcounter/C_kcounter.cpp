@@ -178,108 +178,36 @@ void CommitReturnIfAny(CKcounter& program, PageAction& action) {
 
 PageAction LendUserEnter(CKcounter& program, const QString& text) {
   PageAction a;
-  circ::CirculationDesk& d = program.desk;
-  d.Ekasiuserbar = text;
-  d.Pkasiover = false;
-  // The next user's card ends the last user's loans.
-  CommitLendIfAny(program, a);
-  d.ForgetUserInHand();
-  d.userLoanCount = 0;
-  d.Lkasiuserinfo.clear();
-  program.lending.currentUserId = 0;
-  const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldLendUser, text);
-  if (r == circ::kScanCommit || r == circ::kScanCancel || r == circ::kScanOtherLibraryItem) {
+  const int r = circ::EnterLendUser(program, text, a);
+  if (r == circ::kDeskScanPageEnds || r == circ::kDeskScanOtherLibraryItem) {
+    // The simple counter has no inter-library loan: another library's item resets the page as a cancel does.
     StopPrivacy(program);
     ResetCounterPage(program, 1);
     a.focusUserField = true;
-    return a;
   }
-  if (r == circ::kScanItem || r == circ::kScanNotUser) {
-    // An item in the user field is a return.
-    CommitLendIfAny(program, a);
-    circ::PassUserFieldToReturn(d, text);
-    a.handOverField = circ::kFieldReturnItem;
-    return a;
-  }
-  if (r < 0) {
-    d.OpLog(1, QStringLiteral("602005"), QStringLiteral("利用者スキャン"), QString::number(r));
-    d.Ekasiuserbar.clear();
-    return a;
-  }
-  if (r != circ::kScanStudent && r != circ::kScanStaff && r != circ::kScanGeneral) {
-    d.OpLog(1, QStringLiteral("602006"), QStringLiteral("利用者スキャン・利用者区分範囲外"), QString::number(r));
-    d.Ekasiuserbar.clear();
-    return a;
-  }
-  const int u = circ::ReadLendUser(program, r);
-  if (u == resv::kCounterUserNeedsUpdate || u == resv::kCounterUserNotRegistered) {
-    StopPrivacy(program);
-    OpenNewUserPanel(program, u == resv::kCounterUserNeedsUpdate ? 2 : 1, r);
-    return a;
-  }
-  if (u != resv::kCounterUserValid) {
-    d.Ekasiuserbar.clear();
-    return a;
-  }
-  circ::TakeLendUserInHand(program, r);
+  if (r == circ::kDeskScanNewUser) OpenNewUserPanel(program, 1, program.desk.userKind);
+  if (r == circ::kDeskScanUserToUpdate) OpenNewUserPanel(program, 2, program.desk.userKind);
   return a;
 }
 
 PageAction LendItemEnter(CKcounter& program, const QString& text) {
   PageAction a;
   circ::CirculationDesk& d = program.desk;
-  circ::TakeItemScan(program, text);
-  const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldLendItem, text);
-  if (r == circ::kScanCommit || r == circ::kScanCancel) {
-    StopPrivacy(program);
-    if (r == circ::kScanCommit) CommitLendIfAny(program, a);
+  const int r = circ::EnterLendItem(program, text, a);
+  if (r == circ::kDeskScanPageEnds) {
     ResetCounterPage(program, 1);
     a.focusUserField = true;
-    return a;
   }
-  if (r == circ::kScanNotItem || r == circ::kScanStudent || r == circ::kScanStaff || r == circ::kScanGeneral) {
-    // A user card in the item field serves that user.
-    StopPrivacy(program);
-    CommitLendIfAny(program, a);
-    circ::PassItemFieldToUser(d, text);
-    a.handOverField = circ::kFieldLendUser;
-    return a;
-  }
-  if (r < 0) {
-    a.messages << kUnreadableCodeText;
-    d.Ekasisiryoubar.clear();
-    return a;
-  }
-  if (r != circ::kScanItem) {
-    // Another library's item or user: the simple counter only clears the user field.
+  if (r == circ::kDeskScanOtherLibraryItem || r == circ::kDeskScanNotOfField) {
+    // Another library's item or user: the simple counter only clears the fields.
     d.Ekasisiryoubar.clear();
     d.Ekasiuserbar.clear();
     a.focusUserField = true;
-    return a;
   }
-  d.Ekasisiryoubar = d.scan.code;
-  if (d.userId == 0) {
-    a.messages << circ::kLendNoUserText;
-    d.Ekasisiryoubar.clear();
-    a.focusUserField = true;
-    return a;
-  }
-  d.scan.currentMaterialNumber = d.scan.materialNumber;
-  if (circ::ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0) {
-    a.messages << kEntryFileFaultText;
-    d.OpLog(1, QStringLiteral("602007"), QStringLiteral("書誌エントリーファイルの不正"),
-            QString::number(d.scan.materialNumber));
-    return a;
-  }
-  if (d.placeFile < 0 || d.placeRecord < 0) {
-    OpenRegistrationOrRefuse(program, a);
-    return a;
-  }
-  if (!ReadHoldingInHand(program)) {
-    a.messages << kBasicRecordErrorText;
-    d.OpLog(1, QStringLiteral("602008"), QStringLiteral("書誌登録基本書誌エラー"), QString::number(d.scan.materialNumber));
-  }
-  SetItemInHand(program);
+  if (r != circ::kDeskScanItem) return a;
+  const int found = circ::FindScannedItem(program, a, circ::kPageLend);
+  if (found == circ::kItemUnregistered) OpenRegistrationOrRefuse(program, a);
+  if (found != circ::kItemInHand) return a;
   const circ::LendSetResult s = circ::SetLendItem(d, d.scan.currentMaterialNumber);
   if (s.reservedNotice) a.messages << circ::kItemReservedNotice;
   if (!s.message.isEmpty() && !s.duplicate) a.messages << s.message;
@@ -291,49 +219,14 @@ PageAction LendItemEnter(CKcounter& program, const QString& text) {
 PageAction ReturnItemEnter(CKcounter& program, const QString& text) {
   PageAction a;
   circ::CirculationDesk& d = program.desk;
-  d.Ehensiryoubar = text;
-  program.lending.currentUserKind = 0;
-  program.lending.currentUserId = 0;
-  const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldReturnItem, text);
-  if (r == circ::kScanCommit || r == circ::kScanCancel) {
-    StopPrivacy(program);
-    if (r == circ::kScanCommit) CommitReturnIfAny(program, a);
-    ResetCounterPage(program, 2);
-    return a;
-  }
-  if (r < 0) {
-    a.messages << kUnreadableCodeText;
-    d.Ehensiryoubar.clear();
-    return a;
-  }
-  if (r == circ::kScanStudent || r == circ::kScanStaff || r == circ::kScanGeneral) {
-    // A user card on the return page serves that user on the lending page.
-    CommitReturnIfAny(program, a);
-    circ::PassReturnFieldToLend(d, text);
-    a.handOverField = circ::kFieldLendUser;
-    return a;
-  }
-  if (r != circ::kScanItem) {
-    d.Ehensiryoubar.clear();
-    return a;
-  }
-  d.Ehensiryoubar = d.scan.code;
-  d.scan.currentMaterialNumber = d.scan.materialNumber;
-  if (circ::ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0) {
-    a.messages << kReturnEntryErrorText;
-    d.OpLog(1, QStringLiteral("602009"), QStringLiteral("資料登録状況エラー"), QString::number(d.scan.materialNumber));
-    return a;
-  }
-  if (d.placeFile < 0 || d.placeRecord < 0) {
-    OpenRegistrationOrRefuse(program, a);
-    return a;
-  }
-  if (d.provisional > 0 && program.options.checkStates[4] == 1) a.messages << kProvisionalText;
-  if (!ReadHoldingInHand(program)) {
-    a.messages << kBasicRecordErrorText;
-    d.OpLog(1, QStringLiteral("602010"), QStringLiteral("書誌登録基本書誌エラー"), QString::number(d.scan.materialNumber));
-  }
-  SetItemInHand(program);
+  const int r = circ::EnterReturnItem(program, text, a, {});
+  if (r == circ::kDeskScanPageEnds) ResetCounterPage(program, 2);
+  // Another library's item is a code the simple counter does not take.
+  if (r == circ::kDeskScanOtherLibraryItem) d.Ehensiryoubar.clear();
+  if (r != circ::kDeskScanItem) return a;
+  const int found = circ::FindScannedItem(program, a, circ::kPageReturn);
+  if (found == circ::kItemUnregistered) OpenRegistrationOrRefuse(program, a);
+  if (found != circ::kItemInHand) return a;
   const circ::ReturnSetResult s = circ::SetReturnItem(d, d.scan.currentMaterialNumber);
   if (!s.Lhenuserinfo.isEmpty()) d.Lhenuserinfo = s.Lhenuserinfo;
   StartPrivacy(program, 2);

@@ -59,13 +59,8 @@ struct CKcounter : circulation::CounterState {
   KNewUserPanel mkuser;
 };
 
-// What the window does after a page routine: the messages to show in order (OK boxes) and the field that
-// receives a hand-over (it is then sent one Enter).
-struct PageAction {
-  QStringList messages;
-  int handOverField = -1;  // circulation::ScanField
-  bool focusUserField = false;
-};
+// What the window does after a page routine: the desk's action (circulation/CounterDeskSteps.h).
+using PageAction = circulation::DeskAction;
 
 // ResetCounterPage: page 0 or 1 the lending page, 2 the return page. Nothing is committed.
 void ResetCounterPage(CKcounter& program, int page);

@@ -24,7 +24,6 @@ inline const QString& kOpenMacroText = ui::kRunPrintMacroText;
 inline const QString kPrintDataFailedText = QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=");
 inline const QString kLentText = QStringLiteral("この資料は貸出中です！");
 inline const QString kNoMaterialText = QStringLiteral("資料が指定されていません！");
-inline const QString kLoanFileFailedText = QStringLiteral("貸出ファイルが作成できません！");
 inline const QString kNotLentText = QStringLiteral("この資料は貸し出されていません！");
 inline const QString kReturnRenameFailedText =
     QStringLiteral("貸出ファイルの名前を変更できませんでした！\n貸出ファイルはそのまま残してあります。");

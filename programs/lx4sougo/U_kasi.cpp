@@ -18,6 +18,7 @@
 #include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "ui/CalendarPanel.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
@@ -30,17 +31,8 @@
 #include "ui/SpreadsheetPrint.h"
 
 namespace lx::sougo {
-namespace {
 
 namespace lend = store::lending;
-
-const QStringList kHeadings{QStringLiteral("番号"),   QStringLiteral("貸出番号"), QStringLiteral("資料番号"),
-                            QStringLiteral("タイトル"), QStringLiteral("分類番号"), QStringLiteral("貸出校"),
-                            QStringLiteral("貸出日"),   QStringLiteral("返却期限"), QStringLiteral("状態"),
-                            QStringLiteral("備考")};
-
-
-}  // namespace
 
 TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()> remembering)
     : QDialog(parent), program_(program) {
@@ -149,13 +141,9 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()>
   entry->addWidget(BBclose, r++, 2);
   auto* bottom = new QHBoxLayout;
   bottom->addLayout(entry, 1);
-  Pcal = ui::Named(new QFrame(this), "Pcal");
-  auto* pc = new QVBoxLayout(Pcal);
-  CALdate = ui::Named(new QCalendarWidget(Pcal), "CALdate");
-  auto* Bcalclose = ui::Named(new QPushButton(QStringLiteral("カレンダー非表示"), Pcal), "Bcalclose");
-  pc->addWidget(CALdate);
-  pc->addWidget(Bcalclose);
-  Pcal->hide();
+  const ui::CalendarPanel panel = ui::MakeCalendarPanel(this, "CALdate");
+  Pcal = panel.Pcal;
+  CALdate = panel.calendar;
   bottom->addWidget(Pcal);
   layout->addLayout(bottom);
 
@@ -188,7 +176,6 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()>
   connect(Lkasidate, &QPushButton::clicked, this, [this, calendar] { calendar(Ekasidate); });
   connect(Lkasikigen, &QPushButton::clicked, this, [this, calendar] { calendar(Ekasikigen); });
   connect(CALdate, &QCalendarWidget::clicked, this, &TKasiDialog::CALdateClick);
-  connect(Bcalclose, &QPushButton::clicked, Pcal, &QWidget::hide);
   ClearKasiEntry();
 
   // The dialog keeps its own window state while the program remembers window states.
@@ -233,7 +220,7 @@ void TKasiDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
 }
 
 void TKasiDialog::FormActivate() {
-  SGdata->setHorizontalHeaderLabels(kHeadings);
+  SGdata->setHorizontalHeaderLabels(lend::SougoKasidasiHeadings());
   CBuser->clear();
   CBuser->addItems(program_.groupLines);
   CBuser->setCurrentIndex(-1);
@@ -253,7 +240,7 @@ int TKasiDialog::LoadSougoKasidasi(bool showDeleted) {
   for (const lend::KariukeLine& l : lines)
     if (l.deleted ? showDeleted : l.number >= 1) rows_.append(l);
   SGdata->setRowCount(static_cast<int>(rows_.size()));
-  SGdata->setHorizontalHeaderLabels(kHeadings);
+  SGdata->setHorizontalHeaderLabels(lend::SougoKasidasiHeadings());
   for (int r = 0; r < rows_.size(); ++r) {
     const QColor colour = rows_[r].deleted                                        ? QColor(128, 128, 0)
                           : rows_[r].Field(8) == QStringLiteral("貸出中") ? QColor(Qt::red)

@@ -9,15 +9,7 @@
 #include "windows/frame/DialogWindowState.h"
 #include "store/lending/KariukeFile.h"
 #include "store/lending/SougoKasidasiFile.h"
-
-class QCalendarWidget;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
+#include "ui/WidgetsFwd.h"
 
 namespace lx::sougo {
 

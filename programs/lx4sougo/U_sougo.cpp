@@ -29,6 +29,7 @@
 #include "store/lending/LendingPaths.h"
 #include "store/lending/SougoFiles.h"
 #include "store/lending/SougoLending.h"
+#include "ui/CalendarPanel.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
@@ -46,10 +47,8 @@ namespace {
 
 namespace lend = store::lending;
 
-const QStringList kHeadings{QStringLiteral("受入番号"), QStringLiteral("受入年月日"), QStringLiteral("資料番号"),
-                            QStringLiteral("JAN・ISBN"), QStringLiteral("タイトル"),  QStringLiteral("分類番号"),
-                            QStringLiteral("貸出校"),   QStringLiteral("借受期限"),   QStringLiteral("返却期限"),
-                            QStringLiteral("貸出"),     QString(), QString(), QString()};
+// The register's headings; the mark columns after them have none.
+const QStringList kHeadings = lend::KariukeHeadings(QStringLiteral("貸出校")) + QStringList(3, QString());
 const int kDesignWidths[kGridColumns] = {60, 80, 90, 100, 220, 60, 120, 70, 70, 50, 80, 120, 40, 40, 40, 40, 40, 40, 40, 40};
 
 // Row colours: olive for deleted lines, red for items on loan, black for the rest.
@@ -120,11 +119,8 @@ QList<RegisterRow> RegisterRows(bool rootMoved, bool showDeleted, int* lastNumbe
 }
 
 TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), program_(program) {
-  setObjectName(QStringLiteral("TMainForm"));
-  setWindowTitle(kSougoCaption);
-  resize(880, 640);
-  auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
+  auto* layout = frame::OpenMainForm(this, kSougoCaption, QSize(880, 640));
+  QWidget* central = layout->parentWidget();
 
   auto* top = new QHBoxLayout;
   Lschool = Label(central, "Lschool");
@@ -244,15 +240,10 @@ TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), pr
   pu->addWidget(Lmacro, r++, 0);
   panels->addWidget(Pukeire, 1);
 
-  Pcal = new QFrame(central);
-  Pcal->setObjectName(QStringLiteral("Pcal"));
-  auto* pc = new QVBoxLayout(Pcal);
-  CALdate = new QCalendarWidget(Pcal);
-  CALdate->setObjectName(QStringLiteral("CALdate"));
-  Bcalclose = Button(Pcal, "Bcalclose", QStringLiteral("カレンダー非表示"));
-  pc->addWidget(CALdate);
-  pc->addWidget(Bcalclose);
-  Pcal->hide();
+  const ui::CalendarPanel calendar = ui::MakeCalendarPanel(central, "CALdate");
+  Pcal = calendar.Pcal;
+  CALdate = calendar.calendar;
+  Bcalclose = calendar.Bcalclose;
   panels->addWidget(Pcal);
 
   // ◆貸出･返却◆
@@ -331,7 +322,6 @@ TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), pr
   connect(LkarikigenLabel, &QPushButton::clicked, this, [this] { LkarikigenClick(Ekarikigen); });
   connect(LhenkigenLabel, &QPushButton::clicked, this, [this] { LkarikigenClick(Ehenkigen); });
   connect(CALdate, &QCalendarWidget::clicked, this, &TMainForm::CALdateClick);
-  connect(Bcalclose, &QPushButton::clicked, Pcal, &QWidget::hide);
   connect(Btoday, &QPushButton::clicked, this, &TMainForm::BtodayClick);
   connect(Bnextnum, &QPushButton::clicked, this, &TMainForm::BnextnumClick);
   connect(Btouroku, &QPushButton::clicked, this, &TMainForm::BtourokuClick);
@@ -823,13 +813,9 @@ void TMainForm::BkasiOKClick() {
   r.classNumber = e.classNumber;
   r.grade = user_.gradeNumber;
   r.classNumberOfUser = user_.classNumber;
-  const int rc = lend::LendSougoItem(program_.lending, r);
-  if (rc == -2) {
-    ui::ShowMessage(this, kLentText);
-    return;
-  }
-  if (rc != 0) {
-    ui::ShowMessage(this, kLoanFileFailedText);
+  const QString refusal = lend::SougoLendRefusal(lend::LendSougoItem(program_.lending, r), kLentText);
+  if (!refusal.isEmpty()) {
+    ui::ShowMessage(this, refusal);
     return;
   }
   program_.Log(0, 3, QStringLiteral("相互貸借・貸出"), e.material + QLatin1Char('/') + r.userId);

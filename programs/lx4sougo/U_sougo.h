@@ -8,16 +8,7 @@
 
 #include "C_sougo.h"
 #include "store/lending/KariukeFile.h"
-
-class QAction;
-class QCalendarWidget;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
+#include "ui/WidgetsFwd.h"
 
 namespace lx::frame {
 class ProgramFrame;

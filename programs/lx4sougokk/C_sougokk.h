@@ -17,7 +17,6 @@ inline const QString kSougokkCaption = QStringLiteral("ＬＸＢＡＳＥＶ４�
 inline const QString kNoHandoffText = QStringLiteral("起動時に貸出情報を取得できませんでした！");
 inline const QString kBadKindText = QStringLiteral("利用者IDが不正です（先頭桁）！");
 inline const QString kNoUserText = QStringLiteral("利用者データが見つかりません！");
-inline const QString kLoanFileFailedText = QStringLiteral("貸出ファイルが作成できません！");
 inline const QString kLentText = QStringLiteral("この資料は貸出中です！（貸出ファイルがあります。）");
 inline const QString kDeleteQuestion = QStringLiteral("選択したデータを削除します、よろしいか？");
 

@@ -23,29 +23,18 @@
 #include "store/lending/LendingPaths.h"
 #include "store/lending/SougoFiles.h"
 #include "store/lending/SougoLending.h"
+#include "ui/CalendarPanel.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
 namespace lx::sougokk {
-namespace {
 
 namespace lend = store::lending;
 
-const QStringList kHeadings{QStringLiteral("受入番号"), QStringLiteral("受入年月日"), QStringLiteral("資料番号"),
-                            QStringLiteral("JAN・ISBN"), QStringLiteral("タイトル"),  QStringLiteral("分類番号"),
-                            QStringLiteral("借受校"),   QStringLiteral("借受期限"),   QStringLiteral("返却期限"),
-                            QStringLiteral("貸出")};
-
-
-}  // namespace
-
 TMainForm::TMainForm(CSougokk& program, QWidget* parent) : QMainWindow(parent), program_(program) {
-  setObjectName(QStringLiteral("TMainForm"));
-  setWindowTitle(kSougokkCaption);
-  resize(860, 620);
-  auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
+  auto* layout = frame::OpenMainForm(this, kSougokkCaption, QSize(860, 620));
+  QWidget* central = layout->parentWidget();
   auto* top = new QHBoxLayout;
   Lukenum = ui::Named(new QLabel(central), "Lukenum");
   CBdelmode = ui::Named(new QCheckBox(QStringLiteral("削除選択"), central), "CBdelmode");
@@ -95,13 +84,9 @@ TMainForm::TMainForm(CSougokk& program, QWidget* parent) : QMainWindow(parent), 
   pk->addRow(Label8, Ehenkigen);
   panels->addWidget(Pkariuke, 1);
 
-  Pcal = ui::Named(new QFrame(central), "Pcal");
-  auto* pc = new QVBoxLayout(Pcal);
-  SCALdate = ui::Named(new QCalendarWidget(Pcal), "SCALdate");
-  auto* Bcalclose = ui::Named(new QPushButton(QStringLiteral("カレンダー非表示"), Pcal), "Bcalclose");
-  pc->addWidget(SCALdate);
-  pc->addWidget(Bcalclose);
-  Pcal->hide();
+  const ui::CalendarPanel calendar = ui::MakeCalendarPanel(central, "SCALdate");
+  Pcal = calendar.Pcal;
+  SCALdate = calendar.calendar;
   panels->addWidget(Pcal);
 
   SPkasi = ui::Named(new QFrame(central), "SPkasi");
@@ -174,7 +159,6 @@ TMainForm::TMainForm(CSougokk& program, QWidget* parent) : QMainWindow(parent), 
   connect(BhenCAN2, &QPushButton::clicked, this, &TMainForm::BhenCAN2Click);
   connect(Label8, &QPushButton::clicked, this, [this] { Pcal->setVisible(!Pcal->isVisible()); });
   connect(SCALdate, &QCalendarWidget::clicked, this, &TMainForm::SCALdateClick);
-  connect(Bcalclose, &QPushButton::clicked, Pcal, &QWidget::hide);
 
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
@@ -217,7 +201,7 @@ void TMainForm::EndRun() {
 
 void TMainForm::FormActivate() {
   if (!started_) return;
-  SGdata->setHorizontalHeaderLabels(kHeadings);
+  SGdata->setHorizontalHeaderLabels(lend::KariukeHeadings(QStringLiteral("借受校")));
   if (!program_.session.makerWebDisabled) Lidhttp->setText(QStringLiteral("◆"));
   if (program_.mode == 2 && !SPkariuke->isVisible()) {
     SPkariuke->show();
@@ -256,7 +240,7 @@ int TMainForm::ListKariukeRegister() {
 
 void TMainForm::ShowRows() {
   SGdata->setRowCount(static_cast<int>(listed_.size()));
-  SGdata->setHorizontalHeaderLabels(kHeadings);
+  SGdata->setHorizontalHeaderLabels(lend::KariukeHeadings(QStringLiteral("借受校")));
   for (int r = 0; r < listed_.size(); ++r) {
     QStringList cells = listed_[r].fields.mid(0, 20);
     while (cells.size() < 20) cells << QString();
@@ -379,13 +363,9 @@ void TMainForm::BkasiOK2Click() {
   r.grade = user_.gradeNumber;
   r.classNumberOfUser = user_.classNumber;
   r.form = lend::SougoLoanForm::kNine;
-  const int rc = lend::LendSougoItem(program_.lending, r);
-  if (rc == -2) {
-    ui::ShowMessage(this, kLentText);
-    return;
-  }
-  if (rc != 0) {
-    ui::ShowMessage(this, kLoanFileFailedText);
+  const QString refusal = lend::SougoLendRefusal(lend::LendSougoItem(program_.lending, r), kLentText);
+  if (!refusal.isEmpty()) {
+    ui::ShowMessage(this, refusal);
     return;
   }
   if (!program_.handoffPath.isEmpty()) QFile::remove(platform::MapPath(program_.handoffPath));

@@ -5,15 +5,7 @@
 
 #include "C_sougokk.h"
 #include "store/lending/KariukeFile.h"
-
-class QCalendarWidget;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
+#include "ui/WidgetsFwd.h"
 
 namespace lx::frame {
 class ProgramFrame;

@@ -78,6 +78,12 @@ QStringList ItemFields(const QString& number, const QString& material, const Kar
 QString KariukeFolder(bool moved) { return LendingRoot(moved) + QStringLiteral("\\SOUGO"); }
 QString KariukePath(bool moved) { return KariukeFolder(moved) + QStringLiteral("\\KARIUKE.txt"); }
 
+QStringList KariukeHeadings(const QString& schoolHeading) {
+  return {QStringLiteral("受入番号"), QStringLiteral("受入年月日"), QStringLiteral("資料番号"), QStringLiteral("JAN・ISBN"),
+          QStringLiteral("タイトル"), QStringLiteral("分類番号"),   schoolHeading,             QStringLiteral("借受期限"),
+          QStringLiteral("返却期限"), QStringLiteral("貸出")};
+}
+
 QString KariukeFieldText(QString v) {
   v.replace(QLatin1Char(','), QChar(0xFF0C));
   v.replace(QLatin1Char('\r'), QLatin1Char(' '));

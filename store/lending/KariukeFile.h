@@ -28,6 +28,9 @@ inline constexpr int kKariukeMaxNumber = 9999;
 
 QString KariukeFolder(bool moved);  // <root>\SOUGO
 QString KariukePath(bool moved);
+// The headings of fields 0 to 9 over the register's grids: field 6, the other school, is headed `schoolHeading`
+// ("貸出校" in the inter-library loan, "借受校" in the older lending program); field 9 is the loan mark.
+QStringList KariukeHeadings(const QString& schoolHeading);
 
 // An item to be borrowed, as a message between schools announces it.
 struct KariukeRequest {

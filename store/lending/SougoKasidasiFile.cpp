@@ -50,6 +50,12 @@ void PutEntry(QStringList& f, const SougoKasidasiEntry& e) {
 
 QString SougoKasidasiPath(bool moved) { return KariukeFolder(moved) + QStringLiteral("\\KASIDASI.txt"); }
 
+QStringList SougoKasidasiHeadings() {
+  return {QStringLiteral("番号"),     QStringLiteral("貸出番号"), QStringLiteral("資料番号"), QStringLiteral("タイトル"),
+          QStringLiteral("分類番号"), QStringLiteral("貸出校"),   QStringLiteral("貸出日"),   QStringLiteral("返却期限"),
+          QStringLiteral("状態"),     QStringLiteral("備考")};
+}
+
 int ReadSougoKasidasi(bool moved, QList<KariukeLine>& out) {
   out.clear();
   QStringList text;

@@ -19,6 +19,8 @@
 namespace lx::store::lending {
 
 QString SougoKasidasiPath(bool moved);
+// The headings of fields 0 to 9 over the register's grid.
+QStringList SougoKasidasiHeadings();
 
 // Fields 2 to 9 of a loan line.
 struct SougoKasidasiEntry {

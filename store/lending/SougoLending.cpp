@@ -113,4 +113,9 @@ int ReturnSougoLoanAsSeen(LendingContext& ctx, const QString& material, const So
   return 0;
 }
 
+QString SougoLendRefusal(int result, const QString& lentText) {
+  if (result == 0) return QString();
+  return result == -2 ? lentText : kSougoLoanFileFailedText;
+}
+
 }  // namespace lx::store::lending

@@ -43,6 +43,10 @@ int SougoUserKindNumber(const QString& userId);
 // 0 lent and counted; -1 the material number cannot be a file name; -2 already on loan (nothing written);
 // -3 the loan file could not be written.
 int LendSougoItem(LendingContext& ctx, const SougoLendRequest& request);
+// What the window says of a loan LendSougoItem refused: `lentText` for an item already on loan, else that the
+// loan file could not be made; empty for a loan made.
+inline const QString kSougoLoanFileFailedText = QStringLiteral("貸出ファイルが作成できません！");
+QString SougoLendRefusal(int result, const QString& lentText);
 // 0 returned and counted (*historyName: the loan file's new name); -1 not on loan; -2 the loan file could not
 // be renamed: it is kept and nothing is counted.
 int ReturnSougoItem(LendingContext& ctx, const QString& materialNumber, QString* historyName = nullptr);

@@ -1,5 +1,6 @@
 #include "store/users/SimpleUserList.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -7,6 +8,9 @@
 #include <vector>
 
 #include "platform/CommaText.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
 #include "store/users/FolderListing.h"
 #include "store/users/UserFile.h"
 #include "store/users/UserPaths.h"
@@ -104,6 +108,13 @@ QStringList ListFolderUsers(const QStringList& working, int kind, int order) {
   QStringList out;
   for (const auto& [key, line] : sorted) out << line;
   return out;
+}
+
+int WriteSimpleListFile(const QString& path, const QStringList& lines) {
+  const QString native = platform::MapPath(path);
+  platform::MakeFolders(QFileInfo(native).path());
+  if (platform::SaveTextLines(native, lines) != 0) return -1;
+  return QFileInfo::exists(native) ? 0 : -1;
 }
 
 }  // namespace lx::store::users

@@ -35,4 +35,9 @@ int ReadUserFolder(const QString& folderName, const QString& school3, int folder
 // (staff), 2 name; the keys compare as texts, equal keys keep the working order.
 QStringList ListFolderUsers(const QStringList& working, int kind, int order);
 
+// A file the simple user tools write for a person (a list, an export, print data): `lines` written whole to
+// the Windows path `path` through a temporary beside it renamed over it, its folder made first. 0, or -1 when
+// it was not written (an old file stays).
+int WriteSimpleListFile(const QString& path, const QStringList& lines);
+
 }  // namespace lx::store::users

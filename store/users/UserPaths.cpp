@@ -53,6 +53,12 @@ bool IsUserFolderName(const QString& name) {
   return true;
 }
 
+int KindOfFolderName(const QString& folderName) {
+  if (folderName.contains(QLatin1Char('T'))) return 2;
+  if (folderName.contains(QLatin1Char('E'))) return 3;
+  return 1;
+}
+
 QString UserFolderPath(const QString& folderName) {
   if (!IsUserFolderName(folderName)) return QString();
   return platform::JoinPath(kUserRoot, folderName);

@@ -32,6 +32,9 @@ bool IsStandardUserId(const QString& id);
 bool IsUserFileName(const QString& name);
 // A user folder name: S, T or E (either case) followed by two digits or by a four-digit year.
 bool IsUserFolderName(const QString& name);
+// The user kind of a folder name: 2 staff when it holds "T", else 3 general users when it holds "E", else 1
+// pupils.
+int KindOfFolderName(const QString& folderName);
 
 // The suite path of a user folder: \LXBASEGYO\KASIDASI\<folder>. Empty for a name that is not a folder name.
 QString UserFolderPath(const QString& folderName);

@@ -13,6 +13,20 @@
 
 namespace lx::store::users {
 
+frame::ProgramInfo UserEditionInfo(int code, const QString& fileName, const QString& caption, const char* buildText,
+                                   const QString& windowStatePrefix) {
+  frame::ProgramInfo i;
+  i.code = code;
+  i.fileName = fileName;
+  i.caption = caption;
+  i.mutexName = kUserProgramsInstanceName;
+  i.buildText = buildText;
+  if (!windowStatePrefix.isEmpty())
+    for (int n = 1; n <= 4; ++n) i.windowStateNames << windowStatePrefix + QStringLiteral("_") + QString::number(n);
+  i.startEvent = 1;
+  return i;
+}
+
 int LoadSchoolSettings(UserProgramState& state) {
   QStringList lines;
   if (platform::LoadTextLines(kSchoolFilePath, lines) != 0) return -1;

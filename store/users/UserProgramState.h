@@ -13,6 +13,7 @@
 
 #include <array>
 
+#include "frame/ProgramInfo.h"
 #include "frame/Session.h"
 #include "store/users/UserIds.h"
 
@@ -21,6 +22,11 @@ namespace lx::store::users {
 inline const QString kUserProgramCode = QStringLiteral("204");
 // The single-instance name the three user programs share: one of them runs on a PC at a time.
 inline const QString kUserProgramsInstanceName = QStringLiteral("lx4user204");
+// What the user programs' program information shares: their single instance, start event 1 and, for a
+// `windowStatePrefix`, the window-state files "<prefix>_1" to "<prefix>_4". Each program adds its own events,
+// terminal reader and menu items.
+frame::ProgramInfo UserEditionInfo(int code, const QString& fileName, const QString& caption, const char* buildText,
+                                   const QString& windowStatePrefix = QString());
 inline const QString kSchoolFilePath = QStringLiteral("\\LXBASEGYO\\LXI\\school.txt");
 inline const QString kClassNamesPath = QStringLiteral("\\LXBASEGYO\\LXI\\KUMI.csv");
 inline const QString kSubjectListPath = QStringLiteral("\\LXBASEGYO\\LXI\\kyouka.csv");

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QStatusBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <exception>
 #include <memory>
@@ -36,6 +37,14 @@ namespace lx::frame {
 namespace {
 platform::SingleInstance* g_running = nullptr;  // owned by RunProgram, for the program's lifetime
 }  // namespace
+
+QVBoxLayout* OpenMainForm(QMainWindow* form, const QString& caption, const QSize& size) {
+  form->setObjectName(QStringLiteral("TMainForm"));
+  form->setWindowTitle(caption);
+  form->resize(size);
+  auto* central = new QWidget(form);
+  return new QVBoxLayout(central);
+}
 
 platform::SingleInstance* RunningInstance() { return g_running; }
 

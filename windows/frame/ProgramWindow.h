@@ -19,6 +19,7 @@ class QSize;
 class QWidget;
 class QMainWindow;
 class QMenu;
+class QVBoxLayout;
 
 namespace lx::platform {
 class SingleInstance;
@@ -42,6 +43,10 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
 // (window, then the line of ui::CutLabels). RunProgram writes it to $LX_FORM_REPORT, as it saves the picture of
 // $LX_SCREENSHOT (on a desktop, the screen).
 void WriteFormReport(const QWidget& form, const QSize& designed, const QString& path);
+
+// A main form's opening: its object name "TMainForm", its caption and its size at creation, and a central
+// widget with a vertical layout, which is returned (the central widget is its parent).
+QVBoxLayout* OpenMainForm(QMainWindow* form, const QString& caption, const QSize& size);
 
 // The single instance RunProgram holds for the running program (nullptr when it holds none): a program that
 // asks other windows to close passes it to platform::RequestCloseWindow, so its own channel is not waited on.

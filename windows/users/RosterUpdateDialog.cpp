@@ -193,7 +193,7 @@ void RosterUpdateDialog::ShowMarks(const QStringList& marked) {
 
 void RosterUpdateDialog::BtourokuClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool done = Run(CurrentRun(), Lines());
+  const bool done = runUpdate && runUpdate(CurrentRun(), Lines());
   QApplication::restoreOverrideCursor();
   if (done) accept();
 }

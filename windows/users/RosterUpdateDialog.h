@@ -2,7 +2,7 @@
 // The roster dialog of the simple user tools: updating enrolled pupils' grade, class and seat from a roster
 // file, by ID or by name within one folder. The dialog loads the roster, takes the range and the mapping
 // (saved in the mapping file the user programs share), shows the ID layout and the number to add; the
-// program that shows it runs the update (Run) and says what it did.
+// program that shows it runs the update (runUpdate) and says what it did.
 #include <QDialog>
 
 #include <functional>
@@ -33,6 +33,8 @@ class RosterUpdateDialog : public QDialog {
                      const QString& stateName);
   // The folder of a matching item: "ID" for item 0, else what the program's items name.
   std::function<QString(int index, const QString& item)> folderOfItem;
+  // The program's run of the loaded lines: true when the dialog closes.
+  std::function<bool(const store::users::KousinRun& run, const QStringList& lines)> runUpdate;
 
   QComboBox* CBinnendo = nullptr;  // "IDで更新", then the program's folders or admission years
   QPushButton* Bfile = nullptr;
@@ -61,7 +63,7 @@ class RosterUpdateDialog : public QDialog {
   void BaddidClick();
   void LsavetaiouClick();
   void LloadtaiouClick();
-  // "更　　新": the run of the lines loaded with the dialog's settings (Run), the marks put into the list.
+  // "更　　新": the run of the lines loaded with the dialog's settings (runUpdate), the marks put into the list.
   void BtourokuClick();
   // The run the dialog's settings describe, and the loaded lines.
   store::users::KousinRun CurrentRun() const;
@@ -70,10 +72,6 @@ class RosterUpdateDialog : public QDialog {
 
  signals:
   void HelpRequested();
-
- protected:
-  // The program's run: true when the dialog closes.
-  virtual bool Run(const store::users::KousinRun& run, const QStringList& lines) = 0;
 
  private:
   const store::users::UserIdFormat& format_;

@@ -29,6 +29,7 @@
 #include "Catalogue.h"
 #include "Update.h"
 #include "holdinglists/CatalogueOutput.h"
+#include "importing/ImportRows.h"
 #include "importing/ImportText.h"
 #include "menus/MenuCatalogue.h"
 #include "platform/CodePage.h"
@@ -87,14 +88,21 @@ qsizetype WebMenuList(const QByteArray& bytes) {
   return menu::FetchWebMenuList([&bytes](const QString&, QByteArray& body) { return body = bytes, 200; }, false, lines);
 }
 
-// The import window's load of a file (its own bounds), and the preview it fills.
+// The import window's load of a file (its own bounds), the preview it fills, and every row read as the run
+// reads them (the rows past the preview split one at a time).
 qsizetype ImportWindow(const QByteArray& bytes) {
   const QString path = QDir::temp().filePath(QStringLiteral("lx-reader-bench-%1.csv").arg(QCoreApplication::applicationPid()));
   platform::WriteFileAtomic(path, bytes);
   inport::ImportFileData data;
   const int rc = inport::LoadImportFile(path, data);
   QFile::remove(path);
-  return rc < 0 ? rc : qsizetype(std::min<qsizetype>(data.cells.size(), inport::kImportPreviewRows));
+  if (rc < 0) return rc;
+  const importing::ImportRows rows(data.records.size(), [&data](qsizetype r) {
+    return r <= data.cells.size() ? data.cells[r - 1] : importing::SplitImportRecord(data.records[r - 1]);
+  });
+  qsizetype cells = 0;
+  for (qsizetype r = 1; r <= rows.count(); ++r) cells += rows(r).size();
+  return cells;
 }
 
 qsizetype OldSettings(const QByteArray& bytes) {
@@ -241,6 +249,11 @@ const std::map<std::string, Case>& Cases() {
                            [] { return Commas(qint64(64) << 20, 0); }, CorrectionFile}},
       {"correction-empty-lines", {"correction file, 1 M empty lines (refused)",
                                   [] { return QByteArray(1 << 20, '\n'); }, CorrectionFile}},
+      {"import-window-comma-lines", {"import window, the byte and line bounds in comma lines",
+                                     [] { return Commas(inport::kMaxImportFileBytes, inport::kMaxImportFileBytes / inport::kMaxImportFileLines - 1); },
+                                     ImportWindow}},
+      {"import-window-one-line", {"import window, the byte bound in one comma line",
+                                  [] { return Commas(inport::kMaxImportFileBytes, 0); }, ImportWindow}},
       {"import-window-64mb", {"import window, 64 MB in one line (refused)",
                               [] { return Commas(qint64(64) << 20, 0); }, ImportWindow}},
   };

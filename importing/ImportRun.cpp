@@ -128,7 +128,7 @@ int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, b
   return r;
 }
 
-int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, int first, int last,
+int ImportSyosiData(frame::Session& session, const ImportRows& records, int first, int last,
                     const ImportBuildSettings& settings, const ImportRunOptions& options,
                     const index::IndexDictionaries& dictionaries, ImportRunResult& result,
                     const ImportRunProgress& progress, const std::function<void(const ImportedLine&)>& registered) {
@@ -161,8 +161,7 @@ int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, 
     for (int n = from; n <= last && n < from + kImportBlock; ++n) {
       Prepared p;
       try {
-        const QStringList cells = n >= 1 && n <= records.size() ? records[n - 1] : QStringList();
-        p.built = BuildImportSyosiTexts(cells, settings);
+        p.built = BuildImportSyosiTexts(records(n), settings);
         store::ZentorySlot slot;
         const int m = p.built.materialNumber;
         if (!p.built.refused && (p.built.titleFlag != 0 || options.allowNoTitle) && slotCache.Entry(m, slot) > 0 &&

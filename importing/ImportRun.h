@@ -30,6 +30,7 @@
 #include "frame/Session.h"
 #include "importing/ImportIndexParts.h"
 #include "importing/ImportRecordBuilder.h"
+#include "importing/ImportRows.h"
 #include "importing/ImportSlots.h"
 #include "index/IndexDictionaries.h"
 #include "index/IndexWordCutting.h"
@@ -69,9 +70,9 @@ struct ImportedLine {
   ImportBuiltLine built;
 };
 
-// The import of rows first..last of the preview grid (row r holds records[r - 1]; first <= last).
+// The import of rows first..last of the preview grid (first <= last), each row read when the run comes to it.
 // `registered`, when given, is called for each line registered. Returns 0.
-int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, int first, int last,
+int ImportSyosiData(frame::Session& session, const ImportRows& records, int first, int last,
                     const ImportBuildSettings& settings, const ImportRunOptions& options,
                     const index::IndexDictionaries& dictionaries, ImportRunResult& result,
                     const ImportRunProgress& progress = {},

@@ -47,7 +47,7 @@ QStringList OrderImportFields(const QStringList& cells, bool tagged, const std::
   return f;
 }
 
-int ImportHatData(frame::Session& session, const QList<QStringList>& records, int first, int last, bool tagged,
+int ImportHatData(frame::Session& session, const ImportRows& records, int first, int last, bool tagged,
                   const std::array<int, kImportItemCount>& map, OrderImportResult& result,
                   const std::function<void(int row, int handled, const QString& number)>& progress) {
   result = {};
@@ -56,8 +56,7 @@ int ImportHatData(frame::Session& session, const QList<QStringList>& records, in
   QStringList dataLines, dateLines, log;
   int handled = 0;
   for (int i = first; i <= last; ++i) {
-    const QStringList cells = i >= 1 && i <= records.size() ? records[i - 1] : QStringList();
-    const QStringList f = OrderImportFields(cells, tagged, map);
+    const QStringList f = OrderImportFields(records(i), tagged, map);
     ++handled;
     if (progress) progress(i, handled, f[0]);
     bool empty = true;

@@ -19,6 +19,7 @@
 
 #include "frame/Session.h"
 #include "importing/ImportRecordBuilder.h"
+#include "importing/ImportRows.h"
 
 namespace lx::importing {
 
@@ -36,10 +37,10 @@ struct OrderImportResult {
   QStringList log;  // CBlogs: "<number>:登録成功"
 };
 
-// Rows first..last of the import grid (row r holds records[r - 1]; rows past the records are empty). Log lines
+// Rows first..last of the import grid (rows past the records are empty). Log lines
 // 503014 (start), 503015 (result) and 503016. 0 appended; otherwise the code of AppendOrderLines (-999 lock
 // refused, -3 a file unreadable, -4 not written), with nothing appended.
-int ImportHatData(frame::Session& session, const QList<QStringList>& records, int first, int last, bool tagged,
+int ImportHatData(frame::Session& session, const ImportRows& records, int first, int last, bool tagged,
                   const std::array<int, kImportItemCount>& map, OrderImportResult& result,
                   const std::function<void(int row, int handled, const QString& number)>& progress = {});
 

@@ -50,10 +50,15 @@ QString ListValue(const QString& v) {
 
 }  // namespace
 
+int LoadMenuListLines(QStringList& lines) {
+  return platform::LoadBoundedTextLines(kMenuListPath, lines, kMaxMenuListFileBytes, kMaxMenuListFileLines) == 0 ? 0
+                                                                                                                 : -1;
+}
+
 int LoadProgramNames(std::vector<QString>& names) {
   names.assign(1000, QString());
   QStringList lines;
-  if (platform::LoadTextLines(kMenuListPath, lines) != 0) return -1;
+  if (LoadMenuListLines(lines) != 0) return -1;
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line, 4);
     if (f.size() <= 3 || f[1].isEmpty() || f[2].isEmpty()) continue;
@@ -89,7 +94,7 @@ int LoadMenuIndex(MenuCatalogue& catalogue, bool skipPurposeIndex) {
     }
   }
   QStringList lines;
-  const bool present = Exists(kMenuListPath) && platform::LoadTextLines(kMenuListPath, lines) == 0;
+  const bool present = LoadMenuListLines(lines) == 0;
   catalogue.menuListPresent = present;
   if (present) {
     catalogue.assignmentList.clear();
@@ -119,7 +124,7 @@ int RefreshMenuFiles(MenuCatalogue& catalogue, bool* writeFailed) {
   if (writeFailed) *writeFailed = false;
   const QSet<QString> programs = ListProgramFiles();
   QStringList lines;
-  if (!Exists(kMenuListPath) || platform::LoadTextLines(kMenuListPath, lines) != 0) return -1;
+  if (LoadMenuListLines(lines) != 0) return -1;
   for (const QString& line : lines) {
     const QStringList f = SplitCommaText(line, kMenuListFields);
     if (f.size() < 8) continue;
@@ -173,7 +178,7 @@ QStringList MenuCheckLines(const QStringList& listLines) {
 
 int BuildMenuBuildList(bool readOnly) {
   QStringList lines;
-  if (!Exists(kMenuListPath) || platform::LoadTextLines(kMenuListPath, lines) != 0) return -1;
+  if (LoadMenuListLines(lines) != 0) return -1;
   const QStringList out = MenuCheckLines(lines);
   if (readOnly) return 0;
   return platform::SaveTextLines(kMenuListPath, out) == 0 ? 0 : -3;

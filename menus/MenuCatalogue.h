@@ -32,6 +32,13 @@ inline const QString kMenuIndexSummaryPath = QStringLiteral("\\LXBASEGYO\\LXI\\l
 inline constexpr int kProgramTableRows = 700;  // menu numbers 0..699; row 0 is never a menu
 inline constexpr int kMenuCheckLines = 199;
 
+// The menu list's lines, for every reader of the list (it comes from the maker's web service, or is saved into
+// the folder by hand). 0, or -1 when it is missing, unreadable or past its bounds: 2 MB or 100,000 lines, many
+// times the list the maker publishes (a list of one 64 MB line took 345 MB as lines).
+inline constexpr qint64 kMaxMenuListFileBytes = qint64(2) << 20;
+inline constexpr qsizetype kMaxMenuListFileLines = 100000;
+int LoadMenuListLines(QStringList& lines);
+
 // Program names by menu number 0..999 from the menu list: the third field of every line of more than three
 // fields whose second and third fields are not empty, under the number of the second. 0, or -1 when the menu
 // list is missing (every name then empty).

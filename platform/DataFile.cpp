@@ -133,13 +133,15 @@ bool DataFile::Close() {
 }
 
 bool AppendToDataFile(const QString& suitePath, const QByteArray& bytes) {
+  // A link in the file's place is never followed, as by every other append (Files.h).
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW;
   QString native;
-  int fd = OpenDataFile(suitePath, O_WRONLY | O_APPEND | O_CREAT, &native);
+  int fd = OpenDataFile(suitePath, kFlags, &native);
   if (fd < 0 && Missing(errno)) {
     // The folder is not there yet: made once, then the file.
     const qsizetype slash = native.lastIndexOf(QLatin1Char('/'));
     if (slash <= 0 || !MakeFolders(native.left(slash))) return false;
-    fd = OpenNative(native, O_WRONLY | O_APPEND | O_CREAT);
+    fd = OpenNative(native, kFlags);
   }
   if (fd < 0) return false;
   qsizetype done = 0;

@@ -53,7 +53,8 @@ class DataFile {
 };
 
 // Appends `bytes` to a file of the data folder, creating it, and its folder, when missing: one open, one
-// write and one close when the file is there. False on failure.
+// write and one close when the file is there. False on failure, and when the name is a symbolic link (which
+// is never followed).
 bool AppendToDataFile(const QString& suitePath, const QByteArray& bytes);
 
 }  // namespace lx::platform

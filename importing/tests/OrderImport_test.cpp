@@ -96,7 +96,7 @@ TEST_F(OrderImport, TaggedCellsGoToTheirColumnsAndCommasCannotAddFields) {
   EXPECT_EQ(f[1], "1:発注済み");
   EXPECT_EQ(f[3], "");
   EXPECT_EQ(f[5], "Tokyo");
-  ASSERT_EQ(ImportHatData(session, {cells}, 1, 1, true, Map({}), result), 0);
+  ASSERT_EQ(ImportHatData(session, QList<QStringList>{cells}, 1, 1, true, Map({}), result), 0);
   EXPECT_EQ(Read(store::kOrderDataPath), "7,1:発注済み,,,,Tokyo,,,,1_500,,,,,,,,\r\n");
 }
 

@@ -76,6 +76,31 @@ TEST(LoadMenuIndex, MissingAndEmptyLists) {
   EXPECT_EQ(c.rows[101].file, QStringLiteral("x.exe"));
 }
 
+// A menu list past its bounds (saved into the folder by hand, or from outside) reads as no list for every
+// reader, before it is made into lines; the largest list within them is read.
+TEST(LoadMenuIndex, AListPastItsBoundsIsNoList) {
+  platform::TestRoots roots;
+  const QByteArray line = "+,101,書誌登録,lx4ztouroku.exe,258,,258,250,\r\n";
+  for (const QByteArray& list : {line + QByteArray(kMaxMenuListFileBytes, ','),
+                                 line + QByteArray(kMaxMenuListFileLines + 1, '\n')}) {
+    PutBytes(kMenuListPath, list);
+    MenuCatalogue c;
+    EXPECT_EQ(LoadMenuIndex(c, true), -1);
+    EXPECT_FALSE(c.menuListPresent);
+    EXPECT_EQ(RefreshMenuFiles(c), -1);
+    EXPECT_EQ(BuildMenuBuildList(true), -1);
+    std::vector<QString> names;
+    EXPECT_EQ(LoadProgramNames(names), -1);
+    QStringList lines;
+    EXPECT_EQ(LoadMenuListLines(lines), -1);
+    EXPECT_TRUE(lines.isEmpty());
+  }
+  PutBytes(kMenuListPath, line + QByteArray(kMaxMenuListFileBytes - line.size(), ','));
+  MenuCatalogue c;
+  EXPECT_EQ(LoadMenuIndex(c, true), 0);
+  EXPECT_EQ(c.rows[101].file, QStringLiteral("lx4ztouroku.exe"));
+}
+
 TEST(RefreshMenuFiles, MarksPresentProgramsAndWritesSummaries) {
   platform::TestRoots roots;
   PutLines(kMenuListPath, {

@@ -92,6 +92,13 @@ TEST(DataFile, AppendsToTheFileThereOrMakesItAndItsFolder) {
   // A folder of the file's name is refused, and nothing is made beside it.
   QDir().mkpath(roots.data() + "/LXBASEGYO/sintyaku.lxi");
   EXPECT_FALSE(AppendToDataFile("\\LXBASEGYO\\sintyaku.lxi", "e"));
+  // A link in the file's place, as spelt or as it lies on disk, is not followed: the file it points at stays.
+  Write(roots.base() + "/keep", "keep");
+  for (const char* name : {"/LXBASEGYO/kasidasi/KIROKU-A/2026/11.txt", "/LXBASEGYO/kasidasi/KIROKU-A/2026/10.TXT"}) {
+    ASSERT_TRUE(QFile::link(roots.base() + "/keep", roots.data() + name));
+    EXPECT_FALSE(AppendToDataFile(QString("\\LXBASEGYO\\KASIDASI\\KIROKU-A\\2026\\") + QString(name).section('/', -1).toLower(), "f\r\n"));
+  }
+  EXPECT_EQ(Read(roots.base() + "/keep"), QByteArray("keep"));
 }
 
 TEST(DataFile, ReadsOnPastShortReadsToTheCountOrTheEnd) {

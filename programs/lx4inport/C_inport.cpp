@@ -66,8 +66,8 @@ int LoadImportFile(const QString& path, ImportFileData& data) {
   if (lines.isEmpty()) return -2;
   data.records = LoadImportColumns(lines);
   data.cells.clear();
-  data.cells.reserve(data.records.size());
-  for (const QString& r : data.records) data.cells << SplitImportRecord(r);
+  for (qsizetype r = 0; r < data.records.size() && r < kImportPreviewRows; ++r)
+    data.cells << SplitImportRecord(data.records[r]);
   return 0;
 }
 

@@ -52,14 +52,16 @@ inline const QString kCodeTableEditor = QStringLiteral("lx4kobetuenv");
 // MatchKobetuCode: a value of an import line against the list of `kind` (the engine's ChooseKobetuForLine).
 QString MatchKobetuCode(const KobetuCodeLists& lists, int kind, const QString& value);
 
-// The import file: its lines as records (LoadImportColumns) and their cells (SplitImportRecord).
+// The import file: its lines as records (LoadImportColumns), and the cells (SplitImportRecord) of the records
+// the preview shows; a record past them is split when the run comes to it (cells held for every record took
+// about 2 KB a line, 480 MB for a file of lines of commas within the bounds).
 struct ImportFileData {
   QStringList records;
   QList<QStringList> cells;
 };
 // 0 loaded; -1 the file is missing ("ファイルがありません！"); -2 it has no line ("データがありません！");
 // -3 it is past the import's bounds (kImportFileTooLargeText): 16 MB or 200,000 lines, so that the largest file
-// taken, read into its records and cells, stays within about 256 MB.
+// taken, read into its records, stays within about 256 MB.
 inline constexpr qint64 kMaxImportFileBytes = 16 * 1024 * 1024;
 inline constexpr qsizetype kMaxImportFileLines = 200000;
 inline const QString kImportFileTooLargeText = QStringLiteral(

@@ -337,7 +337,7 @@ void TDataDialog::FillTopGrid(const ImportFileData& file) {
   SGtopdata->setUpdatesEnabled(false);
   SGtopdata->clearContents();
   // A bounded preview: the grid holds the first rows only, whatever the file's size; Eednum counts them all.
-  const int shown = static_cast<int>(std::min<qsizetype>(file.cells.size(), kImportPreviewRows));
+  const int shown = static_cast<int>(std::min<qsizetype>(file.records.size(), kImportPreviewRows));
   SGtopdata->setRowCount(shown + 1);
   for (int c = 0; c < kTopColumns; ++c) {
     auto* item = new QTableWidgetItem(TaiouCellText(c));
@@ -354,10 +354,10 @@ void TDataDialog::FillTopGrid(const ImportFileData& file) {
     }
   }
   SGtopdata->setUpdatesEnabled(true);
-  Eednum->setText(QString::number(file.cells.size()));
+  Eednum->setText(QString::number(file.records.size()));
 }
 
-QList<QStringList> TDataDialog::GridRecords() const {
+ImportRows TDataDialog::GridRecords() const {
   QList<QStringList> records;
   for (int r = 1; r < SGtopdata->rowCount(); ++r) {
     QStringList cells;
@@ -375,8 +375,11 @@ QList<QStringList> TDataDialog::GridRecords() const {
     records << cells.mid(0, last + 1);
   }
   // The rows past the preview as the file holds them.
-  for (qsizetype r = records.size(); r < file_.cells.size(); ++r) records << file_.cells[r].mid(0, kTopColumns);
-  return records;
+  const QStringList& file = file_.records;
+  const qsizetype count = std::max(file.size(), records.size());
+  return ImportRows(count, [grid = std::move(records), &file](qsizetype r) {
+    return r <= grid.size() ? grid[r - 1] : SplitImportRecord(file[r - 1]).mid(0, kTopColumns);
+  });
 }
 
 QStringList TDataDialog::MappingRow() const {
@@ -571,7 +574,7 @@ void TDataDialog::BinportClick() {
       return;
     }
   }
-  const QList<QStringList> records = GridRecords();
+  const ImportRows records = GridRecords();
   start = qMax(start, 1);
   PGinport->setMaximum(qMax(0, end - start));
   PGinport->setValue(1);

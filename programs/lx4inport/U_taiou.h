@@ -142,8 +142,9 @@ class TDataDialog : public QDialog {
   // The mapping row (row 1 of SGtaiou), as many cells as the grid has columns.
   QStringList MappingRow() const;
   void SetMappingRow(const QStringList& row);
-  // The grid's records (row r = record r), the cells as the user left them.
-  QList<QStringList> GridRecords() const;
+  // The records of the import (row r = record r): the grid's rows with the cells as the user left them, then
+  // the file's records past the preview, each split when the run reads it. Valid while the file stays loaded.
+  ImportRows GridRecords() const;
   // What the bibliographic import reads of the dialog.
   ImportBuildSettings BuildSettings() const;
 

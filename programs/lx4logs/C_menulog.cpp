@@ -88,7 +88,7 @@ int LoadLogEnvList(frame::Session& session, LogEnvList& list) {
 int RebuildLogEnvFromMenuList(frame::Session& session, LogEnvList& list) {
   list.items.clear();
   QStringList lines;
-  if (platform::LoadTextLines(menus::kMenuListPath, lines) != 0) {
+  if (menus::LoadMenuListLines(lines) != 0) {
     frame::AppendOpLog(session, 1, frame::EventCode(kCode, 7), QStringLiteral("メニューリストリードエラー"), QStringLiteral("不在"));
     return -1;
   }

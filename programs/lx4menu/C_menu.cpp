@@ -99,7 +99,7 @@ int MenuGrid::PassEnd() const {
 
 int LoadMenuList(MenuGrid& g) {
   g.lines.clear();
-  if (platform::LoadTextLines(menus::kMenuListPath, g.lines) != 0) return -1;
+  if (menus::LoadMenuListLines(g.lines) != 0) return -1;
   if (!g.lines.isEmpty()) {
     g.listDate = g.lines.first();
     TakeDownloadIndex(g.lines.first(), g.downloadIndex);

@@ -6,6 +6,7 @@
 
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
+#include "menus/MenuCatalogue.h"
 #include "platform/CommaText.h"
 #include "platform/Drives.h"
 #include "platform/Files.h"
@@ -139,7 +140,7 @@ int SaveTanmatuTable(CTanmatu& program) {
 QStringList LoadQuickMenuList() {
   QStringList lines;
   QStringList entries;
-  if (platform::LoadTextLines(kMenuListPath, lines) != 0) return entries;
+  if (menus::LoadMenuListLines(lines) != 0) return entries;
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
     if (f.size() > 2 && f[0] == QLatin1String("+")) entries << f[1] + QLatin1Char(',') + f[2];

@@ -17,7 +17,6 @@
 namespace lx::tanmatu {
 
 inline const QString kTanmatuCaption = QStringLiteral("LXBASEV4・端末設定");
-inline const QString kMenuListPath = QStringLiteral("\\LX4\\Bin\\lx4menulist.csv");
 inline const QString kLoginUserPath = QStringLiteral("\\LXBASEGYO\\LXI\\scrt.lxi");
 inline const QString kMenuRightsPath = QStringLiteral("\\LXBASEGYO\\LXI\\ninsyou.lxi");
 

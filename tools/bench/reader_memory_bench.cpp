@@ -29,6 +29,7 @@
 #include "Catalogue.h"
 #include "Update.h"
 #include "holdinglists/CatalogueOutput.h"
+#include "importing/ImportRows.h"
 #include "importing/ImportText.h"
 #include "menus/MenuCatalogue.h"
 #include "platform/CodePage.h"
@@ -76,8 +77,17 @@ qsizetype Viewer(QByteArray bytes) {
   return lines.size();
 }
 
+// The start menu's read of the menu list (its bounds) and its check.
 qsizetype MenuList(const QByteArray& bytes) {
-  const QStringList lines = Lines(bytes);
+  const QString root = QDir::temp().filePath(QStringLiteral("lx-reader-bench-menu-%1").arg(QCoreApplication::applicationPid()));
+  qputenv("LX_DATA_ROOT", QFile::encodeName(root));
+  const QString native = platform::MapPath(menus::kMenuListPath);
+  platform::MakeFolders(QFileInfo(native).absolutePath());
+  platform::WriteFileAtomic(native, bytes);
+  QStringList lines;
+  const int rc = menus::LoadMenuListLines(lines);
+  QDir(root).removeRecursively();
+  if (rc != 0) return rc;
   return menus::MenuCheckLines(lines).size() + menus::MenuListDate(lines.value(0));
 }
 
@@ -87,14 +97,21 @@ qsizetype WebMenuList(const QByteArray& bytes) {
   return menu::FetchWebMenuList([&bytes](const QString&, QByteArray& body) { return body = bytes, 200; }, false, lines);
 }
 
-// The import window's load of a file (its own bounds), and the preview it fills.
+// The import window's load of a file (its own bounds), the preview it fills, and every row read as the run
+// reads them (the rows past the preview split one at a time).
 qsizetype ImportWindow(const QByteArray& bytes) {
   const QString path = QDir::temp().filePath(QStringLiteral("lx-reader-bench-%1.csv").arg(QCoreApplication::applicationPid()));
   platform::WriteFileAtomic(path, bytes);
   inport::ImportFileData data;
   const int rc = inport::LoadImportFile(path, data);
   QFile::remove(path);
-  return rc < 0 ? rc : qsizetype(std::min<qsizetype>(data.cells.size(), inport::kImportPreviewRows));
+  if (rc < 0) return rc;
+  const importing::ImportRows rows(data.records.size(), [&data](qsizetype r) {
+    return r <= data.cells.size() ? data.cells[r - 1] : importing::SplitImportRecord(data.records[r - 1]);
+  });
+  qsizetype cells = 0;
+  for (qsizetype r = 1; r <= rows.count(); ++r) cells += rows(r).size();
+  return cells;
 }
 
 qsizetype OldSettings(const QByteArray& bytes) {
@@ -195,7 +212,10 @@ const std::map<std::string, Case>& Cases() {
                                return b + Commas(koukai::kMaxPublishedBytes - b.size(), 0);
                              },
                              Viewer}},
-      {"menu-list-commas", {"menu list, 8 MB of comma lines", [] { return Commas(8 << 20, 100); }, MenuList}},
+      {"menu-list-commas", {"menu list, the byte bound in comma lines",
+                            [] { return Commas(menus::kMaxMenuListFileBytes, 100); }, MenuList}},
+      {"menu-list-one-line", {"menu list, the byte bound in one comma line",
+                              [] { return Commas(menus::kMaxMenuListFileBytes, 0); }, MenuList}},
       {"old-settings-16mb", {"older settings, 16 MB without a line feed",
                              [] { return "HEAD\r\n" + QByteArray((16 << 20) - 6, 'a'); }, OldSettings}},
       {"old-settings-empty-lines", {"older settings, 16 MB of empty lines",
@@ -241,6 +261,31 @@ const std::map<std::string, Case>& Cases() {
                            [] { return Commas(qint64(64) << 20, 0); }, CorrectionFile}},
       {"correction-empty-lines", {"correction file, 1 M empty lines (refused)",
                                   [] { return QByteArray(1 << 20, '\n'); }, CorrectionFile}},
+      {"import-window-comma-lines", {"import window, the bounds in comma lines",
+                                     [] { return Commas(inport::kMaxImportFileBytes, inport::kMaxImportFileBytes / inport::kMaxImportFileLines - 1); },
+                                     ImportWindow}},
+      {"import-window-one-line", {"import window, the byte bound in one comma line",
+                                  [] { return Commas(inport::kMaxImportFileBytes, 0); }, ImportWindow}},
+      {"import-window-1m-commas", {"import window, 1 M commas in one line",
+                                   [] { return Commas(1 << 20, 0); }, ImportWindow}},
+      {"menu-list-one-line-64mb", {"menu list, 64 MB in one comma line (refused)",
+                                   [] { return Commas(qint64(64) << 20, 0); }, MenuList}},
+      {"menu-list-1m-commas", {"menu list, 1 M commas in one line", [] { return Commas(1 << 20, 0); }, MenuList}},
+      {"menu-list-1m-empty-lines", {"menu list, 1 M empty lines (refused)", [] { return QByteArray(1 << 20, '\n'); }, MenuList}},
+      {"web-menu-list-1m-empty-lines", {"web menu list, 1 M empty lines (no list)",
+                                        [] { return QByteArray(1 << 20, '\n'); }, WebMenuList}},
+      {"viewer-one-line-64mb", {"viewer, 64 MB in one comma line (refused)",
+                                [] { return "20240105\r\nh\r\n" + Commas(qint64(64) << 20, 0); }, Viewer}},
+      {"viewer-1m-empty-lines", {"viewer, 1 M empty lines (refused)",
+                                 [] { return "20240105\r\n" + QByteArray(1 << 20, '\n'); }, Viewer}},
+      {"old-settings-1m-commas", {"older settings, 1 M commas in one line",
+                                  [] { return "HEAD\r\n" + Commas(1 << 20, 0); }, OldSettings}},
+      {"inventory-medium-one-line-64mb", {"inventory medium, 64 MB in one comma line (refused)",
+                                          [] { return Commas(qint64(64) << 20, 0); }, InventoryMedium}},
+      {"inventory-medium-1m-commas", {"inventory medium, 1 M commas in one line",
+                                      [] { return Commas(1 << 20, 0); }, InventoryMedium}},
+      {"correction-1m-commas", {"correction file, 1 M commas in one line",
+                                [] { return "v;1," + Commas((1 << 20) - 4, 0); }, CorrectionFile}},
       {"import-window-64mb", {"import window, 64 MB in one line (refused)",
                               [] { return Commas(qint64(64) << 20, 0); }, ImportWindow}},
   };

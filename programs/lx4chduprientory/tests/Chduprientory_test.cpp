@@ -270,6 +270,31 @@ TEST_F(Duplicates, OnlyTheMainTerminalAndALoggedInUserRepair) {
   EXPECT_TRUE(form.Bsetnewentory->isEnabled());
 }
 
+// A login file lost on the share while the login is in force keeps the repair closed, as the other tools do:
+// no login is asked and nothing is reserved.
+TEST_F(Duplicates, ALostLoginFileKeepsTheRepairClosed) {
+  Put("C:\\LX4LENV\\ltanmatu.txt", "0,0,0,\r\n20,1,0,\r\n");
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "1,1,0,0,\r\n3,3,5,\r\n");
+  platform::SaveTextLines("\\LXBASEGYO\\LXI\\ninsyou.lxi", {"1,メニュー,0", "105,蔵書統計,3"});
+  for (const bool emptied : {false, true}) {
+    QFile::remove(platform::MapPath("\\LXBASEGYO\\LXI\\scrt.lxi"));
+    if (emptied) Put("\\LXBASEGYO\\LXI\\scrt.lxi", QByteArray());
+    TMainForm form;
+    Show(form);
+    int asked = 0;
+    form.askLogin = [&](QString&, QString&) { return ++asked, false; };
+    Click(form.BstartChEntory);
+    ClickCell(form.SGentory, 0, 2);
+    EXPECT_EQ(asked, 0);
+    ASSERT_FALSE(script.boxes().isEmpty());
+    EXPECT_EQ(script.boxes().back().text, menus::kLoginFilesUnreadableText);
+    EXPECT_FALSE(form.Bsetnewentory->isEnabled());
+    QList<qint32> places;
+    ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
+    EXPECT_EQ(places[3], 0);
+  }
+}
+
 TEST_F(Duplicates, ANumberMovedMeanwhileIsNotMovedAgain) {
   TMainForm form;
   Show(form);

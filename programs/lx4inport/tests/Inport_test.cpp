@@ -239,11 +239,21 @@ TEST_F(Inport, ALargeFileShowsABoundedPreviewAndImportsEveryLine) {
   InMapping(2, text, [&](TDataDialog& d) {
     EXPECT_EQ(d.SGtopdata->rowCount(), kImportPreviewRows + 1);
     EXPECT_EQ(d.Eednum->text(), QString::number(kImportPreviewRows + 500));
-    const QList<QStringList> records = d.GridRecords();
-    ASSERT_EQ(records.size(), kImportPreviewRows + 500);
-    EXPECT_EQ(records.last(), (QStringList{QString::number(kImportPreviewRows + 500),
-                                            QStringLiteral("本%1").arg(kImportPreviewRows + 500)}));
+    const ImportRows records = d.GridRecords();
+    ASSERT_EQ(records.count(), kImportPreviewRows + 500);
+    EXPECT_EQ(records(kImportPreviewRows), (QStringList{QString::number(kImportPreviewRows),
+                                                        QStringLiteral("本%1").arg(kImportPreviewRows)}));
+    EXPECT_EQ(records(records.count()), (QStringList{QString::number(kImportPreviewRows + 500),
+                                                     QStringLiteral("本%1").arg(kImportPreviewRows + 500)}));
   });
+  // Only the rows shown are held as cells; the others stay lines of text until the run reads them (cells for
+  // every line took about 2 KB a line).
+  const QString large = roots.base() + "/large.csv";
+  platform::WriteFileAtomic(large, platform::ToCp932(text));
+  ImportFileData data;
+  ASSERT_EQ(LoadImportFile(large, data), 0);
+  EXPECT_EQ(data.records.size(), kImportPreviewRows + 500);
+  EXPECT_EQ(data.cells.size(), kImportPreviewRows);
   script.Clear();
   const QString path = roots.base() + "/empty-lines.csv";
   platform::WriteFileAtomic(path, QByteArray(2 * (kMaxImportFileLines + 1), '\r').replace("\r\r", "\r\n"));

@@ -1,6 +1,7 @@
 // The start menu's main form, headless, on fresh roots: pages, launching, read-only refusals and login.
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -117,6 +118,8 @@ TEST_F(StartMenuFormTest, LoginWithRightAndWrongPassword) {
   EXPECT_TRUE(form->Pninsyou->isVisible());
   EXPECT_TRUE(Lines(kRecord).isEmpty());
   TLoginPanel* p = form->Pninsyou;
+  QElapsedTimer refused;
+  refused.start();
   Retype(p->Euser, QStringLiteral("先生"));
   Retype(p->Epass, QStringLiteral("wrong"));
   Enter(p->Epass);
@@ -126,6 +129,15 @@ TEST_F(StartMenuFormTest, LoginWithRightAndWrongPassword) {
   Retype(p->Epass, QStringLiteral("abc"));
   Enter(p->Epass);
   EXPECT_TRUE(Lines(kRecord).isEmpty());
+  // Each refusal is logged with the name typed, never the password, and waited for.
+  EXPECT_GE(refused.elapsed(), 2 * menus::kLoginFailureWaitMs);
+  QStringList failures;
+  for (const QString& l : frame::test::OpLogLinesSinceStart())
+    if (l.contains(QStringLiteral("ログイン失敗"))) failures << l;
+  ASSERT_EQ(failures.size(), 2) << failures.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(failures[0].contains(QStringLiteral("ログイン失敗,001099,user=先生")));
+  EXPECT_TRUE(failures[1].contains(QStringLiteral("user=生徒")));
+  EXPECT_FALSE(failures.join(QString()).contains(QStringLiteral("wrong")));
   Retype(p->Euser, QStringLiteral("先生"));
   Retype(p->Epass, QStringLiteral("secret"));
   Enter(p->Euser);

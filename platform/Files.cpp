@@ -54,11 +54,15 @@ bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes) {
   return ok;
 }
 
-bool AppendToFile(const QString& nativePath, const QByteArray& bytes) {
+int OpenForAppend(const QString& nativePath) {
   // A link in the file's place is never followed: the log of a medium or a share would append to whatever
   // file it points at.
-  const int fd =
-      ::open(QFile::encodeName(nativePath).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0666);
+  return ::open(QFile::encodeName(nativePath).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
+                0666);
+}
+
+bool AppendToFile(const QString& nativePath, const QByteArray& bytes) {
+  const int fd = OpenForAppend(nativePath);
   if (fd < 0) return false;
   const bool written = WriteAll(fd, bytes);
   return ::close(fd) == 0 && written;

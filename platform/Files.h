@@ -17,6 +17,10 @@ bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes);
 // Appends bytes to a file, creating it when missing. Returns false on failure, and when the name is a
 // symbolic link (which is never followed).
 bool AppendToFile(const QString& nativePath, const QByteArray& bytes);
+// Opens a file for appending, creating it when missing, and gives its descriptor (the caller closes it):
+// -1 on failure and when the name is a symbolic link (which is never followed). For a writer that must
+// have several files open before it writes any of them.
+int OpenForAppend(const QString& nativePath);
 // Creates a file holding `bytes` only when no file of that name exists, in one step: the bytes go to a
 // private hidden file beside it that is then renamed to the name without replacing a file there (or, where the
 // file system has no such rename, hard-linked under it; both fail when the name exists),

@@ -4,6 +4,7 @@
 
 #include "frame/HaitaLock.h"
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/CollectionPaths.h"
@@ -93,10 +94,13 @@ int ForceItemReturn(frame::Session& session, bool rootMoved, int zfn, int zdn, c
   frame::ScopedHaitaLock lockB(session, QStringLiteral("kasikirokuB"), frame::kLockFull);
   if (!lockA.held() || !lockB.held()) return -8;
   const QString month = MonthFileOf(today);
-  QFile a(platform::MapPath(lend::kGyoKasidasi + QStringLiteral("\\KIROKU-A\\") + month));
-  if (!a.open(QIODevice::Append)) return -5;
-  QFile b(platform::MapPath(lend::kGyoKasidasi + QStringLiteral("\\KIROKU-B\\") + month));
-  if (!b.open(QIODevice::Append)) return -6;
+  // A link in a month file's place is not followed: the return would be written into whatever it points at.
+  QFile a;
+  const int fa = platform::OpenForAppend(platform::MapPath(lend::kGyoKasidasi + QStringLiteral("\\KIROKU-A\\") + month));
+  if (fa < 0 || !a.open(fa, QIODevice::Append, QFileDevice::AutoCloseHandle)) return -5;
+  QFile b;
+  const int fb = platform::OpenForAppend(platform::MapPath(lend::kGyoKasidasi + QStringLiteral("\\KIROKU-B\\") + month));
+  if (fb < 0 || !b.open(fb, QIODevice::Append, QFileDevice::AutoCloseHandle)) return -6;
   lend::ApplyKasiSanityLimits(r);
   lend::ClearKasiLoan(r);
   if (!kasi.seek(offset) || kasi.write(lend::EncodeKasiRecord(r)) != lend::kKasiRecordSize || !kasi.flush()) return -4;

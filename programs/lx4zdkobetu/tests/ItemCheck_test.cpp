@@ -167,6 +167,20 @@ TEST_F(ItemCheck, ReadErrorsEntryLimitsAndAReturnThatCannotWriteItsHistory) {
   EXPECT_EQ(ForceItemReturn(s, false, 3, 7, "1002", QDate(2027, 2, 10)), -7);
   EXPECT_EQ(Kasi().lent, 1);
   frame::AcquireHaitaLock(other, "counter3", 2, 9);
+  // A link in the month file's place: not followed, nothing written there or in the loan.
+  const QString outside = QDir(platform::MapPath("\\")).absoluteFilePath("keep");
+  ASSERT_TRUE(QDir().mkpath(platform::MapPath("\\LXBASEGYO\\KASIDASI\\KIROKU-A\\2026")));
+  {
+    QFile keep(outside);
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("keep");
+  }
+  ASSERT_TRUE(QFile::link(outside, platform::MapPath("\\LXBASEGYO\\KASIDASI\\KIROKU-A\\2026\\2.txt")));
+  EXPECT_EQ(ForceItemReturn(s, false, 3, 7, "1002", QDate(2027, 2, 10)), -5);
+  EXPECT_EQ(Kasi().lent, 1);
+  QFile keep(outside);
+  ASSERT_TRUE(keep.open(QIODevice::ReadOnly));
+  EXPECT_EQ(keep.readAll(), "keep");
   EXPECT_EQ(MonthFileOf(QDate(2027, 4, 10)), "2027\\4.txt");
   EXPECT_EQ(MonthFileOf(QDate(2027, 2, 10)), "2026\\2.txt");
 }

@@ -24,6 +24,7 @@
 #include "frame/KidouRecord.h"
 #include "frame/ProgramStart.h"
 #include "windows/frame/ProgramWindow.h"
+#include "windows/registration/WindowSteps.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "store/collection/EntrySlots.h"
@@ -83,18 +84,7 @@ QPushButton* Button(QWidget* parent, const QString& caption, const char* name) {
 TMainForm::TMainForm(CKztou& program, QWidget* parent)
     : QMainWindow(parent),
       program_(program) {
-  setWindowTitle(kKztouCaption);
-  resize(900, 640);
-  auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
-
-  Pznum = Panel(central, "Pznum");
-  auto* zn = new QHBoxLayout(Pznum);
-  zn->addWidget(new QLabel(QStringLiteral("登録番号:"), Pznum));
-  Eznum = new QLineEdit(Pznum);
-  Eznum->setObjectName(QStringLiteral("Eznum"));
-  Eznum->setToolTip(QStringLiteral("資料バーコードをスキャンして下さい。"));
-  zn->addWidget(Eznum);
+  const auto [central, layout, zn] = registrationwindow::OpenWindow(this, kKztouCaption, {900, 640}, Pznum, Eznum);
   Bznumenter = Button(Pznum, QStringLiteral("エンター"), "Bznumenter");
   Bzup = Button(Pznum, QStringLiteral("▲"), "Bzup");
   Bzdown = Button(Pznum, QStringLiteral("▼"), "Bzdown");
@@ -522,14 +512,7 @@ void TMainForm::FormActivate() {
   if (activated_ || ended_) return;
   activated_ = true;
   CKztou& p = program_;
-  if (p.startFailure > 0) {
-    close();
-    return;
-  }
-  frame_->FormActivate();
-  PCbase->setCurrentIndex(0);
-  PCkobetu->setCurrentIndex(0);
-  p.form.CBzyoseki = 0;
+  if (!registrationwindow::OpenActivation(this, p.startFailure, *frame_, PCbase, PCkobetu, p)) return;
   Ptouroku->show();
   if (!edit(QStringLiteral("Eisbn"))->text().isEmpty()) Ejan->setText(edit(QStringLiteral("Eisbn"))->text());
   ShowLookupMarks();
@@ -546,24 +529,12 @@ void TMainForm::ShowLookupMarks() {
 }
 
 bool TMainForm::FormCloseQuery() {
-  if (closing_) return true;
-  CKztou& p = program_;
-  if (!started_) return true;
-  ControlsToForm();
-  if (store::EntryNeedsRegistering(p)) {
-    if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
-      // Declining incomplete per-library data keeps the window open; a failure is logged (601008) and shown,
-      // and the window closes.
-      if (Register(0, 8) == store::kRegistrationDeclined) return false;
-    }
-    p.unsavedEntry = false;
-  }
-  LetGoOfEntry(p);
-  closing_ = true;
-  frame_->FormClose();
-  const auto [program, argument] = RestartTarget(p.startFailure);
-  if (!program.isEmpty()) platform::StartProgram(program, argument, platform::StartKind::InPlace);
-  return true;
+  if (closing_ || !started_) return true;
+  // Declining incomplete per-library data keeps the window open; a failure is logged (601008) and shown, and
+  // the window closes.
+  return registrationwindow::CloseWindow(
+      this, program_, fields_, *frame_, closing_, [this] { return Register(0, 8) != store::kRegistrationDeclined; },
+      [this] { return RestartTarget(program_.startFailure); });
 }
 
 void TMainForm::N22Click() {

@@ -23,6 +23,7 @@
 #include "frame/KidouRecord.h"
 #include "frame/ProgramStart.h"
 #include "windows/frame/ProgramWindow.h"
+#include "windows/registration/WindowSteps.h"
 #include "frame/SystemSettings.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
@@ -73,19 +74,8 @@ QFrame* TMainForm::Panel(QWidget* parent) {
 TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
     : QMainWindow(parent),
       program_(program) {
-  setWindowTitle(kZtourokuCaption);
-  resize(1000, 700);
-  auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
-
-  // Material-number panel.
-  Pznum = Panel(central);
-  auto* zn = new QHBoxLayout(Pznum);
-  zn->addWidget(new QLabel(QStringLiteral("登録番号:"), Pznum));
-  Eznum = new QLineEdit(Pznum);
-  Eznum->setObjectName(QStringLiteral("Eznum"));
-  Eznum->setToolTip(QStringLiteral("資料バーコードをスキャンして下さい。"));
-  zn->addWidget(Eznum);
+  // The material-number panel first.
+  const auto [central, layout, zn] = registrationwindow::OpenWindow(this, kZtourokuCaption, {1000, 700}, Pznum, Eznum);
   Bzup = new QPushButton(QStringLiteral("▲"), Pznum);
   Bzup->setObjectName(QStringLiteral("Bzup"));
   Bzup->setToolTip(QStringLiteral("現在の番号より前方の空き番号をサーチします。"));
@@ -757,14 +747,7 @@ void TMainForm::FormActivate() {
   if (activated_ || ended_) return;
   activated_ = true;
   CZtouroku& p = program_;
-  if (p.startFailure > 0) {
-    close();
-    return;
-  }
-  frame_->FormActivate();
-  PCbase->setCurrentIndex(0);
-  PCkobetu->setCurrentIndex(0);
-  p.form.CBzyoseki = 0;
+  if (!registrationwindow::OpenActivation(this, p.startFailure, *frame_, PCbase, PCkobetu, p)) return;
   const bool calledUp = p.numberStartFlag;
   if (p.numberStartFlag) {
     if (OpenNumberStart(p, [this] { return AskContinueWhenLocked(); }) != 0) {
@@ -836,23 +819,10 @@ void TMainForm::FormActivate() {
 }
 
 bool TMainForm::FormCloseQuery() {
-  if (closing_) return true;
-  CZtouroku& p = program_;
-  if (!started_) return true;
-  ControlsToForm();
-  if (store::EntryNeedsRegistering(p)) {
-    if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
-      const int rc = RegisterSequence(0, 14, 15);
-      if (Stopped(rc)) return false;
-    }
-    p.unsavedEntry = false;
-  }
-  LetGoOfEntry(p);
-  closing_ = true;
-  frame_->FormClose();
-  const auto [program, argument] = RestartTarget(p);
-  if (!program.isEmpty()) platform::StartProgram(program, argument, platform::StartKind::InPlace);
-  return true;
+  if (closing_ || !started_) return true;
+  return registrationwindow::CloseWindow(
+      this, program_, fields_, *frame_, closing_, [this] { return !Stopped(RegisterSequence(0, 14, 15)); },
+      [this] { return RestartTarget(program_); });
 }
 
 void TMainForm::EndInPlaceOf(const QString& program, const QString& argument) {

@@ -11,6 +11,7 @@
 #include "platform/Launch.h"
 #include "store/registration/RegistrationDesk.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "windows/frame/ProgramWindow.h"
 #include "windows/registration/FieldControls.h"
 
@@ -21,13 +22,11 @@ OpenedWindow OpenWindow(QMainWindow* window, const QString& caption, QSize size,
   window->resize(size);
   auto* central = new QWidget(window);
   auto* layout = new QVBoxLayout(central);
-  Pznum = new QFrame(central);
+  Pznum = ui::Named(new QFrame(central), "Pznum");
   Pznum->setFrameShape(QFrame::StyledPanel);
-  Pznum->setObjectName(QStringLiteral("Pznum"));
   auto* row = new QHBoxLayout(Pznum);
   row->addWidget(new QLabel(QStringLiteral("登録番号:"), Pznum));
-  Eznum = new QLineEdit(Pznum);
-  Eznum->setObjectName(QStringLiteral("Eznum"));
+  Eznum = ui::NamedEdit("Eznum", Pznum);
   Eznum->setToolTip(QStringLiteral("資料バーコードをスキャンして下さい。"));
   row->addWidget(Eznum);
   return {central, layout, row};

@@ -749,10 +749,10 @@ void TMainForm::BkobetukanClick() {
 }
 
 void TMainForm::BkobetuyobiClick() {
-  ControlsToForm();
-  LoadKobetuSettings(program_, 1);
-  CBautokobetuload->setChecked(program_.options.autoLoad);
-  FormToControls();
+  EditForm([this] {
+    LoadKobetuSettings(program_, 1);
+    CBautokobetuload->setChecked(program_.options.autoLoad);
+  });
 }
 
 // "自動ﾛｰﾄﾞ": the automatic load of the defaults follows the box; ticked, the defaults are applied at once.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QWidget>
 
 #include "frame/HaitaLock.h"
 #include "menus/MakerPages.h"
@@ -11,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "ui/Gestures.h"
 
 extern const char kLxBuildText[];
 
@@ -171,6 +173,31 @@ bool SaveKioskState(KioskWindowStates& s, int window, const frame::Bounds& curre
   platform::MakeFolders(QFileInfo(platform::MapPath(path)).path());
   return platform::SaveTextLines(path, {QString::number(b.width), QString::number(b.height), QString::number(b.left),
                                         QString::number(b.top)}) == 0;
+}
+
+frame::Bounds BoundsOf(const QWidget* w) { return frame::Bounds{w->width(), w->height(), w->x(), w->y()}; }
+
+void PlaceKioskWindow(KioskWindowStates& s, int window, QWidget* w) {
+  const frame::Bounds b = ApplyKioskState(s, window, BoundsOf(w));
+  if (w->isMinimized()) return;
+  w->resize(b.width, b.height);
+  w->move(b.left, b.top);
+}
+
+void KeepKioskWindow(KioskWindowStates& s, int window, const QWidget* w) {
+  if (s.restore) SaveKioskState(s, window, BoundsOf(w));
+}
+
+void LeaveKioskDialog(CInfo& p, int window, const QWidget* dialog, const std::function<void()>& closed) {
+  KeepKioskWindow(p.windows, window, dialog);
+  p.idleTicks = 0;
+  if (closed) closed();
+}
+
+bool CloseOnGesture(QWidget* dialog, int gesture) {
+  if (gesture != ui::sgiCheck && gesture != ui::sgiChevronDown) return false;
+  dialog->close();
+  return true;
 }
 
 void SaveKioskMoveFlag(KioskWindowStates& s, int flag) {

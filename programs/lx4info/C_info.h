@@ -85,6 +85,12 @@ frame::Bounds ApplyKioskState(KioskWindowStates& s, int window, const frame::Bou
 // The savers: when saving is on, the window's bounds (width and height at most the screen's, left and top at
 // least 0) become its kept bounds and its file. True when written.
 bool SaveKioskState(KioskWindowStates& s, int window, const frame::Bounds& current);
+// A window's bounds now.
+frame::Bounds BoundsOf(const QWidget* window);
+// A window given the bounds ApplyKioskState answers for it at activation (a minimised one keeps them).
+void PlaceKioskWindow(KioskWindowStates& s, int window, QWidget* w);
+// SaveKioskState for a window whose states are restored: its bounds as it leaves.
+void KeepKioskWindow(KioskWindowStates& s, int window, const QWidget* w);
 // SaveKioskMoveFlag.
 void SaveKioskMoveFlag(KioskWindowStates& s, int flag);
 
@@ -152,5 +158,11 @@ struct CInfo {
   QString startFolder;     // Lsyspath
   search::KioskSearchState search;
 };
+
+// A result dialog of the kiosk (the list, the details) closing: its bounds kept, the idle count started
+// again, then `closed`, its opener's step.
+void LeaveKioskDialog(CInfo& p, int window, const QWidget* dialog, const std::function<void()>& closed);
+// A check or a chevron down closes a kiosk dialog: true when `gesture` was one and `dialog` was closed.
+bool CloseOnGesture(QWidget* dialog, int gesture);
 
 }  // namespace lx::info

@@ -355,10 +355,10 @@ void TMainForm::FormCreate(const QStringList& arguments) {
   };
 
   std::array<frame::Bounds, kKioskWindows> own{};
-  own[kMainWindow] = frame::Bounds{width(), height(), x(), y()};
-  own[kItiranWindow] = frame::Bounds{itiran->width(), itiran->height(), itiran->x(), itiran->y()};
-  own[kSyousaiWindow] = frame::Bounds{syousai->width(), syousai->height(), syousai->x(), syousai->y()};
-  own[kEnvWindow] = frame::Bounds{env->width(), env->height(), env->x(), env->y()};
+  own[kMainWindow] = BoundsOf(this);
+  own[kItiranWindow] = BoundsOf(itiran);
+  own[kSyousaiWindow] = BoundsOf(syousai);
+  own[kEnvWindow] = BoundsOf(env);
   LoadKioskWindowStates(program_.windows, own);
 
   // The settings dialog's creation finishes the start: timer seconds, the screens' texts, the year list.
@@ -379,11 +379,7 @@ void TMainForm::FormActivate() {
   if (program_.settings.useMypage == 1) BBmypage->show();
   program_.idleTicks = 0;
   if (program_.settings.startPage != 0) Timerbase->start();
-  const frame::Bounds b = ApplyKioskState(program_.windows, kMainWindow, frame::Bounds{width(), height(), x(), y()});
-  if (!isMinimized()) {
-    resize(b.width, b.height);
-    move(b.left, b.top);
-  }
+  PlaceKioskWindow(program_.windows, kMainWindow, this);
 }
 
 bool TMainForm::FormCloseQuery() {
@@ -391,7 +387,7 @@ bool TMainForm::FormCloseQuery() {
   closed_ = true;
   Timerbase->stop();
   if (!started_) return true;
-  if (program_.windows.restore) SaveKioskState(program_.windows, kMainWindow, frame::Bounds{width(), height(), x(), y()});
+  KeepKioskWindow(program_.windows, kMainWindow, this);
   frame::UpdateKidouRecord(program_.session, program_.session.terminalNumber, InfoProgramInfo().code, 0, QString());
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != this) w->hide();
@@ -548,7 +544,7 @@ void TMainForm::BBkasiClick() {
     return;
   }
   if (!kasi) return;
-  if (program_.windows.restore) SaveKioskState(program_.windows, kMainWindow, frame::Bounds{width(), height(), x(), y()});
+  KeepKioskWindow(program_.windows, kMainWindow, this);
   program_.openerPage = 0;
   Pmypage->hide();
   Timerbase->stop();
@@ -558,7 +554,7 @@ void TMainForm::BBkasiClick() {
 
 void TMainForm::BBnewClick() {
   if (!nbook) return;
-  if (program_.windows.restore) SaveKioskState(program_.windows, kMainWindow, frame::Bounds{width(), height(), x(), y()});
+  KeepKioskWindow(program_.windows, kMainWindow, this);
   program_.openerPage = 0;
   Pmypage->hide();
   Timerbase->stop();

@@ -195,24 +195,17 @@ void TItiranDialog::FormActivate() {
     Image2->show();
   }
   gestures->setActive(touch);
-  const frame::Bounds b = ApplyKioskState(program_.windows, kItiranWindow, frame::Bounds{width(), height(), x(), y()});
-  resize(b.width, b.height);
-  move(b.left, b.top);
+  PlaceKioskWindow(program_.windows, kItiranWindow, this);
 }
 
 bool TItiranDialog::FormCloseQuery() {
-  if (program_.windows.restore) SaveKioskState(program_.windows, kItiranWindow, frame::Bounds{width(), height(), x(), y()});
-  program_.idleTicks = 0;
-  if (closed) closed();
+  LeaveKioskDialog(program_, kItiranWindow, this, closed);
   return true;
 }
 
 void TItiranDialog::FormGesture(int gesture) {
+  if (CloseOnGesture(this, gesture)) return;
   switch (gesture) {
-    case ui::sgiCheck:
-    case ui::sgiChevronDown:
-      close();
-      return;
     case ui::sgiLeft:
       SetLeftCol(std::max(0, LeftCol() - 5));
       return;

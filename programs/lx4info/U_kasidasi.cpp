@@ -191,11 +191,7 @@ void TKasiDialog::FormActivate() {
   ticks_ = 0;
   tag_ = kKasiIdle;
   Timersyori->stop();
-  const frame::Bounds b = ApplyKioskState(program_.windows, kKasiWindow, frame::Bounds{width(), height(), x(), y()});
-  if (!isMinimized()) {
-    resize(b.width, b.height);
-    move(b.left, b.top);
-  }
+  PlaceKioskWindow(program_.windows, kKasiWindow, this);
   Ebarcode->setFocus();
 }
 
@@ -444,7 +440,7 @@ void TKasiDialog::TimerbaseTimer() {
 // ---- leaving ----
 
 void TKasiDialog::SaveState() {
-  if (program_.windows.restore) SaveKioskState(program_.windows, kKasiWindow, frame::Bounds{width(), height(), x(), y()});
+  KeepKioskWindow(program_.windows, kKasiWindow, this);
 }
 
 void TKasiDialog::closeEvent(QCloseEvent* event) {

@@ -254,7 +254,7 @@ QWidget* TEnvDialog::BuildBaseTab() {
   });
   connect(CBwin_state, &QCheckBox::clicked, this, [this](bool checked) {
     if (CBwin_stateClick(program_.windows, switches_, checked))
-      SaveKioskState(program_.windows, kEnvWindow, frame::Bounds{width(), height(), x(), y()});
+      SaveKioskState(program_.windows, kEnvWindow, BoundsOf(this));
   });
   connect(Bwin_kaijo, &QPushButton::clicked, this, [this] {
     Bwin_kaijoClick(program_.windows);
@@ -472,7 +472,7 @@ void TEnvDialog::FormActivate() {
 // The dialog's kept bounds; the state box shows whether restoring is on (set quietly: its click handler
 // is the staff's switch, not the applier's).
 void TEnvDialog::ApplyEnvState() {
-  const frame::Bounds b = ApplyKioskState(program_.windows, kEnvWindow, frame::Bounds{width(), height(), x(), y()});
+  const frame::Bounds b = ApplyKioskState(program_.windows, kEnvWindow, BoundsOf(this));
   {
     const QSignalBlocker quiet(CBwin_state);
     CBwin_state->setChecked(program_.windows.restore);
@@ -493,7 +493,7 @@ void TEnvDialog::FormCloseQuery() {
   if (program_.openerPage == 0 && mainForm) mainForm->RestartIdleTimer();
   else if (program_.openerPage == 1 && nbook) nbook->RestartIdleTimer();
   else if (program_.openerPage == 2 && kasi) kasi->RestartIdleTimer();
-  if (program_.windows.restore) SaveKioskState(program_.windows, kEnvWindow, frame::Bounds{width(), height(), x(), y()});
+  KeepKioskWindow(program_.windows, kEnvWindow, this);
 }
 
 // ---- texts ----

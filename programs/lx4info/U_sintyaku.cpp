@@ -170,11 +170,7 @@ void TNewDialog::FormActivate() {
   if (program_.settings.useMypage == 1) BBmypage->show();
   program_.idleTicks = 0;
   if (program_.settings.startPage != 1) Timerbase->start();
-  const frame::Bounds b = ApplyKioskState(program_.windows, kNewWindow, frame::Bounds{width(), height(), x(), y()});
-  if (!isMinimized()) {
-    resize(b.width, b.height);
-    move(b.left, b.top);
-  }
+  PlaceKioskWindow(program_.windows, kNewWindow, this);
 }
 
 void TNewDialog::TimerbaseTimer() {
@@ -204,7 +200,7 @@ void TNewDialog::BBsetteiClick() {
 }
 
 void TNewDialog::SaveState() {
-  if (program_.windows.restore) SaveKioskState(program_.windows, kNewWindow, frame::Bounds{width(), height(), x(), y()});
+  KeepKioskWindow(program_.windows, kNewWindow, this);
 }
 
 void TNewDialog::closeEvent(QCloseEvent* event) {

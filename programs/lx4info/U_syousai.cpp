@@ -264,24 +264,17 @@ void TSyousaiDialog::FormActivate() {
   // Changing a record is staff work: pupils do not see the button.
   Bhenkou->setVisible(program_.adminMode);
   ShowPage(TSkihon);
-  const frame::Bounds b = ApplyKioskState(program_.windows, kSyousaiWindow, frame::Bounds{width(), height(), x(), y()});
-  resize(b.width, b.height);
-  move(b.left, b.top);
+  PlaceKioskWindow(program_.windows, kSyousaiWindow, this);
 }
 
 bool TSyousaiDialog::FormCloseQuery() {
-  if (program_.windows.restore) SaveKioskState(program_.windows, kSyousaiWindow, frame::Bounds{width(), height(), x(), y()});
-  program_.idleTicks = 0;
-  if (closed) closed();
+  LeaveKioskDialog(program_, kSyousaiWindow, this, closed);
   return true;
 }
 
 void TSyousaiDialog::FormGesture(int gesture) {
+  if (CloseOnGesture(this, gesture)) return;
   switch (gesture) {
-    case ui::sgiCheck:
-    case ui::sgiChevronDown:
-      close();
-      return;
     case ui::sgiLeft:
     case ui::sgiRight: {
       QWidget* now = PCbase->currentWidget();

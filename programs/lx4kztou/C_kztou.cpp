@@ -15,20 +15,10 @@ extern const char kLxBuildText[];
 namespace lx::kztou {
 
 const frame::ProgramInfo& KztouProgramInfo() {
-  static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i = registrationwindow::RegistrationProgramInfo();
-    i.code = 601;
-    i.fileName = QStringLiteral("lx4kztou");
-    i.caption = kKztouCaption;
-    i.buildText = kLxBuildText;
-    i.windowStateNames = QStringList{QStringLiteral("lxz_kztou")};
-    i.readsSchoolSettings = false;  // its own reader (ReadSchoolSettingsSimple)
-    i.startEvent = 1;
-    i.endEvent = 9;
-    i.updateAtStartEvent = 6;
-    i.updateFromMenuEvent = 12;
-    return i;
-  }();
+  // The school settings are read by its own reader (ReadSchoolSettingsSimple).
+  static const frame::ProgramInfo info = registrationwindow::RegistrationProgramInfo(
+      {.code = 601, .fileName = "lx4kztou", .caption = kKztouCaption, .buildText = kLxBuildText, .windowState = "lxz_kztou",
+       .readsSchoolSettings = false, .startEvent = 1, .endEvent = 9, .updateAtStartEvent = 6, .updateFromMenuEvent = 12});
   return info;
 }
 

@@ -24,6 +24,7 @@
 #include "frame/KidouRecord.h"
 #include "frame/ProgramStart.h"
 #include "windows/frame/ProgramWindow.h"
+#include "windows/registration/WindowSteps.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "store/collection/EntrySlots.h"
@@ -47,44 +48,23 @@ using store::ReadingFieldOf;
 namespace {
 
 using Form = store::RegistrationForm;
-using registrationwindow::ListFieldInfo;
-using Field = registrationwindow::TextField;
+using registrationwindow::FieldCaption;
 
-// "基本書誌" after the fields both windows share (the national bibliography number and bibliographic ID are not
-// shown by the edition).
-const Field kBasic[] = {
-    {"Eisbn", "ＩＳＢＮ：", &Form::Eisbn},              {"Ebunrui", "分類番号：", &Form::Ebunrui},
-    {"Epage", "ページ数：", &Form::Epage},              {"Esize", "サイズ：", &Form::Esize},
-    {"Ekanzi", "巻次：", &Form::Ekanzi},
-};
-// "詳細基本書誌" after the shared fields, a hidden page: its values are kept and recorded ("｜" splits fill the
-// second fields).
-const Field kBasicDetail[] = {
-    {"Ehanb", "版別：", &Form::Ehanb},
-};
-const Field kContents[] = {
-    {"Mtyuuki", "一般注記：", &Form::Mtyuuki}, {"Mnaiyou", "内容注記：", &Form::Mnaiyou},
-    {"Msyuuroku", "収録作品：", &Form::Msyuuroku}, {"Mtyosya", "著者詳細：", &Form::Mtyosya},
-    {"Msankou", "参考書誌：", &Form::Msankou},
-};
-const Field kHolding[] = {
-    {"Eukey", "受入年月日：", &Form::Eukey}, {"Ekprice", "購入価格：", &Form::Ekprice},
-    {"Eszei", "消費税：", &Form::Eszei},     {"Ezprice", "税込価格：", &Form::Ezprice},
-    {"Ewari", "割引率：", &Form::Ewari},     {"Ebunrui2", "分類番号（個別館）：", &Form::Ebunrui2},
-};
-const ListFieldInfo kHoldingLists[] = {
-    {"CBsiryou", "資料種別：", &Form::CBsiryou}, {"CBhimoku", "支出費目：", &Form::CBhimoku},
-    {"CBsyubetu", "受入種別：", &Form::CBsyubetu}, {"CBmise", "購入書店：", &Form::CBmise},
-    {"CBwsiki", "割引計算式：", &Form::CBwsiki}, {"CBzsiki", "税計算式：", &Form::CBzsiki},
-};
-const Field kHoldingDetail[] = {
-    {"Egenbo", "原簿番号：", &Form::Egenbo}, {"Etosyo", "図書記号：", &Form::Etosyo},
-    {"Etuika", "追加データ：", &Form::Etuika},
-};
-const ListFieldInfo kHoldingDetailLists[] = {
-    {"CBbetu", "別置名：", &Form::CBbetu}, {"CBkyouka", "所属・教科：", &Form::CBkyouka},
-    {"CBtana", "書棚名：", &Form::CBtana}, {"CBkinka", "禁帯/可貸：", &Form::CBkinka},
-};
+// The record pages' fields after the heads both windows share, with this edition's captions. "基本書誌" does
+// not show the national bibliography number and bibliographic ID; "詳細基本書誌" is a hidden page whose
+// values are kept and recorded ("｜" splits fill the second fields).
+const FieldCaption kBasic[] = {{"Eisbn", "ＩＳＢＮ："}, {"Ebunrui", "分類番号："}, {"Epage", "ページ数："},
+                               {"Esize", "サイズ："}, {"Ekanzi", "巻次："}};
+const FieldCaption kBasicDetail[] = {{"Ehanb", "版別："}};
+const FieldCaption kContents[] = {{"Mtyuuki", "一般注記："}, {"Mnaiyou", "内容注記："}, {"Msyuuroku", "収録作品："},
+                                  {"Mtyosya", "著者詳細："}, {"Msankou", "参考書誌："}};
+const FieldCaption kHolding[] = {{"Eukey", "受入年月日："}, {"Ekprice", "購入価格："}, {"Eszei", "消費税："},
+                                 {"Ezprice", "税込価格："}, {"Ewari", "割引率："}, {"Ebunrui2", "分類番号（個別館）："}};
+const FieldCaption kHoldingLists[] = {{"CBsiryou", "資料種別："}, {"CBhimoku", "支出費目："}, {"CBsyubetu", "受入種別："},
+                                      {"CBmise", "購入書店："}, {"CBwsiki", "割引計算式："}, {"CBzsiki", "税計算式："}};
+const FieldCaption kHoldingDetail[] = {{"Egenbo", "原簿番号："}, {"Etosyo", "図書記号："}, {"Etuika", "追加データ："}};
+const FieldCaption kHoldingDetailLists[] = {{"CBbetu", "別置名："}, {"CBkyouka", "所属・教科："}, {"CBtana", "書棚名："},
+                                            {"CBkinka", "禁帯/可貸："}};
 
 QFrame* Panel(QWidget* parent, const char* name) {
   auto* f = new QFrame(parent);
@@ -103,21 +83,8 @@ QPushButton* Button(QWidget* parent, const QString& caption, const char* name) {
 
 TMainForm::TMainForm(CKztou& program, QWidget* parent)
     : QMainWindow(parent),
-      program_(program),
-      fields_({registrationwindow::kSharedBasicFields, kBasic, registrationwindow::kSharedBasicDetailFields, kBasicDetail,
-               kHolding, kHoldingDetail}, kContents, {kHoldingLists, kHoldingDetailLists}) {
-  setWindowTitle(kKztouCaption);
-  resize(900, 640);
-  auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
-
-  Pznum = Panel(central, "Pznum");
-  auto* zn = new QHBoxLayout(Pznum);
-  zn->addWidget(new QLabel(QStringLiteral("登録番号:"), Pznum));
-  Eznum = new QLineEdit(Pznum);
-  Eznum->setObjectName(QStringLiteral("Eznum"));
-  Eznum->setToolTip(QStringLiteral("資料バーコードをスキャンして下さい。"));
-  zn->addWidget(Eznum);
+      program_(program) {
+  const auto [central, layout, zn] = registrationwindow::OpenWindow(this, kKztouCaption, {900, 640}, Pznum, Eznum);
   Bznumenter = Button(Pznum, QStringLiteral("エンター"), "Bznumenter");
   Bzup = Button(Pznum, QStringLiteral("▲"), "Bzup");
   Bzdown = Button(Pznum, QStringLiteral("▼"), "Bzdown");
@@ -353,8 +320,8 @@ void TMainForm::BuildPages(QWidget* parent) {
     tabs->addTab(w, title);
     return std::pair{w, form};
   };
-  auto addEdit = [this](QWidget* w, QFormLayout* form, const Field& f) { fields_.AddEdit(w, form, f); };
-  auto addList = [this](QWidget* w, QFormLayout* form, const ListFieldInfo& l) {
+  auto addEdit = [this](QWidget* w, QFormLayout* form, const FieldCaption& f) { fields_.AddEdit(w, form, f); };
+  auto addList = [this](QWidget* w, QFormLayout* form, const FieldCaption& l) {
     fields_.AddList(w, form, l)->setCompleter(nullptr);
     const QString name = QLatin1String(l.name);
     // "設定": the code table's editor, waited for; the list is reloaded afterwards.
@@ -371,8 +338,8 @@ void TMainForm::BuildPages(QWidget* parent) {
     fields_.AddMemo(w, form, QLatin1String(name), caption);
   };
   auto [basic, bf] = page(PCbase, QStringLiteral("基本書誌"));
-  for (const Field& f : registrationwindow::kSharedBasicFields) addEdit(basic, bf, f);
-  for (const Field& f : kBasic) addEdit(basic, bf, f);
+  for (const FieldCaption& f : registrationwindow::kSharedBasicFields) addEdit(basic, bf, f);
+  for (const FieldCaption& f : kBasic) addEdit(basic, bf, f);
   // "再検索" while the ISBN field holds a number (always the fullest data range), "NDL再検索", "表示初期化".
   Bndlagain = Button(basic, QStringLiteral("再検索"), "Bndlagain");
   Bndlagain->setToolTip(QStringLiteral("再検索は、常に可能な限り詳細なデータを取得します。"));
@@ -389,11 +356,11 @@ void TMainForm::BuildPages(QWidget* parent) {
   connect(Bndlsai, &QPushButton::clicked, this, &TMainForm::BndlsaiClick);
   connect(Bkihonclear, &QPushButton::clicked, this, &TMainForm::BkihonclearClick);
   auto [basicDetail, bdf] = page(PCbase, QStringLiteral("詳細基本書誌"));
-  for (const Field& f : registrationwindow::kSharedBasicDetailFields) addEdit(basicDetail, bdf, f);
-  for (const Field& f : kBasicDetail) addEdit(basicDetail, bdf, f);
+  for (const FieldCaption& f : registrationwindow::kSharedBasicDetailFields) addEdit(basicDetail, bdf, f);
+  for (const FieldCaption& f : kBasicDetail) addEdit(basicDetail, bdf, f);
   PCbase->setTabVisible(PCbase->indexOf(basicDetail), false);
   auto [contents, cf] = page(PCbase, QStringLiteral("内容・収録・著者情報"));
-  for (const Field& f : kContents) addMemo(contents, cf, f.name, QString::fromUtf8(f.caption));
+  for (const FieldCaption& f : kContents) addMemo(contents, cf, f.name, QString::fromUtf8(f.caption));
   auto [record, rf] = page(PCbase, QStringLiteral("登録書誌データ"));
   addMemo(record, rf, "Mbsyosi", QString());
   memo(QStringLiteral("Mbsyosi"))->setReadOnly(true);
@@ -401,8 +368,8 @@ void TMainForm::BuildPages(QWidget* parent) {
   rf->addRow(QString(), Bkihonset);
   connect(Bkihonset, &QPushButton::clicked, this, &TMainForm::BkihonsetClick);
   auto [holding, hf] = page(PCkobetu, QStringLiteral("個別館書誌"));
-  for (const Field& f : kHolding) addEdit(holding, hf, f);
-  for (const ListFieldInfo& l : kHoldingLists) addList(holding, hf, l);
+  for (const FieldCaption& f : kHolding) addEdit(holding, hf, f);
+  for (const FieldCaption& l : kHoldingLists) addList(holding, hf, l);
   CBzyoseki = fields_.AddZyosekiBox(holding, hf);
   // The up-downs follow their fields and set them (the tax rate, the discount rate).
   const auto upDown = [&](const char* name, const QString& field) {
@@ -456,8 +423,8 @@ void TMainForm::BuildPages(QWidget* parent) {
   });
   connect(today, &QPushButton::clicked, this, &TMainForm::BtodayClick);
   auto [detail, df] = page(PCkobetu, QStringLiteral("詳細個別館書誌"));
-  for (const Field& f : kHoldingDetail) addEdit(detail, df, f);
-  for (const ListFieldInfo& l : kHoldingDetailLists) addList(detail, df, l);
+  for (const FieldCaption& f : kHoldingDetail) addEdit(detail, df, f);
+  for (const FieldCaption& l : kHoldingDetailLists) addList(detail, df, l);
   auto [hrecord, hr] = page(PCkobetu, QStringLiteral("個別館登録書誌データ"));
   addMemo(hrecord, hr, "Mlsyosi", QString());
   memo(QStringLiteral("Mlsyosi"))->setReadOnly(true);
@@ -545,14 +512,7 @@ void TMainForm::FormActivate() {
   if (activated_ || ended_) return;
   activated_ = true;
   CKztou& p = program_;
-  if (p.startFailure > 0) {
-    close();
-    return;
-  }
-  frame_->FormActivate();
-  PCbase->setCurrentIndex(0);
-  PCkobetu->setCurrentIndex(0);
-  p.form.CBzyoseki = 0;
+  if (!registrationwindow::OpenActivation(this, p.startFailure, *frame_, PCbase, PCkobetu, p)) return;
   Ptouroku->show();
   if (!edit(QStringLiteral("Eisbn"))->text().isEmpty()) Ejan->setText(edit(QStringLiteral("Eisbn"))->text());
   ShowLookupMarks();
@@ -569,24 +529,12 @@ void TMainForm::ShowLookupMarks() {
 }
 
 bool TMainForm::FormCloseQuery() {
-  if (closing_) return true;
-  CKztou& p = program_;
-  if (!started_) return true;
-  ControlsToForm();
-  if (store::EntryNeedsRegistering(p)) {
-    if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
-      // Declining incomplete per-library data keeps the window open; a failure is logged (601008) and shown,
-      // and the window closes.
-      if (Register(0, 8) == store::kRegistrationDeclined) return false;
-    }
-    p.unsavedEntry = false;
-  }
-  LetGoOfEntry(p);
-  closing_ = true;
-  frame_->FormClose();
-  const auto [program, argument] = RestartTarget(p.startFailure);
-  if (!program.isEmpty()) platform::StartProgram(program, argument, platform::StartKind::InPlace);
-  return true;
+  if (closing_ || !started_) return true;
+  // Declining incomplete per-library data keeps the window open; a failure is logged (601008) and shown, and
+  // the window closes.
+  return registrationwindow::CloseWindow(
+      this, program_, fields_, *frame_, closing_, [this] { return Register(0, 8) != store::kRegistrationDeclined; },
+      [this] { return RestartTarget(program_.startFailure); });
 }
 
 void TMainForm::N22Click() {
@@ -801,10 +749,10 @@ void TMainForm::BkobetukanClick() {
 }
 
 void TMainForm::BkobetuyobiClick() {
-  ControlsToForm();
-  LoadKobetuSettings(program_, 1);
-  CBautokobetuload->setChecked(program_.options.autoLoad);
-  FormToControls();
+  EditForm([this] {
+    LoadKobetuSettings(program_, 1);
+    CBautokobetuload->setChecked(program_.options.autoLoad);
+  });
 }
 
 // "自動ﾛｰﾄﾞ": the automatic load of the defaults follows the box; ticked, the defaults are applied at once.

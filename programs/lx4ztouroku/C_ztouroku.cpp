@@ -33,20 +33,9 @@ using platform::FieldAt;
 using platform::FieldInt;
 
 const frame::ProgramInfo& ZtourokuProgramInfo() {
-  static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i = registrationwindow::RegistrationProgramInfo();
-    i.code = 101;
-    i.fileName = QStringLiteral("lx4ztouroku");
-    i.caption = kZtourokuCaption;
-    i.buildText = kLxBuildText;
-    i.windowStateNames = QStringList{QStringLiteral("lxz_ztouroku")};
-    i.readsSchoolSettings = true;
-    i.startEvent = 5;
-    i.endEvent = 16;
-    i.updateAtStartEvent = 10;
-    i.updateFromMenuEvent = 10;
-    return i;
-  }();
+  static const frame::ProgramInfo info = registrationwindow::RegistrationProgramInfo(
+      {.code = 101, .fileName = "lx4ztouroku", .caption = kZtourokuCaption, .buildText = kLxBuildText,
+       .windowState = "lxz_ztouroku", .startEvent = 5, .endEvent = 16, .updateAtStartEvent = 10, .updateFromMenuEvent = 10});
   return info;
 }
 

@@ -23,6 +23,7 @@
 #include "frame/KidouRecord.h"
 #include "frame/ProgramStart.h"
 #include "windows/frame/ProgramWindow.h"
+#include "windows/registration/WindowSteps.h"
 #include "frame/SystemSettings.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
@@ -42,47 +43,23 @@ namespace lx::ztouroku {
 namespace {
 
 using Form = store::RegistrationForm;
-using registrationwindow::ListFieldInfo;
-using registrationwindow::TextField;
+using registrationwindow::FieldCaption;
 
-// Page "基本書誌" after the fields both windows share.
-const TextField kBasic[] = {
-    {"Eisbn", "ISBN：", &Form::Eisbn},              {"Ezenkoku", "全国書誌番号：", &Form::Ezenkoku},
-    {"Ebunrui", "分類：", &Form::Ebunrui},            {"EsyosiID", "書誌ID：", &Form::EsyosiID},
-    {"Epage", "ページ：", &Form::Epage},               {"Esize", "サイズ：", &Form::Esize},
-};
-// Page "詳細基本書誌" after the shared fields.
-const TextField kBasicDetail[] = {
-    {"Ehanb", "版：", &Form::Ehanb},                 {"Ekanzi", "漢字：", &Form::Ekanzi},
-};
-// Page "内容・収録・著者情報" (memos).
-const TextField kMemos[] = {
-    {"Mtyuuki", "注記：", &Form::Mtyuuki},   {"Mnaiyou", "内容：", &Form::Mnaiyou},
-    {"Msyuuroku", "収録：", &Form::Msyuuroku}, {"Mtyosya", "著者情報：", &Form::Mtyosya},
-    {"Msankou", "参考：", &Form::Msankou},
-};
-// Page "個別館書誌".
-const TextField kHolding[] = {
-    {"Eukey", "受入日：", &Form::Eukey},     {"Ekprice", "購入価格：", &Form::Ekprice},
-    {"Eszei", "消費税：", &Form::Eszei},     {"Ezprice", "税込価格：", &Form::Ezprice},
-    {"Ewari", "割引率：", &Form::Ewari},     {"Ebunrui2", "分類２：", &Form::Ebunrui2},
-    {"Etosyo", "図書記号：", &Form::Etosyo},
-};
-const ListFieldInfo kHoldingLists[] = {
-    {"CBsyubetu", "受入種別：", &Form::CBsyubetu}, {"CBsiryou", "資料種別：", &Form::CBsiryou},
-    {"CBhimoku", "支出費目：", &Form::CBhimoku},   {"CBmise", "購入書店：", &Form::CBmise},
-    {"CBzsiki", "税計算式：", &Form::CBzsiki},     {"CBwsiki", "割引計算式：", &Form::CBwsiki},
-};
-// Page "詳細個別館書誌".
-const TextField kHoldingDetail[] = {
-    {"Etuika", "追加データ：", &Form::Etuika}, {"Ehukuref", "複本グループ：", &Form::Ehukuref},
-    {"Egenbo", "原簿番号：", &Form::Egenbo},   {"Ehukuhon", "複本番号：", &Form::Ehukuhon},
-};
-const ListFieldInfo kHoldingDetailLists[] = {
-    {"CBbetu", "別置：", &Form::CBbetu},   {"CBtana", "書架：", &Form::CBtana},
-    {"CBkyouka", "教科：", &Form::CBkyouka}, {"CBkinka", "禁貸：", &Form::CBkinka},
-    {"CBsyozou", "Web公開：", &Form::CBsyozou},
-};
+// The record pages' fields after the heads both windows share, with this program's captions: "基本書誌",
+// "詳細基本書誌", the memos of "内容・収録・著者情報", "個別館書誌" and "詳細個別館書誌".
+const FieldCaption kBasic[] = {{"Eisbn", "ISBN："},  {"Ezenkoku", "全国書誌番号："}, {"Ebunrui", "分類："},
+                               {"EsyosiID", "書誌ID："}, {"Epage", "ページ："}, {"Esize", "サイズ："}};
+const FieldCaption kBasicDetail[] = {{"Ehanb", "版："}, {"Ekanzi", "漢字："}};
+const FieldCaption kMemos[] = {{"Mtyuuki", "注記："}, {"Mnaiyou", "内容："}, {"Msyuuroku", "収録："},
+                               {"Mtyosya", "著者情報："}, {"Msankou", "参考："}};
+const FieldCaption kHolding[] = {{"Eukey", "受入日："}, {"Ekprice", "購入価格："}, {"Eszei", "消費税："}, {"Ezprice", "税込価格："},
+                                 {"Ewari", "割引率："}, {"Ebunrui2", "分類２："}, {"Etosyo", "図書記号："}};
+const FieldCaption kHoldingLists[] = {{"CBsyubetu", "受入種別："}, {"CBsiryou", "資料種別："}, {"CBhimoku", "支出費目："},
+                                      {"CBmise", "購入書店："}, {"CBzsiki", "税計算式："}, {"CBwsiki", "割引計算式："}};
+const FieldCaption kHoldingDetail[] = {{"Etuika", "追加データ："}, {"Ehukuref", "複本グループ："}, {"Egenbo", "原簿番号："},
+                                       {"Ehukuhon", "複本番号："}};
+const FieldCaption kHoldingDetailLists[] = {{"CBbetu", "別置："}, {"CBtana", "書架："}, {"CBkyouka", "教科："},
+                                            {"CBkinka", "禁貸："}, {"CBsyozou", "Web公開："}};
 
 const char* const kNameFields[] = {"EbookN", "EsrN", "EwriterN", "EpubN", "Ebook2N", "EkenmeiN", "Ewriter2N", "Ewriter3N"};
 
@@ -96,22 +73,9 @@ QFrame* TMainForm::Panel(QWidget* parent) {
 
 TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
     : QMainWindow(parent),
-      program_(program),
-      fields_({registrationwindow::kSharedBasicFields, kBasic, registrationwindow::kSharedBasicDetailFields, kBasicDetail,
-               kHolding, kHoldingDetail}, kMemos, {kHoldingLists, kHoldingDetailLists}) {
-  setWindowTitle(kZtourokuCaption);
-  resize(1000, 700);
-  auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
-
-  // Material-number panel.
-  Pznum = Panel(central);
-  auto* zn = new QHBoxLayout(Pznum);
-  zn->addWidget(new QLabel(QStringLiteral("登録番号:"), Pznum));
-  Eznum = new QLineEdit(Pznum);
-  Eznum->setObjectName(QStringLiteral("Eznum"));
-  Eznum->setToolTip(QStringLiteral("資料バーコードをスキャンして下さい。"));
-  zn->addWidget(Eznum);
+      program_(program) {
+  // The material-number panel first.
+  const auto [central, layout, zn] = registrationwindow::OpenWindow(this, kZtourokuCaption, {1000, 700}, Pznum, Eznum);
   Bzup = new QPushButton(QStringLiteral("▲"), Pznum);
   Bzup->setObjectName(QStringLiteral("Bzup"));
   Bzup->setToolTip(QStringLiteral("現在の番号より前方の空き番号をサーチします。"));
@@ -328,8 +292,9 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
                    Pselect, Bsaveindex, Bsetdef, Lpindexclose, Psai, LBsai, BsaiOK, BsaiDEL, BsaiKOUSIN);
 }
 
-QLineEdit* TMainForm::AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
-  QLineEdit* e = fields_.AddEdit(page, layout, name, caption);
+QLineEdit* TMainForm::AddEdit(QWidget* page, QFormLayout* layout, const FieldCaption& field) {
+  QLineEdit* e = fields_.AddEdit(page, layout, field);
+  const QString name = e->objectName();
   e->installEventFilter(this);
   const char mode = InputModeOf(name);
   // Qt offers no hiragana or katakana mode of its own: those fields leave the input method free, the fields
@@ -384,8 +349,9 @@ QString CodeListWord(const QString& list) {
 }
 }  // namespace
 
-QComboBox* TMainForm::AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
-  QComboBox* c = fields_.AddList(page, layout, name, caption);
+QComboBox* TMainForm::AddList(QWidget* page, QFormLayout* layout, const FieldCaption& field) {
+  QComboBox* c = fields_.AddList(page, layout, field);
+  const QString name = c->objectName();
   // Keys reach the list itself (the focus stays on it) or its edit (sent there directly).
   c->installEventFilter(this);
   c->lineEdit()->installEventFilter(this);
@@ -418,8 +384,8 @@ void TMainForm::BuildPages() {
     return std::pair{w, l};
   };
   auto [kihon, lk] = page(PCbase, QStringLiteral("基本書誌"));
-  for (const auto& table : {registrationwindow::kSharedBasicFields, std::span<const TextField>(kBasic)})
-    for (const auto& t : table) AddEdit(kihon, lk, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  for (const auto& table : {registrationwindow::kSharedBasicFields, std::span<const FieldCaption>(kBasic)})
+    for (const FieldCaption& f : table) AddEdit(kihon, lk, f);
   Bndlagain = new QPushButton(QStringLiteral("再検索"), kihon);
   Bndlagain->setToolTip(QStringLiteral("再検索は、常に可能な限り詳細なデータを取得します。"));
   Bndlagain->hide();
@@ -448,8 +414,8 @@ void TMainForm::BuildPages() {
   second->setWordWrap(true);
   lk->addRow(second);
   auto [syousai, ls] = page(PCbase, QStringLiteral("詳細基本書誌"));
-  for (const auto& table : {registrationwindow::kSharedBasicDetailFields, std::span<const TextField>(kBasicDetail)})
-    for (const auto& t : table) AddEdit(syousai, ls, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  for (const auto& table : {registrationwindow::kSharedBasicDetailFields, std::span<const FieldCaption>(kBasicDetail)})
+    for (const FieldCaption& f : table) AddEdit(syousai, ls, f);
   Btenkyo_w2 = new QPushButton(QStringLiteral("典拠"), syousai);
   Btenkyo_3 = new QPushButton(QStringLiteral("典拠"), syousai);
   Btenkyo_k = new QPushButton(QStringLiteral("典拠"), syousai);
@@ -463,15 +429,15 @@ void TMainForm::BuildPages() {
   CBtenkyokenmei->hide();
   ls->addRow(QString(), CBtenkyokenmei);
   auto [naiyou, ln] = page(PCbase, QStringLiteral("内容・収録・著者情報"));
-  for (const auto& t : kMemos) AddMemo(naiyou, ln, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  for (const FieldCaption& f : kMemos) fields_.AddMemo(naiyou, ln, f);
   auto [kdata, lkd] = page(PCbase, QStringLiteral("基本書誌登録データ"));
   AddMemo(kdata, lkd, QStringLiteral("Mbsyosi"), QString())->setReadOnly(true);
   Bkihonset = new QPushButton(QStringLiteral("再確認"), kdata);
   lkd->addRow(QString(), Bkihonset);
 
   auto [kobetu, lo] = page(PCkobetu, QStringLiteral("個別館書誌"));
-  for (const auto& l : kHoldingLists) AddList(kobetu, lo, QLatin1String(l.name), QString::fromUtf8(l.caption));
-  for (const auto& t : kHolding) AddEdit(kobetu, lo, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  for (const FieldCaption& f : kHoldingLists) AddList(kobetu, lo, f);
+  for (const FieldCaption& f : kHolding) AddEdit(kobetu, lo, f);
   UDzei = AddUpDown(lo, edit(QStringLiteral("Eszei")), QStringLiteral("UDzei"));
   UDwari = AddUpDown(lo, edit(QStringLiteral("Ewari")), QStringLiteral("UDwari"));
   lo->addRow(QString(), new QLabel(QStringLiteral("内税（消費税0）の場合は、割引計算式で端数処理して下さい。"), kobetu));
@@ -493,8 +459,8 @@ void TMainForm::BuildPages() {
   CBsintyakuN->setObjectName(QStringLiteral("CBsintyakuN"));
   lo->addRow(QString(), CBsintyakuN);
   auto [kobetu2, lo2] = page(PCkobetu, QStringLiteral("詳細個別館書誌"));
-  for (const auto& l : kHoldingDetailLists) AddList(kobetu2, lo2, QLatin1String(l.name), QString::fromUtf8(l.caption));
-  for (const auto& t : kHoldingDetail) AddEdit(kobetu2, lo2, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  for (const FieldCaption& f : kHoldingDetailLists) AddList(kobetu2, lo2, f);
+  for (const FieldCaption& f : kHoldingDetail) AddEdit(kobetu2, lo2, f);
   CBhukuref = new QComboBox(kobetu2);
   CBhukuref->setObjectName(QStringLiteral("CBhukuref"));
   CBhukuref->addItem(QStringLiteral("新規グループ"));
@@ -781,14 +747,7 @@ void TMainForm::FormActivate() {
   if (activated_ || ended_) return;
   activated_ = true;
   CZtouroku& p = program_;
-  if (p.startFailure > 0) {
-    close();
-    return;
-  }
-  frame_->FormActivate();
-  PCbase->setCurrentIndex(0);
-  PCkobetu->setCurrentIndex(0);
-  p.form.CBzyoseki = 0;
+  if (!registrationwindow::OpenActivation(this, p.startFailure, *frame_, PCbase, PCkobetu, p)) return;
   const bool calledUp = p.numberStartFlag;
   if (p.numberStartFlag) {
     if (OpenNumberStart(p, [this] { return AskContinueWhenLocked(); }) != 0) {
@@ -860,23 +819,10 @@ void TMainForm::FormActivate() {
 }
 
 bool TMainForm::FormCloseQuery() {
-  if (closing_) return true;
-  CZtouroku& p = program_;
-  if (!started_) return true;
-  ControlsToForm();
-  if (store::EntryNeedsRegistering(p)) {
-    if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
-      const int rc = RegisterSequence(0, 14, 15);
-      if (Stopped(rc)) return false;
-    }
-    p.unsavedEntry = false;
-  }
-  LetGoOfEntry(p);
-  closing_ = true;
-  frame_->FormClose();
-  const auto [program, argument] = RestartTarget(p);
-  if (!program.isEmpty()) platform::StartProgram(program, argument, platform::StartKind::InPlace);
-  return true;
+  if (closing_ || !started_) return true;
+  return registrationwindow::CloseWindow(
+      this, program_, fields_, *frame_, closing_, [this] { return !Stopped(RegisterSequence(0, 14, 15)); },
+      [this] { return RestartTarget(program_); });
 }
 
 void TMainForm::EndInPlaceOf(const QString& program, const QString& argument) {

@@ -335,8 +335,9 @@ class TMainForm : public QMainWindow {
   // ▲ / ▼: the next free number above or below the last one entered, entered.
   void StepNumber(bool up);
   static QFrame* Panel(QWidget* parent);
-  QLineEdit* AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
-  QComboBox* AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
+  // A page's field with its caption, its keys and hints as this window gives them.
+  QLineEdit* AddEdit(QWidget* page, QFormLayout* layout, const registrationwindow::FieldCaption& field);
+  QComboBox* AddList(QWidget* page, QFormLayout* layout, const registrationwindow::FieldCaption& field);
   QSpinBox* AddUpDown(QFormLayout* layout, QLineEdit* field, const QString& name);
   // Puts `beside` right of `field` in the field's row.
   static void PutBeside(QFormLayout* layout, QWidget* field, QWidget* beside);

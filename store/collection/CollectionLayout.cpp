@@ -66,15 +66,6 @@ const LayoutField<ZentorySlot> kZentoryFields[] = {
 const LayoutField<EbaseRecord> kEbaseFields[] = {{ebase::kLastMaterialNumber, &EbaseRecord::lastMaterialNumber},
                                                  {ebase::kLastPlaceFile, &EbaseRecord::lastPlaceFile},
                                                  {ebase::kLastPlaceRecord, &EbaseRecord::lastPlaceRecord}};
-const LayoutField<ZtoukeiRecord> kZtoukeiFields[] = {
-    {ztoukei::kMaterialNumber, &ZtoukeiRecord::materialNumber}, {ztoukei::kPublicationYear, &ZtoukeiRecord::publicationYear},
-    {ztoukei::kAcceptYear, &ZtoukeiRecord::acceptYear}, {ztoukei::kAcceptMonth, &ZtoukeiRecord::acceptMonth},
-    {ztoukei::kAcceptDay, &ZtoukeiRecord::acceptDay}, {ztoukei::kKindCode, &ZtoukeiRecord::kindCode},
-    {ztoukei::kNdcClass, &ZtoukeiRecord::ndcClass}, {ztoukei::kClassCode, &ZtoukeiRecord::classCode},
-    {ztoukei::kSizeCode, &ZtoukeiRecord::sizeCode}, {ztoukei::kAcceptKind, &ZtoukeiRecord::acceptKind},
-    {ztoukei::kSpendingCode, &ZtoukeiRecord::spendingCode}, {ztoukei::kBookshopCode, &ZtoukeiRecord::bookshopCode},
-    {ztoukei::kWithdrawnCode, &ZtoukeiRecord::withdrawnCode}};
-
 }  // namespace
 
 QByteArray EncodeZentorySlot(const ZentorySlot& s) { return EncodeRecord(kZentorySlotSize, s, kZentoryFields); }

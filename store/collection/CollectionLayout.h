@@ -50,6 +50,7 @@
 #include <QtGlobal>
 
 #include "platform/LittleEndian.h"
+#include "store/collection/LayoutFields.h"
 
 namespace lx::store {
 
@@ -92,22 +93,6 @@ inline constexpr int kLastPlaceRecord = 6;     // int16
 inline constexpr int kRest = 8;                // 120 bytes, carried over
 inline constexpr int kCollectionTotal = 8;     // int32 inside the rest: the statistics rebuild's item count
 }  // namespace ebase
-
-namespace ztoukei {
-inline constexpr int kMaterialNumber = 0;   // int32
-inline constexpr int kPublicationYear = 4;  // int16
-inline constexpr int kAcceptYear = 6;       // int16
-inline constexpr int kAcceptMonth = 8;      // uint8
-inline constexpr int kAcceptDay = 9;        // uint8
-inline constexpr int kKindCode = 10;        // uint8
-inline constexpr int kNdcClass = 11;        // uint8
-inline constexpr int kClassCode = 12;       // uint8
-inline constexpr int kSizeCode = 13;        // uint8
-inline constexpr int kAcceptKind = 14;      // uint8
-inline constexpr int kSpendingCode = 15;    // uint8
-inline constexpr int kBookshopCode = 16;    // uint8
-inline constexpr int kWithdrawnCode = 17;   // uint8
-}  // namespace ztoukei
 
 // ---- entry-slot states ----------------------------------------------------------------------------------
 enum ZentoryState : quint8 {
@@ -158,6 +143,13 @@ struct ZtoukeiRecord {
   quint8 withdrawnCode = 0;
   bool operator==(const ZtoukeiRecord&) const = default;
 };
+// The statistics record's fields at their offsets, as above.
+inline constexpr LayoutField<ZtoukeiRecord> kZtoukeiFields[] = {
+    {0, &ZtoukeiRecord::materialNumber}, {4, &ZtoukeiRecord::publicationYear}, {6, &ZtoukeiRecord::acceptYear},
+    {8, &ZtoukeiRecord::acceptMonth},    {9, &ZtoukeiRecord::acceptDay},       {10, &ZtoukeiRecord::kindCode},
+    {11, &ZtoukeiRecord::ndcClass},      {12, &ZtoukeiRecord::classCode},      {13, &ZtoukeiRecord::sizeCode},
+    {14, &ZtoukeiRecord::acceptKind},    {15, &ZtoukeiRecord::spendingCode},   {16, &ZtoukeiRecord::bookshopCode},
+    {17, &ZtoukeiRecord::withdrawnCode}};
 
 // ---- encoding, field by field -------------------------------------------------------------------------
 // Decoders read `size` bytes at `data`; the caller makes sure they are there.

@@ -49,20 +49,6 @@ QByteArray Key(const SaitourokuRecord& r) { return EncodeSaitourokuRecord(r); }
 
 }  // namespace
 
-namespace {
-
-const LayoutField<SintyakuRecord> kSintyakuFields[] = {
-    {sintyaku::kMaterialNumber, &SintyakuRecord::materialNumber}, {sintyaku::kPlaceFile, &SintyakuRecord::placeFile},
-    {sintyaku::kPlaceRecord, &SintyakuRecord::placeRecord},       {sintyaku::kNdcClass, &SintyakuRecord::ndcClass},
-    {sintyaku::kShelvingCode, &SintyakuRecord::shelvingCode},     {sintyaku::kKindCode, &SintyakuRecord::kindCode}};
-const LayoutField<SaitourokuRecord> kSaitourokuFields[] = {
-    {saitouroku::kMaterialNumber, &SaitourokuRecord::materialNumber},
-    {saitouroku::kReasonCode, &SaitourokuRecord::reasonCode}, {saitouroku::kIsbn, &SaitourokuRecord::isbn},
-    {saitouroku::kPlaceFile, &SaitourokuRecord::placeFile}, {saitouroku::kPlaceRecord, &SaitourokuRecord::placeRecord},
-    {saitouroku::kNdcClass, &SaitourokuRecord::ndcClass}, {saitouroku::kSkip, &SaitourokuRecord::skip}};
-
-}  // namespace
-
 QByteArray EncodeSintyakuRecord(const SintyakuRecord& r) { return EncodeRecord(kListRecordSize, r, kSintyakuFields); }
 SintyakuRecord DecodeSintyakuRecord(const char* data) { return DecodeRecord(data, kSintyakuFields); }
 

@@ -30,6 +30,7 @@
 #include <functional>
 
 #include "frame/Session.h"
+#include "store/collection/LayoutFields.h"
 
 namespace lx::store {
 
@@ -38,25 +39,6 @@ inline const QString kSaitourokuListPath = QStringLiteral("\\LXBASEDAT\\再登�
 inline const QString kSintyakuLockName = QStringLiteral("sintyaku");
 inline const QString kSaitourokuLockName = QStringLiteral("saitouroku");
 inline constexpr int kListRecordSize = 32;
-
-namespace sintyaku {
-inline constexpr int kMaterialNumber = 0;  // int32
-inline constexpr int kPlaceFile = 4;       // int16
-inline constexpr int kPlaceRecord = 6;     // int16
-inline constexpr int kNdcClass = 8;        // int16
-inline constexpr int kShelvingCode = 10;   // int16
-inline constexpr int kKindCode = 12;       // int16
-}  // namespace sintyaku
-
-namespace saitouroku {
-inline constexpr int kMaterialNumber = 0;  // int32
-inline constexpr int kReasonCode = 4;      // int32
-inline constexpr int kIsbn = 8;            // int64
-inline constexpr int kPlaceFile = 16;      // int16
-inline constexpr int kPlaceRecord = 18;    // int16
-inline constexpr int kNdcClass = 20;       // int16
-inline constexpr int kSkip = 22;           // int16
-}  // namespace saitouroku
 
 struct SintyakuRecord {
   qint32 materialNumber = 0;
@@ -67,6 +49,10 @@ struct SintyakuRecord {
   qint16 kindCode = 0;
   bool operator==(const SintyakuRecord&) const = default;
 };
+// The fields at their offsets, as above.
+inline constexpr LayoutField<SintyakuRecord> kSintyakuFields[] = {
+    {0, &SintyakuRecord::materialNumber}, {4, &SintyakuRecord::placeFile}, {6, &SintyakuRecord::placeRecord},
+    {8, &SintyakuRecord::ndcClass}, {10, &SintyakuRecord::shelvingCode}, {12, &SintyakuRecord::kindCode}};
 
 struct SaitourokuRecord {
   qint32 materialNumber = 0;
@@ -78,6 +64,10 @@ struct SaitourokuRecord {
   qint16 skip = 0;
   bool operator==(const SaitourokuRecord&) const = default;
 };
+inline constexpr LayoutField<SaitourokuRecord> kSaitourokuFields[] = {
+    {0, &SaitourokuRecord::materialNumber}, {4, &SaitourokuRecord::reasonCode}, {8, &SaitourokuRecord::isbn},
+    {16, &SaitourokuRecord::placeFile}, {18, &SaitourokuRecord::placeRecord}, {20, &SaitourokuRecord::ndcClass},
+    {22, &SaitourokuRecord::skip}};
 
 QByteArray EncodeSintyakuRecord(const SintyakuRecord& r);
 SintyakuRecord DecodeSintyakuRecord(const char* data);

@@ -8,44 +8,63 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <cstddef>
+
 #include "store/registration/RegistrationDesk.h"
 
 namespace lx::registrationwindow {
 
 namespace {
 
-const TextField kBasicHead[] = {
-    {"EbookN", "書名：", &Form::EbookN},
-    {"EbookY", "書名ヨミ：", &Form::EbookY},
-    {"EsrN", "シリーズ：", &Form::EsrN},
-    {"EsrY", "シリーズヨミ：", &Form::EsrY},
-    {"EwriterN", "著者：", &Form::EwriterN},
-    {"EwriterY", "著者ヨミ：", &Form::EwriterY},
-    {"EpubN", "出版者：", &Form::EpubN},
-    {"EpubYomi", "出版者ヨミ：", &Form::EpubYomi},
-    {"EpubY", "出版年：", &Form::EpubY},
-    {"Eteika", "定価：", &Form::Eteika},
+const FieldCaption kBasicHead[] = {
+    {"EbookN", "書名："}, {"EbookY", "書名ヨミ："}, {"EsrN", "シリーズ："}, {"EsrY", "シリーズヨミ："}, {"EwriterN", "著者："},
+    {"EwriterY", "著者ヨミ："}, {"EpubN", "出版者："}, {"EpubYomi", "出版者ヨミ："}, {"EpubY", "出版年："}, {"Eteika", "定価："},
 };
-const TextField kBasicDetailHead[] = {
-    {"Ebook2N", "書名２：", &Form::Ebook2N},
-    {"Ebook2Y", "書名２ヨミ：", &Form::Ebook2Y},
-    {"Ewriter2N", "著者２：", &Form::Ewriter2N},
-    {"Ewriter2Y", "著者２ヨミ：", &Form::Ewriter2Y},
-    {"Ewriter3N", "著者３：", &Form::Ewriter3N},
-    {"Ewriter3Y", "著者３ヨミ：", &Form::Ewriter3Y},
-    {"Ewriter4N", "著者４：", &Form::Ewriter4N},
-    {"Ewriter4Y", "著者４ヨミ：", &Form::Ewriter4Y},
-    {"Egensyo", "原書名：", &Form::Egensyo},
-    {"EkenmeiN", "件名：", &Form::EkenmeiN},
-    {"EkenmeiY", "件名ヨミ：", &Form::EkenmeiY},
-    {"Ekanren", "関連：", &Form::Ekanren},
-    {"Etokki", "特記：", &Form::Etokki},
+const FieldCaption kBasicDetailHead[] = {
+    {"Ebook2N", "書名２："}, {"Ebook2Y", "書名２ヨミ："}, {"Ewriter2N", "著者２："}, {"Ewriter2Y", "著者２ヨミ："}, {"Ewriter3N", "著者３："},
+    {"Ewriter3Y", "著者３ヨミ："}, {"Ewriter4N", "著者４："}, {"Ewriter4Y", "著者４ヨミ："}, {"Egensyo", "原書名："}, {"EkenmeiN", "件名："},
+    {"EkenmeiY", "件名ヨミ："}, {"Ekanren", "関連："}, {"Etokki", "特記："},
 };
+
+// The form's fields by the names of the controls that show them: the texts of the line edits and memos, and
+// the code lists. The record previews (Mbsyosi, Mlsyosi) are shown, never copied back.
+const std::pair<const char*, QString Form::*> kTextMembers[] = {
+    {"EbookN", &Form::EbookN},       {"EbookY", &Form::EbookY},       {"EsrN", &Form::EsrN},
+    {"EsrY", &Form::EsrY},           {"EwriterN", &Form::EwriterN},   {"EwriterY", &Form::EwriterY},
+    {"EpubN", &Form::EpubN},         {"EpubYomi", &Form::EpubYomi},   {"Eteika", &Form::Eteika},
+    {"Eisbn", &Form::Eisbn},         {"EpubY", &Form::EpubY},         {"Ezenkoku", &Form::Ezenkoku},
+    {"Ebunrui", &Form::Ebunrui},     {"EsyosiID", &Form::EsyosiID},   {"Epage", &Form::Epage},
+    {"Esize", &Form::Esize},         {"Ebook2N", &Form::Ebook2N},     {"Ebook2Y", &Form::Ebook2Y},
+    {"Ewriter2N", &Form::Ewriter2N}, {"Ewriter2Y", &Form::Ewriter2Y}, {"Ewriter3N", &Form::Ewriter3N},
+    {"Ewriter3Y", &Form::Ewriter3Y}, {"Ewriter4N", &Form::Ewriter4N}, {"Ewriter4Y", &Form::Ewriter4Y},
+    {"Egensyo", &Form::Egensyo},     {"EkenmeiN", &Form::EkenmeiN},   {"EkenmeiY", &Form::EkenmeiY},
+    {"Ekanren", &Form::Ekanren},     {"Etokki", &Form::Etokki},       {"Ehanb", &Form::Ehanb},
+    {"Ekanzi", &Form::Ekanzi},       {"Mtyuuki", &Form::Mtyuuki},     {"Mnaiyou", &Form::Mnaiyou},
+    {"Msyuuroku", &Form::Msyuuroku}, {"Mtyosya", &Form::Mtyosya},     {"Msankou", &Form::Msankou},
+    {"Eukey", &Form::Eukey},         {"Ekprice", &Form::Ekprice},     {"Eszei", &Form::Eszei},
+    {"Ezprice", &Form::Ezprice},     {"Ewari", &Form::Ewari},         {"Ebunrui2", &Form::Ebunrui2},
+    {"Etosyo", &Form::Etosyo},       {"Etuika", &Form::Etuika},       {"Ehukuref", &Form::Ehukuref},
+    {"Egenbo", &Form::Egenbo},       {"Ehukuhon", &Form::Ehukuhon},
+};
+const std::pair<const char*, store::ListField Form::*> kListMembers[] = {
+    {"CBsyubetu", &Form::CBsyubetu}, {"CBsiryou", &Form::CBsiryou}, {"CBhimoku", &Form::CBhimoku},
+    {"CBmise", &Form::CBmise},       {"CBzsiki", &Form::CBzsiki},   {"CBwsiki", &Form::CBwsiki},
+    {"CBbetu", &Form::CBbetu},       {"CBtana", &Form::CBtana},     {"CBkyouka", &Form::CBkyouka},
+    {"CBkinka", &Form::CBkinka},     {"CBsyozou", &Form::CBsyozou},
+};
+
+// The member of `name` in `table`; null for a name that is no field of the form.
+template <typename Member, std::size_t N>
+Member MemberOf(const std::pair<const char*, Member> (&table)[N], const QString& name) {
+  for (const auto& [n, member] : table)
+    if (name == QLatin1String(n)) return member;
+  return nullptr;
+}
 
 }  // namespace
 
-const std::span<const TextField> kSharedBasicFields{kBasicHead};
-const std::span<const TextField> kSharedBasicDetailFields{kBasicDetailHead};
+const std::span<const FieldCaption> kSharedBasicFields{kBasicHead};
+const std::span<const FieldCaption> kSharedBasicDetailFields{kBasicDetailHead};
 
 QString ToCrlf(QString t) {
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -54,35 +73,40 @@ QString ToCrlf(QString t) {
 
 QString FromCrlf(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-FieldControls::FieldControls(std::initializer_list<std::span<const TextField>> texts, std::span<const TextField> memos,
-                             std::initializer_list<std::span<const ListFieldInfo>> lists)
-    : texts_(texts), memoFields_(memos), listFields_(lists) {}
+namespace {
 
-QLineEdit* FieldControls::AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
-  auto* e = new QLineEdit(page);
-  e->setObjectName(name);
-  layout->addRow(caption, e);
-  edits_.insert(name, e);
-  return e;
-}
-
-QLineEdit* FieldControls::AddEdit(QWidget* page, QFormLayout* layout, const TextField& f) {
-  return AddEdit(page, layout, QLatin1String(f.name), QString::fromUtf8(f.caption));
-}
-
-QComboBox* FieldControls::AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
-  auto* c = new QComboBox(page);
+// A control named `name` in a new row of `layout` with `caption`, kept by its name.
+template <typename Control>
+Control* NewRow(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption,
+                QHash<QString, Control*>& byName) {
+  auto* c = new Control(page);
   c->setObjectName(name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  c->lineEdit()->setObjectName(name);
   layout->addRow(caption, c);
-  lists_.insert(name, c);
+  byName.insert(name, c);
   return c;
 }
 
-QComboBox* FieldControls::AddList(QWidget* page, QFormLayout* layout, const ListFieldInfo& l) {
-  return AddList(page, layout, QLatin1String(l.name), QString::fromUtf8(l.caption));
+}  // namespace
+
+QLineEdit* FieldControls::AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
+  auto* e = NewRow(page, layout, name, caption, edits_);
+  if (QString Form::*member = MemberOf(kTextMembers, name)) editCopies_.emplace_back(e, member);
+  return e;
+}
+
+QComboBox* FieldControls::AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
+  auto* c = NewRow(page, layout, name, caption, lists_);
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  c->lineEdit()->setObjectName(name);
+  if (store::ListField Form::*member = MemberOf(kListMembers, name)) listCopies_.emplace_back(c, member);
+  return c;
+}
+
+QPlainTextEdit* FieldControls::AddMemo(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
+  auto* m = NewRow(page, layout, name, caption, memos_);
+  if (QString Form::*member = MemberOf(kTextMembers, name)) memoCopies_.emplace_back(m, member);
+  return m;
 }
 
 QPushButton* FieldControls::AddCodeTableButton(QWidget* page, QFormLayout* layout, const QString& list) {
@@ -108,14 +132,6 @@ void FieldControls::ShowZyoseki(QCheckBox* box, int mark) {
   box->setText(mark == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
 }
 
-QPlainTextEdit* FieldControls::AddMemo(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
-  auto* m = new QPlainTextEdit(page);
-  m->setObjectName(name);
-  layout->addRow(caption, m);
-  memos_.insert(name, m);
-  return m;
-}
-
 void FieldControls::AttachNumberFields(QLineEdit* Eznum, QLineEdit* Ejan) {
   Eznum_ = Eznum;
   Ejan_ = Ejan;
@@ -124,39 +140,33 @@ void FieldControls::AttachNumberFields(QLineEdit* Eznum, QLineEdit* Ejan) {
 void FieldControls::ToForm(Form& f) const {
   if (Eznum_) f.Eznum = Eznum_->text();
   if (Ejan_) f.Ejan = Ejan_->text();
-  for (const auto& table : texts_)
-    for (const TextField& t : table) f.*(t.member) = edit(QLatin1String(t.name))->text();
-  for (const TextField& t : memoFields_) f.*(t.member) = ToCrlf(memo(QLatin1String(t.name))->toPlainText());
-  for (const auto& table : listFields_)
-    for (const ListFieldInfo& l : table) {
-      const QComboBox* c = list(QLatin1String(l.name));
-      store::ListField& lf = f.*(l.member);
-      lf.text = c->currentText();
-      const int i = c->currentIndex();
-      lf.itemIndex = i >= 0 && c->itemText(i) == lf.text ? i : -1;
-    }
+  for (const auto& [e, member] : editCopies_) f.*member = e->text();
+  for (const auto& [m, member] : memoCopies_) f.*member = ToCrlf(m->toPlainText());
+  for (const auto& [c, member] : listCopies_) {
+    store::ListField& lf = f.*member;
+    lf.text = c->currentText();
+    const int i = c->currentIndex();
+    lf.itemIndex = i >= 0 && c->itemText(i) == lf.text ? i : -1;
+  }
 }
 
 void FieldControls::ToControls(const Form& f) const {
   if (Eznum_) Eznum_->setText(f.Eznum);
   if (Ejan_) Ejan_->setText(f.Ejan);
-  for (const auto& table : texts_)
-    for (const TextField& t : table) edit(QLatin1String(t.name))->setText(f.*(t.member));
-  for (const TextField& t : memoFields_) memo(QLatin1String(t.name))->setPlainText(FromCrlf(f.*(t.member)));
-  for (const auto& table : listFields_)
-    for (const ListFieldInfo& l : table) {
-      QComboBox* c = list(QLatin1String(l.name));
-      const store::ListField& lf = f.*(l.member);
-      const QSignalBlocker block(c);
-      QStringList now;
-      for (int i = 0; i < c->count(); ++i) now << c->itemText(i);
-      if (now != lf.items) {
-        c->clear();
-        c->addItems(lf.items);
-      }
-      c->setCurrentIndex(lf.itemIndex);
-      if (lf.itemIndex < 0) c->setEditText(lf.text);
+  for (const auto& [e, member] : editCopies_) e->setText(f.*member);
+  for (const auto& [m, member] : memoCopies_) m->setPlainText(FromCrlf(f.*member));
+  for (const auto& [c, member] : listCopies_) {
+    const store::ListField& lf = f.*member;
+    const QSignalBlocker block(c);
+    QStringList now;
+    for (int i = 0; i < c->count(); ++i) now << c->itemText(i);
+    if (now != lf.items) {
+      c->clear();
+      c->addItems(lf.items);
     }
+    c->setCurrentIndex(lf.itemIndex);
+    if (lf.itemIndex < 0) c->setEditText(lf.text);
+  }
   if (QPlainTextEdit* m = memo(QStringLiteral("Mbsyosi"))) m->setPlainText(f.Mbsyosi);
   if (QPlainTextEdit* m = memo(QStringLiteral("Mlsyosi"))) m->setPlainText(f.Mlsyosi);
   if (zyoseki_) ShowZyoseki(zyoseki_, f.CBzyoseki);

@@ -305,6 +305,12 @@ TEST_F(KztouForm, TheHiddenDetailedPageIsRecordedAndShownAgain) {
   EXPECT_EQ(f.edit("Ebook2Y")->text(), "ダイニ");
 }
 
+TEST_F(KztouForm, EveryFieldOfTheRecordPagesIsCopiedToTheFormAndBack) {
+  Settings();
+  Start();
+  ExpectEveryPageFieldCopied();
+}
+
 TEST_F(KztouForm, LeavingTheLookupFieldAfterACancelIsSwallowedOnce) {
   Settings();
   TMainForm& f = Start();

@@ -206,6 +206,12 @@ TEST_F(ZtourokuForm, ANewMaterialIsRegisteredOnAnEmptyCollection) {
   form.reset();
 }
 
+TEST_F(ZtourokuForm, EveryFieldOfTheRecordPagesIsCopiedToTheFormAndBack) {
+  Settings();
+  Start();
+  ExpectEveryPageFieldCopied();
+}
+
 TEST_F(ZtourokuForm, TheRecordEditLockOfAnotherTerminalIsAskedForAndTakenOverOnYes) {
   Settings();
   Put(kZn7, "2\r\n");

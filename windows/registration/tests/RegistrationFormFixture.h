@@ -4,9 +4,12 @@
 // needs.
 // Each program's fixture writes its own system and terminal settings and adds its own helpers.
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStringList>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,38 @@ class RegistrationFormTest : public ::testing::Test {
     ASSERT_TRUE(form->Eznum->isEnabled()) << "no scan reaches the number field for " << number.toStdString();
     if (!form->Eznum->text().isEmpty()) ui::testing::Retype(form->Eznum, QString());
     ui::testing::Scan(form->Eznum, number);
+  }
+
+  // Every line edit, memo and code list of the record pages goes into the form and comes back from it: each
+  // shows a text of its own, the window copies its controls into the form, they are emptied, and the window
+  // copies the form back. A field the copying left out loses its text. The record previews (read only) are
+  // shown, not copied.
+  void ExpectEveryPageFieldCopied() {
+    QList<QLineEdit*> edits;
+    QList<QPlainTextEdit*> memos;
+    QList<QComboBox*> lists;
+    for (QTabWidget* pages : {form->PCbase, form->PCkobetu}) {
+      for (QLineEdit* e : pages->template findChildren<QLineEdit*>())
+        if (form->edit(e->objectName()) == e) edits << e;
+      for (QPlainTextEdit* m : pages->template findChildren<QPlainTextEdit*>())
+        if (form->memo(m->objectName()) == m && !m->isReadOnly()) memos << m;
+      for (QComboBox* c : pages->template findChildren<QComboBox*>())
+        if (form->list(c->objectName()) == c) lists << c;
+    }
+    ASSERT_FALSE(edits.isEmpty() || memos.isEmpty() || lists.isEmpty());
+    const auto own = [](const QObject* w) { return w->objectName() + QStringLiteral("の値"); };
+    for (QLineEdit* e : edits) e->setText(own(e));
+    for (QPlainTextEdit* m : memos) m->setPlainText(own(m) + QStringLiteral("\n二行目"));
+    for (QComboBox* c : lists) c->setEditText(own(c));
+    form->ControlsToForm();
+    for (QLineEdit* e : edits) e->clear();
+    for (QPlainTextEdit* m : memos) m->clear();
+    for (QComboBox* c : lists) c->setEditText(QString());
+    form->FormToControls();
+    for (QLineEdit* e : edits) EXPECT_EQ(e->text(), own(e)) << e->objectName().toStdString();
+    for (QPlainTextEdit* m : memos)
+      EXPECT_EQ(m->toPlainText(), own(m) + QStringLiteral("\n二行目")) << m->objectName().toStdString();
+    for (QComboBox* c : lists) EXPECT_EQ(c->currentText(), own(c)) << c->objectName().toStdString();
   }
 
   platform::TestRoots roots;

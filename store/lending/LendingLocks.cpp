@@ -1,9 +1,8 @@
 #include "store/lending/LendingLocks.h"
 
-#include <QDir>
-
 #include <algorithm>
 
+#include "platform/FolderListings.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/SougoLending.h"
 
@@ -11,7 +10,7 @@ namespace lx::store::lending {
 
 QList<QPair<int, QString>> ListKasiFiles(const QString& folder) {
   QList<QPair<int, QString>> files;
-  for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+  for (const QString& name : platform::ListedFiles(folder)) {
     if (name.size() <= 5 || !name.startsWith(QLatin1String("KASI_"), Qt::CaseInsensitive)) continue;
     const QString digits = name.mid(5);
     bool ok = false;

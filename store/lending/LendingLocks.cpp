@@ -1,8 +1,9 @@
 #include "store/lending/LendingLocks.h"
 
+#include <QDir>
+
 #include <algorithm>
 
-#include "platform/FolderListings.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/SougoLending.h"
 
@@ -10,7 +11,7 @@ namespace lx::store::lending {
 
 QList<QPair<int, QString>> ListKasiFiles(const QString& folder) {
   QList<QPair<int, QString>> files;
-  for (const QString& name : platform::ListedFiles(folder)) {
+  for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
     if (name.size() <= 5 || !name.startsWith(QLatin1String("KASI_"), Qt::CaseInsensitive)) continue;
     const QString digits = name.mid(5);
     bool ok = false;

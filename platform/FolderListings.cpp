@@ -130,6 +130,7 @@ QList<QList<ListedEntry>> ListFoldersAhead(const QStringList& nativeFolders, std
   struct Read {
     bool stamped = false, listed = false;
     FileStamp stamp;
+    QList<ListedEntry> entries;
   };
   std::vector<Read> reads(static_cast<size_t>(nativeFolders.size()));
   // The listings kept already: those whose folders are still as they were need no listing.
@@ -149,14 +150,15 @@ QList<QList<ListedEntry>> ListFoldersAhead(const QStringList& nativeFolders, std
       Read& r = reads[i];
       r.stamped = FolderStampOf(folder, r.stamp);
       if (!r.stamped || keptAsIs(i)) continue;
-      r.listed = ReadEntries(folder, out[static_cast<qsizetype>(i)]);
+      r.listed = ReadEntries(folder, r.entries);
     }
   });
   for (size_t i = 0; i < reads.size(); ++i) {
     const QString& folder = nativeFolders[static_cast<qsizetype>(i)];
     const Read& r = reads[i];
     if (r.listed) {
-      Keep(folder, r.stamp, out[static_cast<qsizetype>(i)]);
+      out[static_cast<qsizetype>(i)] = r.entries;
+      Keep(folder, r.stamp, r.entries);
     } else if (!r.stamped || !keptAsIs(i)) {
       Listings().remove(folder);
       out[static_cast<qsizetype>(i)].clear();

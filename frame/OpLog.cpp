@@ -40,7 +40,7 @@ void ReadLogSettings(Session& session, int programCode, const QString& builtInMa
   if (!log.mask.contains(QLatin1Char('1'))) log.mask = kFullLogMask;
 
   QStringList lines;
-  if (platform::LoadTextLines(kLogSettingsPath, lines) != 0) return;
+  if (platform::LoadTextLines(kLogSettingsPath, lines, session.settingsFiles) != 0) return;
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
     if (f.size() == 2) {

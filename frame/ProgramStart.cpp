@@ -1,8 +1,6 @@
 #include "frame/ProgramStart.h"
 
-#include <QDir>
 #include <QRegularExpression>
-
 
 #include "frame/BuildCheck.h"
 #include "frame/KidouRecord.h"
@@ -11,22 +9,31 @@
 #include "frame/SchoolSettings.h"
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
+#include "platform/FolderListings.h"
 #include "platform/Paths.h"
 #include "platform/WriterFiles.h"
 
 namespace lx::frame {
 
 void CleanDeadWritersOfSharedFolders() {
+  // On a share each listing is several round trips: the roots looked in for names spelt otherwise and the
+  // folder of the user folders are listed side by side first, then every folder to clean, each once.
+  const QString kasidasi = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KASIDASI"));
+  platform::ListFoldersAhead({platform::MapPath(QStringLiteral("\\LXBASEGYO")),
+                              platform::MapPath(QStringLiteral("\\LXBASEDAT")), kasidasi});
+  QStringList folders;
   for (const char* folder :
        {"\\LXBASEGYO\\HAITA", "\\LXBASEGYO\\LXI", "\\LXBASEGYO\\KIDOU", "\\LXBASEGYO\\KASIDASI",
         "\\LXBASEDAT\\KASIDASI\\SOUGO", "\\LXBASEGYO\\KASIDASI\\SOUGO", "\\LXBASEDAT\\YOYAKU", "\\LXBASEGYO\\YOYAKU",
         "\\LXBASEDAT\\hukuhon", "\\LXBASEGYO\\hukuhon", "\\LXBASEDAT\\Hat", "\\LXBASEGYO\\SOUGO"})
-    platform::CleanDeadWriterFiles(platform::MapPath(QString::fromLatin1(folder)));
-  // The user folders (S, T or E and the two-digit year), found by one listing.
+    folders.append(platform::MapPath(QString::fromLatin1(folder)));
+  // The user folders (S, T or E and the two-digit year).
   static const QRegularExpression userFolder(QStringLiteral("^[STEste]\\d\\d$"));
-  const QString kasidasi = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KASIDASI"));
-  for (const QString& name : QDir(kasidasi).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-    if (userFolder.match(name).hasMatch()) platform::CleanDeadWriterFiles(kasidasi + QLatin1Char('/') + name);
+  for (const QString& name : platform::ListedFolders(kasidasi))
+    if (userFolder.match(name).hasMatch()) folders.append(kasidasi + QLatin1Char('/') + name);
+  folders.removeDuplicates();
+  const QList<QList<platform::ListedEntry>> listings = platform::ListFoldersAhead(folders);
+  for (qsizetype i = 0; i < folders.size(); ++i) platform::CleanDeadWriterFiles(folders[i], listings[i]);
 }
 
 bool StartProgramSession(Session& session, const ProgramInfo& info, const QString& caption,

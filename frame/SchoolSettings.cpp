@@ -18,7 +18,7 @@ constexpr CodeTableInfo kTables[] = {
 
 int ReadSchoolSettings(Session& session) {
   QStringList lines;
-  if (platform::LoadTextLines(kSchoolSettingsPath, lines) != 0) return -1;
+  if (platform::LoadTextLines(kSchoolSettingsPath, lines, session.settingsFiles) != 0) return -1;
   SchoolValues& s = session.school;
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "platform/FileMemo.h"
+
 namespace lx::frame {
 
 class HaitaLockSet;
@@ -71,6 +73,9 @@ struct Session {
   std::function<void(const QString&)> showMessage;
   // The locks of the commit in progress (HaitaLockSet.h), which the locks it orders join; null between commits.
   HaitaLockSet* lockSet = nullptr;
+  // The settings files this program's readers have read (system, school, log and terminal settings): one
+  // start asks several of them more than once, and a file unchanged since its last reading costs one stat.
+  platform::FileMemo settingsFiles;
 };
 
 }  // namespace lx::frame

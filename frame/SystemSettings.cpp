@@ -36,7 +36,7 @@ int SystemRecordType(const QStringList& fields) {
 
 int ReadSystemSettings(Session& session) {
   QStringList lines;
-  if (platform::LoadTextLines(kSystemSettingsPath, lines) != 0) return -2;
+  if (platform::LoadTextLines(kSystemSettingsPath, lines, session.settingsFiles) != 0) return -2;
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
     switch (SystemRecordType(f)) {
@@ -59,10 +59,9 @@ int ReadSystemSettings(Session& session) {
   return 0;
 }
 
-int ReadSystemRecord(int type, QStringList& fields) {
-  fields.clear();
-  QStringList lines;
-  if (platform::LoadTextLines(kSystemSettingsPath, lines) != 0) return -2;
+namespace {
+
+int FindSystemRecord(const QStringList& lines, int type, QStringList& fields) {
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
     if (SystemRecordType(f) == type) {
@@ -71,6 +70,22 @@ int ReadSystemRecord(int type, QStringList& fields) {
     }
   }
   return -1;
+}
+
+}  // namespace
+
+int ReadSystemRecord(int type, QStringList& fields) {
+  fields.clear();
+  QStringList lines;
+  if (platform::LoadTextLines(kSystemSettingsPath, lines) != 0) return -2;
+  return FindSystemRecord(lines, type, fields);
+}
+
+int ReadSystemRecord(Session& session, int type, QStringList& fields) {
+  fields.clear();
+  QStringList lines;
+  if (platform::LoadTextLines(kSystemSettingsPath, lines, session.settingsFiles) != 0) return -2;
+  return FindSystemRecord(lines, type, fields);
 }
 
 int WebLookupRange(int value) {

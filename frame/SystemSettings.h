@@ -31,6 +31,8 @@ int ReadSystemSettings(Session& session);
 // The fields of the first line of record type `type` (field 0 included). 0 when found, -1 when the file has
 // no such line, -2 when the file does not exist.
 int ReadSystemRecord(int type, QStringList& fields);
+// The same through the session's memo of settings files (one stat when the file is unchanged since).
+int ReadSystemRecord(Session& session, int type, QStringList& fields);
 
 // The record type of a split line, or -1 when field 0 is empty or not a number.
 int SystemRecordType(const QStringList& fields);

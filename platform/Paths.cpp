@@ -10,9 +10,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include <time.h>
-
 #include "platform/FileMemo.h"
+#include "platform/FolderListings.h"
 
 namespace lx::platform {
 namespace {
@@ -92,54 +91,24 @@ bool Caseless(const QString& name) {
   return true;
 }
 
-// The listings of folders looked in for a name spelt otherwise (one memo per thread), each kept with the
-// folder's stamp: a listing is used again while the folder's inode and times are as they were, since adding,
-// removing or renaming an entry changes the folder's times. A start that looks for several missing names in
-// one folder (a share's round trips: a listing is several) lists it once. File times move in clock ticks of a
-// few milliseconds, so an entry made in the tick of a listing could leave the folder's times as listed: a
-// folder changed in the last seconds is listed again each time.
-struct FolderListing {
-  FileStamp stamp;
-  QStringList entries;
-};
-QHash<QString, FolderListing>& Listings() {
-  thread_local QHash<QString, FolderListing> listings;
-  return listings;
-}
-constexpr qsizetype kMaxListedFolders = 256;
-constexpr qint64 kSettledNs = 2000000000;  // a folder unchanged this long keeps its listing
-
 // The entry of `dir` spelt like `name` but for letter case, or an empty text. *listed tells whether the
 // folder could be read at all. For a caseless name the only such entry is the name itself, which every
 // caller takes when nothing is found, so it needs no listing (on a share a listing is several round trips).
+// The folder's listing is the one every reader of it shares (FolderListings.h).
 QString FindCaseInsensitive(const QString& nativeFolder, const QString& name, bool* listed) {
-  FileStamp stamp;
-  *listed = FolderStampOf(nativeFolder, stamp);
-  QHash<QString, FolderListing>& listings = Listings();
-  if (!*listed) {
-    listings.remove(nativeFolder);
+  if (Caseless(name)) {
+    FileStamp stamp;
+    *listed = FolderStampOf(nativeFolder, stamp);
     return {};
   }
-  if (Caseless(name)) return {};
-  auto it = listings.find(nativeFolder);
-  if (it == listings.end() || !(it->stamp == stamp)) {
-    const QStringList entries =
-        QDir(nativeFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const qint64 nowNs = static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec;
-    if (nowNs - std::max(stamp.modified, stamp.changed) < kSettledNs) {
-      listings.remove(nativeFolder);
-      for (const QString& e : entries)
-        if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
-      return {};
-    }
-    if (listings.size() >= kMaxListedFolders) listings.clear();
-    it = listings.insert(nativeFolder, FolderListing{stamp, entries});
+  QList<ListedEntry> entries;
+  *listed = ListEntries(nativeFolder, entries);
+  if (!*listed) {  // a folder there that cannot be read
+    FileStamp stamp;
+    *listed = FolderStampOf(nativeFolder, stamp);
   }
-  for (const QString& e : it->entries) {
-    if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
-  }
+  for (const ListedEntry& e : entries)
+    if (e.name.compare(name, Qt::CaseInsensitive) == 0) return e.name;
   return {};
 }
 

@@ -33,6 +33,14 @@ int LoadTextLines(const QString& path, QStringList& lines) {
   return 0;
 }
 
+int LoadTextLines(const QString& path, QStringList& lines, FileMemo& memo) {
+  QByteArray bytes;
+  lines.clear();
+  if (memo.Read(MapPath(path), bytes) < 0) return -1;
+  lines = SplitLines(DecodeWithBom(bytes, Encoding::Cp932));
+  return 0;
+}
+
 int LoadBoundedTextLines(const QString& path, QStringList& lines, qint64 maxBytes, qsizetype maxLines) {
   lines.clear();
   const QString native = MapPath(path);

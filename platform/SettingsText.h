@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/CodePage.h"
+#include "platform/FileMemo.h"
 
 namespace lx::platform {
 
@@ -12,6 +13,8 @@ namespace lx::platform {
 // cannot be read. A last line without CR LF counts; a final CR LF adds no empty line; a lone LF or CR also
 // ends a line (files edited by hand).
 int LoadTextLines(const QString& path, QStringList& lines);
+// The same through a memo of the files read before (FileMemo.h): a file unchanged since costs one stat.
+int LoadTextLines(const QString& path, QStringList& lines, FileMemo& memo);
 // The same for a file from outside, within stated bounds: -2 when it is larger than `maxBytes` or has more
 // than `maxLines` lines (counted on the bytes, before any line is made; nothing is read into `lines`).
 int LoadBoundedTextLines(const QString& path, QStringList& lines, qint64 maxBytes, qsizetype maxLines);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/FolderListings.h"
 #include "platform/Paths.h"
 
 namespace lx::platform {
@@ -81,7 +82,9 @@ bool MatchesWildcard(const QString& name, const QString& pattern) {
   return Match(nm, pat, 0, 0, lastDot, memo);
 }
 
-QList<FolderEntry> ListFolder(const QString& patternPath, ListKind kind) {
+namespace {
+
+QList<FolderEntry> ListMatching(const QString& patternPath, ListKind kind, bool withStamps) {
   const qsizetype cut = std::max(patternPath.lastIndexOf(QLatin1Char('\\')), patternPath.lastIndexOf(QLatin1Char('/')));
   QString folderPart = cut < 0 ? QString() : patternPath.left(cut == 0 ? 1 : cut);
   QString pattern = patternPath.mid(cut + 1);
@@ -92,16 +95,22 @@ QList<FolderEntry> ListFolder(const QString& patternPath, ListKind kind) {
   if (folderPart.size() == 2 && folderPart[1] == QLatin1Char(':')) folderPart += QLatin1Char('\\');
   const QString folder = folderPart.isEmpty() ? QDir::currentPath() : MapPath(folderPart);
 
-  QDir::Filters filters = QDir::NoDotAndDotDot;
-  if (kind != ListKind::Folders) filters |= QDir::Files;
-  if (kind != ListKind::Files) filters |= QDir::Dirs;
+  // The folder's shared listing (FolderListings.h); sizes and times are asked of the matching files only.
+  QList<ListedEntry> entries;
+  ListEntries(folder, entries);
   QList<FolderEntry> out;
-  const QFileInfoList infos = QDir(folder).entryInfoList(filters, QDir::NoSort);
-  for (const QFileInfo& fi : infos) {
-    const QString name = fi.fileName();
-    if (name.startsWith(QLatin1Char('.'))) continue;
-    if (!MatchesWildcard(name, pattern)) continue;
-    out.append(FolderEntry{name, fi.isDir(), fi.isDir() ? 0 : fi.size(), fi.lastModified()});
+  for (const ListedEntry& e : entries) {
+    if (e.hidden() || e.kind == EntryKind::Other) continue;
+    const bool isFolder = e.kind == EntryKind::Folder;
+    if (isFolder ? kind == ListKind::Files : kind == ListKind::Folders) continue;
+    if (!MatchesWildcard(e.name, pattern)) continue;
+    FolderEntry entry{e.name, isFolder, 0, {}};
+    if (withStamps) {
+      const QFileInfo fi(folder + QLatin1Char('/') + e.name);
+      entry.size = isFolder ? 0 : fi.size();
+      entry.modified = fi.lastModified();
+    }
+    out.append(entry);
   }
   std::sort(out.begin(), out.end(), [](const FolderEntry& a, const FolderEntry& b) {
     const int c = a.name.compare(b.name, Qt::CaseInsensitive);
@@ -110,9 +119,13 @@ QList<FolderEntry> ListFolder(const QString& patternPath, ListKind kind) {
   return out;
 }
 
+}  // namespace
+
+QList<FolderEntry> ListFolder(const QString& patternPath, ListKind kind) { return ListMatching(patternPath, kind, true); }
+
 QStringList ListNames(const QString& patternPath, ListKind kind) {
   QStringList names;
-  for (const FolderEntry& e : ListFolder(patternPath, kind)) names << e.name;
+  for (const FolderEntry& e : ListMatching(patternPath, kind, false)) names << e.name;
   return names;
 }
 

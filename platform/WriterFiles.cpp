@@ -1,7 +1,6 @@
 #include "platform/WriterFiles.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/SystemInfo.h"
+#include "platform/FolderListings.h"
 
 namespace lx::platform {
 
@@ -52,16 +52,23 @@ bool ParsePrivateFileName(const QString& name, QString* host, qint64* process) {
 }
 
 int CleanDeadWriterFiles(const QString& nativeFolder) {
-  const QDir dir(nativeFolder);
-  const QFileInfoList entries = dir.entryInfoList(QStringList{QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+  // The folder's shared listing (FolderListings.h): a start cleans several folders that it lists again for
+  // other reasons.
+  QList<ListedEntry> entries;
+  ListEntries(nativeFolder, entries);
+  return CleanDeadWriterFiles(nativeFolder, entries);
+}
+
+int CleanDeadWriterFiles(const QString& nativeFolder, const QList<ListedEntry>& entries) {
   const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
   int deleted = 0;
-  for (const QFileInfo& e : entries) {
+  for (const ListedEntry& e : entries) {
     QString host;
     qint64 process = 0;
-    if (!ParsePrivateFileName(e.fileName(), &host, &process)) continue;
-    if (WriterGone(host, process) || e.lastModified() < hourAgo) {
-      if (QFile::remove(e.absoluteFilePath())) ++deleted;
+    if (e.kind != EntryKind::File || !ParsePrivateFileName(e.name, &host, &process)) continue;
+    const QFileInfo file(nativeFolder + QLatin1Char('/') + e.name);
+    if (WriterGone(host, process) || file.lastModified() < hourAgo) {
+      if (QFile::remove(file.absoluteFilePath())) ++deleted;
     }
   }
   return deleted;

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/FolderListings.h"
+
 namespace lx::platform {
 
 // This PC's name as it stands in private file names and lock files: letters, digits and '-' only.
@@ -30,5 +32,7 @@ bool ParsePrivateFileName(const QString& fileName, QString* host, qint64* proces
 // writer older than an hour (a live writer keeps one for well under a second). Returns how many were
 // deleted.
 int CleanDeadWriterFiles(const QString& nativeFolder);
+// The same from the folder's listing just made (FolderListings.h).
+int CleanDeadWriterFiles(const QString& nativeFolder, const QList<ListedEntry>& entries);
 
 }  // namespace lx::platform

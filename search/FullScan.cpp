@@ -396,8 +396,7 @@ class ScanPart {
  public:
   ScanPart(const WordSet& words, const std::vector<bool>& plainWord, const QString& weight,
            const SearchConditions& conditions, bool withHoldings)
-      : hits(words, weight),
-        words_(words),
+      : words_(words),
         plainWord_(plainWord),
         weight_(weight),
         conditions_(conditions),
@@ -405,15 +404,15 @@ class ScanPart {
         basics_(store::RecordKind::Basic, kScanBlockRecords),
         holdings_(store::RecordKind::Holding, store::kSlotsPerFile) {}
 
-  // Scans the place file of Sentory name `name`.
-  void ScanPlaceFile(const QString& name) {
+  // Scans the place file of Sentory name `name` into `hits`.
+  void ScanPlaceFile(const QString& name, ScanHits& hits) {
     const int k = SentoryNumberOfName(name);
     const int rs = places_.Read(k);
     if (rs == -2) ++report.damagedFiles;
     if (rs != 0 && rs != -2) return;
     const size_t before = hits.size();
     int rl = -1;
-    const int rb = ScanFile(k, rl);
+    const int rb = ScanFile(k, rl, hits);
     if (rb == 0 || rb == -2) {
       ++report.filesRead;
       report.damagedFiles += (rb == -2 ? 1 : 0) + (rl == -2 ? 1 : 0);
@@ -423,7 +422,6 @@ class ScanPart {
     }
   }
 
-  ScanHits hits;
   SearchReport report;
 
  private:
@@ -431,7 +429,7 @@ class ScanPart {
   // them. The status of the basic file as SyosiFileBlocks::Close gives it; `rl` that of the holding file (-1
   // none opened). A holding file that cannot be read to its end leaves the records matched on their basic
   // records alone.
-  int ScanFile(int k, int& rl) {
+  int ScanFile(int k, int& rl, ScanHits& hits) {
     rl = -1;
     if (basics_.Open(k) != 0) return -1;
     int held = 0;
@@ -449,14 +447,14 @@ class ScanPart {
         if (j >= records) break;
         const qint32 number = places_[j];
         if (number <= 0) continue;
-        ScanRecord(number, basics_.Record(i), j < held ? holdings_.Record(j) : nullptr);
+        ScanRecord(number, basics_.Record(i), j < held ? holdings_.Record(j) : nullptr, hits);
       }
     }
     return basics_.Close();
   }
 
   // One record with its holding record (none: nullptr): its hits added.
-  void ScanRecord(qint32 number, const char* basic, const char* holding) {
+  void ScanRecord(qint32 number, const char* basic, const char* holding, ScanHits& hits) {
     QStringView text, hold;
     quint64 found = 0;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
@@ -523,10 +521,14 @@ class ScanPart {
   std::vector<char16_t> shownTitle_;
 };
 
-// Place files a part scans: a large collection is scanned in a few parts side by side, each a run of
-// neighbouring place files, since on a school's share most of a file's time is spent waiting for it.
+// Place files a part scans: a large collection is scanned in a few parts side by side, since on a school's
+// share most of a file's time is spent waiting for it. Each part takes the next place file not yet taken, so
+// a part kept waiting by the server leaves the rest to the others. On a network folder there are more parts
+// than processors could keep busy: most of them wait for the server at any time.
 constexpr std::size_t kScanFilesPerPart = 8;
 constexpr std::size_t kScanMaxParts = 8;
+constexpr std::size_t kShareScanFilesPerPart = 4;
+constexpr std::size_t kShareScanMaxParts = 16;
 
 }  // namespace
 
@@ -555,25 +557,30 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
   state.itiran.clear();
   const int total = static_cast<int>(state.sentoryList.size());
   const size_t files = static_cast<size_t>(total);
-  const size_t partCount = platform::PartsFor(files, kScanFilesPerPart, kScanMaxParts);
+  const bool share = files > 0 && platform::OnNetworkFolder(platform::DataRoot());
+  const size_t partCount = share ? std::min(kShareScanMaxParts, std::max<size_t>(1, files / kShareScanFilesPerPart))
+                                 : platform::PartsFor(files, kScanFilesPerPart, kScanMaxParts);
   std::vector<std::unique_ptr<ScanPart>> parts;
   for (size_t p = 0; p < partCount; ++p)
     parts.push_back(std::make_unique<ScanPart>(words, plainWord, weight, state.conditions, state.switches.holdingRecords));
+  // The hits of each place file apart, joined in the files' order whichever part scanned them.
+  std::vector<ScanHits> fileHits(files, ScanHits(words, weight));
   // The progress is told on the calling thread (by the first part), of the files every part has done.
   // Nothing of the state is changed while the parts run: a shared list is only read (never detached).
   std::atomic<int> done{0};
+  std::atomic<size_t> nextFile{0};
   const QStringList& names = state.sentoryList;
   platform::RunInParts(partCount, [&](size_t p) {
-    for (size_t f = files * p / partCount; f < files * (p + 1) / partCount; ++f) {
-      parts[p]->ScanPlaceFile(names.at(static_cast<qsizetype>(f)));
+    for (size_t f = nextFile++; f < files; f = nextFile++) {
+      parts[p]->ScanPlaceFile(names.at(static_cast<qsizetype>(f)), fileHits[f]);
       const int d = ++done;
       if (p == 0 && progress) progress(d, total);
     }
   });
   if (progress && partCount > 1) progress(total, total);
-  ScanHits& all = parts[0]->hits;
+  ScanHits all(words, weight);
+  for (const ScanHits& hits : fileHits) all.Append(hits);
   for (size_t p = 0; p < partCount; ++p) {
-    if (p > 0) all.Append(parts[p]->hits);
     report.filesRead += parts[p]->report.filesRead;
     report.damagedFiles += parts[p]->report.damagedFiles;
   }

@@ -152,7 +152,7 @@ int ReadSearchSchoolSettings(frame::Session& session) {
 int ReadSearchSystemSettings(frame::Session& session, RegistrationNumberFormat& format) {
   if (frame::ReadSystemSettings(session) != 0) return -2;
   QStringList f;
-  if (frame::ReadSystemRecord(4, f) == 0) {
+  if (frame::ReadSystemRecord(session, 4, f) == 0) {
     int* targets[8] = {&format.mode, &format.digits, &format.pairs[0], &format.pairs[1],
                        &format.pairs[2], &format.pairs[3], &format.pairs[4], &format.pairs[5]};
     for (int i = 1; i <= 8 && i < f.size(); ++i)

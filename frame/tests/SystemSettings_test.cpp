@@ -85,6 +85,35 @@ TEST(SystemSettings, OtherRecordsAndWebRange) {
   EXPECT_EQ(WebLookupRange(3), 3);
 }
 
+TEST(SystemSettings, ASessionsReadingsSeeEveryChangeOfTheFile) {
+  // One session's readers keep the file between readings: a rewrite of the same size, a rewrite in place, a
+  // removal and a new file are each seen at the next reading.
+  lx::platform::TestRoots roots;
+  WriteRaw(SysFile(roots), "3,2,7,\r\n4,0,10,\r\n");
+  Session s;
+  QStringList f;
+  ASSERT_EQ(ReadSystemSettings(s), 0);
+  EXPECT_EQ(s.lockMode, 2);
+  ASSERT_EQ(ReadSystemRecord(s, 4, f), 0);
+  EXPECT_EQ(f.value(2), QStringLiteral("10"));
+  Session writer;
+  ASSERT_EQ(RewriteSystemRecord(writer, 3, QStringLiteral("3,7,")), 0);
+  ASSERT_EQ(ReadSystemSettings(s), 0);
+  EXPECT_EQ(s.lockMode, 3);
+  WriteRaw(SysFile(roots), "3,1,7,\r\n4,0,12,\r\n");
+  ASSERT_EQ(ReadSystemRecord(s, 4, f), 0);
+  EXPECT_EQ(f.value(2), QStringLiteral("12"));
+  ASSERT_EQ(ReadSystemSettings(s), 0);
+  EXPECT_EQ(s.lockMode, 1);
+  ASSERT_TRUE(QFile::remove(SysFile(roots)));
+  EXPECT_EQ(ReadSystemSettings(s), -2);
+  EXPECT_EQ(ReadSystemRecord(s, 4, f), -2);
+  WriteRaw(SysFile(roots), "3,2,7,\r\n");
+  ASSERT_EQ(ReadSystemSettings(s), 0);
+  EXPECT_EQ(s.lockMode, 2);
+  EXPECT_EQ(ReadSystemRecord(s, 4, f), -1);
+}
+
 TEST(SystemSettings, SingleRecordRewriteAppendsAndKeepsUnknownLines) {
   lx::platform::TestRoots roots;
   const QByteArray before = "1,0,\r\n3,0,5,\r\n55,abc,\"x y\",\r\n9,0,\r\n";

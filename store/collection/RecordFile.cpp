@@ -4,9 +4,9 @@
 
 #include "platform/DataFile.h"
 #include "platform/Files.h"
+#include "platform/FolderListings.h"
 #include "platform/Paths.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -196,8 +196,15 @@ int CreateFileNoReplace(const QString& nativePath, const QByteArray& bytes) {
 
 QHash<int, QString> ListNumberedFiles(const QString& nativeFolder, const QString& prefix) {
   QHash<int, QString> out;
-  const QStringList names = QDir(nativeFolder).entryList(QDir::Files | QDir::System | QDir::Hidden);
-  for (const QString& name : names) {
+  // The folder's shared listing, in the order of names whatever the case (the first of two spellings counts).
+  QList<platform::ListedEntry> entries;
+  platform::ListEntries(nativeFolder, entries);
+  std::stable_sort(entries.begin(), entries.end(), [](const platform::ListedEntry& a, const platform::ListedEntry& b) {
+    return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+  });
+  for (const platform::ListedEntry& e : entries) {
+    if (e.kind == platform::EntryKind::Folder) continue;
+    const QString& name = e.name;
     if (name.size() <= prefix.size() || !name.startsWith(prefix, Qt::CaseInsensitive)) continue;
     const QStringView digits = QStringView(name).mid(prefix.size());
     if (digits.size() > 4 || (digits.size() > 1 && digits[0] == QLatin1Char('0'))) continue;

@@ -1,13 +1,13 @@
 #include "store/lending/EntyouCalendar.h"
 
 #include <QDate>
-#include <QDir>
 
 #include <algorithm>
 #include <optional>
 
 #include "frame/HaitaLock.h"
 #include "platform/Files.h"
+#include "platform/FolderListings.h"
 #include "platform/Paths.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/RecordFiles.h"
@@ -230,7 +230,7 @@ void ToggleGridCell(CalendarGrid& grid, int row, int column) {
 
 QList<int> ListEntyouYears() {
   QList<int> years;
-  const QStringList names = QDir(Native(kGyoKasidasi)).entryList(QDir::Files);
+  const QStringList names = platform::ListedFiles(Native(kGyoKasidasi));
   for (const QString& name : names) {
     if (name.size() != 10 || !name.startsWith(QLatin1String("ENTYOU"), Qt::CaseInsensitive)) continue;
     bool ok = false;

@@ -1,7 +1,7 @@
 #include "store/lending/ItemsOut.h"
 
-#include <QDir>
 
+#include "platform/FolderListings.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/SougoFiles.h"
@@ -18,7 +18,7 @@ int ItemsOutOfKasiFile(const QByteArray& bytes) {
 
 int CountSougoLoans(bool rootMoved) {
   int n = 0;
-  for (const QString& name : QDir(Native(SougoFolder(rootMoved))).entryList(QDir::Files))
+  for (const QString& name : platform::ListedFiles(Native(SougoFolder(rootMoved))))
     if (IsSougoLoanFileName(name)) ++n;
   return n;
 }

@@ -1,14 +1,14 @@
 #include "store/lending/YoyakuFiles.h"
 
-#include <QDir>
 
+#include "platform/FolderListings.h"
 #include "store/lending/LendingPaths.h"
 
 namespace lx::store::lending {
 
 YoyakuFileCount ListYoyakuFiles(bool rootMoved) {
   YoyakuFileCount n;
-  const QStringList names = QDir(Native(YoyakuFolder(rootMoved))).entryList(QDir::Files);
+  const QStringList names = platform::ListedFiles(Native(YoyakuFolder(rootMoved)));
   for (const QString& name : names) {
     if (!name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) || name.size() < 5) continue;
     const QChar first = name[0].toUpper();

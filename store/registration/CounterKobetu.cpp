@@ -1,9 +1,13 @@
 // The per-library defaults of the counter's registration.
 #include "store/registration/CounterKobetu.h"
 
+#include <iterator>
+
 #include "frame/OpLog.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
+#include "platform/Parts.h"
+#include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "store/registration/KobetuDefaultsFile.h"
 
@@ -50,7 +54,13 @@ int LoadKobetuListOfTable(int table, KobetuLists& l) {
 }
 
 void LoadAllKobetuLists(KobetuLists& lists) {
-  for (int table : {1, 2, 3, 4, 5, 6, 8}) LoadKobetuListOfTable(table, lists);
+  // Seven small files, each its own list: on a school's share they are read side by side.
+  static constexpr int kTables[] = {1, 2, 3, 4, 5, 6, 8};
+  constexpr size_t kCount = std::size(kTables);
+  const size_t parts = platform::OnNetworkFolder(platform::DataRoot()) ? kCount : 1;
+  platform::RunInParts(parts, [&](size_t p) {
+    for (size_t i = p; i < kCount; i += parts) LoadKobetuListOfTable(kTables[i], lists);
+  });
 }
 
 int LoadKobetuDefaults(int n, KobetuValues& v, const KobetuLists& lists) {

@@ -8,6 +8,8 @@
 
 #include "circulation/CirculationDesk.h"
 #include "frame/HaitaLockSet.h"
+#include "platform/FilesAhead.h"
+#include "store/lending/LendingContext.h"
 
 namespace lx::circulation {
 
@@ -19,9 +21,12 @@ namespace lx::circulation {
 class CounterCommitLocks : public frame::HaitaLockSet {
  public:
   explicit CounterCommitLocks(frame::Session& session);
-  // The lending files' locks of the given places' files, taken first, in their order; a line whose file's
-  // lock was not obtained tries it again when it is worked.
-  void TakeLendingFiles(const QList<int>& placeFiles);
+  // The locks the commit's lines write under, taken at its start: the lending files of the given places'
+  // files and then `others` (CountLocks), all at once when every one is free (TakeTogether), and then the
+  // files the lines will open are opened ahead, side by side (platform/FilesAhead.h); else the lending files
+  // one by one in their order (a line whose file's lock was not obtained tries it again when it is worked)
+  // and the others when a line needs them.
+  void TakeLocks(const QList<int>& placeFiles, const QStringList& others, const QList<platform::AheadFile>& files);
   // The lock of one line's lending file; true when held. A file whose lock was not obtained in this commit
   // is not waited for again: its lines stay.
   bool TakeLendingFile(int placeFile);
@@ -32,6 +37,15 @@ class CounterCommitLocks : public frame::HaitaLockSet {
 
 // The lock name of lending file `placeFile`.
 QString LendingFileLock(int placeFile);
+// The locks every written line of a commit counts under, in the order: the history trees, the statistics of
+// this school year (`statistics`: a lend counts there, a return does not), the borrowers' summaries of
+// `userkasi` (their lock names) and the school's totals of this year.
+QStringList CountLocks(bool statistics, const QStringList& userkasi);
+// The files a line of a commit opens under those locks: its lending file, today's history files, the
+// statistics files (a lend's: the day records and the lending file's monthly counts), the borrower's summary
+// and the school's totals.
+QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, int placeFile, bool statistics,
+                                     int userKind, const QString& userId);
 
 // The opening of a commit: the privacy countdown stopped and the start logged with the lines to work.
 void OpenCommit(CirculationDesk& desk, const QString& event, const QString& message, qsizetype lines);

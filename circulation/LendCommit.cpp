@@ -380,7 +380,10 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
   {
     QList<int> files;
     for (const LendLine& l : batch.lines) files.append(l.placeFile);
-    run.locks.TakeLendingFiles(files);
+    QList<platform::AheadFile> ahead;
+    for (const LendLine& l : batch.lines)
+      ahead << LineFiles(*desk.lending, l.placeFile, true, run.borrower.kind, run.borrower.idText);
+    run.locks.TakeLocks(files, CountLocks(true, {lending::UserkasiLockName(run.borrower.kind, run.borrower.idText)}), ahead);
   }
   RunPasses(
       desk.simpleEdition ? 1 : 4, [&] { return batch.size(); },

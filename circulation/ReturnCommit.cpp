@@ -207,12 +207,16 @@ void HandOverReturned(ReturnRun& run, LineWork& w, int pass, int written) {
   }
 }
 
+// The kind of a return line's borrower, by the first digit of the ID.
+int ReturnUserKind(const QString& userId) {
+  return userId.startsWith(QLatin1Char('2')) ? 2 : userId.startsWith(QLatin1Char('3')) ? 3 : 1;
+}
+
 // The user and the summary: the borrower's summary counts the return, then the school's totals, last, while
 // the record's lock is held (after the loan it undoes).
 void CountReturn(ReturnRun& run, const PassTexts& t, const QString& userId) {
   lending::LendingContext& lc = *run.desk.lending;
-  const int userKind = userId.startsWith(QLatin1Char('2')) ? 2 : userId.startsWith(QLatin1Char('3')) ? 3 : 1;
-  const int summary = lending::WriteUserkasiOnReturn(lc, userKind, userId, 0, 0, 0, 0, platform::Today().month());
+  const int summary = lending::WriteUserkasiOnReturn(lc, ReturnUserKind(userId), userId, 0, 0, 0, 0, platform::Today().month());
   lending::KasiinfoChange one;
   one.returns = 1;
   const int totals = lending::WriteKasiinfo(lc, one);
@@ -282,11 +286,16 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
   ReturnRun run{desk, list, openHoldDialog, CounterCommitLocks(*desk.session)};
   {
     QList<int> files;
+    QStringList users;
+    QList<platform::AheadFile> ahead;
     for (const QString& line : list) {
       const QStringList fields = line.split(QLatin1Char(','));
-      if (fields.size() >= 4 && !fields[2].isEmpty() && !fields[3].isEmpty()) files.append(platform::FieldInt(fields[2]));
+      if (fields.size() < 4 || fields[2].isEmpty() || fields[3].isEmpty()) continue;
+      files.append(platform::FieldInt(fields[2]));
+      users << lending::UserkasiLockName(ReturnUserKind(fields[1]), fields[1]);
+      ahead << LineFiles(*desk.lending, platform::FieldInt(fields[2]), false, ReturnUserKind(fields[1]), fields[1]);
     }
-    run.locks.TakeLendingFiles(files);
+    run.locks.TakeLocks(files, CountLocks(false, users), ahead);
   }
   RunPasses(
       desk.simpleEdition ? 1 : 4, [&] { return list.size(); },

@@ -6,6 +6,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+namespace lx::platform {
+class CallLanes;
+}
 
 namespace lx::frame {
 
@@ -71,6 +76,9 @@ struct Session {
   std::function<void(const QString&)> showMessage;
   // The locks of the commit in progress (HaitaLockSet.h), which the locks it orders join; null between commits.
   HaitaLockSet* lockSet = nullptr;
+  // The lanes a commit takes its locks and reads its files on side by side (platform/CallLanes.h), made by
+  // the first commit that needs them and kept for the program's life.
+  std::shared_ptr<platform::CallLanes> lanes;
 };
 
 }  // namespace lx::frame

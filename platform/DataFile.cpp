@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/Files.h"
+#include "platform/FilesAhead.h"
 #include "platform/Paths.h"
 
 namespace lx::platform {
@@ -44,7 +45,14 @@ int OpenDataFile(const QString& suitePath, int flags, QString* native) {
 
 bool DataFile::Open(const QString& suitePath, Mode mode) {
   Close();
-  fd_ = OpenDataFile(suitePath, mode == kReadWrite ? O_RDWR : O_RDONLY, &native_);
+  const int flags = mode == kReadWrite ? O_RDWR : O_RDONLY;
+  fd_ = BorrowFileAhead(suitePath, flags, &native_);
+  if (fd_ >= 0) {
+    borrowed_ = true;
+    error_ = 0;
+    return true;
+  }
+  fd_ = OpenDataFile(suitePath, flags, &native_);
   error_ = fd_ >= 0 ? 0 : errno;
   return fd_ >= 0;
 }
@@ -127,6 +135,13 @@ qint64 DataFile::Size() const {
 
 bool DataFile::Close() {
   if (fd_ < 0) return true;
+  if (borrowed_) {
+    // A file opened ahead stays open for the rest of the commit (FilesAhead.h).
+    ReturnFileAhead(fd_);
+    fd_ = -1;
+    borrowed_ = false;
+    return true;
+  }
   const bool ok = ::close(fd_) == 0;
   fd_ = -1;
   return ok;
@@ -134,7 +149,8 @@ bool DataFile::Close() {
 
 bool AppendToDataFile(const QString& suitePath, const QByteArray& bytes) {
   QString native;
-  int fd = OpenDataFile(suitePath, O_WRONLY | O_APPEND | O_CREAT, &native);
+  const int ahead = BorrowFileAhead(suitePath, O_WRONLY | O_APPEND, &native);
+  int fd = ahead >= 0 ? ahead : OpenDataFile(suitePath, O_WRONLY | O_APPEND | O_CREAT, &native);
   if (fd < 0 && Missing(errno)) {
     // The folder is not there yet: made once, then the file.
     const qsizetype slash = native.lastIndexOf(QLatin1Char('/'));
@@ -149,6 +165,10 @@ bool AppendToDataFile(const QString& suitePath, const QByteArray& bytes) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) ok = false;
     else done += n;
+  }
+  if (ahead >= 0) {
+    ReturnFileAhead(ahead);
+    return ok;
   }
   return ::close(fd) == 0 && ok;
 }

@@ -24,7 +24,8 @@ class DataFile {
   DataFile(const DataFile&) = delete;
   DataFile& operator=(const DataFile&) = delete;
 
-  // Opens an existing file. False when it is missing (missing()) or cannot be opened.
+  // Opens an existing file (one this thread opened ahead, FilesAhead.h, without a round trip). False when it
+  // is missing (missing()) or cannot be opened.
   bool Open(const QString& suitePath, Mode mode);
   // The same, as spelt only (SpeltPath) with no lookup after it: for a writer that makes a missing file
   // through the path spelt (and so learns then whether its folder is there).
@@ -48,6 +49,7 @@ class DataFile {
 
  private:
   int fd_ = -1;
+  bool borrowed_ = false;  // a file opened ahead (FilesAhead.h): its close leaves it open
   int error_ = 0;
   QString native_;
 };

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FilesAhead.h"
 #include "platform/LockFiles.h"
 #include "platform/WriterFiles.h"
 
@@ -36,6 +37,7 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 }  // namespace
 
 bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes) {
+  ForgetFileAhead(nativePath);
   // The new copy is a private hidden file (WriterFiles.h), so no listing ever shows it, and a writer that
   // dies half-way leaves the old file whole.
   const QByteArray path = QFile::encodeName(nativePath);

@@ -61,7 +61,12 @@ bool HaitaLockSet::Take(const QString& name, int level, LockTake* how) {
   if (how) *how = LockTake::Shared;
   if (session_.lockMode < level || level <= kLockNone) return true;
   if (outer_) return outer_->Take(name, level, how);
-  if (Holds(name)) return true;
+  for (Held& h : held_) {
+    if (h.name != name) continue;
+    if (how && !h.joined) *how = h.how;
+    h.joined = true;
+    return true;
+  }
   const Rank rank = RankOf(name);
   // Never wait for a lock while holding one that comes after it.
   QList<qsizetype> later;
@@ -71,7 +76,7 @@ bool HaitaLockSet::Take(const QString& name, int level, LockTake* how) {
   LockTake taken = LockTake::Shared;
   if (TakeHaitaLock(session_, name, session_.terminalNumber, &taken) != 1) return false;
   if (how) *how = taken;
-  held_.append(Held{name, rank});
+  held_.append(Held{name, rank, -1, taken, true});
   return true;
 }
 
@@ -101,10 +106,10 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level) {
   QList<int> on;
   for (const Held& w : wanted) on.append(w.lane);
   QList<int> results(wanted.size(), 0);
-  lanes().RunOn(on, [&](qsizetype i) {
-    LockTake how = LockTake::Shared;
-    results[i] = TryHaitaLock(session_, wanted[i].name, session_.terminalNumber, &how);
-  });
+  // Each call writes only its own elements (no list is changed while the lanes run).
+  Held* const w = wanted.data();
+  int* const r = results.data();
+  lanes().RunOn(on, [&](qsizetype i) { r[i] = TryHaitaLock(session_, w[i].name, session_.terminalNumber, &w[i].how); });
   const qsizetype first = held_.size();
   bool all = true;
   for (qsizetype i = 0; i < wanted.size(); ++i) {

@@ -48,7 +48,7 @@ class HaitaLockSet {
   bool Orders(const QString& name) const;
   // Takes `name` when the session's lock mode is at least `level`, as ScopedHaitaLock does; true when it is
   // held (taken now or before) or none was needed. *how (when given) tells how it was taken (Shared when it
-  // was held already).
+  // was held already, but for the first take of a lock taken together, which is told how that took it).
   bool Take(const QString& name, int level, LockTake* how = nullptr);
   // Tries to take every name of `names` the set does not hold yet at once, when the session's lock mode is at
   // least `level`; true when they are all held (or none was needed). False, holding none of them, when one
@@ -77,6 +77,8 @@ class HaitaLockSet {
     QString name;
     Rank rank;
     int lane = -1;  // the lane it was taken on (-1: the commit's own thread)
+    LockTake how = LockTake::Shared;  // how it was taken, told to the first writer that joins it
+    bool joined = false;
   };
   Rank RankOf(const QString& name) const;
   static bool Before(const Rank& a, const Rank& b);

@@ -28,6 +28,13 @@ int OpenNative(const QString& native, int flags) {
 }  // namespace
 
 int OpenDataFile(const QString& suitePath, int flags, QString* native) {
+  // A file opened ahead: a descriptor of its own for the caller to close, with no round trip to open it.
+  const int ahead = BorrowFileAhead(suitePath, flags, native);
+  if (ahead >= 0) {
+    const int fd = ::fcntl(ahead, F_DUPFD_CLOEXEC, 0);
+    ReturnFileAhead(ahead);
+    if (fd >= 0) return fd;
+  }
   const QString spelt = SpeltPath(suitePath);
   int fd = OpenNative(spelt, flags & ~O_CREAT);
   if (fd >= 0 || !Missing(errno)) {
@@ -59,6 +66,12 @@ bool DataFile::Open(const QString& suitePath, Mode mode) {
 
 bool DataFile::OpenSpelt(const QString& suitePath, Mode mode) {
   Close();
+  fd_ = BorrowFileAhead(suitePath, mode == kReadWrite ? O_RDWR : O_RDONLY, &native_);
+  if (fd_ >= 0) {
+    borrowed_ = true;
+    error_ = 0;
+    return true;
+  }
   native_ = SpeltPath(suitePath);
   fd_ = OpenNative(native_, mode == kReadWrite ? O_RDWR : O_RDONLY);
   error_ = fd_ >= 0 ? 0 : errno;

@@ -11,7 +11,8 @@
 namespace lx::platform {
 
 // Opens a suite path with open(2) flags (O_CLOEXEC added) as described above; O_CREAT is added only for the
-// second open, after the lookup, so a file spelt otherwise on disk is never made twice. The descriptor, or
+// second open, after the lookup, so a file spelt otherwise on disk is never made twice. A file this thread
+// opened ahead with the same flags (FilesAhead.h) is given as a copy of its descriptor, without a round trip. The descriptor, or
 // -1 with errno set. *native (when given) gets the path opened or, on failure, the path looked up.
 int OpenDataFile(const QString& suitePath, int flags, QString* native = nullptr);
 

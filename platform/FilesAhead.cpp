@@ -5,8 +5,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 #include "platform/CallLanes.h"
 #include "platform/DataFile.h"
+#include "platform/Paths.h"
 
 namespace lx::platform {
 namespace {
@@ -53,10 +58,18 @@ void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files) {
     bool known = false;
     for (const Opened& o : Table()) known = known || (o.suitePath == f.suitePath && o.flags == (f.flags & kFlagsCompared));
     for (const Opened& o : wanted) known = known || (o.suitePath == f.suitePath && o.flags == (f.flags & kFlagsCompared));
-    if (!known && !f.suitePath.isEmpty()) wanted.append(Opened{f.suitePath, f.flags & kFlagsCompared});
+    if (!known && !f.suitePath.isEmpty())
+      wanted.append(Opened{f.suitePath, f.flags == kLookUpOnly ? kLookUpOnly : f.flags & kFlagsCompared});
   }
+  // Each call writes only its own element.
+  Opened* const w = wanted.data();
   lanes.Run(wanted.size(), [&](qsizetype i) {
-    wanted[i].fd = OpenDataFile(wanted[i].suitePath, wanted[i].flags, &wanted[i].native);
+    if (w[i].flags != kLookUpOnly) {
+      w[i].fd = OpenDataFile(w[i].suitePath, w[i].flags, &w[i].native);
+      return;
+    }
+    struct stat st {};
+    (void)::stat(QFile::encodeName(SpeltPath(w[i].suitePath)).constData(), &st);
   });
   for (const Opened& o : wanted)
     if (o.fd >= 0) Table().append(o);
@@ -66,7 +79,8 @@ bool CloseFilesAhead(CallLanes* lanes) {
   if (Table().isEmpty()) return true;
   const QList<Opened> opened = TakeOut([](const Opened&) { return true; });
   QList<int> results(opened.size(), 0);
-  const auto close = [&](qsizetype i) { results[i] = ::close(opened[i].fd); };
+  int* const r = results.data();
+  const auto close = [&](qsizetype i) { r[i] = ::close(opened[i].fd); };
   if (lanes) lanes->Run(opened.size(), close);
   else
     for (qsizetype i = 0; i < opened.size(); ++i) close(i);

@@ -14,9 +14,13 @@ namespace lx::platform {
 
 class CallLanes;
 
+// A file opened by a writer that does not open through DataFile is only looked up ahead (its path as spelt):
+// the share's client then knows its name, and the writer's own open costs one round trip.
+inline constexpr int kLookUpOnly = -1;
+
 struct AheadFile {
   QString suitePath;
-  int flags = 0;  // open(2) flags: O_RDONLY, O_RDWR or O_WRONLY | O_APPEND
+  int flags = 0;  // open(2) flags: O_RDONLY, O_RDWR or O_WRONLY | O_APPEND; or kLookUpOnly
 };
 
 // Opens `files` side by side on `lanes` for this thread (a file that cannot be opened is left to the usual

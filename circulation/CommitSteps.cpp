@@ -37,7 +37,6 @@ QStringList CountLocks(bool statistics, const QStringList& userkasi) {
 
 QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, int placeFile, bool statistics,
                                      int userKind, const QString& userId) {
-  namespace lending = store::lending;
   const QDate today = platform::Today();
   const int year = lending::SchoolYearOf(today);
   QList<platform::AheadFile> files;
@@ -78,6 +77,21 @@ bool CounterCommitLocks::TakeLendingFile(int placeFile) {
 void OpenCommit(CirculationDesk& desk, const QString& event, const QString& message, qsizetype lines) {
   StopPrivacyTimer(desk.privacy, 0);
   desk.Log(8, event, message, QString::number(lines));
+}
+
+void LogPass(CirculationDesk& desk, int level, const LogText& t, const QString& detail) {
+  desk.Log(level, PassText(t.event), PassText(t.text), detail);
+}
+
+void WorkCommitPasses(CirculationDesk& desk, CounterCommitLocks& locks, const LogText (&heads)[4],
+                      const std::function<qsizetype()>& lines, const std::function<void(int, qsizetype)>& line) {
+  RunPasses(
+      desk.simpleEdition ? 1 : 4, lines,
+      [&](int pass) {
+        if (!desk.simpleEdition) LogPass(desk, 1, heads[pass], QString::number(lines()));
+      },
+      line);
+  locks.ReleaseAll();
 }
 
 void RunPasses(int passes, const std::function<qsizetype()>& lines, const std::function<void(int)>& head,

@@ -13,6 +13,9 @@
 
 namespace lx::circulation {
 
+namespace lending = store::lending;
+namespace resv = store::reservations;
+
 // The locks of a counter commit, in the order every writer of the lending files takes them (README.md): the
 // lending files "counter<file>" by number, the reservation lists, the history "kasikirokuA" and
 // "kasikirokuB", the statistics "kasitoukei<year>", the borrowers' summaries "userkasi<folder>", the school's
@@ -58,5 +61,28 @@ void RunPasses(int passes, const std::function<qsizetype()>& lines, const std::f
 
 // A pass table's text.
 inline QString PassText(const char* s) { return QString::fromUtf8(s); }
+
+// The passes of a commit, in their order: items, copies of a copy group, items with a reservation (a lend's
+// held items, a return's reserved ones) and copies with one.
+enum Pass { kNormal = 0, kCopy = 1, kHeld = 2, kCopyHeld = 3 };
+
+// A log line of a pass table: its event code and its text.
+struct LogText {
+  const char* event;
+  const char* text;
+};
+// What every pass of a commit logs: its head and each record it writes; a commit's own pass texts add theirs.
+struct CommitPassTexts {
+  LogText head;
+  LogText write;
+};
+// Logs `t` at `level` with `detail` in the desk's log.
+void LogPass(CirculationDesk& desk, int level, const LogText& t, const QString& detail);
+
+// A commit's lines worked in their passes (the simple counter's in one), each pass after the first only while
+// lines are left, its head logged with the lines it starts with (`heads[pass]`; none for the simple
+// counter); the commit's locks let go at the end.
+void WorkCommitPasses(CirculationDesk& desk, CounterCommitLocks& locks, const LogText (&heads)[4],
+                      const std::function<qsizetype()>& lines, const std::function<void(int, qsizetype)>& line);
 
 }  // namespace lx::circulation

@@ -99,17 +99,17 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level) {
     if (rank.stem >= order_.size()) return false;
     for (const Held& h : held_)
       if (Before(rank, h.rank)) return false;
-    wanted.append(Held{name, rank, static_cast<int>(wanted.size() % platform::CallLanes::kLanes)});
+    wanted.append(Held{name, rank});
   }
   if (wanted.isEmpty()) return true;
   if (wanted.size() > platform::CallLanes::kLanes) return false;
-  QList<int> on;
-  for (const Held& w : wanted) on.append(w.lane);
   QList<int> results(wanted.size(), 0);
   // Each call writes only its own elements (no list is changed while the lanes run).
   Held* const w = wanted.data();
   int* const r = results.data();
-  lanes().RunOn(on, [&](qsizetype i) { r[i] = TryHaitaLock(session_, w[i].name, session_.terminalNumber, &w[i].how); });
+  const QList<int> on = lanes().Spread(
+      wanted.size(), [&](qsizetype i) { r[i] = TryHaitaLock(session_, w[i].name, session_.terminalNumber, &w[i].how); });
+  for (qsizetype i = 0; i < wanted.size(); ++i) wanted[i].lane = on[i];
   const qsizetype first = held_.size();
   bool all = true;
   for (qsizetype i = 0; i < wanted.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "platform/CallLanes.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -89,6 +90,29 @@ void CallLanes::RunOn(const QList<int>& lanes, const std::function<void(qsizetyp
   }
   for (const qsizetype i : here) work(i);
   count.Wait();
+}
+
+void CallLanes::Timed(const std::function<void(qsizetype)>& work, qsizetype i) {
+  const auto start = std::chrono::steady_clock::now();
+  work(i);
+  const qint64 ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+  // An eighth of the latest call: a few calls on a share, or on local disk, turn the choice.
+  const qint64 before = callNs_.load(std::memory_order_relaxed);
+  callNs_.store(before + (ns - before) / 8, std::memory_order_relaxed);
+}
+
+QList<int> CallLanes::Spread(qsizetype n, const std::function<void(qsizetype)>& work) {
+  QList<int> lanes;
+  if (callNs_.load(std::memory_order_relaxed) < kSideBySideFromNs) {
+    for (qsizetype i = 0; i < n; ++i) {
+      Timed(work, i);
+      lanes.append(-1);
+    }
+    return lanes;
+  }
+  for (qsizetype i = 0; i < n; ++i) lanes.append(static_cast<int>(i % kLanes));
+  RunOn(lanes, [&](qsizetype i) { Timed(work, i); });
+  return lanes;
 }
 
 void CallLanes::Run(qsizetype n, const std::function<void(qsizetype)>& work) {

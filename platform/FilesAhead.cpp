@@ -63,7 +63,7 @@ void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files) {
   }
   // Each call writes only its own element.
   Opened* const w = wanted.data();
-  lanes.Run(wanted.size(), [&](qsizetype i) {
+  lanes.Spread(wanted.size(), [&](qsizetype i) {
     if (w[i].flags != kLookUpOnly) {
       w[i].fd = OpenDataFile(w[i].suitePath, w[i].flags, &w[i].native);
       return;
@@ -81,7 +81,7 @@ bool CloseFilesAhead(CallLanes* lanes) {
   QList<int> results(opened.size(), 0);
   int* const r = results.data();
   const auto close = [&](qsizetype i) { r[i] = ::close(opened[i].fd); };
-  if (lanes) lanes->Run(opened.size(), close);
+  if (lanes) lanes->Spread(opened.size(), close);
   else
     for (qsizetype i = 0; i < opened.size(); ++i) close(i);
   return !results.contains(-1);

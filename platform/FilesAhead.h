@@ -23,8 +23,8 @@ struct AheadFile {
   int flags = 0;  // open(2) flags: O_RDONLY, O_RDWR or O_WRONLY | O_APPEND; or kLookUpOnly
 };
 
-// Opens `files` side by side on `lanes` for this thread (a file that cannot be opened is left to the usual
-// open). Files opened ahead before and not yet closed stay.
+// Opens `files` for this thread, side by side on `lanes` (CallLanes::Spread: one after another where calls
+// are quick); a file that cannot be opened is left to the usual open. Files opened ahead before stay.
 void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files);
 // Closes every file this thread opened ahead, side by side on `lanes` when given. False when a close
 // reported an error.

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 
+#include <chrono>
 #include <thread>
 
 #include "platform/CallLanes.h"
@@ -109,6 +110,17 @@ TEST(CallLanes, ACallRunsOnItsLanesThreadEveryTime) {
   std::thread::id here;
   lanes.RunOn({-1}, [&](qsizetype) { here = std::this_thread::get_id(); });
   EXPECT_EQ(here, std::this_thread::get_id());
+}
+
+// Quick calls (local disk) run one after another on the calling thread; slow ones (a share) side by side on
+// the lanes, and one after another again once they are quick.
+TEST(CallLanes, SpreadsCallsOnlyWhileTheyAreSlow) {
+  CallLanes lanes;
+  EXPECT_EQ(lanes.Spread(2, [](qsizetype) {}), QList<int>({-1, -1}));
+  lanes.Spread(3, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(3)); });
+  EXPECT_EQ(lanes.Spread(2, [](qsizetype) {}), QList<int>({0, 1}));
+  lanes.Spread(60, [](qsizetype) {});
+  EXPECT_EQ(lanes.Spread(1, [](qsizetype) {}), QList<int>({-1}));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 namespace lx::platform {
 
 // One lane: a thread and the calls queued for it. The thread starts with the lane's first call.
@@ -46,9 +48,14 @@ struct CallLanes::Lane {
   }
 };
 
-CallLanes::CallLanes() : lanes_(new Lane[kLanes]) {}
+CallLanes::CallLanes() : lanes_(new Lane[kLanes]), pid_(::getpid()) {}
 
 CallLanes::~CallLanes() {
+  // A child made by fork() has none of its parent's lane threads: their objects are left as they are.
+  if (::getpid() != pid_) {
+    (void)lanes_.release();
+    return;
+  }
   for (int i = 0; i < kLanes; ++i) lanes_[i].End();
 }
 
@@ -72,6 +79,11 @@ struct RunCount {
 }  // namespace
 
 void CallLanes::RunOn(const QList<int>& lanes, const std::function<void(qsizetype)>& work) {
+  if (::getpid() != pid_) {
+    // A child made by fork(): its parent's lanes do not run here.
+    for (qsizetype i = 0; i < lanes.size(); ++i) work(i);
+    return;
+  }
   RunCount count;
   QList<qsizetype> here;
   for (qsizetype i = 0; i < lanes.size(); ++i) {
@@ -103,7 +115,7 @@ void CallLanes::Timed(const std::function<void(qsizetype)>& work, qsizetype i) {
 
 QList<int> CallLanes::Spread(qsizetype n, const std::function<void(qsizetype)>& work) {
   QList<int> lanes;
-  if (callNs_.load(std::memory_order_relaxed) < kSideBySideFromNs) {
+  if (callNs_.load(std::memory_order_relaxed) < kSideBySideFromNs || ::getpid() != pid_) {
     for (qsizetype i = 0; i < n; ++i) {
       Timed(work, i);
       lanes.append(-1);

@@ -44,6 +44,7 @@ class CallLanes {
   void Timed(const std::function<void(qsizetype)>& work, qsizetype i);
   std::unique_ptr<Lane[]> lanes_;
   std::atomic<qint64> callNs_{0};  // the calls' mean time, weighted to the latest
+  int pid_;                        // the process the lanes run in (a child made by fork() runs calls itself)
 };
 
 }  // namespace lx::platform

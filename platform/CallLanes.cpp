@@ -113,9 +113,13 @@ void CallLanes::Timed(const std::function<void(qsizetype)>& work, qsizetype i) {
   callNs_.store(before + (ns - before) / 8, std::memory_order_relaxed);
 }
 
+bool CallLanes::sideBySide() const {
+  return callNs_.load(std::memory_order_relaxed) >= kSideBySideFromNs && ::getpid() == pid_;
+}
+
 QList<int> CallLanes::Spread(qsizetype n, const std::function<void(qsizetype)>& work) {
   QList<int> lanes;
-  if (callNs_.load(std::memory_order_relaxed) < kSideBySideFromNs || ::getpid() != pid_) {
+  if (!sideBySide()) {
     for (qsizetype i = 0; i < n; ++i) {
       Timed(work, i);
       lanes.append(-1);

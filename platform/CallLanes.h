@@ -35,6 +35,8 @@ class CallLanes {
   // Runs work(i) for every i below n, side by side (as Run) when calls are slow, else one after another on
   // the calling thread; returns the lane each call ran on (-1: the calling thread).
   QList<int> Spread(qsizetype n, const std::function<void(qsizetype)>& work);
+  // True when Spread runs calls side by side now (they are slow).
+  bool sideBySide() const;
   // Runs work(i) for every i below lanes.size() on lane lanes[i]; a negative lane is the calling thread (its
   // calls run while the lanes run theirs).
   void RunOn(const QList<int>& lanes, const std::function<void(qsizetype)>& work);

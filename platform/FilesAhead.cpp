@@ -53,8 +53,11 @@ QList<Opened> TakeOut(const std::function<bool(const Opened&)>& leave) {
 }  // namespace
 
 void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files) {
+  // A look-up ahead gains only beside other calls: where calls are quick (local disk) there is none.
+  const bool lookUps = lanes.sideBySide();
   QList<Opened> wanted;
   for (const AheadFile& f : files) {
+    if (f.flags == kLookUpOnly && !lookUps) continue;
     bool known = false;
     for (const Opened& o : Table()) known = known || (o.suitePath == f.suitePath && o.flags == (f.flags & kFlagsCompared));
     for (const Opened& o : wanted) known = known || (o.suitePath == f.suitePath && o.flags == (f.flags & kFlagsCompared));

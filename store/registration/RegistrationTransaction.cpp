@@ -10,7 +10,6 @@
 #include "store/registration/HukuhonGroups.h"
 #include "store/registration/IndexEntries.h"
 #include "store/registration/RegistrationLists.h"
-#include "store/registration/RegistrationLocks.h"
 #include "store/registration/TextRegistration.h"
 
 namespace lx::store {
@@ -180,22 +179,14 @@ bool SaveGroup(RegistrationForm& form, EntryState& state, HukuhonSave& huku, fra
 
 // The control record, then the index words: the last number it held before tells a number registered for
 // the first time, whose index lines are only appended.
-// The index words of the record as the form holds it now (none without a word cutter).
-QStringList IndexWordsOf(const RegistrationForm& form, const EntryValues& values, const RegistrationContext& context) {
-  if (!context.cutter) return {};
-  return BuildIndexWords(IndexItemsFromForm(form, values), context.indexSettings, *context.cutter);
-}
-
-// `words`: the index words the registration's locks were chosen for (the form's index fields are not changed
-// after that).
-void WriteControlAndIndex(EntryState& state, const RegistrationContext& context, const QStringList& words,
-                          RegistrationSteps& steps) {
+void WriteControlAndIndex(const RegistrationForm& form, EntryState& state, const EntryValues& values,
+                          const RegistrationContext& context, RegistrationSteps& steps) {
   frame::Session& session = *context.session;
   int lastBefore = 0;
   steps.ebase = WriteEbase(session, state.materialNumber, state.lastPlaceFile, state.lastPlaceRecord,
                            state.correctionMode, state.ebase, &lastBefore);
   if (!context.cutter) return;
-  steps.indexWords = words;
+  steps.indexWords = BuildIndexWords(IndexItemsFromForm(form, values), context.indexSettings, *context.cutter);
   steps.indexWordsFailed =
       WriteIndexEntries(session, state.materialNumber, steps.indexWords, steps.ebase == 0 ? lastBefore : 0);
 }
@@ -267,19 +258,10 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   }
   form.BwebtourokuTag = 0;
 
-  const QStringList indexWords = IndexWordsOf(form, values, context);
-  const TextRegistration road = RoadOf(form, state, context);
-  const RegistrationLocks locks(
-      session, RegistrationLockNames(state.materialNumber, state.placeFile, road.writesBasic, road.statistics.has_value(),
-                                     road.bibliographicNumber, indexWords, context.sintyakuOn,
-                                     state.forthcomingMark > 0 || state.noBibliographyMark > 0 ||
-                                         state.researchMark > 0 || holdingDataMissing),
-      RegistrationFiles(state.materialNumber, state.placeFile, road.writesBasic, road.statistics.has_value(),
-                        road.bibliographicNumber, indexWords, context.sintyakuOn));
   const int stored = StoreRecords(form, state, context, steps);
   if (stored != kRegistered) return stored;
   const bool groupWritten = !groupPrepared || SaveGroup(form, state, huku, session, buildLsyosi, steps);
-  WriteControlAndIndex(state, context, indexWords, steps);
+  WriteControlAndIndex(form, state, values, context, steps);
   WriteLists(form, state, context, holdingDataMissing, steps);
   // The material stands registered; only its group was not written: a partial success of its own.
   int result = kRegistered;

@@ -7,7 +7,6 @@
 #include "platform/Clock.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/Userkasi.h"
-#include "store/collection/CollectionPaths.h"
 #include "store/lending/Kasiinfo.h"
 #include "store/lending/KirokuHistory.h"
 #include "store/lending/LendingDate.h"
@@ -36,13 +35,11 @@ QStringList CountLocks(bool statistics, const QStringList& userkasi) {
   return names;
 }
 
-QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, int materialNumber, int placeFile,
-                                     bool statistics, int userKind, const QString& userId) {
+QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, int placeFile, bool statistics,
+                                     int userKind, const QString& userId) {
   const QDate today = platform::Today();
   const int year = lending::SchoolYearOf(today);
   QList<platform::AheadFile> files;
-  if (store::ValidMaterialNumber(materialNumber))
-    files.append({store::ZentoryPath(store::EntryFileOf(materialNumber)), O_RDONLY});
   if (placeFile >= 0) files.append({lending::KasiFilePath(lc.rootMoved, placeFile), O_RDWR});
   files.append({lending::KirokuFilePath(QLatin1Char('A'), today), O_WRONLY | O_APPEND});
   files.append({lending::KirokuFilePath(QLatin1Char('B'), today), O_WRONLY | O_APPEND});

@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+
+#include "platform/Clock.h"
+#include "store/lending/LendingPaths.h"
+#include "store/lending/Userkasi.h"
+#include "store/lending/Kasiinfo.h"
+#include "store/lending/KirokuHistory.h"
+#include "store/lending/LendingDate.h"
+#include "store/lending/LendingStatistics.h"
 #include "store/reservations/CounterHukuhon.h"
 #include "store/reservations/HikiateNotices.h"
 
@@ -16,11 +25,45 @@ CounterCommitLocks::CounterCommitLocks(frame::Session& session)
                                     store::reservations::kHukuhonLockName,
                                     store::reservations::kHikiateNoticeLockName}) {}
 
-void CounterCommitLocks::TakeLendingFiles(const QList<int>& placeFiles) {
+QStringList CountLocks(bool statistics, const QStringList& userkasi) {
+  const int year = store::lending::SchoolYearOf(platform::Today());
+  QStringList names{store::lending::KirokuLockName(QLatin1Char('A')), store::lending::KirokuLockName(QLatin1Char('B'))};
+  if (statistics) names << store::lending::StatisticsLockName(year);
+  for (const QString& u : userkasi)
+    if (!names.contains(u)) names << u;
+  names << store::lending::KasiinfoLockName(year);
+  return names;
+}
+
+QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, int placeFile, bool statistics,
+                                     int userKind, const QString& userId) {
+  const QDate today = platform::Today();
+  const int year = lending::SchoolYearOf(today);
+  QList<platform::AheadFile> files;
+  if (placeFile >= 0) files.append({lending::KasiFilePath(lc.rootMoved, placeFile), O_RDWR});
+  files.append({lending::KirokuFilePath(QLatin1Char('A'), today), O_WRONLY | O_APPEND});
+  files.append({lending::KirokuFilePath(QLatin1Char('B'), today), O_WRONLY | O_APPEND});
+  if (statistics) {
+    files.append({lending::KtoukeiPath(year), O_RDWR});
+    if (placeFile >= 0) files.append({lending::TtkPath(year, placeFile), O_RDWR});
+  }
+  files.append({lending::UserkasiPath(userKind, userId), O_RDWR});
+  files.append({lending::KasiinfoPath(year), O_RDWR});
+  return files;
+}
+
+void CounterCommitLocks::TakeLocks(const QList<int>& placeFiles, const QStringList& others,
+                                   const QList<platform::AheadFile>& ahead) {
   QList<int> files;
   for (const int f : placeFiles)
     if (f >= 0 && !files.contains(f)) files.append(f);
   std::sort(files.begin(), files.end());
+  QStringList names;
+  for (const int f : files) names << LendingFileLock(f);
+  if (TakeTogether(names + others, frame::kLockFull)) {
+    if (session().lockMode >= frame::kLockFull) platform::OpenFilesAhead(lanes(), ahead);
+    return;
+  }
   for (const int f : files) TakeLendingFile(f);
 }
 
@@ -34,6 +77,21 @@ bool CounterCommitLocks::TakeLendingFile(int placeFile) {
 void OpenCommit(CirculationDesk& desk, const QString& event, const QString& message, qsizetype lines) {
   StopPrivacyTimer(desk.privacy, 0);
   desk.Log(8, event, message, QString::number(lines));
+}
+
+void LogPass(CirculationDesk& desk, int level, const LogText& t, const QString& detail) {
+  desk.Log(level, PassText(t.event), PassText(t.text), detail);
+}
+
+void WorkCommitPasses(CirculationDesk& desk, CounterCommitLocks& locks, const LogText (&heads)[4],
+                      const std::function<qsizetype()>& lines, const std::function<void(int, qsizetype)>& line) {
+  RunPasses(
+      desk.simpleEdition ? 1 : 4, lines,
+      [&](int pass) {
+        if (!desk.simpleEdition) LogPass(desk, 1, heads[pass], QString::number(lines()));
+      },
+      line);
+  locks.ReleaseAll();
 }
 
 void RunPasses(int passes, const std::function<qsizetype()>& lines, const std::function<void(int)>& head,

@@ -8,8 +8,13 @@
 
 #include "circulation/CirculationDesk.h"
 #include "frame/HaitaLockSet.h"
+#include "platform/FilesAhead.h"
+#include "store/lending/LendingContext.h"
 
 namespace lx::circulation {
+
+namespace lending = store::lending;
+namespace resv = store::reservations;
 
 // The locks of a counter commit, in the order every writer of the lending files takes them (README.md): the
 // lending files "counter<file>" by number, the reservation lists, the history "kasikirokuA" and
@@ -19,9 +24,12 @@ namespace lx::circulation {
 class CounterCommitLocks : public frame::HaitaLockSet {
  public:
   explicit CounterCommitLocks(frame::Session& session);
-  // The lending files' locks of the given places' files, taken first, in their order; a line whose file's
-  // lock was not obtained tries it again when it is worked.
-  void TakeLendingFiles(const QList<int>& placeFiles);
+  // The locks the commit's lines write under, taken at its start: the lending files of the given places'
+  // files and then `others` (CountLocks), all at once when every one is free (TakeTogether), and then the
+  // files the lines will open are opened ahead, side by side (platform/FilesAhead.h); else the lending files
+  // one by one in their order (a line whose file's lock was not obtained tries it again when it is worked)
+  // and the others when a line needs them.
+  void TakeLocks(const QList<int>& placeFiles, const QStringList& others, const QList<platform::AheadFile>& files);
   // The lock of one line's lending file; true when held. A file whose lock was not obtained in this commit
   // is not waited for again: its lines stay.
   bool TakeLendingFile(int placeFile);
@@ -32,6 +40,15 @@ class CounterCommitLocks : public frame::HaitaLockSet {
 
 // The lock name of lending file `placeFile`.
 QString LendingFileLock(int placeFile);
+// The locks every written line of a commit counts under, in the order: the history trees, the statistics of
+// this school year (`statistics`: a lend counts there, a return does not), the borrowers' summaries of
+// `userkasi` (their lock names) and the school's totals of this year.
+QStringList CountLocks(bool statistics, const QStringList& userkasi);
+// The files a line of a commit opens under those locks: its lending file, today's history files, the
+// statistics files (a lend's: the day records and the lending file's monthly counts), the borrower's summary
+// and the school's totals.
+QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, int placeFile, bool statistics,
+                                     int userKind, const QString& userId);
 
 // The opening of a commit: the privacy countdown stopped and the start logged with the lines to work.
 void OpenCommit(CirculationDesk& desk, const QString& event, const QString& message, qsizetype lines);
@@ -44,5 +61,28 @@ void RunPasses(int passes, const std::function<qsizetype()>& lines, const std::f
 
 // A pass table's text.
 inline QString PassText(const char* s) { return QString::fromUtf8(s); }
+
+// The passes of a commit, in their order: items, copies of a copy group, items with a reservation (a lend's
+// held items, a return's reserved ones) and copies with one.
+enum Pass { kNormal = 0, kCopy = 1, kHeld = 2, kCopyHeld = 3 };
+
+// A log line of a pass table: its event code and its text.
+struct LogText {
+  const char* event;
+  const char* text;
+};
+// What every pass of a commit logs: its head and each record it writes; a commit's own pass texts add theirs.
+struct CommitPassTexts {
+  LogText head;
+  LogText write;
+};
+// Logs `t` at `level` with `detail` in the desk's log.
+void LogPass(CirculationDesk& desk, int level, const LogText& t, const QString& detail);
+
+// A commit's lines worked in their passes (the simple counter's in one), each pass after the first only while
+// lines are left, its head logged with the lines it starts with (`heads[pass]`; none for the simple
+// counter); the commit's locks let go at the end.
+void WorkCommitPasses(CirculationDesk& desk, CounterCommitLocks& locks, const LogText (&heads)[4],
+                      const std::function<qsizetype()>& lines, const std::function<void(int, qsizetype)>& line);
 
 }  // namespace lx::circulation

@@ -18,27 +18,14 @@
 #include "store/users/MypageFile.h"
 
 namespace lx::circulation {
-
-namespace lending = store::lending;
-namespace resv = store::reservations;
-
 namespace {
 
-enum Pass { kNormal = 0, kCopy = 1, kHold = 2, kCopyHold = 3 };
-
-struct PassTexts {
-  const char* headEvent;
-  const char* head;
-  const char* writeEvent;
-  const char* write;
-  const char* failEvent;
-  const char* fail;
-  const char* ktoukeiEvent;
-  const char* ktoukei;
-  const char* ttkEvent;
-  const char* ttk;
-  const char* mypageEvent;
-  const char* mypage;
+// What a lend's pass logs besides: a record that failed, the counts and the reading record.
+struct PassTexts : CommitPassTexts {
+  LogText fail;
+  LogText ktoukei;
+  LogText ttk;
+  LogText mypage;
   const char* hukuEvent;
 };
 
@@ -57,6 +44,7 @@ const PassTexts kPass[4] = {
      "利用者統計記録結果(副本引当)", "201094", "図書統計記録結果(副本引当)", "201096", "マイページ記録(副本引当)",
      "201095"},
 };
+const LogText kHeads[4] = {kPass[0].head, kPass[1].head, kPass[2].head, kPass[3].head};
 
 }  // namespace
 
@@ -133,12 +121,12 @@ bool CheckLine(LendLineWork& w) {
   CirculationDesk& desk = w.run.desk;
   const LendLine& item = w.item;
   const int linePass = desk.simpleEdition ? kNormal
-                       : item.held ? (item.copyGroup > 0 ? kCopyHold : kHold)
+                       : item.held ? (item.copyGroup > 0 ? kCopyHeld : kHeld)
                                    : (item.copyGroup > 0 ? kCopy : kNormal);
   if (linePass != w.pass) return false;
   w.place = QString::number(item.placeFile * 1000 + item.placeRecord);
   if (item.placeFile >= 0 && item.placeRecord >= 0) return true;
-  desk.Log(1, PassText(w.t.failEvent), PassText(w.t.fail), w.place);
+  LogPass(desk, 1, w.t.fail, w.place);
   ++w.run.out.failed;
   w.run.batch.removeAt(w.i);
   return false;
@@ -211,9 +199,9 @@ bool WriteLoanRecord(LendLineWork& w) {
   if (w.check.reserved) lending::ForceKasiRecord(lc, w.kasi, 0, 0, 0, item.placeFile, item.placeRecord);
   const int written = lending::WriteKasiRecord(lc, w.kasi, w.run.borrower.kind, w.run.borrower.id, item.placeFile,
                                                item.placeRecord, lending::kKasiLendOrReturn, w.group, w.copy);
-  desk.Log(9, PassText(w.t.writeEvent), PassText(w.t.write), QString::number(written));
+  LogPass(desk, 9, w.t.write, QString::number(written));
   if (written < 0) {
-    desk.Log(1, PassText(w.t.failEvent), PassText(w.t.fail), w.place);
+    LogPass(desk, 1, w.t.fail, w.place);
     ++w.run.out.failed;
     return false;
   }
@@ -246,12 +234,12 @@ void CountStatistics(LendLineWork& w) {
   const LendBorrower& b = w.run.borrower;
   const int classGroup = WorkLineClassGroup(w.item.text);
   const int ktoukei = lending::AddKtoukeiLoan(lc, b.kind, classGroup, b.grade, b.classNumber);
-  desk.Log(9, PassText(w.t.ktoukeiEvent), PassText(w.t.ktoukei),
+  LogPass(desk, 9, w.t.ktoukei,
            QStringLiteral("%1//%2/%3/%4/%5/%6")
                .arg(ktoukei).arg(b.kind).arg(lending::DaySlotOf(platform::Today())).arg(classGroup).arg(b.grade)
                .arg(b.classNumber));
   w.ttk = lending::AddTtkLoan(lc, w.item.placeFile, w.item.placeRecord);
-  desk.Log(9, PassText(w.t.ttkEvent), PassText(w.t.ttk), TtkDetail(w));
+  LogPass(desk, 9, w.t.ttk, TtkDetail(w));
 }
 
 // The user: the borrower's summary counts the loan as the file holds it now.
@@ -276,7 +264,7 @@ void CountSummary(LendLineWork& w) {
 // A copy's group file marks it lent.
 void MarkCopyLent(LendLineWork& w) {
   CirculationDesk& desk = w.run.desk;
-  if (desk.simpleEdition || (w.pass != kCopy && w.pass != kCopyHold) || w.group <= 0 || w.copy <= 0) return;
+  if (desk.simpleEdition || (w.pass != kCopy && w.pass != kCopyHeld) || w.group <= 0 || w.copy <= 0) return;
   const int huku = resv::UpdateHukuhonGroup(*desk.counter, 1, -1, 0, w.group, w.copy);
   if (huku < 0)
     desk.Log(1, PassText(w.t.hukuEvent), QStringLiteral("複本貸出記録失敗"), QString::number(w.group - 10000 * huku));
@@ -287,8 +275,8 @@ void NoteReading(LendLineWork& w) {
   if (!w.run.mypageOn) return;
   CirculationDesk& desk = w.run.desk;
   w.run.mypageRecords << MypageReadingRecord(lending::MakeCounterToday(platform::Today()).dateText, w.item.text);
-  if (w.pass == kNormal) desk.OpLog(9, PassText(w.t.mypageEvent), PassText(w.t.mypage), TtkDetail(w));
-  else desk.Log(9, PassText(w.t.mypageEvent), PassText(w.t.mypage), TtkDetail(w));
+  if (w.pass == kNormal) desk.OpLog(9, PassText(w.t.mypage.event), PassText(w.t.mypage.text), TtkDetail(w));
+  else LogPass(desk, 9, w.t.mypage, TtkDetail(w));
 }
 
 // One line through the steps; a line that was written leaves the batch.
@@ -335,6 +323,17 @@ void WriteMypageRecords(LendRun& run) {
   desk.Log(9, QStringLiteral("201100"), QStringLiteral("マイページ記録更新"), run.mypagePath);
 }
 
+// The locks of the lines' lending files and of what a loan counts, with the files the lines write.
+void TakeLendLocks(LendRun& run) {
+  QList<int> files;
+  QList<platform::AheadFile> ahead;
+  for (const LendLine& l : run.batch.lines) {
+    files.append(l.placeFile);
+    ahead << LineFiles(*run.desk.lending, l.placeFile, true, run.borrower.kind, run.borrower.idText);
+  }
+  run.locks.TakeLocks(files, CountLocks(true, {lending::UserkasiLockName(run.borrower.kind, run.borrower.idText)}), ahead);
+}
+
 // The close: the counts logged, the borrower's items out shown, the my page written, the lines left told.
 void CloseLendCommit(LendRun& run) {
   CirculationDesk& desk = run.desk;
@@ -377,19 +376,9 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
   }
   LendRun run{desk, batch, batch.borrower, CounterCommitLocks(*desk.session)};
   ReadMypageSwitch(run);
-  {
-    QList<int> files;
-    for (const LendLine& l : batch.lines) files.append(l.placeFile);
-    run.locks.TakeLendingFiles(files);
-  }
-  RunPasses(
-      desk.simpleEdition ? 1 : 4, [&] { return batch.size(); },
-      [&](int pass) {
-        const PassTexts& t = kPass[pass];
-        if (!desk.simpleEdition) desk.Log(1, PassText(t.headEvent), PassText(t.head), QString::number(batch.size()));
-      },
-      [&](int pass, qsizetype i) { WorkLendLine(run, pass, i); });
-  run.locks.ReleaseAll();
+  TakeLendLocks(run);
+  WorkCommitPasses(desk, run.locks, kHeads, [&] { return batch.size(); },
+                   [&](int pass, qsizetype i) { WorkLendLine(run, pass, i); });
   CloseLendCommit(run);
   return run.out;
 }

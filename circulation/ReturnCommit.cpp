@@ -14,21 +14,11 @@
 #include "store/reservations/ReservationFiles.h"
 
 namespace lx::circulation {
-
-namespace lending = store::lending;
-namespace resv = store::reservations;
-
 namespace {
 
-enum Pass { kNormal = 0, kCopy = 1, kReserved = 2, kCopyReserved = 3 };
-
-struct PassTexts {
-  const char* headEvent;
-  const char* head;
-  const char* writeEvent;
-  const char* write;
-  const char* summaryEvent;
-  const char* summary;
+// What a return's pass logs besides: the borrower's summary.
+struct PassTexts : CommitPassTexts {
+  LogText summary;
 };
 const PassTexts kPass[4] = {
     {"201135", "返却処理：通常処理", "201104", "貸出記録結果", "201105", "貸出残変更:返却"},
@@ -36,12 +26,13 @@ const PassTexts kPass[4] = {
     {"201137", "返却処理：予約処理", "201110", "貸出記録結果(予約)", "201113", "貸出残変更:返却(予約)"},
     {"201138", "返却処理：複本予約処理", "201114", "貸出記録結果(副本予約１)", "201120", "貸出残変更:返却(副本予約)"},
 };
+const LogText kHeads[4] = {kPass[0].head, kPass[1].head, kPass[2].head, kPass[3].head};
 const PassTexts kSimplePass = {"", "", "201035", "貸出記録結果", "602036", "userkasi記録結果"};
 
 int PassOf(const CirculationDesk& desk, const WorkLineMarks& m) {
   // The simple counter returns reserved items and copies like any other, in one pass.
   if (desk.simpleEdition) return kNormal;
-  if (m.reserved) return m.copy() ? kCopyReserved : kReserved;
+  if (m.reserved) return m.copy() ? kCopyHeld : kHeld;
   return m.copy() ? kCopy : kNormal;
 }
 
@@ -176,7 +167,7 @@ int WriteReturnRecord(ReturnRun& run, LineWork& w, const PassTexts& t) {
   lc.currentCopyNumber = 0;
   const int written =
       lending::WriteKasiRecord(lc, w.kasi, 0, 0, w.placeFile, w.placeRecord, lending::kKasiLendOrReturn, 0, 0);
-  run.desk.Log(9, PassText(t.writeEvent), PassText(t.write), QString::number(written));
+  LogPass(run.desk, 9, t.write, QString::number(written));
   if (written < 0 && written != -9) ++run.out.failed;
   return written;
 }
@@ -190,9 +181,9 @@ void HandOverReturned(ReturnRun& run, LineWork& w, int pass, int written) {
   const int copy = desk.lending->currentCopyNumber;
   const bool isCopy = group > 0 && copy > 0;
   if (desk.simpleEdition) return;
-  if (isCopy && (pass == kCopy || pass == kCopyReserved || written == 8)) {
+  if (isCopy && (pass == kCopy || pass == kCopyHeld || written == 8)) {
     const int waiting = resv::UpdateHukuhonGroup(*desk.counter, 0, -1, 0, group, copy);
-    if (pass == kCopyReserved || (pass != kCopy && written == 8)) {
+    if (pass == kCopyHeld || (pass != kCopy && written == 8)) {
       HandOverCopy(w, group, copy, waiting);
     } else if (waiting < 0) {
       desk.Log(1, QStringLiteral("201107"), QStringLiteral("複本返却記録失敗"),
@@ -207,18 +198,22 @@ void HandOverReturned(ReturnRun& run, LineWork& w, int pass, int written) {
   }
 }
 
+// The kind of a return line's borrower, by the first digit of the ID.
+int ReturnUserKind(const QString& userId) {
+  return userId.startsWith(QLatin1Char('2')) ? 2 : userId.startsWith(QLatin1Char('3')) ? 3 : 1;
+}
+
 // The user and the summary: the borrower's summary counts the return, then the school's totals, last, while
 // the record's lock is held (after the loan it undoes).
 void CountReturn(ReturnRun& run, const PassTexts& t, const QString& userId) {
   lending::LendingContext& lc = *run.desk.lending;
-  const int userKind = userId.startsWith(QLatin1Char('2')) ? 2 : userId.startsWith(QLatin1Char('3')) ? 3 : 1;
-  const int summary = lending::WriteUserkasiOnReturn(lc, userKind, userId, 0, 0, 0, 0, platform::Today().month());
+  const int summary = lending::WriteUserkasiOnReturn(lc, ReturnUserKind(userId), userId, 0, 0, 0, 0, platform::Today().month());
   lending::KasiinfoChange one;
   one.returns = 1;
   const int totals = lending::WriteKasiinfo(lc, one);
   if (totals == 0) run.kasiinfoWritten = true;
   if (totals < 0 && run.out.kasiinfoResult == 0) run.out.kasiinfoResult = totals;
-  run.desk.Log(9, PassText(t.summaryEvent), PassText(t.summary), QString::number(summary));
+  LogPass(run.desk, 9, t.summary, QString::number(summary));
   if (summary < 0 && run.summaryWorst == 0) run.summaryWorst = summary;
 }
 
@@ -251,6 +246,23 @@ void WorkReturnLine(ReturnRun& run, int pass, qsizetype i) {
   ++run.out.returned;
 }
 
+// The locks of the lines' lending files and of what a return counts, with the files the lines write.
+void TakeReturnLocks(ReturnRun& run) {
+  QList<int> files;
+  QStringList users;
+  QList<platform::AheadFile> ahead;
+  for (const QString& line : run.list) {
+    const QStringList fields = line.split(QLatin1Char(','));
+    if (fields.size() < 4 || fields[2].isEmpty() || fields[3].isEmpty()) continue;
+    const int file = platform::FieldInt(fields[2]);
+    const int kind = ReturnUserKind(fields[1]);
+    files.append(file);
+    users << lending::UserkasiLockName(kind, fields[1]);
+    ahead << LineFiles(*run.desk.lending, file, false, kind, fields[1]);
+  }
+  run.locks.TakeLocks(files, CountLocks(false, users), ahead);
+}
+
 // The close: the totals logged, the counts that failed and the lines left told.
 void CloseReturnCommit(ReturnRun& run) {
   CirculationDesk& desk = run.desk;
@@ -280,22 +292,9 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
   OpenCommit(desk, QStringLiteral("201102"), QStringLiteral("③返却処理：開始"), list.size());
   if (list.isEmpty()) return {};
   ReturnRun run{desk, list, openHoldDialog, CounterCommitLocks(*desk.session)};
-  {
-    QList<int> files;
-    for (const QString& line : list) {
-      const QStringList fields = line.split(QLatin1Char(','));
-      if (fields.size() >= 4 && !fields[2].isEmpty() && !fields[3].isEmpty()) files.append(platform::FieldInt(fields[2]));
-    }
-    run.locks.TakeLendingFiles(files);
-  }
-  RunPasses(
-      desk.simpleEdition ? 1 : 4, [&] { return list.size(); },
-      [&](int pass) {
-        if (!desk.simpleEdition)
-          desk.Log(1, PassText(kPass[pass].headEvent), PassText(kPass[pass].head), QString::number(list.size()));
-      },
-      [&](int pass, qsizetype i) { WorkReturnLine(run, pass, i); });
-  run.locks.ReleaseAll();
+  TakeReturnLocks(run);
+  WorkCommitPasses(desk, run.locks, kHeads, [&] { return list.size(); },
+                   [&](int pass, qsizetype i) { WorkReturnLine(run, pass, i); });
   CloseReturnCommit(run);
   return run.out;
 }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <mutex>
 
 #include <fcntl.h>
 
@@ -178,13 +179,22 @@ struct Released {
   std::chrono::steady_clock::time_point at;
 };
 
-QList<Released>& ReleasedLocks() {
-  thread_local QList<Released> released;
+// The process's list: a commit lets go of its locks on the lanes it took them on (HaitaLockSet.h), and its
+// next take may be made on another thread.
+struct ReleasedList {
+  std::mutex mutex;
+  QList<Released> locks;
+};
+
+ReleasedList& ReleasedLocks() {
+  static ReleasedList released;
   return released;
 }
 
 void NoteReleased(const QString& native) {
-  QList<Released>& released = ReleasedLocks();
+  ReleasedList& list = ReleasedLocks();
+  std::lock_guard<std::mutex> hold(list.mutex);
+  QList<Released>& released = list.locks;
   const auto now = std::chrono::steady_clock::now();
   for (Released& r : released) {
     if (r.native == native) {
@@ -198,7 +208,9 @@ void NoteReleased(const QString& native) {
 
 bool TakenAgain(const QString& native) {
   const auto now = std::chrono::steady_clock::now();
-  for (const Released& r : ReleasedLocks())
+  ReleasedList& list = ReleasedLocks();
+  std::lock_guard<std::mutex> hold(list.mutex);
+  for (const Released& r : list.locks)
     if (r.native == native) return now - r.at < std::chrono::milliseconds(kTakenAgainMs);
   return false;
 }
@@ -382,6 +394,18 @@ int TakeHaitaLock(Session& session, const QString& name, int owner, LockTake* ho
   const int rc = TakeWithRetries(a, session.lockWait, true);
   if (rc == 1) *how = a.how;
   return rc;
+}
+
+int TryHaitaLock(Session& session, const QString& name, int owner, LockTake* how) {
+  *how = LockTake::Shared;
+  if (SkipLocks(session)) return 1;
+  if (!IsLockName(name)) return -1;
+  const QString native = LockFilePath(name);
+  // A lock let go a moment ago is left to a terminal that marked its wait (TakeHaitaLock takes turns).
+  if (TakenAgain(native) && MarkedByAnother(WaitMarkPath(native), owner)) return 0;
+  if (!CreateExclusive(native, owner)) return 0;
+  *how = LockTake::Fresh;
+  return 1;
 }
 
 int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {

@@ -62,6 +62,11 @@ enum class LockTake {
 // The take of AcquireHaitaLock (any mode but 9), telling how it was taken (*how is Shared when it fails
 // and for a read-only terminal that takes none).
 int TakeHaitaLock(Session& session, const QString& name, int owner, LockTake* how);
+// One try at a free lock, without waiting: 1 taken (created where no lock file was, *how Fresh; or none
+// needed on a read-only terminal), 0 not taken (a lock file is there, whoever holds it, or it is left to a
+// terminal waiting its turn), -1 no lock name. What TakeHaitaLock does with a lock file that is there (take
+// it over, share it, wait) is left to a take of that kind.
+int TryHaitaLock(Session& session, const QString& name, int owner, LockTake* how);
 // Mode 1 takes the record-edit lock (1, or -1 after six tries), mode 2 takes it over (deletes any lock file
 // of the record first, returns 1), mode 9 releases it (returns 0).
 int LockZnRecord(Session& session, int materialNumber, int owner, int mode);

@@ -1,6 +1,10 @@
 #include "frame/HaitaLockSet.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "platform/CallLanes.h"
+#include "platform/FilesAhead.h"
 
 namespace lx::frame {
 
@@ -57,21 +61,82 @@ bool HaitaLockSet::Take(const QString& name, int level, LockTake* how) {
   if (how) *how = LockTake::Shared;
   if (session_.lockMode < level || level <= kLockNone) return true;
   if (outer_) return outer_->Take(name, level, how);
-  if (Holds(name)) return true;
+  for (Held& h : held_) {
+    if (h.name != name) continue;
+    if (how && !h.joined) *how = h.how;
+    h.joined = true;
+    return true;
+  }
   const Rank rank = RankOf(name);
   // Never wait for a lock while holding one that comes after it.
-  for (qsizetype i = held_.size() - 1; i >= 0; --i)
-    if (Before(rank, held_[i].rank)) ReleaseAt(i);
+  QList<qsizetype> later;
+  for (qsizetype i = 0; i < held_.size(); ++i)
+    if (Before(rank, held_[i].rank)) later.append(i);
+  ReleaseMany(later);
   LockTake taken = LockTake::Shared;
   if (TakeHaitaLock(session_, name, session_.terminalNumber, &taken) != 1) return false;
   if (how) *how = taken;
-  held_.append(Held{name, rank});
+  held_.append(Held{name, rank, -1, taken, true});
   return true;
 }
 
-void HaitaLockSet::ReleaseAt(qsizetype i) {
-  AcquireHaitaLock(session_, held_[i].name, session_.terminalNumber, 9);
-  held_.removeAt(i);
+platform::CallLanes& HaitaLockSet::lanes() {
+  if (outer_) return outer_->lanes();
+  if (!session_.lanes) session_.lanes = std::make_shared<platform::CallLanes>();
+  return *session_.lanes;
+}
+
+bool HaitaLockSet::TakeTogether(const QStringList& names, int level) {
+  if (session_.lockMode < level || level <= kLockNone) return true;
+  if (outer_) return outer_->TakeTogether(names, level);
+  QList<Held> wanted;
+  for (const QString& name : names) {
+    if (Holds(name)) continue;
+    bool twice = false;
+    for (const Held& w : wanted) twice = twice || w.name == name;
+    if (twice) continue;
+    const Rank rank = RankOf(name);
+    if (rank.stem >= order_.size()) return false;
+    for (const Held& h : held_)
+      if (Before(rank, h.rank)) return false;
+    wanted.append(Held{name, rank});
+  }
+  if (wanted.isEmpty()) return true;
+  if (wanted.size() > platform::CallLanes::kLanes) return false;
+  QList<int> results(wanted.size(), 0);
+  // Each call writes only its own elements (no list is changed while the lanes run).
+  Held* const w = wanted.data();
+  int* const r = results.data();
+  const QList<int> on = lanes().Spread(
+      wanted.size(), [&](qsizetype i) { r[i] = TryHaitaLock(session_, w[i].name, session_.terminalNumber, &w[i].how); });
+  for (qsizetype i = 0; i < wanted.size(); ++i) wanted[i].lane = on[i];
+  const qsizetype first = held_.size();
+  bool all = true;
+  for (qsizetype i = 0; i < wanted.size(); ++i) {
+    if (results[i] == 1) held_.append(wanted[i]);
+    else all = false;
+  }
+  if (all) return true;
+  QList<qsizetype> taken;
+  for (qsizetype i = first; i < held_.size(); ++i) taken.append(i);
+  ReleaseMany(taken);
+  return false;
+}
+
+void HaitaLockSet::ReleaseAt(qsizetype i) { ReleaseMany({i}); }
+
+void HaitaLockSet::ReleaseMany(QList<qsizetype> at) {
+  if (at.isEmpty()) return;
+  platform::CloseFilesAhead(session_.lanes.get());
+  QList<int> on;
+  for (const qsizetype i : at) on.append(held_[i].lane);
+  const auto release = [&](qsizetype k) {
+    AcquireHaitaLock(session_, held_[at[k]].name, session_.terminalNumber, 9);
+  };
+  if (at.size() == 1 && on[0] < 0) release(0);
+  else lanes().RunOn(on, release);
+  std::sort(at.begin(), at.end());
+  for (qsizetype k = at.size() - 1; k >= 0; --k) held_.removeAt(at[k]);
 }
 
 void HaitaLockSet::KeepOnly(const QString& name) {
@@ -79,8 +144,10 @@ void HaitaLockSet::KeepOnly(const QString& name) {
     outer_->KeepOnly(name);
     return;
   }
-  for (qsizetype i = held_.size() - 1; i >= 0; --i)
-    if (held_[i].name != name) ReleaseAt(i);
+  QList<qsizetype> others;
+  for (qsizetype i = 0; i < held_.size(); ++i)
+    if (held_[i].name != name) others.append(i);
+  ReleaseMany(others);
 }
 
 void HaitaLockSet::Aside(const std::function<void()>& work) {
@@ -92,7 +159,10 @@ void HaitaLockSet::Aside(const std::function<void()>& work) {
 
 void HaitaLockSet::ReleaseAll() {
   if (outer_) return;
-  for (qsizetype i = held_.size() - 1; i >= 0; --i) ReleaseAt(i);
+  platform::CloseFilesAhead(session_.lanes.get());
+  QList<qsizetype> all;
+  for (qsizetype i = 0; i < held_.size(); ++i) all.append(i);
+  ReleaseMany(all);
 }
 
 }  // namespace lx::frame

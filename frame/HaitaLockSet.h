@@ -16,6 +16,14 @@
 // and two writers that keep to the order never wait for each other. A name outside the order comes after
 // every name in it.
 //
+// Together: on a share each take is a round trip or two, so a commit that knows the locks it will need tries
+// them all at once (TakeTogether), side by side on the session's lanes (platform/CallLanes.h). When every one
+// is free they are all held, as though taken one by one in the order; when one is held by another (or left
+// to a terminal waiting its turn) the ones just taken are let go again and the commit goes on as without,
+// taking each in the order when it is needed: nothing is held while a lock is waited for, so this adds no
+// wait to the order's. A lock is let go on the lane it was taken on; the set lets go of its locks side by
+// side, and closes the files its commit opened ahead (platform/FilesAhead.h) before it lets go of any.
+//
 // A set made while another one lives on the same session takes and holds its locks in that one.
 #include <QList>
 #include <QString>
@@ -25,6 +33,7 @@
 
 #include "frame/HaitaLock.h"
 #include "frame/Session.h"
+#include "platform/CallLanes.h"
 
 namespace lx::frame {
 
@@ -39,14 +48,22 @@ class HaitaLockSet {
   bool Orders(const QString& name) const;
   // Takes `name` when the session's lock mode is at least `level`, as ScopedHaitaLock does; true when it is
   // held (taken now or before) or none was needed. *how (when given) tells how it was taken (Shared when it
-  // was held already).
+  // was held already, but for the first take of a lock taken together, which is told how that took it).
   bool Take(const QString& name, int level, LockTake* how = nullptr);
+  // Tries to take every name of `names` the set does not hold yet at once, when the session's lock mode is at
+  // least `level`; true when they are all held (or none was needed). False, holding none of them, when one
+  // is not free, when a name has no place in the order, or when the set holds a lock that comes after one of
+  // them: the names are then taken one by one as they are needed.
+  bool TakeTogether(const QStringList& names, int level);
   // True when the set holds `name` now.
   bool Holds(const QString& name) const;
   // Lets go of every lock but `name`, before the operator is asked something while `name` stays held.
   void KeepOnly(const QString& name);
   // Lets go of every lock the set holds.
   void ReleaseAll();
+  Session& session() const { return session_; }
+  // The session's lanes (made when first asked for).
+  platform::CallLanes& lanes();
   // Runs `work` with the set stepped aside: the locks it holds stay held, and the locks `work` takes are
   // taken and let go by themselves, as without a set (for a dialog that waits for the operator).
   void Aside(const std::function<void()>& work);
@@ -59,10 +76,15 @@ class HaitaLockSet {
   struct Held {
     QString name;
     Rank rank;
+    int lane = -1;  // the lane it was taken on (-1: the commit's own thread)
+    LockTake how = LockTake::Shared;  // how it was taken, told to the first writer that joins it
+    bool joined = false;
   };
   Rank RankOf(const QString& name) const;
   static bool Before(const Rank& a, const Rank& b);
   void ReleaseAt(qsizetype i);
+  // Lets go of the locks at `at` (indexes into held_) side by side, and takes them out of held_.
+  void ReleaseMany(QList<qsizetype> at);
 
   Session& session_;
   QStringList order_;

@@ -6,8 +6,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include "platform/FileMemo.h"
+
+namespace lx::platform {
+class CallLanes;
+}
 
 namespace lx::frame {
 
@@ -76,6 +81,9 @@ struct Session {
   // The settings files this program's readers have read (system, school, log and terminal settings): one
   // start asks several of them more than once, and a file unchanged since its last reading costs one stat.
   platform::FileMemo settingsFiles;
+  // The lanes a commit takes its locks and reads its files on side by side (platform/CallLanes.h), made by
+  // the first commit that needs them and kept for the program's life.
+  std::shared_ptr<platform::CallLanes> lanes;
 };
 
 }  // namespace lx::frame

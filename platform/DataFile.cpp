@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/Files.h"
+#include "platform/FilesAhead.h"
 #include "platform/Paths.h"
 
 namespace lx::platform {
@@ -27,6 +28,13 @@ int OpenNative(const QString& native, int flags) {
 }  // namespace
 
 int OpenDataFile(const QString& suitePath, int flags, QString* native) {
+  // A file opened ahead: a descriptor of its own for the caller to close, with no round trip to open it.
+  const int ahead = BorrowFileAhead(suitePath, flags, native);
+  if (ahead >= 0) {
+    const int fd = ::fcntl(ahead, F_DUPFD_CLOEXEC, 0);
+    ReturnFileAhead(ahead);
+    if (fd >= 0) return fd;
+  }
   const QString spelt = SpeltPath(suitePath);
   int fd = OpenNative(spelt, flags & ~O_CREAT);
   if (fd >= 0 || !Missing(errno)) {
@@ -44,13 +52,26 @@ int OpenDataFile(const QString& suitePath, int flags, QString* native) {
 
 bool DataFile::Open(const QString& suitePath, Mode mode) {
   Close();
-  fd_ = OpenDataFile(suitePath, mode == kReadWrite ? O_RDWR : O_RDONLY, &native_);
+  const int flags = mode == kReadWrite ? O_RDWR : O_RDONLY;
+  fd_ = BorrowFileAhead(suitePath, flags, &native_);
+  if (fd_ >= 0) {
+    borrowed_ = true;
+    error_ = 0;
+    return true;
+  }
+  fd_ = OpenDataFile(suitePath, flags, &native_);
   error_ = fd_ >= 0 ? 0 : errno;
   return fd_ >= 0;
 }
 
 bool DataFile::OpenSpelt(const QString& suitePath, Mode mode) {
   Close();
+  fd_ = BorrowFileAhead(suitePath, mode == kReadWrite ? O_RDWR : O_RDONLY, &native_);
+  if (fd_ >= 0) {
+    borrowed_ = true;
+    error_ = 0;
+    return true;
+  }
   native_ = SpeltPath(suitePath);
   fd_ = OpenNative(native_, mode == kReadWrite ? O_RDWR : O_RDONLY);
   error_ = fd_ >= 0 ? 0 : errno;
@@ -127,6 +148,13 @@ qint64 DataFile::Size() const {
 
 bool DataFile::Close() {
   if (fd_ < 0) return true;
+  if (borrowed_) {
+    // A file opened ahead stays open for the rest of the commit (FilesAhead.h).
+    ReturnFileAhead(fd_);
+    fd_ = -1;
+    borrowed_ = false;
+    return true;
+  }
   const bool ok = ::close(fd_) == 0;
   fd_ = -1;
   return ok;
@@ -136,7 +164,9 @@ bool AppendToDataFile(const QString& suitePath, const QByteArray& bytes) {
   // A link in the file's place is never followed, as by every other append (Files.h).
   constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW;
   QString native;
-  int fd = OpenDataFile(suitePath, kFlags, &native);
+  // A history file opened ahead by a commit was opened without following a link too (FilesAhead.cpp).
+  const int ahead = BorrowFileAhead(suitePath, O_WRONLY | O_APPEND, &native);
+  int fd = ahead >= 0 ? ahead : OpenDataFile(suitePath, kFlags, &native);
   if (fd < 0 && Missing(errno)) {
     // The folder is not there yet: made once, then the file.
     const qsizetype slash = native.lastIndexOf(QLatin1Char('/'));
@@ -151,6 +181,10 @@ bool AppendToDataFile(const QString& suitePath, const QByteArray& bytes) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) ok = false;
     else done += n;
+  }
+  if (ahead >= 0) {
+    ReturnFileAhead(ahead);
+    return ok;
   }
   return ::close(fd) == 0 && ok;
 }

@@ -11,7 +11,8 @@
 namespace lx::platform {
 
 // Opens a suite path with open(2) flags (O_CLOEXEC added) as described above; O_CREAT is added only for the
-// second open, after the lookup, so a file spelt otherwise on disk is never made twice. The descriptor, or
+// second open, after the lookup, so a file spelt otherwise on disk is never made twice. A file this thread
+// opened ahead with the same flags (FilesAhead.h) is given as a copy of its descriptor, without a round trip. The descriptor, or
 // -1 with errno set. *native (when given) gets the path opened or, on failure, the path looked up.
 int OpenDataFile(const QString& suitePath, int flags, QString* native = nullptr);
 
@@ -24,7 +25,8 @@ class DataFile {
   DataFile(const DataFile&) = delete;
   DataFile& operator=(const DataFile&) = delete;
 
-  // Opens an existing file. False when it is missing (missing()) or cannot be opened.
+  // Opens an existing file (one this thread opened ahead, FilesAhead.h, without a round trip). False when it
+  // is missing (missing()) or cannot be opened.
   bool Open(const QString& suitePath, Mode mode);
   // The same, as spelt only (SpeltPath) with no lookup after it: for a writer that makes a missing file
   // through the path spelt (and so learns then whether its folder is there).
@@ -48,6 +50,7 @@ class DataFile {
 
  private:
   int fd_ = -1;
+  bool borrowed_ = false;  // a file opened ahead (FilesAhead.h): its close leaves it open
   int error_ = 0;
   QString native_;
 };

@@ -11,16 +11,49 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FilesAhead.h"
 #include "platform/LockFiles.h"
 #include "platform/WriterFiles.h"
 
 namespace lx::platform {
 
+// One size and then reads until the end, where a read that does not fill the buffer once the size is read
+// is the end (on a share a read past the end is a round trip of its own). A file growing meanwhile is read as
+// far as it has come; a read short of the size (a share may give less than asked) reads on.
 bool ReadWholeFile(const QString& nativePath, QByteArray& out) {
-  QFile f(nativePath);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  out = f.readAll();
-  return f.error() == QFileDevice::NoError;
+  int fd;
+  do {
+    fd = ::open(QFile::encodeName(nativePath).constData(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  const qint64 size = st.st_size;
+  out.resize(static_cast<qsizetype>(size) + 1);
+  qsizetype got = 0;
+  bool ok = true;
+  for (;;) {
+    if (got == out.size()) out.resize(out.size() * 2);
+    const size_t want = static_cast<size_t>(out.size() - got);
+    const ssize_t n = ::read(fd, out.data() + got, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ok = false;
+      break;
+    }
+    got += n;
+    if (n == 0 || (static_cast<size_t>(n) < want && got >= size)) break;
+  }
+  ::close(fd);
+  if (!ok) {
+    out.clear();
+    return false;
+  }
+  out.truncate(got);
+  return true;
 }
 
 namespace {
@@ -36,6 +69,7 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 }  // namespace
 
 bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes) {
+  ForgetFileAhead(nativePath);
   // The new copy is a private hidden file (WriterFiles.h), so no listing ever shows it, and a writer that
   // dies half-way leaves the old file whole.
   const QByteArray path = QFile::encodeName(nativePath);

@@ -9,6 +9,7 @@
 #include "platform/TestRoots.h"
 
 using namespace lx::frame;
+using lx::frame::test::ReadRaw;
 using lx::frame::test::WriteRaw;
 
 namespace {
@@ -91,6 +92,54 @@ TEST_F(HaitaLockSetTest, ALockHeldElsewhereOrNotNeededIsNotTaken) {
   session.lockMode = 2;
   EXPECT_TRUE(set.Take("counter1", kLockFull));
   EXPECT_FALSE(Held("counter1"));
+}
+
+// A commit that knows its locks takes them at once: each is a lock file as every version writes it (the
+// holder's terminal first), its writers find it held (the first is told how it was taken), and the set lets
+// go of them all at its end.
+TEST_F(HaitaLockSetTest, LocksTakenTogetherAreHeldForTheirWritersAndGoTogether) {
+  {
+    HaitaLockSet set(session, Order());
+    ASSERT_TRUE(set.TakeTogether({"counter3", "counter1", "kasikirokuA", "kasiinfo2026", "counter1"}, kLockFull));
+    for (const QString name : {"counter1", "counter3", "kasikirokuA", "kasiinfo2026"}) {
+      EXPECT_TRUE(set.Holds(name)) << name.toStdString();
+      EXPECT_TRUE(ReadRaw(roots.data() + "/LXBASEGYO/HAITA/" + name + "_H.txt").startsWith("1\r\n")) << name.toStdString();
+    }
+    ScopedHaitaLock first(session, "kasikirokuA", kLockFull);
+    EXPECT_TRUE(first.held());
+    EXPECT_EQ(first.take(), LockTake::Fresh);
+    ScopedHaitaLock second(session, "kasikirokuA", kLockFull);
+    EXPECT_EQ(second.take(), LockTake::Shared);
+    // Locks already held are not taken again; a later one taken on its own joins them.
+    EXPECT_TRUE(set.TakeTogether({"counter3", "kasiinfo2026"}, kLockFull));
+    EXPECT_TRUE(set.Take("kasitoukei2026", kLockFull));
+  }
+  for (const QString name : {"counter1", "counter3", "kasikirokuA", "kasitoukei2026", "kasiinfo2026"})
+    EXPECT_FALSE(Held(name)) << name.toStdString();
+}
+
+// When one of the locks is not free (held by another terminal, or a file under this terminal's own number)
+// none of them is kept, the other terminal's file is left as it was, and the commit takes its locks one by one
+// in the order, as without; so does a set that already holds a lock after one of them.
+TEST_F(HaitaLockSetTest, OneLockNotFreeLeavesNoneTakenTogether) {
+  WriteRaw(roots.data() + "/LXBASEGYO/HAITA/kasiinfo2026_H.txt", "4\r\n");
+  WriteRaw(roots.data() + "/LXBASEGYO/HAITA/counter3_H.txt", "1\r\n");
+  HaitaLockSet set(session, Order());
+  EXPECT_FALSE(set.TakeTogether({"counter1", "kasikirokuA", "kasiinfo2026"}, kLockFull));
+  EXPECT_FALSE(Held("counter1"));
+  EXPECT_FALSE(Held("kasikirokuA"));
+  EXPECT_EQ(ReadRaw(roots.data() + "/LXBASEGYO/HAITA/kasiinfo2026_H.txt"), "4\r\n");
+  EXPECT_FALSE(set.TakeTogether({"counter3", "kasikirokuA"}, kLockFull));
+  EXPECT_FALSE(Held("kasikirokuA"));
+  EXPECT_TRUE(set.Take("counter3", kLockFull));  // this terminal's own file: the one-by-one take takes it
+  EXPECT_TRUE(set.Take("kasikirokuA", kLockFull));
+  EXPECT_FALSE(set.TakeTogether({"counter1"}, kLockFull));
+  EXPECT_FALSE(Held("counter1"));
+  EXPECT_TRUE(set.Holds("kasikirokuA"));
+  // No lock needed at this lock mode: nothing is taken, and that counts as held.
+  session.lockMode = 2;
+  EXPECT_TRUE(set.TakeTogether({"counter5"}, kLockFull));
+  EXPECT_FALSE(Held("counter5"));
 }
 
 }  // namespace

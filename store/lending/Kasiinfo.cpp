@@ -79,11 +79,13 @@ int ReadKasiinfo(LendingContext& ctx) {
   return 0;
 }
 
+QString KasiinfoLockName(int schoolYear) { return QStringLiteral("kasiinfo") + QString::number(schoolYear); }
+
 int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& c) {
   const QDate today = platform::Today();
   const int year = SchoolYearOf(today);
   const size_t slot = static_cast<size_t>(DaySlotOf(today));
-  frame::ScopedHaitaLock lock(*ctx.session, QStringLiteral("kasiinfo") + QString::number(year), frame::kLockFull);
+  frame::ScopedHaitaLock lock(*ctx.session, KasiinfoLockName(year), frame::kLockFull);
   if (!lock.held()) return -999;
   KasiinfoRecord r;
   platform::DataFile file;

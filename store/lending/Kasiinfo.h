@@ -35,6 +35,9 @@ struct KasiinfoChange {
 // files of the reservation folder). The one definition for every program that writes or checks the figure.
 int CurrentReservationCount(bool rootMoved);
 
+// The lock of a school year's summary file.
+QString KasiinfoLockName(int schoolYear);
+
 // Applies the change to this school year's file (WriteKasiinfo) and updates ctx.kasiinfo and the figures.
 // 0 written; -1 the file cannot be read or written (it stays as it was); -999 the summary lock was not obtained (nothing changed).
 int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& change);

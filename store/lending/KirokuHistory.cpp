@@ -26,11 +26,13 @@ int AppendKirokuLine(LendingContext& ctx, int kind, int* written) {
   return 0;
 }
 
+QString KirokuLockName(QChar tree) { return QStringLiteral("kasikiroku") + tree; }
+
 int AppendKirokuTexts(LendingContext& ctx, const QString& lineA, const QString& lineB) {
   const QDate today = platform::Today();
   int written = 0;
   for (const QChar tree : {QLatin1Char('A'), QLatin1Char('B')}) {
-    frame::ScopedHaitaLock lock(*ctx.session, QStringLiteral("kasikiroku") + tree, frame::kLockFull);
+    frame::ScopedHaitaLock lock(*ctx.session, KirokuLockName(tree), frame::kLockFull);
     if (!lock.held()) continue;
     // The month's file, and the year's folder, are made by the first line that finds them missing.
     const QString& line = tree == QLatin1Char('A') ? lineA : lineB;

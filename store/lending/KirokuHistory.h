@@ -21,6 +21,8 @@ QString KirokuLineText(int kind, const QString& registrationNumber, int dateNumb
 // -1 when the registration number is empty (nothing written). *written (optional) gets the trees written
 // (0..2).
 int AppendKirokuLine(LendingContext& ctx, int kind, int* written = nullptr);
+// The lock of history tree 'A' or 'B'.
+QString KirokuLockName(QChar tree);
 // Appends given lines (without CR LF) to today's month files, lineA to KIROKU-A and lineB to KIROKU-B, each
 // under its tree's lock. The trees written (0..2).
 int AppendKirokuTexts(LendingContext& ctx, const QString& lineA, const QString& lineB);

@@ -9,8 +9,6 @@
 namespace lx::store::lending {
 namespace {
 
-QString StatisticsLock(int schoolYear) { return QStringLiteral("kasitoukei") + QString::number(schoolYear); }
-
 bool EnsureKtoukei(int schoolYear, const QString& native) {
   if (FileExists(native)) return true;
   EnsureFolder(kKasitoukeiFolder);
@@ -30,6 +28,8 @@ int Raise(int& counter, int limit) {
 }
 
 }  // namespace
+
+QString StatisticsLockName(int schoolYear) { return QStringLiteral("kasitoukei") + QString::number(schoolYear); }
 
 int OpenKtoukei(LendingContext& ctx, QByteArray* dayRecord) {
   const QDate today = platform::Today();
@@ -66,7 +66,7 @@ int AddKtoukeiLoan(LendingContext& ctx, int userKind, int group, int grade, int 
   if (pupil && (klass < 1 || klass > 99)) return fail(-3);
   if (group < 0 || group > 10) group = 10;
 
-  frame::ScopedHaitaLock lock(*ctx.session, StatisticsLock(year), frame::kLockFull);
+  frame::ScopedHaitaLock lock(*ctx.session, StatisticsLockName(year), frame::kLockFull);
   if (!lock.held()) return fail(-999);
   platform::DataFile file;
   if (OpenRecordFile(KtoukeiPath(year), static_cast<qint64>(kKtoukeiRecords) * kKtkSize, file) != 0) return fail(-4);
@@ -116,7 +116,7 @@ int AddTtkLoan(LendingContext& ctx, int fileNumber, int index) {
   const QString detail = QStringLiteral("%1/%2").arg(fileNumber).arg(index);
   ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("貸統計ttk記録：開始"), detail);
   if (fileNumber < 0 || index < 0 || index >= kTtkRecords) return -5;
-  frame::ScopedHaitaLock lock(*ctx.session, StatisticsLock(year), frame::kLockFull);
+  frame::ScopedHaitaLock lock(*ctx.session, StatisticsLockName(year), frame::kLockFull);
   if (!lock.held()) return -999;
   platform::DataFile file;
   const int opened = OpenRecordFile(TtkPath(year, fileNumber), static_cast<qint64>(kTtkRecords) * kTtkSize, file);

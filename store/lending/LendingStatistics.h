@@ -45,6 +45,9 @@ inline constexpr int SktOffset(int group, int grade, int klass) {
 // created; -3 the file cannot be opened; -4 the record cannot be read whole.
 int OpenKtoukei(LendingContext& ctx, QByteArray* dayRecord = nullptr);
 
+// The lock of a school year's statistics files (the day records and the items' monthly counters).
+QString StatisticsLockName(int schoolYear);
+
 // Counts one loan made now in today's day record (AddKtoukeiLoan): user kind 2 staff, 3 general user, any
 // other a pupil (grade 1..12, class 1..99). 0 counted and written; -2 a pupil's grade outside 1..12; -3 a
 // pupil's class outside 1..99; -4 the file is missing and cannot be created; -5 it cannot be opened or read;

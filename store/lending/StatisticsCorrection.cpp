@@ -15,8 +15,6 @@
 namespace lx::store::lending {
 namespace {
 
-QString StatisticsLockName(int year) { return QStringLiteral("kasitoukei") + QString::number(year); }
-
 bool ReadAll(const QString& native, QByteArray& out) { return platform::ReadWholeFile(native, out); }
 
 // A field the operator changed from `original` to `edited`, found as `stored` on disk now: the operator's

@@ -27,10 +27,6 @@ bool CreateUserkasiFile(const QString& native) { return CreateZeroFile(native, k
 
 qint64 Offset(int number) { return static_cast<qint64>(number) * kUserkasiRecordSize; }
 
-QString LockName(int kind, const QString& userId) {
-  return QStringLiteral("userkasi") + FolderLetter(kind) + userId.mid(4, 2);
-}
-
 bool ValidNumber(int n) { return n >= kUserkasiFirstUser && n <= kUserkasiLastUser; }
 
 // Raises the counters of one loan; grade 1..12 selects the grade row.
@@ -47,6 +43,10 @@ void CountLoan(UserkasiRecord& r, int group, int grade, int month, bool countOut
 }
 
 }  // namespace
+
+QString UserkasiLockName(int userKind, const QString& userId) {
+  return QStringLiteral("userkasi") + FolderLetter(userKind) + userId.mid(4, 2);
+}
 
 QString UserkasiPath(int userKind, const QString& userId) {
   const QChar letter = FolderLetter(userKind);
@@ -92,7 +92,7 @@ int WriteUserkasiOnLend(LendingContext& ctx, int userKind, const QString& userId
   if (userId.size() != 10 || !ValidNumber(number)) return -1;
   const QString path = UserkasiPath(userKind, userId);
   if (path.isEmpty()) return -1;
-  frame::ScopedHaitaLock lock(*ctx.session, LockName(userKind, userId), frame::kLockFull);
+  frame::ScopedHaitaLock lock(*ctx.session, UserkasiLockName(userKind, userId), frame::kLockFull);
   if (!lock.held()) return -999;
   const platform::DataFile file(path, platform::DataFile::kReadWrite);
   if (file.missing()) return -3;
@@ -114,7 +114,7 @@ int RecountUserkasi(LendingContext& ctx, int userKind, const QString& userId, in
   if (path.isEmpty()) return -1;
   const QString native = Native(path);
   if (!FileExists(native)) return -3;
-  frame::ScopedHaitaLock lock(*ctx.session, LockName(userKind, userId), frame::kLockFull);
+  frame::ScopedHaitaLock lock(*ctx.session, UserkasiLockName(userKind, userId), frame::kLockFull);
   if (!lock.held()) return -999;
   const int n = recount();
   if (n < 0) return n;
@@ -185,7 +185,7 @@ int WriteUserkasiOnReturn(LendingContext& ctx, int userKind, const QString& user
   } else {
     grade = 1;
   }
-  frame::ScopedHaitaLock lock(*ctx.session, LockName(userKind, userId), frame::kLockFull);
+  frame::ScopedHaitaLock lock(*ctx.session, UserkasiLockName(userKind, userId), frame::kLockFull);
   if (!lock.held()) return -999;
   platform::DataFile file;
   const int opened = OpenRecordFile(path, kUserkasiFileSize, file);

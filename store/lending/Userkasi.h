@@ -29,6 +29,9 @@ int UserkasiNumber(const QString& userId);
 // cannot be opened; -5 the record cannot be read.
 int ReadUserkasi(LendingContext& ctx, int userKind, const QString& userId, int buffer);
 
+// The lock of the user's summary file: "userkasi" with the folder's letter and the ID's characters 5 and 6.
+QString UserkasiLockName(int userKind, const QString& userId);
+
 // One loan of the lend run (WriteUserkasiOnLend): under the folder's lock the user's record is read again and
 // loans in all, items out now, the group's counter and the counter of the grade (pupils; 1 for staff and
 // general users) and today's month are raised; the record is written back and kept in the buffer.

@@ -81,15 +81,21 @@ void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files) {
 }
 
 bool CloseFilesAhead(CallLanes* lanes) {
-  if (Table().isEmpty()) return true;
-  const QList<Opened> opened = TakeOut([](const Opened&) { return true; });
-  QList<int> results(opened.size(), 0);
+  const QList<int> fds = TakeOutFilesAhead();
+  QList<int> results(fds.size(), 0);
   int* const r = results.data();
-  const auto close = [&](qsizetype i) { r[i] = ::close(opened[i].fd); };
-  if (lanes) lanes->Spread(opened.size(), close);
+  const auto close = [&](qsizetype i) { r[i] = ::close(fds[i]); };
+  if (lanes) lanes->Spread(fds.size(), close);
   else
-    for (qsizetype i = 0; i < opened.size(); ++i) close(i);
+    for (qsizetype i = 0; i < fds.size(); ++i) close(i);
   return !results.contains(-1);
+}
+
+QList<int> TakeOutFilesAhead() {
+  QList<int> fds;
+  if (Table().isEmpty()) return fds;
+  for (const Opened& o : TakeOut([](const Opened&) { return true; })) fds.append(o.fd);
+  return fds;
 }
 
 int BorrowFileAhead(const QString& suitePath, int flags, QString* native) {

@@ -29,6 +29,10 @@ void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files);
 // Closes every file this thread opened ahead, side by side on `lanes` when given. False when a close
 // reported an error.
 bool CloseFilesAhead(CallLanes* lanes);
+// Takes every file this thread opened ahead out of its table and gives their descriptors to the caller to
+// close (a commit that lets go of its locks after the closes, on other threads); the next opens meet the
+// files anew. A file a DataFile still has open stays with it, as with CloseFilesAhead.
+QList<int> TakeOutFilesAhead();
 // The descriptor of a file opened ahead by this thread under `suitePath` with `flags` (O_CREAT and O_CLOEXEC
 // aside), -1 when none; *native gets its native path. The borrower gives it back with ReturnFileAhead (it
 // stays open when the files ahead are closed meanwhile, until it is given back).

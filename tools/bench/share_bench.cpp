@@ -28,6 +28,7 @@
 #include "store/reservations/CounterUserFile.h"
 #include "tools/bench/BenchCounter.h"
 #include "tools/bench/BenchLayouts.h"
+#include "tools/bench/CallMarks.h"
 #include "tools/bench/SyntheticForm.h"
 
 namespace {
@@ -51,10 +52,12 @@ struct Row {
 template <typename Run>
 void Measure(const QString& data, Row& row, Run run) {
   const qint64 before = Trips(data);
+  lx::bench::CallMark(QString::fromLatin1(row.label) + QLatin1Char('+'));  // for a trace of one operation
   QElapsedTimer timer;
   timer.start();
   run();
   row.ms.append(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+  lx::bench::CallMark(QString::fromLatin1(row.label) + QLatin1Char('-'));
   if (before >= 0) row.trips.append(Trips(data) - before);
 }
 

@@ -6,9 +6,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <stdio.h>
 #include <unistd.h>
@@ -18,6 +21,8 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/FilesAhead.h"
+#include "platform/FolderListings.h"
 #include "platform/LockFiles.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -134,25 +139,45 @@ struct Attempt {
 
 // Turns. A terminal working through a batch takes a lock again the moment it let it go, so another one,
 // trying every 20 ms, would meet the lock free only by luck and give up after its wait while the batch goes
-// on. A terminal that waits therefore leaves a wait mark beside the lock: the hidden file
-// .<lock file name>.~wait with its own lines (as in a lock file), written when it finds the lock held,
+// on. A terminal that waits therefore leaves a wait mark: the file <lock file name> in the hidden folder
+// .lxwait of the lock folder, with its own lines (as in a lock file), written when it finds the lock held,
 // renewed every second of its wait and removed when it stops waiting. A terminal that takes a lock it let go
 // less than a second ago looks for a fresh mark of another terminal first, and while there is one it leaves
-// the free lock to the waiter, for half a second at most. Only the taking again costs a look at the mark.
+// the free lock to the waiter, for half a second at most. Only the taking again costs a look at the marks.
+//
+// The marks have a folder of their own: on a share a look for a name that is not there is a round trip, and
+// in the lock folder it would wait behind every lock taken and let go there (a share's client makes one
+// change of a folder at a time). A take looks at the marks folder's listing instead, which costs one stat
+// while the folder is unchanged (platform/FolderListings.h), answered from the client's cache; a mark is
+// read only when the listing shows it. The folder is made at the first look.
 constexpr int kTurnTries = 25;             // half a second of tries every 20 ms
 constexpr int kWaitMarkFreshSeconds = 3;   // a mark not renewed for longer is a waiter's that stopped
 constexpr qint64 kTakenAgainMs = 1000;
 
+const QString kWaitMarkFolder = QStringLiteral(".lxwait");
+
 QString WaitMarkPath(const QString& native) {
-  const QFileInfo info(native);
-  return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".~wait");
+  const qsizetype slash = native.lastIndexOf(QLatin1Char('/'));
+  return native.left(slash + 1) + kWaitMarkFolder + QLatin1Char('/') + native.mid(slash + 1);
+}
+
+QString FolderOf(const QString& native) { return native.left(native.lastIndexOf(QLatin1Char('/'))); }
+
+// Makes the marks folder; tried once per thread and folder (a read-only share refuses it for good).
+void MakeWaitMarkFolder(const QString& folder) {
+  thread_local QStringList tried;
+  if (tried.contains(folder)) return;
+  tried.append(folder);
+  (void)::mkdir(QFile::encodeName(folder).constData(), 0777);
 }
 
 // The mark is written to a private file that is then renamed over it, without a sync: it matters only while
 // its writer runs.
 bool WriteWaitMark(const QString& mark, const QByteArray& bytes) {
   const QByteArray temp = QFile::encodeName(platform::PrivateFilePath(mark, QStringLiteral("new")));
-  const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == ENOENT && ::mkdir(QFile::encodeName(FolderOf(mark)).constData(), 0777) == 0)
+    fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool ok = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
   ok = ::close(fd) == 0 && ok;
@@ -163,6 +188,16 @@ bool WriteWaitMark(const QString& mark, const QByteArray& bytes) {
 
 // True when another terminal (or another process) marked within the last seconds that it waits for the lock.
 bool MarkedByAnother(const QString& mark, int owner) {
+  const QString folder = FolderOf(mark);
+  QList<platform::ListedEntry> entries;
+  if (!platform::ListEntries(folder, entries)) {
+    MakeWaitMarkFolder(folder);
+    return false;
+  }
+  const QString name = mark.mid(folder.size() + 1);
+  bool listed = false;
+  for (const platform::ListedEntry& e : entries) listed = listed || e.name == name;
+  if (!listed) return false;
   QByteArray bytes;
   if (!platform::ReadWholeFile(mark, bytes)) return false;
   const HaitaLockHolder h = ParseHolder(bytes);
@@ -331,6 +366,30 @@ int TakeWithRetries(Attempt& a, int retries, bool refresh) {
 
 bool SkipLocks(const Session& session) { return session.readOnly && session.skipLocksWhenReadOnly; }
 
+// Locks being let go on the lanes after their commit returned (LetGoLater), in this process.
+struct LettingGo {
+  std::mutex mutex;
+  std::condition_variable done;
+  int running = 0;
+  bool waitsAtExit = false;
+};
+
+LettingGo& Letting() {
+  static LettingGo letting;
+  return letting;
+}
+
+// Waits until the locks being let go are gone. A lane never waits: what it would wait for may be queued
+// behind it. At the process's end the wait is bounded, so a share that no longer answers cannot hold it up.
+void WaitForLettingGo(std::chrono::seconds limit = std::chrono::seconds(0)) {
+  if (platform::CallLanes::OnLane()) return;
+  LettingGo& l = Letting();
+  std::unique_lock<std::mutex> hold(l.mutex);
+  const auto gone = [&l] { return l.running == 0; };
+  if (limit.count() > 0) l.done.wait_for(hold, limit, gone);
+  else l.done.wait(hold, gone);
+}
+
 }  // namespace
 
 QString LockStatusText(int lockMode) {
@@ -354,6 +413,7 @@ namespace {
 // once per thread and data root (a take and a release each asked the file system for it), and again while
 // it is not there.
 QString LockFilePath(const QString& name) {
+  WaitForLettingGo();
   struct Folder {
     QString root;
     QString native;
@@ -369,6 +429,44 @@ QString LockFilePath(const QString& name) {
 }
 
 }  // namespace
+
+bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList& names, const QList<int>& onLanes) {
+  if (SkipLocks(session)) return false;
+  QStringList natives;
+  for (const QString& name : names) natives.append(LockFilePath(name));
+  const QList<int> fds = platform::TakeOutFilesAhead();
+  LettingGo& l = Letting();
+  {
+    std::lock_guard<std::mutex> hold(l.mutex);
+    ++l.running;
+    if (!l.waitsAtExit) {
+      l.waitsAtExit = true;
+      std::atexit([] { WaitForLettingGo(std::chrono::seconds(10)); });
+    }
+  }
+  QList<int> closeLanes;
+  for (qsizetype i = 0; i < fds.size(); ++i) closeLanes.append(static_cast<int>(i % platform::CallLanes::kLanes));
+  platform::CallLanes* const on = &lanes;
+  lanes.RunOnLater(
+      closeLanes, [fds](qsizetype i) { ::close(fds[i]); },
+      [on, natives, onLanes] {
+        // Every file is closed before a lock goes: another terminal may replace a file once its lock is free.
+        on->RunOnLater(
+            onLanes,
+            [natives](qsizetype i) {
+              platform::RemoveLockFile(natives[i]);
+              NoteReleased(natives[i]);
+            },
+            [] {
+              LettingGo& letting = Letting();
+              std::lock_guard<std::mutex> hold(letting.mutex);
+              if (--letting.running == 0) letting.done.notify_all();
+            });
+      });
+  return true;
+}
+
+void WaitForLocksLetGo() { WaitForLettingGo(); }
 
 int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode) {
   if (SkipLocks(session)) return 1;

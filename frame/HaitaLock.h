@@ -19,8 +19,8 @@
 // over) is renamed to a private name first, which only one taker can do, and put back when it turns out to
 // be another lock after all.
 //
-// Turns: a terminal that waits for a lock leaves a hidden wait mark beside it (.<lock file name>.~wait, its
-// own lines, renewed each second of the wait); one that takes again a lock it let go a moment ago leaves the
+// Turns: a terminal that waits for a lock leaves a wait mark (HAITA\.lxwait\<lock file name>, its own
+// lines, renewed each second of the wait); one that takes again a lock it let go a moment ago leaves the
 // free lock to a fresh mark's waiter for up to half a second, so a batch on one terminal never keeps the
 // others out until their wait runs out.
 //
@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include "frame/Session.h"
+#include "platform/CallLanes.h"
 
 namespace lx::frame {
 
@@ -51,6 +52,14 @@ inline constexpr int kShortLockSeconds = 120;
 // Programs of read-only terminals on such a terminal take no lock and get 1 (also for a release).
 // A name that is no lock name (IsLockName) is refused: -1 for every mode, and no file is touched.
 int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode);
+// Lets go of the locks `names`, each taken on the lane `onLanes` gives it, after the files the calling thread
+// opened ahead are closed (platform/FilesAhead.h), all side by side on `lanes`, and returns before they are
+// done: a commit's caller goes on while the share answers. Every take, release or refresh of a lock made
+// afterwards on another thread than a lane's waits until they are done, and so does the process's end.
+// False, with nothing done, where the session takes no locks (the caller lets go of them itself).
+bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList& names, const QList<int>& onLanes);
+// Waits until the locks LetGoLater lets go are gone (at once on a lane's thread, which never waits).
+void WaitForLocksLetGo();
 // How a lock was taken, for a writer whose writes under it are not all-or-nothing (an append):
 enum class LockTake {
   Fresh,      // the lock file was created where none was: its last holder let go of it, its writes finished

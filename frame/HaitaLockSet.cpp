@@ -103,6 +103,8 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level) {
   }
   if (wanted.isEmpty()) return true;
   if (wanted.size() > platform::CallLanes::kLanes) return false;
+  // The lanes take them: a lane never waits for the locks let go after the last commit, so wait here.
+  WaitForLocksLetGo();
   QList<int> results(wanted.size(), 0);
   // Each call writes only its own elements (no list is changed while the lanes run).
   Held* const w = wanted.data();
@@ -139,6 +141,21 @@ void HaitaLockSet::ReleaseMany(QList<qsizetype> at) {
   for (qsizetype k = at.size() - 1; k >= 0; --k) held_.removeAt(at[k]);
 }
 
+bool HaitaLockSet::LetGoBehind() {
+  if (held_.isEmpty() || !session_.lanes || !session_.lanes->sideBySide()) return false;
+  QStringList names;
+  QList<int> on;
+  for (const Held& h : held_) {
+    // A lock taken on the commit's own thread is let go there (its private file is that thread's).
+    if (h.lane < 0) return false;
+    names.append(h.name);
+    on.append(h.lane);
+  }
+  if (!LetGoLater(session_, *session_.lanes, names, on)) return false;
+  held_.clear();
+  return true;
+}
+
 void HaitaLockSet::KeepOnly(const QString& name) {
   if (outer_) {
     outer_->KeepOnly(name);
@@ -159,6 +176,7 @@ void HaitaLockSet::Aside(const std::function<void()>& work) {
 
 void HaitaLockSet::ReleaseAll() {
   if (outer_) return;
+  if (LetGoBehind()) return;
   platform::CloseFilesAhead(session_.lanes.get());
   QList<qsizetype> all;
   for (qsizetype i = 0; i < held_.size(); ++i) all.append(i);

@@ -22,7 +22,10 @@
 // to a terminal waiting its turn) the ones just taken are let go again and the commit goes on as without,
 // taking each in the order when it is needed: nothing is held while a lock is waited for, so this adds no
 // wait to the order's. A lock is let go on the lane it was taken on; the set lets go of its locks side by
-// side, and closes the files its commit opened ahead (platform/FilesAhead.h) before it lets go of any.
+// side, and closes the files its commit opened ahead (platform/FilesAhead.h) before it lets go of any. On a
+// share the commit's end does not wait for that: the closes and the releases run on the lanes while the
+// commit's caller goes on, and the next take of a lock in the process waits until they are done
+// (LetGoLater in HaitaLock.h).
 //
 // A set made while another one lives on the same session takes and holds its locks in that one.
 #include <QList>
@@ -85,6 +88,10 @@ class HaitaLockSet {
   void ReleaseAt(qsizetype i);
   // Lets go of the locks at `at` (indexes into held_) side by side, and takes them out of held_.
   void ReleaseMany(QList<qsizetype> at);
+  // At the commit's end on a share (the lanes run calls side by side): lets go of every lock, all taken on
+  // the lanes, after the files opened ahead are closed, without waiting for the share (LetGoLater). False
+  // when the locks are to be let go here and now.
+  bool LetGoBehind();
 
   Session& session_;
   QStringList order_;

@@ -3,12 +3,23 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include <unistd.h>
 
 namespace lx::platform {
+namespace {
+
+bool& OnLaneFlag() {
+  thread_local bool onLane = false;
+  return onLane;
+}
+
+}  // namespace
+
+bool CallLanes::OnLane() { return OnLaneFlag(); }
 
 // One lane: a thread and the calls queued for it. The thread starts with the lane's first call.
 struct CallLanes::Lane {
@@ -27,6 +38,7 @@ struct CallLanes::Lane {
     wake.notify_one();
   }
   void Serve() {
+    OnLaneFlag() = true;
     std::unique_lock<std::mutex> hold(mutex);
     for (;;) {
       wake.wait(hold, [this] { return ending || !calls.empty(); });
@@ -48,14 +60,35 @@ struct CallLanes::Lane {
   }
 };
 
-CallLanes::CallLanes() : lanes_(new Lane[kLanes]), pid_(::getpid()) {}
+// The runs of RunOnLater still going; the lanes end only after them.
+struct CallLanes::Later {
+  std::mutex mutex;
+  std::condition_variable done;
+  int running = 0;
+  void Started() {
+    std::lock_guard<std::mutex> hold(mutex);
+    ++running;
+  }
+  void Finished() {
+    std::lock_guard<std::mutex> hold(mutex);
+    if (--running == 0) done.notify_all();
+  }
+  void Wait() {
+    std::unique_lock<std::mutex> hold(mutex);
+    done.wait(hold, [this] { return running == 0; });
+  }
+};
+
+CallLanes::CallLanes() : lanes_(new Lane[kLanes]), later_(new Later), pid_(::getpid()) {}
 
 CallLanes::~CallLanes() {
   // A child made by fork() has none of its parent's lane threads: their objects are left as they are.
   if (::getpid() != pid_) {
     (void)lanes_.release();
+    (void)later_.release();
     return;
   }
+  later_->Wait();
   for (int i = 0; i < kLanes; ++i) lanes_[i].End();
 }
 
@@ -102,6 +135,32 @@ void CallLanes::RunOn(const QList<int>& lanes, const std::function<void(qsizetyp
   }
   for (const qsizetype i : here) work(i);
   count.Wait();
+}
+
+void CallLanes::RunOnLater(const QList<int>& lanes, std::function<void(qsizetype)> work, std::function<void()> then) {
+  if (lanes.isEmpty() || ::getpid() != pid_) {
+    for (qsizetype i = 0; i < lanes.size(); ++i) work(i);
+    then();
+    return;
+  }
+  later_->Started();
+  struct Run {
+    std::function<void(qsizetype)> work;
+    std::function<void()> then;
+    std::atomic<qsizetype> left;
+  };
+  auto run = std::make_shared<Run>();
+  run->work = std::move(work);
+  run->then = std::move(then);
+  run->left = lanes.size();
+  Later* const later = later_.get();
+  for (qsizetype i = 0; i < lanes.size(); ++i)
+    lanes_[lanes[i] % kLanes].Post([run, later, i] {
+      run->work(i);
+      if (run->left.fetch_sub(1) != 1) return;
+      run->then();
+      later->Finished();
+    });
 }
 
 void CallLanes::Timed(const std::function<void(qsizetype)>& work, qsizetype i) {

@@ -35,16 +35,24 @@ class CallLanes {
   // Runs work(i) for every i below n, side by side (as Run) when calls are slow, else one after another on
   // the calling thread; returns the lane each call ran on (-1: the calling thread).
   QList<int> Spread(qsizetype n, const std::function<void(qsizetype)>& work);
+  // True on the thread of a lane (of any CallLanes object).
+  static bool OnLane();
   // True when Spread runs calls side by side now (they are slow).
   bool sideBySide() const;
   // Runs work(i) for every i below lanes.size() on lane lanes[i]; a negative lane is the calling thread (its
   // calls run while the lanes run theirs).
   void RunOn(const QList<int>& lanes, const std::function<void(qsizetype)>& work);
+  // As RunOn, but returns at once: work(i) runs on lane lanes[i] (none may be negative) and `then` on the
+  // thread of the call that finished last (at once when there is none). The object ends only after every
+  // such run and its `then` have finished.
+  void RunOnLater(const QList<int>& lanes, std::function<void(qsizetype)> work, std::function<void()> then);
 
  private:
   struct Lane;
   void Timed(const std::function<void(qsizetype)>& work, qsizetype i);
   std::unique_ptr<Lane[]> lanes_;
+  struct Later;
+  std::unique_ptr<Later> later_;   // the runs of RunOnLater not finished yet
   std::atomic<qint64> callNs_{0};  // the calls' mean time, weighted to the latest
   int pid_;                        // the process the lanes run in (a child made by fork() runs calls itself)
 };

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "frame/tests/TestFiles.h"
+#include "platform/CallLanes.h"
 #include "platform/TestRoots.h"
 
 using namespace lx::frame;
@@ -140,6 +145,34 @@ TEST_F(HaitaLockSetTest, OneLockNotFreeLeavesNoneTakenTogether) {
   session.lockMode = 2;
   EXPECT_TRUE(set.TakeTogether({"counter5"}, kLockFull));
   EXPECT_FALSE(Held("counter5"));
+}
+
+// On a share the commit's end does not wait for its locks to go: they go on the lanes. A take that follows at
+// once waits until they are gone, so the lock it takes is its own and no late release removes it under it;
+// every other lock of the commit is gone. (The lanes are made slow first, as on a share, and held up a
+// moment so that the releases come after the next take unless that take waits for them.)
+TEST_F(HaitaLockSetTest, LocksLetGoBehindACommitAreGoneBeforeTheNextTake) {
+  session.lanes = std::make_shared<lx::platform::CallLanes>();
+  lx::platform::CallLanes& lanes = *session.lanes;
+  const auto slow = [&lanes] { lanes.Spread(8, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(3)); }); };
+  slow();
+  {
+    HaitaLockSet set(session, Order());
+    ASSERT_TRUE(set.TakeTogether({"counter1", "kasikirokuA", "kasiinfo2026"}, kLockFull));
+    slow();
+    ASSERT_TRUE(lanes.sideBySide());
+    lanes.RunOnLater({0, 1, 2}, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }, [] {});
+  }
+  EXPECT_TRUE(Held("counter1"));  // still going
+  HaitaLockSet next(session, Order());
+  ASSERT_TRUE(next.Take("counter1", kLockFull));
+  EXPECT_FALSE(Held("kasikirokuA"));
+  EXPECT_FALSE(Held("kasiinfo2026"));
+  WaitForLocksLetGo();
+  EXPECT_TRUE(Held("counter1"));
+  EXPECT_TRUE(next.Holds("counter1"));
+  next.ReleaseAll();  // taken on this thread: let go of here and now
+  EXPECT_FALSE(Held("counter1"));
 }
 
 }  // namespace

@@ -364,7 +364,7 @@ TEST_F(ImportRun, AKilledRunLeavesNoReservedPlaceAfterTheNextStart) {
   QProcess run;
   run.start(helper, {QStringLiteral("import"), QStringLiteral("995"), QStringLiteral("10"), go});
   ASSERT_TRUE(run.waitForStarted(10000));
-  const QString mark = Data(QStringLiteral("/LXBASEGYO/HAITA/.zentory1_H.txt.~wait"));
+  const QString mark = Data(QStringLiteral("/LXBASEGYO/HAITA/.lxwait/zentory1_H.txt"));
   for (int i = 0; i < 3000 && !QFile::exists(mark); ++i) QThread::msleep(10);
   ASSERT_TRUE(QFile::exists(mark));
   const QString note = roots.local() + QStringLiteral("/LX4LENV/inport_places.") + QString::number(run.processId()) +

@@ -49,10 +49,10 @@ inline void WriteLoanRecord(int file, int index, const Loan& loan) {
   ASSERT_EQ(WriteRecordAt(path, at, EncodeKasiRecord(r)), RecordIo::Done);
 }
 
-// Waits, at most `ms` milliseconds, until another terminal waits for the lock `name` (its wait mark beside
-// the lock file); true when one does.
+// Waits, at most `ms` milliseconds, until another terminal waits for the lock `name` (its wait mark in the
+// lock folder); true when one does.
 inline bool AnotherTerminalWaitsFor(const QString& name, int ms) {
-  const QString mark = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\.%1_H.txt.~wait").arg(name));
+  const QString mark = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\.lxwait\\%1_H.txt").arg(name));
   QElapsedTimer waited;
   waited.start();
   while (!QFileInfo::exists(mark) && waited.elapsed() < ms) QThread::msleep(20);

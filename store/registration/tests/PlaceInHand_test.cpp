@@ -105,7 +105,7 @@ TEST_F(PlaceInHandTest, ARegistrationKilledAtAnyMomentLeaksNoPlace) {
     p.start(helper, {QStringLiteral("window"), QString::number(m.material), done});
     ASSERT_TRUE(p.waitForStarted(10000));
     // It waits for the lock once its wait mark is there.
-    const QString mark = roots.data() + QStringLiteral("/LXBASEGYO/HAITA/.") + lock + QStringLiteral("_H.txt.~wait");
+    const QString mark = roots.data() + QStringLiteral("/LXBASEGYO/HAITA/.lxwait/") + lock + QStringLiteral("_H.txt");
     for (int i = 0; i < 3000 && !QFile::exists(mark); ++i) QThread::msleep(10);
     ASSERT_TRUE(QFile::exists(mark));
     p.kill();

@@ -393,7 +393,7 @@ TEST_F(RegistrationTransaction, OfTwoTerminalsRegisteringOneNumberAtOnceTheSecon
   const QString done = roots.base() + QStringLiteral("/done");
   QProcess other;  // ... when terminal 2 registers number 5 as well and comes to wait for that lock.
   ASSERT_TRUE(lx::platform::StartPatiently(other, helper, {QStringLiteral("window"), QStringLiteral("5"), done}));
-  const QString mark = Data("LXBASEGYO/HAITA/.zentory0_H.txt.~wait");
+  const QString mark = Data("LXBASEGYO/HAITA/.lxwait/zentory0_H.txt");
   for (int i = 0; i < 6000 && !QFile::exists(mark); ++i) QThread::msleep(10);
   ASSERT_TRUE(QFile::exists(mark));
   QByteArray entries = ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0"));

@@ -291,7 +291,7 @@ TEST(ReservationOtherTerminal, MakesAListWhileItHoldsTheSummary) {
   ASSERT_TRUE(lock.held());
   printf("OTHER HELD\n");
   fflush(stdout);
-  const QString mark = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\.kasiinfo2024_H.txt.~wait"));
+  const QString mark = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\.lxwait\\kasiinfo2024_H.txt"));
   QElapsedTimer waited;
   waited.start();
   while (!QFileInfo::exists(mark) && waited.elapsed() < 60000) QThread::msleep(20);

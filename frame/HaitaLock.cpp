@@ -190,7 +190,7 @@ bool WriteWaitMark(const QString& mark, const QByteArray& bytes) {
 bool MarkedByAnother(const QString& mark, int owner) {
   const QString folder = FolderOf(mark);
   QList<platform::ListedEntry> entries;
-  if (!platform::ListEntries(folder, entries)) {
+  if (!platform::ListEntriesKept(folder, entries, true)) {
     MakeWaitMarkFolder(folder);
     return false;
   }

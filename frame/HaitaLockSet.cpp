@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/CallLanes.h"
+#include "platform/ClosesBehind.h"
 #include "platform/FilesAhead.h"
 
 namespace lx::frame {
@@ -82,7 +83,11 @@ bool HaitaLockSet::Take(const QString& name, int level, LockTake* how) {
 
 platform::CallLanes& HaitaLockSet::lanes() {
   if (outer_) return outer_->lanes();
-  if (!session_.lanes) session_.lanes = std::make_shared<platform::CallLanes>();
+  if (!session_.lanes) {
+    session_.lanes = std::make_shared<platform::CallLanes>();
+    // The session's thread closes the files it only reads on them (on a share).
+    platform::CloseBehindOn(session_.lanes);
+  }
   return *session_.lanes;
 }
 

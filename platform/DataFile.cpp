@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/ClosesBehind.h"
 #include "platform/Files.h"
 #include "platform/FilesAhead.h"
 #include "platform/Paths.h"
@@ -61,6 +62,7 @@ bool DataFile::Open(const QString& suitePath, Mode mode) {
   }
   fd_ = OpenDataFile(suitePath, flags, &native_);
   error_ = fd_ >= 0 ? 0 : errno;
+  readOnly_ = mode == kRead;
   return fd_ >= 0;
 }
 
@@ -75,6 +77,7 @@ bool DataFile::OpenSpelt(const QString& suitePath, Mode mode) {
   native_ = SpeltPath(suitePath);
   fd_ = OpenNative(native_, mode == kReadWrite ? O_RDWR : O_RDONLY);
   error_ = fd_ >= 0 ? 0 : errno;
+  readOnly_ = mode == kRead;
   return fd_ >= 0;
 }
 
@@ -153,6 +156,11 @@ bool DataFile::Close() {
     ReturnFileAhead(fd_);
     fd_ = -1;
     borrowed_ = false;
+    return true;
+  }
+  if (readOnly_) {
+    CloseReadOnly(fd_);
+    fd_ = -1;
     return true;
   }
   const bool ok = ::close(fd_) == 0;

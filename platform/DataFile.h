@@ -45,12 +45,14 @@ class DataFile {
   bool WriteAt(qint64 offset, const QByteArray& bytes) const;
   // The size of the open file, -1 when it cannot be told.
   qint64 Size() const;
-  // Closes the file; false when the close reported an error (a write the share did not take).
+  // Closes the file; false when the close reported an error (a write the share did not take). A file opened
+  // only for reading is closed behind on a share (ClosesBehind.h).
   bool Close();
 
  private:
   int fd_ = -1;
   bool borrowed_ = false;  // a file opened ahead (FilesAhead.h): its close leaves it open
+  bool readOnly_ = false;  // opened only for reading: closed behind on a share (ClosesBehind.h)
   int error_ = 0;
   QString native_;
 };

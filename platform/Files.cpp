@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/ClosesBehind.h"
 #include "platform/FilesAhead.h"
 #include "platform/LockFiles.h"
 #include "platform/WriterFiles.h"
@@ -28,7 +29,7 @@ bool ReadWholeFile(const QString& nativePath, QByteArray& out) {
   if (fd < 0) return false;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
+    CloseReadOnly(fd);
     return false;
   }
   const qint64 size = st.st_size;
@@ -47,7 +48,7 @@ bool ReadWholeFile(const QString& nativePath, QByteArray& out) {
     got += n;
     if (n == 0 || (static_cast<size_t>(n) < want && got >= size)) break;
   }
-  ::close(fd);
+  CloseReadOnly(fd);
   if (!ok) {
     out.clear();
     return false;

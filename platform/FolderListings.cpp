@@ -69,9 +69,9 @@ bool Settled(const FileStamp& stamp) {
   return nowNs - std::max(stamp.modified, stamp.changed) >= kSettledNs;
 }
 
-void Keep(const QString& nativeFolder, const FileStamp& stamp, const QList<ListedEntry>& entries) {
+void Keep(const QString& nativeFolder, const FileStamp& stamp, const QList<ListedEntry>& entries, bool recentToo) {
   QHash<QString, Listing>& listings = Listings();
-  if (!Settled(stamp)) {
+  if (!recentToo && !Settled(stamp)) {
     listings.remove(nativeFolder);
     return;
   }
@@ -92,7 +92,9 @@ QStringList SortedNames(const QString& nativeFolder, EntryKind kind) {
 
 }  // namespace
 
-bool ListEntries(const QString& nativeFolder, QList<ListedEntry>& entries) {
+bool ListEntries(const QString& nativeFolder, QList<ListedEntry>& entries) { return ListEntriesKept(nativeFolder, entries, false); }
+
+bool ListEntriesKept(const QString& nativeFolder, QList<ListedEntry>& entries, bool recentToo) {
   FileStamp stamp;
   QHash<QString, Listing>& listings = Listings();
   if (!FolderStampOf(nativeFolder, stamp)) {
@@ -109,7 +111,7 @@ bool ListEntries(const QString& nativeFolder, QList<ListedEntry>& entries) {
     listings.remove(nativeFolder);
     return false;
   }
-  Keep(nativeFolder, stamp, entries);
+  Keep(nativeFolder, stamp, entries, recentToo);
   return true;
 }
 
@@ -158,7 +160,7 @@ QList<QList<ListedEntry>> ListFoldersAhead(const QStringList& nativeFolders, std
     const Read& r = reads[i];
     if (r.listed) {
       out[static_cast<qsizetype>(i)] = r.entries;
-      Keep(folder, r.stamp, r.entries);
+      Keep(folder, r.stamp, r.entries, false);
     } else if (!r.stamped || !keptAsIs(i)) {
       Listings().remove(folder);
       out[static_cast<qsizetype>(i)].clear();

@@ -29,6 +29,10 @@ struct ListedEntry {
 // symbolic link counts as what it points to (Other when it points nowhere). False when the folder is not
 // there or cannot be read (`entries` empty).
 bool ListEntries(const QString& nativeFolder, QList<ListedEntry>& entries);
+// The same; with `recentToo` a listing is kept while the folder's stamp is as it was however lately it
+// changed: for a folder where an entry missed for a moment costs only a short wait (the locks' wait marks,
+// which their writers renew every second).
+bool ListEntriesKept(const QString& nativeFolder, QList<ListedEntry>& entries, bool recentToo);
 // The names of the plain files, or of the folders, not hidden, sorted by name whatever the letter case.
 QStringList ListedFiles(const QString& nativeFolder);
 QStringList ListedFolders(const QString& nativeFolder);

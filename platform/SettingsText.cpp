@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/DataFile.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
@@ -28,7 +29,10 @@ QStringList SplitLines(const QString& text) {
 int LoadTextLines(const QString& path, QStringList& lines) {
   QByteArray bytes;
   lines.clear();
-  if (!ReadWholeFile(MapPath(path), bytes)) return -1;
+  // Opened as spelt, and looked up in another letter case only when nothing lies there (DataFile.h): on a
+  // share a look at the name first is a round trip more.
+  DataFile file(path, DataFile::kRead);
+  if (!file.isOpen() || !file.ReadAll(bytes)) return -1;
   lines = SplitLines(DecodeWithBom(bytes, Encoding::Cp932));
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ClosesBehind.h"
 #include "platform/DataFile.h"
 #include "platform/Files.h"
 #include "platform/FolderListings.h"
@@ -65,7 +66,7 @@ int ReadRange(const QString& nativePath, qint64 offset, int size, QByteArray& ou
   const int fd = ::open(QFile::encodeName(nativePath).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return OpenError();
   const int rc = ReadRangeOpen(fd, offset, size, out);
-  ::close(fd);
+  platform::CloseReadOnly(fd);
   return rc;
 }
 
@@ -73,7 +74,7 @@ int ReadRangeOf(const QString& suitePath, qint64 offset, int size, QByteArray& o
   const int fd = platform::OpenDataFile(suitePath, O_RDONLY);
   if (fd < 0) return OpenError();
   const int rc = ReadRangeOpen(fd, offset, size, out);
-  ::close(fd);
+  platform::CloseReadOnly(fd);
   return rc;
 }
 
@@ -104,7 +105,7 @@ int ReadWholeOpen(int fd, QByteArray& out) {
   // that rewrites what it read never loses the rest of the file.
   struct stat st {};
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
+    platform::CloseReadOnly(fd);
     return -3;
   }
   out.resize(static_cast<qsizetype>(st.st_size) + 1);
@@ -115,14 +116,14 @@ int ReadWholeOpen(int fd, QByteArray& out) {
     const ssize_t n = ::read(fd, out.data() + got, static_cast<size_t>(want));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      ::close(fd);
+      platform::CloseReadOnly(fd);
       out.clear();
       return -3;
     }
     got += n;
     if (n == 0 || (n < want && got >= static_cast<qsizetype>(st.st_size))) break;
   }
-  ::close(fd);
+  platform::CloseReadOnly(fd);
   out.truncate(got);
   return 0;
 }

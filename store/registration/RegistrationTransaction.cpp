@@ -293,6 +293,7 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
                       holdingDataMissing;
   RegistrationLocks locks(session, LocksOf(form, state, context, huku, indexWords, listed),
                           FilesOf(form, state, context, indexWords));
+  steps.locksTogether = locks.together();
   const int stored = StoreRecords(form, state, context, steps);
   if (stored != kRegistered) return stored;
   const bool groupWritten = !groupPrepared || SaveGroup(form, state, huku, session, buildLsyosi, steps);

@@ -15,6 +15,7 @@
 #include "frame/HaitaLock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/FilesAhead.h"
 #include "platform/Paths.h"
 #include "platform/TextCompare.h"
 #include "platform/WriterFiles.h"
@@ -144,6 +145,25 @@ bool MergeIndexLines(QByteArray& fileBytes, const QString& entryNumberText, cons
 
 namespace {
 
+// Appends `lines` to the open index word file `fd`; its last byte is read (for a last line without a line
+// break) only when `tail` is Unknown.
+bool AppendLinesTo(int fd, QByteArray lines, IndexTail tail) {
+  bool ok = true;
+  struct stat st {};
+  if (tail == IndexTail::Unknown) ok = ::fstat(fd, &st) == 0;
+  if (ok && st.st_size > 0) {
+    char lastByte = 0;
+    ok = ReadFullAt(fd, &lastByte, 1, st.st_size - 1);
+    if (lastByte != '\n' && lastByte != '\r') lines.prepend("\r\n");
+  }
+  for (qsizetype done = 0; ok && done < lines.size();) {
+    const ssize_t n = ::write(fd, lines.constData() + done, static_cast<size_t>(lines.size() - done));
+    if (n <= 0) ok = false;
+    else done += n;
+  }
+  return ok;
+}
+
 // Appends `lines` to file `name` of the index folder `suiteFolder`, creating it (and its folders) when
 // missing; a last line without a line break first gets one. `native` is the folder when it is known, else
 // the folder as spelt is tried first (a number as the file's name has no letter case) and the folder looked
@@ -168,6 +188,13 @@ bool AppendIndexLines(const QString& suiteFolder, QString folder, const QString&
     if (made == 1) fd = ::open(QFile::encodeName(path).constData(), kFlags);  // made meanwhile by another writer
     return fd;
   };
+  // A file its registration opened ahead (platform/FilesAhead.h) is written through that descriptor.
+  const int ahead = platform::BorrowFileAhead(suiteFolder + QLatin1Char('\\') + name, O_RDWR | O_APPEND, nullptr);
+  if (ahead >= 0) {
+    const bool ok = AppendLinesTo(ahead, lines, tail);
+    platform::ReturnFileAhead(ahead);
+    return ok;
+  }
   const bool known = !folder.isEmpty();
   if (!known) folder = platform::SpeltPath(suiteFolder);
   int fd = openIn(folder);
@@ -183,19 +210,7 @@ bool AppendIndexLines(const QString& suiteFolder, QString folder, const QString&
   if (fd < 0 && errno == ENOENT && platform::MakeFolders(folder)) fd = openIn(folder);
   if (created) return true;
   if (fd < 0) return false;
-  bool ok = true;
-  struct stat st {};
-  if (tail == IndexTail::Unknown) ok = ::fstat(fd, &st) == 0;
-  if (ok && st.st_size > 0) {
-    char lastByte = 0;
-    ok = ReadFullAt(fd, &lastByte, 1, st.st_size - 1);
-    if (lastByte != '\n' && lastByte != '\r') lines.prepend("\r\n");
-  }
-  for (qsizetype done = 0; ok && done < lines.size();) {
-    const ssize_t n = ::write(fd, lines.constData() + done, static_cast<size_t>(lines.size() - done));
-    if (n <= 0) ok = false;
-    else done += n;
-  }
+  const bool ok = AppendLinesTo(fd, lines, tail);
   return ::close(fd) == 0 && ok;
 }
 

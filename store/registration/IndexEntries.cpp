@@ -200,23 +200,47 @@ int WriteIndexEntries(frame::Session& session, int materialNumber, const QString
   return WriteIndexEntries(session, materialNumber, words, last);
 }
 
-int WriteIndexEntries(frame::Session& session, int materialNumber, const QStringList& words, int lastBefore) {
-  const index::IndexWrite mode = WriteModeFor(materialNumber, lastBefore);
+namespace {
+
+// The words' index word files, by lock name: files under one lock name are written under one take of it.
+QList<index::IndexFileWords> IndexFileGroups(const QStringList& words) {
   QStringList prepared;
   for (const QString& w : words) {
     if (w.size() <= 1) continue;
     prepared.append(LeftUnits(w, index::kMaxIndexWordLength));
   }
+  QList<index::IndexFileWords> groups = index::GroupIndexWordsByFile(prepared);
+  std::stable_sort(groups.begin(), groups.end(), [](const index::IndexFileWords& x, const index::IndexFileWords& y) {
+    return index::IndexLockName(x.key) < index::IndexLockName(y.key);
+  });
+  return groups;
+}
+
+}  // namespace
+
+QStringList IndexEntryLockNames(const QStringList& words) {
+  QStringList names;
+  for (const index::IndexFileWords& g : IndexFileGroups(words)) {
+    const QString name = index::IndexLockName(g.key);
+    if (names.isEmpty() || names.back() != name) names << name;
+  }
+  return names;
+}
+
+QStringList IndexEntryFilePaths(const QStringList& words) {
+  QStringList paths;
+  for (const index::IndexFileWords& g : IndexFileGroups(words)) paths << index::IndexWordFilePath(g.key);
+  return paths;
+}
+
+int WriteIndexEntries(frame::Session& session, int materialNumber, const QStringList& words, int lastBefore) {
+  const index::IndexWrite mode = WriteModeFor(materialNumber, lastBefore);
   const QString number = index::IndexEntryNumberText(materialNumber);
   int failed = 0;
   std::optional<frame::ScopedHaitaLock> lock;
   QString lockName;
   index::IndexTail tail = index::IndexTail::Unknown;
-  // Files under one lock name are written under one take of it.
-  QList<index::IndexFileWords> groups = index::GroupIndexWordsByFile(prepared);
-  std::stable_sort(groups.begin(), groups.end(), [](const index::IndexFileWords& x, const index::IndexFileWords& y) {
-    return index::IndexLockName(x.key) < index::IndexLockName(y.key);
-  });
+  const QList<index::IndexFileWords> groups = IndexFileGroups(words);
   for (const index::IndexFileWords& g : std::as_const(groups)) {
     const QString name = index::IndexLockName(g.key);
     if (!lock || name != lockName) {

@@ -45,6 +45,13 @@ int WriteIndexEntries(frame::Session& session, int materialNumber, const QString
 // control record's lock, 0 when unknown), so the control record is not read again.
 int WriteIndexEntries(frame::Session& session, int materialNumber, const QStringList& words, int lastBefore);
 
+// The locks WriteIndexEntries takes for `words`, one per index word file's lock name, in the order it takes
+// them.
+QStringList IndexEntryLockNames(const QStringList& words);
+
+// The index word files WriteIndexEntries writes for `words` (suite paths).
+QStringList IndexEntryFilePaths(const QStringList& words);
+
 // The number the number index files the record under: the national bibliography number's leading digits,
 // or the bibliographic ID's when that is 0; 0 when the record has neither.
 qint64 NationalNumberOf(const QString& nationalNumber, const QString& bibliographicId);

@@ -2,6 +2,7 @@
 
 #include "frame/OpLog.h"
 #include "platform/CommaText.h"
+#include "store/collection/CollectionPaths.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/Prices.h"
 #include "store/collection/SyosiRecords.h"
@@ -10,6 +11,7 @@
 #include "store/registration/HukuhonGroups.h"
 #include "store/registration/IndexEntries.h"
 #include "store/registration/RegistrationLists.h"
+#include "store/registration/RegistrationLocks.h"
 #include "store/registration/TextRegistration.h"
 
 namespace lx::store {
@@ -179,14 +181,19 @@ bool SaveGroup(RegistrationForm& form, EntryState& state, HukuhonSave& huku, fra
 
 // The control record, then the index words: the last number it held before tells a number registered for
 // the first time, whose index lines are only appended.
-void WriteControlAndIndex(const RegistrationForm& form, EntryState& state, const EntryValues& values,
-                          const RegistrationContext& context, RegistrationSteps& steps) {
+// `words`: the index words built before the locks were chosen (the writes do not change the form's index
+// fields).
+void WriteControlAndIndex(EntryState& state, const RegistrationContext& context, const QStringList& words,
+                          RegistrationSteps& steps) {
   frame::Session& session = *context.session;
   int lastBefore = 0;
-  steps.ebase = WriteEbase(session, state.materialNumber, state.lastPlaceFile, state.lastPlaceRecord,
-                           state.correctionMode, state.ebase, &lastBefore);
+  {
+    const TimedLockTake timed(session, kEbaseLockName, frame::kLockAutomatic);
+    steps.ebase = WriteEbase(session, state.materialNumber, state.lastPlaceFile, state.lastPlaceRecord,
+                             state.correctionMode, state.ebase, &lastBefore);
+  }
   if (!context.cutter) return;
-  steps.indexWords = BuildIndexWords(IndexItemsFromForm(form, values), context.indexSettings, *context.cutter);
+  steps.indexWords = words;
   steps.indexWordsFailed =
       WriteIndexEntries(session, state.materialNumber, steps.indexWords, steps.ebase == 0 ? lastBefore : 0);
 }
@@ -206,10 +213,31 @@ void WriteLists(const RegistrationForm& form, const EntryState& state, const Reg
                                             holdingDataMissing, state.forthcomingMark, state.noBibliographyMark,
                                             state.researchMark, form.Eisbn);
   }
+}
+
+// The holding queued for a batch send of the web holdings.
+void QueueWebHolding(const RegistrationContext& context, RegistrationSteps& steps) {
   if (context.webSyozouMode == 2 || context.webSyozouMode == 3) {
     steps.webQueue = context.queueWebSyozou ? context.queueWebSyozou() : -1;
     if (steps.webQueue < 0) steps.messages << kWebQueueFailedMessage;
   }
+}
+
+// The locks the writes take, in their order, and the files they open (RegistrationLocks.h).
+QList<LeveledLock> LocksOf(const RegistrationForm& form, const EntryState& state, const RegistrationContext& context,
+                           const HukuhonSave& huku, const QStringList& indexWords, bool listed) {
+  QStringList groupLocks;
+  if (!huku.baseLines.isEmpty() && !huku.basePath.isEmpty()) groupLocks << kHukubaseLockName;
+  if (!huku.memberLines.isEmpty() && !huku.memberPath.isEmpty() && !huku.memberLine.isEmpty()) groupLocks << kHukuLockName;
+  return RegistrationLockNames(state.materialNumber, state.placeFile, true, true,
+                               NationalNumberOf(form.Ezenkoku, form.EsyosiID), groupLocks, indexWords,
+                               context.sintyakuOn, listed);
+}
+
+QList<platform::AheadFile> FilesOf(const RegistrationForm& form, const EntryState& state,
+                                   const RegistrationContext& context, const QStringList& indexWords) {
+  return RegistrationFiles(state.materialNumber, state.placeFile, true, true,
+                           NationalNumberOf(form.Ezenkoku, form.EsyosiID), indexWords, context.sintyakuOn);
 }
 
 }  // namespace
@@ -258,11 +286,21 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   }
   form.BwebtourokuTag = 0;
 
+  const QStringList indexWords =
+      context.cutter ? BuildIndexWords(IndexItemsFromForm(form, values), context.indexSettings, *context.cutter)
+                     : QStringList();
+  const bool listed = state.forthcomingMark > 0 || state.noBibliographyMark > 0 || state.researchMark > 0 ||
+                      holdingDataMissing;
+  RegistrationLocks locks(session, LocksOf(form, state, context, huku, indexWords, listed),
+                          FilesOf(form, state, context, indexWords));
+  steps.locksTogether = locks.together();
   const int stored = StoreRecords(form, state, context, steps);
   if (stored != kRegistered) return stored;
   const bool groupWritten = !groupPrepared || SaveGroup(form, state, huku, session, buildLsyosi, steps);
-  WriteControlAndIndex(form, state, values, context, steps);
+  WriteControlAndIndex(state, context, indexWords, steps);
   WriteLists(form, state, context, holdingDataMissing, steps);
+  locks.Release();
+  QueueWebHolding(context, steps);
   // The material stands registered; only its group was not written: a partial success of its own.
   int result = kRegistered;
   if (!groupWritten) {

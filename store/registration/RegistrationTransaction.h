@@ -82,6 +82,7 @@ struct RegistrationSteps {
   QStringList indexWords;    // the words built
   int ebase = 1, sintyaku = 1, saitouroku = 1, webQueue = 1;
   bool rolledBack = false;   // a failed step undid the records and slots written before it
+  bool locksTogether = false;  // its locks were taken at once and its files opened ahead (on a share)
   bool writeFailed = false;  // a record, slot or statistics write failed: nothing stays, the form is kept
   bool bsyosiOverflow = false, lsyosiOverflow = false;
   QStringList messages;      // for the window, in order

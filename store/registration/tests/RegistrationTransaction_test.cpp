@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "frame/OpLog.h"
+#include "platform/CallLanes.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/TestRoots.h"
@@ -16,6 +17,8 @@
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/registration/HukuhonGroups.h"
+#include "store/collection/IndexWordFile.h"
+#include "store/registration/IndexEntries.h"
 #include "store/registration/tests/TestFiles.h"
 
 namespace {
@@ -134,7 +137,43 @@ class RegistrationTransaction : public ::testing::Test {
   lx::store::RegistrationContext context;
 };
 
-TEST_F(RegistrationTransaction, ThreeRegistrationsWriteEveryFileOfTheRoad) {
+// The same registrations on local disk and on a share, where the session's lanes run calls side by side: there
+// the locks are taken together and the files opened ahead (unless a lock is held elsewhere), for the same
+// files written.
+class RegistrationRoad : public RegistrationTransaction, public ::testing::WithParamInterface<bool> {
+ protected:
+  int Register(RegistrationForm& form, EntryState& st, EntryValues& values, int keepForm, RegistrationSteps* out = nullptr) {
+    if (GetParam()) {
+      // Calls as slow as a share's: the lanes go side by side (they time each call).
+      if (!session.lanes) session.lanes = std::make_shared<lx::platform::CallLanes>();
+      session.lanes->Spread(4, [](qsizetype) { QThread::msleep(3); });
+    }
+    RegistrationSteps steps;
+    const int rc = lx::store::RegisterEntry(form, st, values, context, keepForm, &steps);
+    // No descriptor of a file opened ahead outlives the registration.
+    EXPECT_EQ(OpenDataFiles(), QStringList());
+    if (out) *out = steps;
+    lastTogether = steps.locksTogether;
+    return rc;
+  }
+  bool lastTogether = false;
+
+  // The data folder's files this process holds open (the lock files' private links of each thread aside).
+  QStringList OpenDataFiles() const {
+    QStringList open;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
+      const QString target = QFileInfo(fds.filePath(fd)).symLinkTarget();
+      if (target.startsWith(roots.data()) && !target.contains(QStringLiteral("/.lxlink/"))) open << target;
+    }
+    return open;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(LocalAndShare, RegistrationRoad, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Share" : "Local"; });
+
+TEST_P(RegistrationRoad, ThreeRegistrationsWriteEveryFileOfTheRoad) {
   // 1: a new material, forthcoming, founding duplicate-copy group 1.
   EntryState st1 = Open(1);
   ASSERT_EQ(st1.placeFile, 0);
@@ -151,7 +190,7 @@ TEST_F(RegistrationTransaction, ThreeRegistrationsWriteEveryFileOfTheRoad) {
   f1.Lhukuhonfnm = lx::store::HukuhonPath(1);
   f1.Lhukuhondata = lx::store::HukuhonMemberLine(1, 1, st1.placeFile, st1.placeRecord);
   RegistrationSteps s1;
-  ASSERT_EQ(lx::store::RegisterEntry(f1, st1, v1, context, 0, &s1), 0);
+  ASSERT_EQ(Register(f1, st1, v1, 0, &s1), 0);
   EXPECT_TRUE(s1.messages.isEmpty());
   EXPECT_EQ(f1.EbookN, QString());  // keep form 0 empties the form
 
@@ -163,7 +202,7 @@ TEST_F(RegistrationTransaction, ThreeRegistrationsWriteEveryFileOfTheRoad) {
   Fill(f2, 2, QStringLiteral("日本の歴史"), QString(), QStringLiteral("2"));
   ASSERT_EQ(lx::store::LoadHukuhonGroup(1, &f2.LBhukuhon, &f2.Lhukuhonfnm), 2);
   f2.Lhukuhondata = lx::store::HukuhonMemberLine(2, 2, st2.placeFile, st2.placeRecord);
-  ASSERT_EQ(lx::store::RegisterEntry(f2, st2, v2, context, 0), 0);
+  ASSERT_EQ(Register(f2, st2, v2, 0), 0);
 
   // 3: material 1 corrected (a new edition title), the form kept.
   EntryState st3 = Open(1);
@@ -171,8 +210,9 @@ TEST_F(RegistrationTransaction, ThreeRegistrationsWriteEveryFileOfTheRoad) {
   RegistrationForm f3;
   EntryValues v3;
   Fill(f3, 1, QStringLiteral("日本の歴史　新版"), QStringLiteral("20123456"), QStringLiteral("1"));
-  ASSERT_EQ(lx::store::RegisterEntry(f3, st3, v3, context, 1), 0);
+  ASSERT_EQ(Register(f3, st3, v3, 1), 0);
   EXPECT_EQ(f3.EbookN, QStringLiteral("日本の歴史　新版"));
+  EXPECT_EQ(lastTogether, GetParam());
 
   // Entry slots, place slots.
   EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0")),
@@ -247,7 +287,31 @@ TEST_F(RegistrationTransaction, ThreeRegistrationsWriteEveryFileOfTheRoad) {
   EXPECT_TRUE(QDir(Data("LXBASEGYO/HAITA")).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(RegistrationTransaction, TheIndexStepsSkipWhatTheyCannotWriteAndTheRegistrationGoesOn) {
+TEST_P(RegistrationRoad, AMaterialOfManyIndexWordFilesTakesMoreLocksThanThereAreLanes) {
+  EntryState st = Open(4);
+  RegistrationForm form;
+  EntryValues values;
+  Fill(form, 4, QStringLiteral("春風　夏山　秋空　冬雪　山川　川魚　海辺　空港　雨傘　風車　雪国　花火　鳥居　月夜　星空　森林　林道"), QStringLiteral("20123456"),
+       QString());
+  form.Ehukuref.clear();
+  RegistrationSteps steps;
+  ASSERT_EQ(Register(form, st, values, 0, &steps), 0);
+  ASSERT_GT(lx::store::IndexEntryLockNames(steps.indexWords).size() + 8, lx::platform::CallLanes::kLanes);
+  EXPECT_EQ(steps.locksTogether, GetParam());
+  EXPECT_EQ(steps.indexWordsFailed, 0);
+  // Every word's line is in its file.
+  for (const QString& w : steps.indexWords) {
+    if (w.size() <= 1) continue;
+    lx::index::IndexFileKey key;
+    ASSERT_TRUE(lx::index::IndexFileKeyOf(w, &key));
+    EXPECT_TRUE(ReadBytes(Data(QStringLiteral("LXBASEIDX/%1/%2/%3").arg(key.a).arg(key.b).arg(key.c)))
+                    .contains(lx::platform::ToCp932(QStringLiteral("4,") + w + QStringLiteral(",1\r\n"))))
+        << w.toStdString();
+  }
+  EXPECT_TRUE(QDir(Data("LXBASEGYO/HAITA")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_P(RegistrationRoad, TheIndexStepsSkipWhatTheyCannotWriteAndTheRegistrationGoesOn) {
   lx::frame::ReadLogSettings(session, 101);
   EntryState st = Open(6);
   RegistrationForm form;
@@ -256,9 +320,10 @@ TEST_F(RegistrationTransaction, TheIndexStepsSkipWhatTheyCannotWriteAndTheRegist
   Fill(form, 6, QStringLiteral("日本の歴史"), QStringLiteral("123456789"), QString());
   regtest::HoldLock(roots.data(), QStringLiteral("index10178"));
   RegistrationSteps steps;
-  EXPECT_EQ(lx::store::RegisterEntry(form, st, values, context, 0, &steps), 0);
+  EXPECT_EQ(Register(form, st, values, 0, &steps), 0);
   EXPECT_EQ(steps.zsx, -4);
   EXPECT_EQ(steps.indexWordsFailed, 1);
+  EXPECT_FALSE(steps.locksTogether);  // one of them was not free: each taken by itself
   EXPECT_FALSE(QDir(Data("LXBASEZSX")).exists());
   EXPECT_FALSE(QFile::exists(Data("LXBASEIDX/101/78/44")));
   EXPECT_EQ(ReadBytes(Data("LXBASEIDX/57/0/55")), QByteArray("6,9784000000002,1\r\n"));
@@ -268,7 +333,7 @@ TEST_F(RegistrationTransaction, TheIndexStepsSkipWhatTheyCannotWriteAndTheRegist
   EXPECT_TRUE(log.contains(QStringLiteral(",書誌登録,101033,6/0/0/0,"))) << log.toStdString();
 }
 
-TEST_F(RegistrationTransaction, AnEntrySlotLockHeldElsewhereUndoesTheRecordsAndWritesNothingAfter) {
+TEST_P(RegistrationRoad, AnEntrySlotLockHeldElsewhereUndoesTheRecordsAndWritesNothingAfter) {
   EntryState st = Open(3);
   RegistrationForm form;
   EntryValues values;
@@ -281,7 +346,7 @@ TEST_F(RegistrationTransaction, AnEntrySlotLockHeldElsewhereUndoesTheRecordsAndW
   ASSERT_EQ(Range("LXBASEDAT/SENTORY/Sentory0", 0, 4), QByteArray("\x03\0\0\0", 4));  // reserved for 3
   regtest::HoldLock(roots.data(), QStringLiteral("zentory0"));
   RegistrationSteps steps;
-  EXPECT_EQ(lx::store::RegisterEntry(form, st, values, context, 0, &steps), lx::store::kRegistrationEntryFailed);
+  EXPECT_EQ(Register(form, st, values, 0, &steps), lx::store::kRegistrationEntryFailed);
   EXPECT_EQ(steps.messages, QStringList{lx::store::kEntryNotWrittenMessage});
   EXPECT_EQ(steps.zentory, -4);
   EXPECT_TRUE(steps.rolledBack);

@@ -1,0 +1,77 @@
+#include "store/registration/RegistrationLocks.h"
+
+#include <fcntl.h>
+
+#include "frame/HaitaLock.h"
+#include "platform/CallLanes.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/ZsxFile.h"
+#include "store/registration/IndexEntries.h"
+#include "store/registration/RegistrationLists.h"
+
+namespace lx::store {
+
+bool CallsSideBySide(const frame::Session& session) { return session.lanes && session.lanes->sideBySide(); }
+
+RegistrationLocks::RegistrationLocks(frame::Session& session, const QList<LeveledLock>& locks,
+                                     const QList<platform::AheadFile>& files) {
+  if (session.lockSet || !CallsSideBySide(session)) return;
+  QStringList names;
+  for (const LeveledLock& l : locks)
+    if (session.lockMode >= l.second && l.second > frame::kLockNone && !names.contains(l.first)) names << l.first;
+  if (names.isEmpty()) return;
+  set_.emplace(session, names);
+  // As many at once as there are lanes; a later group comes after the ones held in the order.
+  bool all = true;
+  for (qsizetype from = 0; all && from < names.size(); from += platform::CallLanes::kLanes)
+    all = set_->TakeTogether(names.mid(from, platform::CallLanes::kLanes), frame::kLockSettings);
+  if (!all) {
+    set_.reset();
+    return;
+  }
+  if (session.lockMode >= frame::kLockFull) platform::OpenFilesAhead(set_->lanes(), files);
+}
+
+TimedLockTake::TimedLockTake(frame::Session& session, const QString& name, int level) {
+  if (session.lockSet || session.lockMode < level || level <= frame::kLockNone) return;
+  set_.emplace(session, QStringList{name});
+  set_->TakeTogether({name}, level);
+}
+
+QList<platform::AheadFile> RegistrationFiles(int materialNumber, int placeFile, bool basic, bool statistics,
+                                             qint64 bibliographicNumber, const QStringList& indexWords, bool sintyaku) {
+  QList<platform::AheadFile> files;
+  if (basic) files.append({BsyosiPath(placeFile), O_RDWR});
+  files.append({LsyosiPath(placeFile), O_RDWR});
+  files.append({ZentoryPath(EntryFileOf(materialNumber)), O_RDWR});
+  files.append({SentoryPath(placeFile), O_RDWR});
+  if (statistics) files.append({ZtoukeiPath(placeFile), O_RDWR});
+  index::ZsxKey key;
+  if (bibliographicNumber > 0 && index::ZsxKeyOf(bibliographicNumber, &key)) files.append({index::ZsxFilePath(key), O_RDWR});
+  files.append({EbasePath(), O_RDWR});
+  for (const QString& path : IndexEntryFilePaths(indexWords)) files.append({path, O_RDWR | O_APPEND});
+  if (sintyaku) files.append({kSintyakuListPath, O_WRONLY | O_APPEND});
+  return files;
+}
+
+QList<LeveledLock> RegistrationLockNames(int materialNumber, int placeFile, bool basic, bool statistics,
+                                         qint64 bibliographicNumber, const QStringList& groupLocks,
+                                         const QStringList& indexWords, bool sintyaku, bool saitouroku) {
+  QList<LeveledLock> locks;
+  if (basic) locks.append({BsyosiLockName(placeFile), frame::kLockFull});
+  locks.append({LsyosiLockName(placeFile), frame::kLockFull});
+  locks.append({ZentoryLockName(EntryFileOf(materialNumber)), frame::kLockFull});
+  locks.append({SentoryLockName(placeFile), frame::kLockFull});
+  if (statistics) locks.append({ZtoukeiLockName(placeFile), frame::kLockFull});
+  index::ZsxKey key;
+  if (bibliographicNumber > 0 && index::ZsxKeyOf(bibliographicNumber, &key))
+    locks.append({index::ZsxLockName(key), frame::kLockAutomatic});
+  for (const QString& name : groupLocks) locks.append({name, frame::kLockSettings});
+  locks.append({kEbaseLockName, frame::kLockAutomatic});
+  for (const QString& name : IndexEntryLockNames(indexWords)) locks.append({name, frame::kLockAutomatic});
+  if (sintyaku) locks.append({kSintyakuLockName, frame::kLockSettings});
+  if (saitouroku) locks.append({kSaitourokuLockName, frame::kLockSettings});
+  return locks;
+}
+
+}  // namespace lx::store

@@ -1,0 +1,80 @@
+#pragma once
+// The locks of one registration on a share. A registration writes some fifteen files, each under its own lock
+// (the records "bsyosi<file>" and "lsyosi<file>", the slots "zentory<file>" and "sentory<file>", the
+// statistics "ztoukei<file>", the number index "zsx<..>", the copy groups "hukubase" and "huku", the control
+// record "ebase", the index word files "index<..>", the lists "sintyaku" and "saitouroku"), and takes and lets
+// go of each one after the other, opening and closing each file by itself: on a share every one of those is a
+// round trip. Where the session's lanes run calls side by side (platform/CallLanes.h: its calls are slow) it
+// takes them at once instead (frame/HaitaLockSet.h, TakeTogether), opens its files ahead side by side
+// (platform/FilesAhead.h), and holds them to its end, where the files are closed and the locks let go side by
+// side; its writes find their locks held and their files open, and still write one after another in their
+// order. When one lock is held by another writer none is kept and each write takes its lock by itself, as on
+// local disk, so a registration never waits for a lock while holding another one.
+//
+// On local disk a call costs less than handing it to a lane: there the registration takes its locks one by
+// one as its writes need them, and only the control record's lock is taken through the lanes
+// (TimedLockTake), so that they learn what a call costs on this data folder.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+#include "frame/HaitaLockSet.h"
+#include "frame/Session.h"
+#include "platform/FilesAhead.h"
+
+namespace lx::store {
+
+// A lock name with the lock mode from which its writer takes it.
+using LeveledLock = std::pair<QString, int>;
+
+class RegistrationLocks {
+ public:
+  // `locks` in the order the registration takes them; `files`: the files it opens under them.
+  RegistrationLocks(frame::Session& session, const QList<LeveledLock>& locks, const QList<platform::AheadFile>& files);
+  RegistrationLocks(const RegistrationLocks&) = delete;
+  RegistrationLocks& operator=(const RegistrationLocks&) = delete;
+  // True when the locks are held together.
+  bool together() const { return set_.has_value(); }
+  // Closes the files and lets go of the locks now.
+  void Release() { set_.reset(); }
+
+ private:
+  std::optional<frame::HaitaLockSet> set_;
+};
+
+// True when the session's lanes run calls side by side (its data folder answers slowly: a share).
+bool CallsSideBySide(const frame::Session& session);
+
+// Lock `name` (from lock mode `level`) taken as the registration's one timed take: on the session's lanes,
+// which time it, as the calling thread's own call. The writer that then takes `name` finds it held; the lock
+// is let go when this ends (a writer that finds it refused waits for it as without). Nothing when a lock set
+// lives on the session already.
+class TimedLockTake {
+ public:
+  TimedLockTake(frame::Session& session, const QString& name, int level);
+  TimedLockTake(const TimedLockTake&) = delete;
+  TimedLockTake& operator=(const TimedLockTake&) = delete;
+
+ private:
+  std::optional<frame::HaitaLockSet> set_;
+};
+
+// The locks of a registration of material `materialNumber` at place file `placeFile`, in the order its writes
+// take them: the record files (the basic record only when `basic`), the slots, the statistics (when
+// `statistics`), the number index of `bibliographicNumber` (when above 0), the copy-group locks `groupLocks`,
+// the control record, the index word files of `indexWords`, and the lists written.
+QList<LeveledLock> RegistrationLockNames(int materialNumber, int placeFile, bool basic, bool statistics,
+                                         qint64 bibliographicNumber, const QStringList& groupLocks,
+                                         const QStringList& indexWords,
+                                         bool sintyaku, bool saitouroku);
+
+// The files those writes open: the records and slots, the statistics record, the number index file of
+// `bibliographicNumber`, the control record, the index word files of `indexWords` and the list of new books
+// (when `sintyaku`).
+QList<platform::AheadFile> RegistrationFiles(int materialNumber, int placeFile, bool basic, bool statistics,
+                                             qint64 bibliographicNumber, const QStringList& indexWords, bool sintyaku);
+
+}  // namespace lx::store

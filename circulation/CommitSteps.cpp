@@ -5,7 +5,12 @@
 #include <fcntl.h>
 
 #include "platform/Clock.h"
+#include "store/collection/CollectionLayout.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/lending/KasiRecordFormat.h"
+#include "store/lending/KasiinfoFormat.h"
 #include "store/lending/LendingPaths.h"
+#include "store/lending/UserkasiFormat.h"
 #include "store/lending/Userkasi.h"
 #include "store/lending/Kasiinfo.h"
 #include "store/lending/KirokuHistory.h"
@@ -35,20 +40,28 @@ QStringList CountLocks(bool statistics, const QStringList& userkasi) {
   return names;
 }
 
-QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, int placeFile, bool statistics,
-                                     int userKind, const QString& userId) {
+QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, int materialNumber, int placeFile,
+                                     int placeRecord, bool statistics, int userKind, const QString& userId) {
   const QDate today = platform::Today();
   const int year = lending::SchoolYearOf(today);
+  // Record `record` of `size` bytes (a negative record is none).
+  const auto record = [](qint64 r, int size) { return QList<platform::AheadRange>{{r * size, size}}; };
   QList<platform::AheadFile> files;
-  if (placeFile >= 0) files.append({lending::KasiFilePath(lc.rootMoved, placeFile), O_RDWR});
+  if (store::ValidMaterialNumber(materialNumber))
+    files.append({store::ZentoryPath(store::EntryFileOf(materialNumber)), O_RDONLY,
+                  record(store::EntrySlotOf(materialNumber), store::kZentorySlotSize), true});
+  if (placeFile >= 0)
+    files.append({lending::KasiFilePath(lc.rootMoved, placeFile), O_RDWR, record(placeRecord, lending::kKasiRecordSize)});
   files.append({lending::KirokuFilePath(QLatin1Char('A'), today), O_WRONLY | O_APPEND});
   files.append({lending::KirokuFilePath(QLatin1Char('B'), today), O_WRONLY | O_APPEND});
   if (statistics) {
-    files.append({lending::KtoukeiPath(year), O_RDWR});
-    if (placeFile >= 0) files.append({lending::TtkPath(year, placeFile), O_RDWR});
+    files.append({lending::KtoukeiPath(year), O_RDWR, record(lending::DaySlotOf(today) - 1, lending::kKtkSize)});
+    if (placeFile >= 0)
+      files.append({lending::TtkPath(year, placeFile), O_RDWR, record(placeRecord, lending::kTtkSize)});
   }
-  files.append({lending::UserkasiPath(userKind, userId), O_RDWR});
-  files.append({lending::KasiinfoPath(year), O_RDWR});
+  files.append({lending::UserkasiPath(userKind, userId), O_RDWR,
+                record(lending::UserkasiNumber(userId), lending::kUserkasiRecordSize)});
+  files.append({lending::KasiinfoPath(year), O_RDWR, record(0, lending::kKasiinfoSize)});
   return files;
 }
 

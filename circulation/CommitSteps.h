@@ -44,11 +44,12 @@ QString LendingFileLock(int placeFile);
 // this school year (`statistics`: a lend counts there, a return does not), the borrowers' summaries of
 // `userkasi` (their lock names) and the school's totals of this year.
 QStringList CountLocks(bool statistics, const QStringList& userkasi);
-// The files a line of a commit opens under those locks: its lending file, today's history files, the
-// statistics files (a lend's: the day records and the lending file's monthly counts), the borrower's summary
-// and the school's totals.
-QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, int placeFile, bool statistics,
-                                     int userKind, const QString& userId);
+// The files a line of a commit opens under those locks, with the records it reads of them: the entry file of
+// `materialNumber` (a lend reads the item's entry slot again; 0 none: opened ahead only where its read is
+// read ahead too, on a share), its lending file, today's history files, the statistics files (a lend's: the
+// day records and the lending file's monthly counts), the borrower's summary and the school's totals.
+QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, int materialNumber, int placeFile,
+                                     int placeRecord, bool statistics, int userKind, const QString& userId);
 
 // The opening of a commit: the privacy countdown stopped and the start logged with the lines to work.
 void OpenCommit(CirculationDesk& desk, const QString& event, const QString& message, qsizetype lines);

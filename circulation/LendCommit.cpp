@@ -329,7 +329,8 @@ void TakeLendLocks(LendRun& run) {
   QList<platform::AheadFile> ahead;
   for (const LendLine& l : run.batch.lines) {
     files.append(l.placeFile);
-    ahead << LineFiles(*run.desk.lending, l.placeFile, true, run.borrower.kind, run.borrower.idText);
+    ahead << LineFiles(*run.desk.lending, l.materialNumber, l.placeFile, l.placeRecord, true, run.borrower.kind,
+                       run.borrower.idText);
   }
   run.locks.TakeLocks(files, CountLocks(true, {lending::UserkasiLockName(run.borrower.kind, run.borrower.idText)}), ahead);
 }

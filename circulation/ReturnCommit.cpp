@@ -258,7 +258,7 @@ void TakeReturnLocks(ReturnRun& run) {
     const int kind = ReturnUserKind(fields[1]);
     files.append(file);
     users << lending::UserkasiLockName(kind, fields[1]);
-    ahead << LineFiles(*run.desk.lending, file, false, kind, fields[1]);
+    ahead << LineFiles(*run.desk.lending, 0, file, platform::FieldInt(fields[3]), false, kind, fields[1]);
   }
   run.locks.TakeLocks(files, CountLocks(false, users), ahead);
 }

@@ -30,9 +30,12 @@ int OpenNative(const QString& native, int flags) {
 
 int OpenDataFile(const QString& suitePath, int flags, QString* native) {
   // A file opened ahead: a descriptor of its own for the caller to close, with no round trip to open it.
+  const bool writes = (flags & O_ACCMODE) != O_RDONLY;
   const int ahead = BorrowFileAhead(suitePath, flags, native);
   if (ahead >= 0) {
     const int fd = ::fcntl(ahead, F_DUPFD_CLOEXEC, 0);
+    // Writes through the copy pass by what was read ahead of the file.
+    if (writes) DropReadAhead(ahead);
     ReturnFileAhead(ahead);
     if (fd >= 0) return fd;
   }
@@ -40,6 +43,7 @@ int OpenDataFile(const QString& suitePath, int flags, QString* native) {
   int fd = OpenNative(spelt, flags & ~O_CREAT);
   if (fd >= 0 || !Missing(errno)) {
     if (native) *native = spelt;
+    if (fd >= 0 && writes) DropReadAheadOf(suitePath, spelt);
     return fd;
   }
   const QString mapped = MapMissingPath(suitePath, spelt);
@@ -48,7 +52,9 @@ int OpenDataFile(const QString& suitePath, int flags, QString* native) {
     errno = ENOENT;
     return -1;
   }
-  return OpenNative(mapped, flags);
+  fd = OpenNative(mapped, flags);
+  if (fd >= 0 && writes) DropReadAheadOf(suitePath, mapped);
+  return fd;
 }
 
 bool DataFile::Open(const QString& suitePath, Mode mode) {
@@ -78,6 +84,7 @@ bool DataFile::OpenSpelt(const QString& suitePath, Mode mode) {
   fd_ = OpenNative(native_, mode == kReadWrite ? O_RDWR : O_RDONLY);
   error_ = fd_ >= 0 ? 0 : errno;
   readOnly_ = mode == kRead;
+  if (fd_ >= 0 && mode == kReadWrite) DropReadAheadOf(suitePath, native_);
   return fd_ >= 0;
 }
 
@@ -86,11 +93,13 @@ bool DataFile::missing() const { return fd_ < 0 && Missing(error_); }
 // A read short of the count (a share may give less than asked before the end) reads on; only a read of
 // nothing is the end.
 bool DataFile::ReadAt(qint64 offset, qsizetype size, QByteArray& out) const {
-  out.resize(size);
   if (fd_ < 0 || offset < 0) {
     out.clear();
     return false;
   }
+  // A file opened ahead: the bytes read with its open, when they hold the range.
+  if (borrowed_ && ReadFileAhead(fd_, offset, size, out)) return true;
+  out.resize(size);
   qsizetype got = 0;
   while (got < size) {
     const size_t want = static_cast<size_t>(size - got);
@@ -137,10 +146,12 @@ bool DataFile::WriteAt(qint64 offset, const QByteArray& bytes) const {
   while (done < bytes.size()) {
     const ssize_t n = ::pwrite(fd_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) break;
     done += n;
   }
-  return true;
+  // A file opened ahead: what was read of it ahead holds what the file now holds.
+  if (borrowed_) WroteFileAhead(fd_, offset, bytes.left(done));
+  return done == bytes.size();
 }
 
 qint64 DataFile::Size() const {
@@ -191,6 +202,7 @@ bool AppendToDataFile(const QString& suitePath, const QByteArray& bytes) {
     else done += n;
   }
   if (ahead >= 0) {
+    DropReadAhead(ahead);
     ReturnFileAhead(ahead);
     return ok;
   }

@@ -37,7 +37,8 @@ class DataFile {
   // The native path opened, or the one looked up when the open failed.
   const QString& native() const { return native_; }
   // Reads `size` bytes at `offset` into `out`, fewer only at the end of the file (resized to what was read).
-  // False on a read error.
+  // False on a read error. A file opened ahead answers from what was read of it with its open when that
+  // holds the range (FilesAhead.h); its writes are made there too.
   bool ReadAt(qint64 offset, qsizetype size, QByteArray& out) const;
   // Reads the whole file into `out`. False on a read error.
   bool ReadAll(QByteArray& out) const;

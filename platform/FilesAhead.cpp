@@ -1,5 +1,8 @@
 #include "platform/FilesAhead.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include <fcntl.h>
@@ -16,15 +19,78 @@
 namespace lx::platform {
 namespace {
 
+// Bytes of a file read ahead, from `offset`.
+struct Span {
+  qint64 offset = 0;
+  QByteArray bytes;
+  bool toEnd = false;  // the file ends where the bytes end
+};
+
 struct Opened {
   QString suitePath;
   int flags = 0;
   QString native;
   int fd = -1;
-  int borrowers = 0;  // DataFile objects that have it open now
+  int borrowers = 0;          // DataFile objects that have it open now
+  QList<AheadRange> reads{};  // to read with the open
+  QList<Span> spans{};        // read ahead
 };
 
 constexpr int kFlagsCompared = O_ACCMODE | O_APPEND;
+
+// Ranges this near each other are read as one, up to kSpanMost bytes: a read costs a round trip, a few KB
+// more in it next to nothing.
+constexpr qint64 kSpanGap = 16 * 1024;
+constexpr qint64 kSpanMost = 128 * 1024;
+
+QList<AheadRange> SpansOf(QList<AheadRange> ranges) {
+  std::sort(ranges.begin(), ranges.end(), [](const AheadRange& a, const AheadRange& b) { return a.offset < b.offset; });
+  QList<AheadRange> spans;
+  for (const AheadRange& r : ranges) {
+    if (r.offset < 0 || r.size <= 0) continue;
+    if (!spans.isEmpty()) {
+      AheadRange& last = spans.last();
+      const qint64 end = std::max(last.offset + last.size, r.offset + r.size);
+      if (r.offset <= last.offset + last.size + kSpanGap && end - last.offset <= kSpanMost) {
+        last.size = static_cast<qsizetype>(end - last.offset);
+        continue;
+      }
+    }
+    spans.append(r);
+  }
+  return spans;
+}
+
+// Reads a span of the open file; a read of nothing is its end. False on a read error.
+bool ReadSpan(int fd, const AheadRange& r, Span& out) {
+  out.offset = r.offset;
+  out.bytes.resize(r.size);
+  qsizetype got = 0;
+  while (got < r.size) {
+    const ssize_t n = ::pread(fd, out.bytes.data() + got, static_cast<size_t>(r.size - got), r.offset + got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      out.toEnd = true;
+      break;
+    }
+    got += n;
+  }
+  out.bytes.truncate(got);
+  return true;
+}
+
+// The spans of the ranges asked, read on the lane that opened the file; none when one cannot be read.
+void ReadAhead(Opened& o) {
+  for (const AheadRange& r : SpansOf(o.reads)) {
+    Span span;
+    if (!ReadSpan(o.fd, r, span)) {
+      o.spans.clear();
+      return;
+    }
+    o.spans.append(span);
+  }
+}
 
 QList<Opened>& Table() {
   thread_local QList<Opened> opened;
@@ -43,6 +109,8 @@ QList<Opened> TakeOut(const std::function<bool(const Opened&)>& leave) {
   QList<Opened>& table = Table();
   for (qsizetype i = table.size() - 1; i >= 0; --i) {
     if (!leave(table[i])) continue;
+    // What was read ahead is not served once the file is out of the table (its locks may go next).
+    table[i].spans.clear();
     if (table[i].borrowers > 0) Lent().append(table[i]);
     else closed.append(table[i]);
     table.removeAt(i);
@@ -50,19 +118,36 @@ QList<Opened> TakeOut(const std::function<bool(const Opened&)>& leave) {
   return closed;
 }
 
+Opened* TableEntry(int fd) {
+  if (fd < 0) return nullptr;
+  for (Opened& o : Table())
+    if (o.fd == fd) return &o;
+  return nullptr;
+}
+
 }  // namespace
 
 void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files) {
-  // A look-up ahead gains only beside other calls: where calls are quick (local disk) there is none.
-  const bool lookUps = lanes.sideBySide();
+  // A look-up or a read ahead gains only beside other calls: where calls are quick (local disk) there is none.
+  const bool sideBySide = lanes.sideBySide();
   QList<Opened> wanted;
   for (const AheadFile& f : files) {
-    if (f.flags == kLookUpOnly && !lookUps) continue;
+    if ((f.flags == kLookUpOnly || f.onlySideBySide) && !sideBySide) continue;
+    const int flags = f.flags == kLookUpOnly ? kLookUpOnly : f.flags & kFlagsCompared;
     bool known = false;
-    for (const Opened& o : Table()) known = known || (o.suitePath == f.suitePath && o.flags == (f.flags & kFlagsCompared));
-    for (const Opened& o : wanted) known = known || (o.suitePath == f.suitePath && o.flags == (f.flags & kFlagsCompared));
-    if (!known && !f.suitePath.isEmpty())
-      wanted.append(Opened{f.suitePath, f.flags == kLookUpOnly ? kLookUpOnly : f.flags & kFlagsCompared});
+    for (const Opened& o : Table()) known = known || (o.suitePath == f.suitePath && o.flags == flags);
+    for (Opened& o : wanted) {
+      if (known || o.suitePath != f.suitePath || o.flags != flags) continue;
+      known = true;
+      if (sideBySide) o.reads << f.reads;
+    }
+    if (!known && !f.suitePath.isEmpty()) {
+      Opened o;
+      o.suitePath = f.suitePath;
+      o.flags = flags;
+      if (sideBySide && flags != kLookUpOnly) o.reads = f.reads;
+      wanted.append(o);
+    }
   }
   // Each call writes only its own element.
   Opened* const w = wanted.data();
@@ -71,6 +156,7 @@ void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files) {
       // An append never follows a link in the file's place (Files.h), opened ahead or not.
       const int noFollow = (w[i].flags & O_APPEND) != 0 ? O_NOFOLLOW : 0;
       w[i].fd = OpenDataFile(w[i].suitePath, w[i].flags | noFollow, &w[i].native);
+      if (w[i].fd >= 0 && !w[i].reads.isEmpty()) ReadAhead(w[i]);
       return;
     }
     struct stat st {};
@@ -128,6 +214,41 @@ void ReturnFileAhead(int fd) {
 void ForgetFileAhead(const QString& nativePath) {
   if (Table().isEmpty()) return;
   for (const Opened& o : TakeOut([&](const Opened& e) { return e.native == nativePath; })) ::close(o.fd);
+}
+
+bool ReadFileAhead(int fd, qint64 offset, qsizetype size, QByteArray& out) {
+  const Opened* const o = TableEntry(fd);
+  if (!o || offset < 0 || size < 0) return false;
+  for (const Span& s : o->spans) {
+    const qint64 end = s.offset + s.bytes.size();
+    if (offset < s.offset || (offset + size > end && !s.toEnd)) continue;
+    out = offset >= end ? QByteArray() : s.bytes.mid(static_cast<qsizetype>(offset - s.offset), size);
+    return true;
+  }
+  return false;
+}
+
+void WroteFileAhead(int fd, qint64 offset, const QByteArray& bytes) {
+  Opened* const o = TableEntry(fd);
+  if (!o || bytes.isEmpty() || offset < 0) return;
+  const qint64 writeEnd = offset + bytes.size();
+  for (Span& s : o->spans) {
+    // A file written past its end grows (what lies between the end and the write reads as zeros).
+    if (s.toEnd && writeEnd > s.offset + s.bytes.size()) s.bytes.resize(static_cast<qsizetype>(writeEnd - s.offset), '\0');
+    const qint64 from = std::max(offset, s.offset);
+    const qint64 to = std::min(writeEnd, s.offset + s.bytes.size());
+    if (from < to)
+      std::memcpy(s.bytes.data() + (from - s.offset), bytes.constData() + (from - offset), static_cast<size_t>(to - from));
+  }
+}
+
+void DropReadAhead(int fd) {
+  if (Opened* const o = TableEntry(fd)) o->spans.clear();
+}
+
+void DropReadAheadOf(const QString& suitePath, const QString& nativePath) {
+  for (Opened& o : Table())
+    if (o.native == nativePath || o.suitePath.compare(suitePath, Qt::CaseInsensitive) == 0) o.spans.clear();
 }
 
 }  // namespace lx::platform

@@ -5,8 +5,18 @@
 // DataFile opens of its thread that name one of them (the same suite path and open flags) get the open
 // descriptor, and their closes leave it open. CloseFilesAhead closes them all side by side; a commit calls it
 // before it lets go of a lock, so no descriptor outlives the lock it was opened under (another terminal may
-// replace the file after that). Reads and writes still go to the file itself, when and in the order the
-// commit makes them: what a commit cut off leaves on disk is what it left before.
+// replace the file after that). Writes go to the file itself, when and in the order the commit makes them:
+// what a commit cut off leaves on disk is what it left before.
+//
+// Where calls go side by side (a share), each file is read with its open, on the same lane, in the ranges
+// the commit will read of it (AheadFile::reads): the commit's reads through a DataFile on the descriptor
+// opened ahead are then answered from those bytes when they lie inside them, with no round trip. The bytes
+// are read while the commit holds its locks, so they are the file as it is under them; every write through
+// that descriptor (DataFile::WriteAt) is made in them too, so a later read sees it. They go with the file:
+// when it is closed ahead, taken out, forgotten (replaced) or opened for writing by another descriptor of
+// this thread. A writer that writes such a file by its native path (QFile) is not seen: a commit's writers
+// of the files it opens ahead write through DataFile.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -18,13 +28,24 @@ class CallLanes;
 // the share's client then knows its name, and the writer's own open costs one round trip.
 inline constexpr int kLookUpOnly = -1;
 
+// A range of a file the commit will read.
+struct AheadRange {
+  qint64 offset = 0;
+  qsizetype size = 0;
+};
+
 struct AheadFile {
   QString suitePath;
   int flags = 0;  // open(2) flags: O_RDONLY, O_RDWR or O_WRONLY | O_APPEND; or kLookUpOnly
+  QList<AheadRange> reads{};  // read with the open where calls go side by side
+  // Opened ahead only where calls go side by side: a file the commit only reads (on local disk its reader's
+  // own open and close cost no more than a copy of the descriptor and its close).
+  bool onlySideBySide = false;
 };
 
 // Opens `files` for this thread, side by side on `lanes` (CallLanes::Spread: one after another where calls
-// are quick); a file that cannot be opened is left to the usual open. Files opened ahead before stay.
+// are quick), reading their ranges with the opens where calls go side by side; a file that cannot be opened
+// is left to the usual open. Files opened ahead before stay (a range asked of one of them again is not read).
 void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files);
 // Closes every file this thread opened ahead, side by side on `lanes` when given. False when a close
 // reported an error.
@@ -41,5 +62,18 @@ void ReturnFileAhead(int fd);
 // A file replaced by one renamed over it (WriteFileAtomic): a descriptor opened ahead on it is closed, so
 // the next open meets the new file.
 void ForgetFileAhead(const QString& nativePath);
+
+// A read of `size` bytes at `offset` of the file opened ahead as `fd` by this thread, answered from what was
+// read of it ahead: true when the range lies inside those bytes, or they reach the end of the file (`out` is
+// then shorter, as a read at the end is); false when the file itself must be read.
+bool ReadFileAhead(int fd, qint64 offset, qsizetype size, QByteArray& out);
+// `bytes` written at `offset` of the file opened ahead as `fd`: what was read of it ahead follows.
+void WroteFileAhead(int fd, qint64 offset, const QByteArray& bytes);
+// What was read ahead of the file opened ahead as `fd` is no longer the file (it was written in a way
+// WroteFileAhead cannot follow, an append or another descriptor): its reads go to the file again.
+void DropReadAhead(int fd);
+// A file opened for writing by a descriptor of its own (`suitePath`, `nativePath`): what was read ahead of it
+// is dropped.
+void DropReadAheadOf(const QString& suitePath, const QString& nativePath);
 
 }  // namespace lx::platform

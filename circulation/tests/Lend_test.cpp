@@ -9,10 +9,15 @@
 #include "circulation/WorkLines.h"
 #include "circulation/tests/DeskFixture.h"
 #include "overdue/LoanReaders.h"
+#include "platform/CallLanes.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/Userkasi.h"
 #include "store/reservations/CounterUserFile.h"
 #include "store/users/MypageFile.h"
+
+#include <chrono>
+#include <thread>
+#include <tuple>
 
 namespace lx::circulation {
 namespace {
@@ -535,6 +540,51 @@ TEST_F(LendTest, ADayChangeDuringTheRunDatesTheLoanByTheNewDay) {
   EXPECT_EQ(Record(0, 5).dueDate, 20240625);
   EXPECT_EQ(History('A', 2024, 6), "1,000123,20240611," + kUser + "\r\n");
   EXPECT_EQ(KasiinfoI16(2024, 14 + 166 * 2), 1);
+}
+
+// Lanes whose calls have been slow, as on a share: a commit's calls go side by side on them.
+void MakeSlow(platform::CallLanes& lanes) {
+  lanes.Spread(3, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+  lanes.Spread(16, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+  ASSERT_TRUE(lanes.sideBySide());
+}
+
+// On a share a commit's reads are answered from the records read with its opens, under its locks: with two
+// items of one lending file and one of another, each line reads the records the line before it wrote (the
+// totals, the borrower's summary, the statistics count every loan and every return), and an item moved on
+// another terminal after its scan is refused by its entry slot as it is under the locks.
+TEST_F(LendTest, OnAShareEveryLineReadsWhatTheLinesBeforeItWrote) {
+  session.lanes = std::make_shared<platform::CallLanes>();
+  const std::tuple<int, int, int> items[] = {{123, 0, 5}, {125, 0, 6}, {124, 3, 7}, {126, 0, 8}};
+  for (const auto& [material, file, index] : items) {
+    Scan(material, file, index, "はらぺこあおむし", "913");
+    ASSERT_TRUE(SetLendItem(desk, material).added);
+  }
+  PutZentory(126, 1, 9, 1);
+  MakeSlow(*session.lanes);
+  const LendCommitResult lent = CommitLendBatch(desk);
+  EXPECT_EQ(lent.written, 3);
+  EXPECT_EQ(lent.refused, 1);
+  for (const auto& [material, file, index] : items) EXPECT_EQ(Record(file, index).lent, material == 126 ? 0 : 1);
+  EXPECT_EQ(KasiinfoI32(2024, 0), 103);
+  EXPECT_EQ(KasiinfoI16(2024, 4), 13);
+  EXPECT_EQ(KasiinfoI16(2024, 14 + 165 * 2), 3);
+  EXPECT_EQ(UserkasiWord(kUser, 0), 3);
+  EXPECT_EQ(UserkasiWord(kUser, 1), 3);
+  EXPECT_EQ(Bytes("LXBASEGYO/KASITOUKEI/2024/Ktoukei").at((165 - 1) * 13112 + 44 + 9 * 1188 + 1 * 99 + 2), 3);
+  EXPECT_EQ(Bytes("LXBASEGYO/KASITOUKEI/2024/ttk0").mid(5 * 12 + 5, 13), QByteArray("\1\0\0\0\0\0\0\0\0\0\0\0\1", 13));
+
+  for (const auto& [material, file, index] : items) {
+    if (material == 126) continue;
+    Scan(material, file, index, "x", "913");
+    desk.Ehensiryoubar = desk.Ekasisiryoubar;
+    ASSERT_TRUE(SetReturnItem(desk, material).added);
+  }
+  MakeSlow(*session.lanes);
+  EXPECT_EQ(CommitReturnBatch(desk, {}).returned, 3);
+  for (const auto& [material, file, index] : items) EXPECT_EQ(Record(file, index).lent, 0);
+  EXPECT_EQ(KasiinfoI16(2024, 4), 10);
+  EXPECT_EQ(UserkasiWord(kUser, 1), 0);
 }
 
 TEST(WorkLines, CopyGroupReferencesAndLineParts) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -92,6 +93,117 @@ TEST_F(FilesAheadTest, AFileAWriterHasOpenStaysOpenUntilItsClose) {
   EXPECT_TRUE(f.ReadAll(bytes));
   EXPECT_EQ(bytes, "ayc");
   EXPECT_TRUE(f.Close());
+}
+
+// Lanes whose calls have been slow, as on a share: they run calls side by side (and a few quick calls after
+// do not turn them back).
+void MakeSlow(CallLanes& lanes) {
+  lanes.Spread(3, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+  lanes.Spread(16, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+  ASSERT_TRUE(lanes.sideBySide());
+}
+
+// On a share the ranges a commit will read are read with the opens: its reads are answered from them (the
+// file as it was under the locks, here changed on disk behind the commit's back to show where a read comes
+// from), its own writes are made in them, and what lies outside them is read from the file.
+TEST_F(FilesAheadTest, ReadsOnAShareAreAnsweredFromTheRangesReadWithTheOpen) {
+  Put("abcdef");
+  MakeSlow(lanes);
+  OpenFilesAhead(lanes, {{suite, O_RDWR, {{1, 2}}}, {suite, O_RDWR, {{4, 1}}}});
+  Put("ABCDEF");
+  DataFile f(suite, DataFile::kReadWrite);
+  ASSERT_TRUE(f.isOpen());
+  QByteArray bytes;
+  ASSERT_TRUE(f.ReadAt(1, 4, bytes));
+  EXPECT_EQ(bytes, "bcde");  // the two ranges near each other were read as one
+  EXPECT_TRUE(f.WriteAt(2, "xyz"));
+  EXPECT_EQ(OnDisk(), "ABxyzF");
+  EXPECT_TRUE(f.Close());
+  DataFile again(suite, DataFile::kReadWrite);
+  ASSERT_TRUE(again.ReadAt(1, 4, bytes));
+  EXPECT_EQ(bytes, "bxyz");
+  ASSERT_TRUE(again.ReadAt(0, 2, bytes));
+  EXPECT_EQ(bytes, "AB");
+  ASSERT_TRUE(again.ReadAt(5, 9, bytes));
+  EXPECT_EQ(bytes, "F");
+}
+
+// A range past the end of the file ends where the file ends, as a read there does, and a write past the end
+// grows it.
+TEST_F(FilesAheadTest, ARangeReadToTheEndOfTheFileAnswersAsTheFileWould) {
+  MakeSlow(lanes);
+  OpenFilesAhead(lanes, {{suite, O_RDWR, {{0, 100}}}});
+  Put("ABC");
+  DataFile f(suite, DataFile::kReadWrite);
+  QByteArray bytes;
+  ASSERT_TRUE(f.ReadAt(1, 10, bytes));
+  EXPECT_EQ(bytes, "bc");
+  ASSERT_TRUE(f.ReadAt(7, 10, bytes));
+  EXPECT_TRUE(bytes.isEmpty());
+  EXPECT_TRUE(f.WriteAt(5, "z"));
+  ASSERT_TRUE(f.ReadAt(0, 10, bytes));
+  EXPECT_EQ(bytes, QByteArray("abc\0\0z", 6));
+}
+
+// What was read ahead is not the file once the file is replaced or written through another descriptor (a
+// copy of the one opened ahead, or one of its own): the next read goes to the file.
+TEST_F(FilesAheadTest, AFileChangedAnotherWayIsReadAnew) {
+  MakeSlow(lanes);
+  const auto readAhead = [&] {
+    DataFile f(suite, DataFile::kReadWrite);
+    QByteArray bytes;
+    return f.ReadAt(0, 3, bytes) ? bytes : QByteArray("<not read>");
+  };
+  OpenFilesAhead(lanes, {{suite, O_RDWR, {{0, 3}}}});
+  ASSERT_TRUE(WriteFileAtomic(Native(), "new"));
+  EXPECT_EQ(readAhead(), "new");
+
+  OpenFilesAhead(lanes, {{suite, O_RDWR, {{0, 3}}}});
+  const int copy = OpenDataFile(suite, O_RDWR);
+  ASSERT_GE(copy, 0);
+  ASSERT_EQ(::pwrite(copy, "N", 1, 0), 1);
+  ::close(copy);
+  EXPECT_EQ(readAhead(), "New");
+  CloseFilesAhead(&lanes);
+
+  OpenFilesAhead(lanes, {{suite, O_RDWR, {{0, 3}}}});
+  {
+    const DataFile writer(Native(), DataFile::kReadWrite);  // the file by its native path: opened anew
+    ASSERT_TRUE(writer.isOpen());
+    EXPECT_TRUE(writer.WriteAt(1, "E"));
+  }
+  EXPECT_EQ(readAhead(), "NEw");
+}
+
+// Nothing is answered from what was read ahead once the files ahead are closed or taken out (their locks go
+// next): a writer that still has one open reads the file.
+TEST_F(FilesAheadTest, NothingIsAnsweredAfterTheFilesAheadAreClosed) {
+  QByteArray bytes;
+  MakeSlow(lanes);
+  OpenFilesAhead(lanes, {{suite, O_RDWR, {{0, 3}}}});
+  DataFile open(suite, DataFile::kReadWrite);
+  EXPECT_TRUE(CloseFilesAhead(&lanes));
+  Put("ABC");
+  ASSERT_TRUE(open.ReadAt(0, 3, bytes));
+  EXPECT_EQ(bytes, "ABC");
+  open.Close();
+
+  OpenFilesAhead(lanes, {{suite, O_RDWR, {{0, 3}}}});
+  for (const int fd : TakeOutFilesAhead()) ::close(fd);
+  Put("xyz");
+  EXPECT_EQ(ReadThrough(suite), "xyz");
+}
+
+// Where calls are quick (local disk) nothing is read ahead, and a file the commit only reads is not opened
+// ahead: its reader's own open costs no more there.
+TEST_F(FilesAheadTest, OnLocalDiskNothingIsReadAhead) {
+  OpenFilesAhead(lanes, {{suite, O_RDWR, {{0, 3}}}, {suite, O_RDONLY, {{0, 3}}, true}});
+  EXPECT_LT(BorrowFileAhead(suite, O_RDONLY, nullptr), 0);
+  Put("ABC");
+  DataFile f(suite, DataFile::kReadWrite);
+  QByteArray bytes;
+  ASSERT_TRUE(f.ReadAt(0, 3, bytes));
+  EXPECT_EQ(bytes, "ABC");
 }
 
 // A call given to a lane always runs on that lane's thread, so what a thread keeps for itself stays with the

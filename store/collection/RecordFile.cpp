@@ -71,11 +71,12 @@ int ReadRange(const QString& nativePath, qint64 offset, int size, QByteArray& ou
 }
 
 int ReadRangeOf(const QString& suitePath, qint64 offset, int size, QByteArray& out) {
-  const int fd = platform::OpenDataFile(suitePath, O_RDONLY);
-  if (fd < 0) return OpenError();
-  const int rc = ReadRangeOpen(fd, offset, size, out);
-  platform::CloseReadOnly(fd);
-  return rc;
+  // Through DataFile: a file a commit opened ahead is read with no open and close of its own, and from what
+  // was read of it ahead (platform/FilesAhead.h).
+  const platform::DataFile file(suitePath, platform::DataFile::kRead);
+  if (!file.isOpen()) return file.missing() ? -1 : -3;
+  if (offset < 0) return -4;
+  return file.ReadAt(offset, size, out) && out.size() == size ? 0 : -4;
 }
 
 int WriteRangeOf(const QString& suitePath, qint64 offset, const QByteArray& bytes) {

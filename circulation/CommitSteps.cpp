@@ -46,22 +46,33 @@ QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, i
   const int year = lending::SchoolYearOf(today);
   // Record `record` of `size` bytes (a negative record is none).
   const auto record = [](qint64 r, int size) { return QList<platform::AheadRange>{{r * size, size}}; };
+  // Each file with the lock it is read and written under (the entry slot is read again under the lending
+  // file's lock).
+  const QString lendingLock = placeFile >= 0 ? LendingFileLock(placeFile) : QString();
   QList<platform::AheadFile> files;
   if (store::ValidMaterialNumber(materialNumber))
     files.append({store::ZentoryPath(store::EntryFileOf(materialNumber)), O_RDONLY,
-                  record(store::EntrySlotOf(materialNumber), store::kZentorySlotSize), true});
+                  record(store::EntrySlotOf(materialNumber), store::kZentorySlotSize), true, lendingLock});
   if (placeFile >= 0)
-    files.append({lending::KasiFilePath(lc.rootMoved, placeFile), O_RDWR, record(placeRecord, lending::kKasiRecordSize)});
-  files.append({lending::KirokuFilePath(QLatin1Char('A'), today), O_WRONLY | O_APPEND});
-  files.append({lending::KirokuFilePath(QLatin1Char('B'), today), O_WRONLY | O_APPEND});
+    files.append({lending::KasiFilePath(lc.rootMoved, placeFile), O_RDWR, record(placeRecord, lending::kKasiRecordSize),
+                  false, lendingLock});
+  files.append({lending::KirokuFilePath(QLatin1Char('A'), today), O_WRONLY | O_APPEND, {}, false,
+                store::lending::KirokuLockName(QLatin1Char('A'))});
+  files.append({lending::KirokuFilePath(QLatin1Char('B'), today), O_WRONLY | O_APPEND, {}, false,
+                store::lending::KirokuLockName(QLatin1Char('B'))});
   if (statistics) {
-    files.append({lending::KtoukeiPath(year), O_RDWR, record(lending::DaySlotOf(today) - 1, lending::kKtkSize)});
+    const QString statisticsLock = store::lending::StatisticsLockName(year);
+    files.append({lending::KtoukeiPath(year), O_RDWR, record(lending::DaySlotOf(today) - 1, lending::kKtkSize), false,
+                  statisticsLock});
     if (placeFile >= 0)
-      files.append({lending::TtkPath(year, placeFile), O_RDWR, record(placeRecord, lending::kTtkSize)});
+      files.append({lending::TtkPath(year, placeFile), O_RDWR, record(placeRecord, lending::kTtkSize), false,
+                    statisticsLock});
   }
   files.append({lending::UserkasiPath(userKind, userId), O_RDWR,
-                record(lending::UserkasiNumber(userId), lending::kUserkasiRecordSize)});
-  files.append({lending::KasiinfoPath(year), O_RDWR, record(0, lending::kKasiinfoSize)});
+                record(lending::UserkasiNumber(userId), lending::kUserkasiRecordSize), false,
+                store::lending::UserkasiLockName(userKind, userId)});
+  files.append({lending::KasiinfoPath(year), O_RDWR, record(0, lending::kKasiinfoSize), false,
+                store::lending::KasiinfoLockName(year)});
   return files;
 }
 
@@ -73,7 +84,16 @@ void CounterCommitLocks::TakeLocks(const QList<int>& placeFiles, const QStringLi
   std::sort(files.begin(), files.end());
   QStringList names;
   for (const int f : files) names << LendingFileLock(f);
-  if (TakeTogether(names + others, frame::kLockFull)) {
+  if (session().lockMode >= frame::kLockFull && lanes().sideBySide()) {
+    // On a share the files of each lock are opened and read as soon as it is held, beside the takes of the
+    // later locks; when the locks are not all taken the files opened are closed, unread and unwritten.
+    platform::FilesAheadPlan plan(ahead, true);
+    if (TakeTogether(names + others, frame::kLockFull, [&plan](const QString& lock) { plan.OpenUnder(lock); })) {
+      plan.Keep();
+      platform::OpenFilesAhead(lanes(), ahead);  // those under a lock held before, or told of none
+      return;
+    }
+  } else if (TakeTogether(names + others, frame::kLockFull)) {
     if (session().lockMode >= frame::kLockFull) platform::OpenFilesAhead(lanes(), ahead);
     return;
   }

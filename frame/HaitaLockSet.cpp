@@ -91,9 +91,10 @@ platform::CallLanes& HaitaLockSet::lanes() {
   return *session_.lanes;
 }
 
-bool HaitaLockSet::TakeTogether(const QStringList& names, int level) {
+bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
+                                const std::function<void(const QString&)>& whenTaken) {
   if (session_.lockMode < level || level <= kLockNone) return true;
-  if (outer_) return outer_->TakeTogether(names, level);
+  if (outer_) return outer_->TakeTogether(names, level, whenTaken);
   QList<Held> wanted;
   for (const QString& name : names) {
     if (Holds(name)) continue;
@@ -115,7 +116,10 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level) {
   Held* const w = wanted.data();
   int* const r = results.data();
   const QList<int> on = lanes().Spread(
-      wanted.size(), [&](qsizetype i) { r[i] = TryHaitaLock(session_, w[i].name, session_.terminalNumber, &w[i].how); });
+      wanted.size(), [&](qsizetype i) {
+        r[i] = TryHaitaLock(session_, w[i].name, session_.terminalNumber, &w[i].how);
+        if (r[i] == 1 && whenTaken) whenTaken(w[i].name);
+      });
   for (qsizetype i = 0; i < wanted.size(); ++i) wanted[i].lane = on[i];
   const qsizetype first = held_.size();
   bool all = true;

@@ -57,7 +57,9 @@ class HaitaLockSet {
   // least `level`; true when they are all held (or none was needed). False, holding none of them, when one
   // is not free, when a name has no place in the order, or when the set holds a lock that comes after one of
   // them: the names are then taken one by one as they are needed.
-  bool TakeTogether(const QStringList& names, int level);
+  // `whenTaken` (when given) runs on the thread that took a lock, right after the take, with the lock's name
+  // (a commit opens the files it writes under that lock there, beside the takes of the others).
+  bool TakeTogether(const QStringList& names, int level, const std::function<void(const QString&)>& whenTaken = {});
   // True when the set holds `name` now.
   bool Holds(const QString& name) const;
   // Lets go of every lock but `name`, before the operator is asked something while `name` stays held.

@@ -17,24 +17,25 @@
 #include "platform/Paths.h"
 
 namespace lx::platform {
-namespace {
 
 // Bytes of a file read ahead, from `offset`.
-struct Span {
+struct AheadSpan {
   qint64 offset = 0;
   QByteArray bytes;
   bool toEnd = false;  // the file ends where the bytes end
 };
 
-struct Opened {
+struct AheadOpened {
   QString suitePath;
   int flags = 0;
   QString native;
   int fd = -1;
   int borrowers = 0;          // DataFile objects that have it open now
   QList<AheadRange> reads{};  // to read with the open
-  QList<Span> spans{};        // read ahead
+  QList<AheadSpan> spans{};   // read ahead
 };
+
+namespace {
 
 constexpr int kFlagsCompared = O_ACCMODE | O_APPEND;
 
@@ -62,7 +63,7 @@ QList<AheadRange> SpansOf(QList<AheadRange> ranges) {
 }
 
 // Reads a span of the open file; a read of nothing is its end. False on a read error.
-bool ReadSpan(int fd, const AheadRange& r, Span& out) {
+bool ReadSpan(int fd, const AheadRange& r, AheadSpan& out) {
   out.offset = r.offset;
   out.bytes.resize(r.size);
   qsizetype got = 0;
@@ -81,9 +82,9 @@ bool ReadSpan(int fd, const AheadRange& r, Span& out) {
 }
 
 // The spans of the ranges asked, read on the lane that opened the file; none when one cannot be read.
-void ReadAhead(Opened& o) {
+void ReadAhead(AheadOpened& o) {
   for (const AheadRange& r : SpansOf(o.reads)) {
-    Span span;
+    AheadSpan span;
     if (!ReadSpan(o.fd, r, span)) {
       o.spans.clear();
       return;
@@ -92,21 +93,21 @@ void ReadAhead(Opened& o) {
   }
 }
 
-QList<Opened>& Table() {
-  thread_local QList<Opened> opened;
+QList<AheadOpened>& Table() {
+  thread_local QList<AheadOpened> opened;
   return opened;
 }
 
 // Files closed ahead while a DataFile still had them open: the last one to close it closes the descriptor.
-QList<Opened>& Lent() {
-  thread_local QList<Opened> lent;
+QList<AheadOpened>& Lent() {
+  thread_local QList<AheadOpened> lent;
   return lent;
 }
 
 // Takes out of the table the entries `leave` picks, keeping them for their borrowers; the rest are returned.
-QList<Opened> TakeOut(const std::function<bool(const Opened&)>& leave) {
-  QList<Opened> closed;
-  QList<Opened>& table = Table();
+QList<AheadOpened> TakeOut(const std::function<bool(const AheadOpened&)>& leave) {
+  QList<AheadOpened> closed;
+  QList<AheadOpened>& table = Table();
   for (qsizetype i = table.size() - 1; i >= 0; --i) {
     if (!leave(table[i])) continue;
     // What was read ahead is not served once the file is out of the table (its locks may go next).
@@ -118,51 +119,98 @@ QList<Opened> TakeOut(const std::function<bool(const Opened&)>& leave) {
   return closed;
 }
 
-Opened* TableEntry(int fd) {
+AheadOpened* TableEntry(int fd) {
   if (fd < 0) return nullptr;
-  for (Opened& o : Table())
+  for (AheadOpened& o : Table())
     if (o.fd == fd) return &o;
   return nullptr;
 }
 
 }  // namespace
 
-void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files) {
-  // A look-up or a read ahead gains only beside other calls: where calls are quick (local disk) there is none.
-  const bool sideBySide = lanes.sideBySide();
-  QList<Opened> wanted;
+namespace {
+
+// The files of `files` to open ahead, one entry each (the files this thread opened ahead already left out).
+QList<AheadOpened> Wanted(const QList<AheadFile>& files, bool sideBySide, QStringList* locks = nullptr) {
+  QList<AheadOpened> wanted;
   for (const AheadFile& f : files) {
     if ((f.flags == kLookUpOnly || f.onlySideBySide) && !sideBySide) continue;
     const int flags = f.flags == kLookUpOnly ? kLookUpOnly : f.flags & kFlagsCompared;
     bool known = false;
-    for (const Opened& o : Table()) known = known || (o.suitePath == f.suitePath && o.flags == flags);
-    for (Opened& o : wanted) {
+    for (const AheadOpened& o : Table()) known = known || (o.suitePath == f.suitePath && o.flags == flags);
+    for (AheadOpened& o : wanted) {
       if (known || o.suitePath != f.suitePath || o.flags != flags) continue;
       known = true;
       if (sideBySide) o.reads << f.reads;
     }
     if (!known && !f.suitePath.isEmpty()) {
-      Opened o;
+      AheadOpened o;
       o.suitePath = f.suitePath;
       o.flags = flags;
       if (sideBySide && flags != kLookUpOnly) o.reads = f.reads;
       wanted.append(o);
+      if (locks) locks->append(f.underLock);
     }
   }
+  return wanted;
+}
+
+// Opens one file ahead (or looks it up), and reads its ranges.
+void OpenAhead(AheadOpened& o) {
+  if (o.flags != kLookUpOnly) {
+    // An append never follows a link in the file's place (Files.h), opened ahead or not.
+    const int noFollow = (o.flags & O_APPEND) != 0 ? O_NOFOLLOW : 0;
+    o.fd = OpenDataFile(o.suitePath, o.flags | noFollow, &o.native);
+    if (o.fd >= 0 && !o.reads.isEmpty()) ReadAhead(o);
+    return;
+  }
+  struct stat st {};
+  (void)::stat(QFile::encodeName(SpeltPath(o.suitePath)).constData(), &st);
+}
+
+}  // namespace
+
+struct FilesAheadPlan::Planned {
+  AheadOpened file;
+  QString lock;
+};
+
+FilesAheadPlan::FilesAheadPlan(const QList<AheadFile>& files, bool sideBySide) : planned_(new QList<Planned>) {
+  QStringList locks;
+  const QList<AheadOpened> wanted = Wanted(files, sideBySide, &locks);
+  for (qsizetype i = 0; i < wanted.size(); ++i)
+    if (wanted[i].flags != kLookUpOnly && !locks[i].isEmpty()) planned_->append(Planned{wanted[i], locks[i]});
+  (void)planned_->data();  // detached here: the lanes write into their own elements
+}
+
+FilesAheadPlan::~FilesAheadPlan() {
+  for (const Planned& p : *planned_)
+    if (p.file.fd >= 0) ::close(p.file.fd);
+  delete planned_;
+}
+
+void FilesAheadPlan::OpenUnder(const QString& lock) {
+  Planned* const p = planned_->data();
+  for (qsizetype i = 0; i < planned_->size(); ++i)
+    if (p[i].lock == lock) OpenAhead(p[i].file);
+}
+
+void FilesAheadPlan::Keep() {
+  for (Planned& p : *planned_) {
+    if (p.file.fd < 0) continue;
+    Table().append(p.file);
+    p.file.fd = -1;
+  }
+}
+
+void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files) {
+  // A look-up or a read ahead gains only beside other calls: where calls are quick (local disk) there is none.
+  const bool sideBySide = lanes.sideBySide();
+  QList<AheadOpened> wanted = Wanted(files, sideBySide);
   // Each call writes only its own element.
-  Opened* const w = wanted.data();
-  lanes.Spread(wanted.size(), [&](qsizetype i) {
-    if (w[i].flags != kLookUpOnly) {
-      // An append never follows a link in the file's place (Files.h), opened ahead or not.
-      const int noFollow = (w[i].flags & O_APPEND) != 0 ? O_NOFOLLOW : 0;
-      w[i].fd = OpenDataFile(w[i].suitePath, w[i].flags | noFollow, &w[i].native);
-      if (w[i].fd >= 0 && !w[i].reads.isEmpty()) ReadAhead(w[i]);
-      return;
-    }
-    struct stat st {};
-    (void)::stat(QFile::encodeName(SpeltPath(w[i].suitePath)).constData(), &st);
-  });
-  for (const Opened& o : wanted)
+  AheadOpened* const w = wanted.data();
+  lanes.Spread(wanted.size(), [&](qsizetype i) { OpenAhead(w[i]); });
+  for (const AheadOpened& o : wanted)
     if (o.fd >= 0) Table().append(o);
 }
 
@@ -180,12 +228,12 @@ bool CloseFilesAhead(CallLanes* lanes) {
 QList<int> TakeOutFilesAhead() {
   QList<int> fds;
   if (Table().isEmpty()) return fds;
-  for (const Opened& o : TakeOut([](const Opened&) { return true; })) fds.append(o.fd);
+  for (const AheadOpened& o : TakeOut([](const AheadOpened&) { return true; })) fds.append(o.fd);
   return fds;
 }
 
 int BorrowFileAhead(const QString& suitePath, int flags, QString* native) {
-  for (Opened& o : Table()) {
+  for (AheadOpened& o : Table()) {
     if (o.suitePath != suitePath || o.flags != (flags & kFlagsCompared)) continue;
     if (native) *native = o.native;
     ++o.borrowers;
@@ -195,12 +243,12 @@ int BorrowFileAhead(const QString& suitePath, int flags, QString* native) {
 }
 
 void ReturnFileAhead(int fd) {
-  for (Opened& o : Table())
+  for (AheadOpened& o : Table())
     if (o.fd == fd) {
       --o.borrowers;
       return;
     }
-  QList<Opened>& lent = Lent();
+  QList<AheadOpened>& lent = Lent();
   for (qsizetype i = 0; i < lent.size(); ++i) {
     if (lent[i].fd != fd) continue;
     if (--lent[i].borrowers == 0) {
@@ -213,13 +261,13 @@ void ReturnFileAhead(int fd) {
 
 void ForgetFileAhead(const QString& nativePath) {
   if (Table().isEmpty()) return;
-  for (const Opened& o : TakeOut([&](const Opened& e) { return e.native == nativePath; })) ::close(o.fd);
+  for (const AheadOpened& o : TakeOut([&](const AheadOpened& e) { return e.native == nativePath; })) ::close(o.fd);
 }
 
 bool ReadFileAhead(int fd, qint64 offset, qsizetype size, QByteArray& out) {
-  const Opened* const o = TableEntry(fd);
+  const AheadOpened* const o = TableEntry(fd);
   if (!o || offset < 0 || size < 0) return false;
-  for (const Span& s : o->spans) {
+  for (const AheadSpan& s : o->spans) {
     const qint64 end = s.offset + s.bytes.size();
     if (offset < s.offset || (offset + size > end && !s.toEnd)) continue;
     out = offset >= end ? QByteArray() : s.bytes.mid(static_cast<qsizetype>(offset - s.offset), size);
@@ -229,10 +277,10 @@ bool ReadFileAhead(int fd, qint64 offset, qsizetype size, QByteArray& out) {
 }
 
 void WroteFileAhead(int fd, qint64 offset, const QByteArray& bytes) {
-  Opened* const o = TableEntry(fd);
+  AheadOpened* const o = TableEntry(fd);
   if (!o || bytes.isEmpty() || offset < 0) return;
   const qint64 writeEnd = offset + bytes.size();
-  for (Span& s : o->spans) {
+  for (AheadSpan& s : o->spans) {
     // A file written past its end grows (what lies between the end and the write reads as zeros).
     if (s.toEnd && writeEnd > s.offset + s.bytes.size()) s.bytes.resize(static_cast<qsizetype>(writeEnd - s.offset), '\0');
     const qint64 from = std::max(offset, s.offset);
@@ -243,11 +291,11 @@ void WroteFileAhead(int fd, qint64 offset, const QByteArray& bytes) {
 }
 
 void DropReadAhead(int fd) {
-  if (Opened* const o = TableEntry(fd)) o->spans.clear();
+  if (AheadOpened* const o = TableEntry(fd)) o->spans.clear();
 }
 
 void DropReadAheadOf(const QString& suitePath, const QString& nativePath) {
-  for (Opened& o : Table())
+  for (AheadOpened& o : Table())
     if (o.native == nativePath || o.suitePath.compare(suitePath, Qt::CaseInsensitive) == 0) o.spans.clear();
 }
 

@@ -41,12 +41,35 @@ struct AheadFile {
   // Opened ahead only where calls go side by side: a file the commit only reads (on local disk its reader's
   // own open and close cost no more than a copy of the descriptor and its close).
   bool onlySideBySide = false;
+  // The lock the commit reads and writes the file under (FilesAheadPlan), empty when not told.
+  QString underLock{};
 };
 
 // Opens `files` for this thread, side by side on `lanes` (CallLanes::Spread: one after another where calls
 // are quick), reading their ranges with the opens where calls go side by side; a file that cannot be opened
 // is left to the usual open. Files opened ahead before stay (a range asked of one of them again is not read).
 void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files);
+// The files of a commit opened ahead as its locks are taken, each once the lock it is read and written under
+// is held: on a share the takes of one folder's locks wait for one another, and the opens and reads of the
+// first locks' files go beside the takes of the later ones. Made on the commit's thread (the files this
+// thread has opened ahead already are left out); OpenUnder runs on the lane that took the lock, each lock on
+// one lane only; Keep, on the commit's thread, puts the files opened into its table of files opened ahead.
+// What is not kept is closed when the plan ends (its locks were not all taken).
+class FilesAheadPlan {
+ public:
+  FilesAheadPlan(const QList<AheadFile>& files, bool sideBySide);
+  ~FilesAheadPlan();
+  FilesAheadPlan(const FilesAheadPlan&) = delete;
+  FilesAheadPlan& operator=(const FilesAheadPlan&) = delete;
+  // Opens, and reads ahead, the planned files under `lock`, on the calling thread.
+  void OpenUnder(const QString& lock);
+  void Keep();
+
+ private:
+  struct Planned;
+  QList<Planned>* planned_;
+};
+
 // Closes every file this thread opened ahead, side by side on `lanes` when given. False when a close
 // reported an error.
 bool CloseFilesAhead(CallLanes* lanes);

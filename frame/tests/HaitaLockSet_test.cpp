@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+
+#include <fcntl.h>
 #include <memory>
 #include <thread>
 
 #include "frame/tests/TestFiles.h"
 #include "platform/CallLanes.h"
+#include "platform/DataFile.h"
+#include "platform/FilesAhead.h"
 #include "platform/TestRoots.h"
 
 using namespace lx::frame;
@@ -173,6 +177,53 @@ TEST_F(HaitaLockSetTest, LocksLetGoBehindACommitAreGoneBeforeTheNextTake) {
   EXPECT_TRUE(next.Holds("counter1"));
   next.ReleaseAll();  // taken on this thread: let go of here and now
   EXPECT_FALSE(Held("counter1"));
+}
+
+// On a share a commit opens each lock's files as soon as that lock is held (on the lane that took it): with
+// every lock taken the files are the commit's, read ahead under their locks; when one lock is not free none
+// is kept, and neither is any file.
+TEST_F(HaitaLockSetTest, FilesOpenedUnderEachLockAreKeptOnlyWhenEveryLockIsTaken) {
+  using lx::platform::AheadFile;
+  QDir().mkpath(roots.data() + "/LXBASEGYO/KASIDASI");
+  WriteRaw(roots.data() + "/LXBASEGYO/KASIDASI/a.dat", "0123456789");
+  WriteRaw(roots.data() + "/LXBASEGYO/KASIDASI/b.dat", "abcdefghij");
+  const QString a = "\\LXBASEGYO\\KASIDASI\\a.dat", b = "\\LXBASEGYO\\KASIDASI\\b.dat";
+  const QList<AheadFile> files{AheadFile{a, O_RDWR, {{2, 4}}, false, "counter1"},
+                               AheadFile{b, O_RDWR, {{0, 3}}, false, "kasiinfo2026"}};
+  // True when this thread has `path` opened ahead.
+  const auto ahead = [](const QString& path) {
+    const int fd = lx::platform::BorrowFileAhead(path, O_RDWR, nullptr);
+    if (fd >= 0) lx::platform::ReturnFileAhead(fd);
+    return fd >= 0;
+  };
+  session.lanes = std::make_shared<lx::platform::CallLanes>();
+  lx::platform::CallLanes& lanes = *session.lanes;
+  const auto slow = [&lanes] { lanes.Spread(8, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(3)); }); };
+  {
+    slow();
+    HaitaLockSet set(session, Order());
+    lx::platform::FilesAheadPlan plan(files, true);
+    ASSERT_TRUE(set.TakeTogether({"counter1", "kasiinfo2026"}, kLockFull, [&plan](const QString& lock) { plan.OpenUnder(lock); }));
+    plan.Keep();
+    WriteRaw(roots.data() + "/LXBASEGYO/KASIDASI/a.dat", "XXXXXXXXXX");  // not by the commit: what was read is served
+    lx::platform::DataFile file(a, lx::platform::DataFile::kReadWrite);
+    QByteArray bytes;
+    ASSERT_TRUE(file.ReadAt(2, 4, bytes));
+    EXPECT_EQ(bytes, "2345");
+    EXPECT_TRUE(ahead(b));
+  }
+  EXPECT_FALSE(ahead(a));
+  WaitForLocksLetGo();
+  WriteRaw(roots.data() + "/LXBASEGYO/HAITA/kasiinfo2026_H.txt", "4\r\n");
+  {
+    slow();
+    HaitaLockSet set(session, Order());
+    lx::platform::FilesAheadPlan plan(files, true);
+    EXPECT_FALSE(set.TakeTogether({"counter1", "kasiinfo2026"}, kLockFull, [&plan](const QString& lock) { plan.OpenUnder(lock); }));
+    EXPECT_FALSE(Held("counter1"));
+  }
+  EXPECT_FALSE(ahead(a));
+  EXPECT_FALSE(ahead(b));
 }
 
 }  // namespace

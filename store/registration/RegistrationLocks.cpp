@@ -13,11 +13,11 @@ namespace lx::store {
 
 bool CallsSideBySide(const frame::Session& session) { return session.lanes && session.lanes->sideBySide(); }
 
-RegistrationLocks::RegistrationLocks(frame::Session& session, const QList<LeveledLock>& locks,
-                                     const QList<platform::AheadFile>& files) {
+RegistrationLocks::RegistrationLocks(frame::Session& session, const std::function<QList<LeveledLock>()>& locks,
+                                     const std::function<QList<platform::AheadFile>()>& files) {
   if (session.lockSet || !CallsSideBySide(session)) return;
   QStringList names;
-  for (const LeveledLock& l : locks)
+  for (const LeveledLock& l : locks())
     if (session.lockMode >= l.second && l.second > frame::kLockNone && !names.contains(l.first)) names << l.first;
   if (names.isEmpty()) return;
   set_.emplace(session, names);
@@ -29,7 +29,7 @@ RegistrationLocks::RegistrationLocks(frame::Session& session, const QList<Levele
     set_.reset();
     return;
   }
-  if (session.lockMode >= frame::kLockFull) platform::OpenFilesAhead(set_->lanes(), files);
+  if (session.lockMode >= frame::kLockFull) platform::OpenFilesAhead(set_->lanes(), files());
 }
 
 TimedLockTake::TimedLockTake(frame::Session& session, const QString& name, int level) {

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -32,8 +33,10 @@ using LeveledLock = std::pair<QString, int>;
 
 class RegistrationLocks {
  public:
-  // `locks` in the order the registration takes them; `files`: the files it opens under them.
-  RegistrationLocks(frame::Session& session, const QList<LeveledLock>& locks, const QList<platform::AheadFile>& files);
+  // `locks`: the locks in the order the registration takes them; `files`: the files it opens under them (each
+  // asked only on a share).
+  RegistrationLocks(frame::Session& session, const std::function<QList<LeveledLock>()>& locks,
+                    const std::function<QList<platform::AheadFile>()>& files);
   RegistrationLocks(const RegistrationLocks&) = delete;
   RegistrationLocks& operator=(const RegistrationLocks&) = delete;
   // True when the locks are held together.

@@ -291,8 +291,9 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
                      : QStringList();
   const bool listed = state.forthcomingMark > 0 || state.noBibliographyMark > 0 || state.researchMark > 0 ||
                       holdingDataMissing;
-  RegistrationLocks locks(session, LocksOf(form, state, context, huku, indexWords, listed),
-                          FilesOf(form, state, context, indexWords));
+  RegistrationLocks locks(
+      session, [&] { return LocksOf(form, state, context, huku, indexWords, listed); },
+      [&] { return FilesOf(form, state, context, indexWords); });
   steps.locksTogether = locks.together();
   const int stored = StoreRecords(form, state, context, steps);
   if (stored != kRegistered) return stored;

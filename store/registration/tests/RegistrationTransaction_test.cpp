@@ -143,11 +143,11 @@ class RegistrationTransaction : public ::testing::Test {
 class RegistrationRoad : public RegistrationTransaction, public ::testing::WithParamInterface<bool> {
  protected:
   int Register(RegistrationForm& form, EntryState& st, EntryValues& values, int keepForm, RegistrationSteps* out = nullptr) {
-    if (GetParam()) {
-      // Calls as slow as a share's: the lanes go side by side (they time each call).
-      if (!session.lanes) session.lanes = std::make_shared<lx::platform::CallLanes>();
-      session.lanes->Spread(4, [](qsizetype) { QThread::msleep(3); });
-    }
+    // Calls as slow as a share's: the lanes go side by side (they time each call); else quick ones (a busy
+    // machine's slow call does not turn them).
+    if (!session.lanes) session.lanes = std::make_shared<lx::platform::CallLanes>();
+    if (GetParam()) session.lanes->Spread(4, [](qsizetype) { QThread::msleep(3); });
+    else session.lanes->Spread(60, [](qsizetype) {});
     RegistrationSteps steps;
     const int rc = lx::store::RegisterEntry(form, st, values, context, keepForm, &steps);
     // No descriptor of a file opened ahead outlives the registration.

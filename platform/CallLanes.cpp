@@ -60,8 +60,9 @@ struct CallLanes::Lane {
   }
 };
 
-// The runs of RunOnLater still going; the lanes end only after them.
-struct CallLanes::Later {
+// Calls still running: those of one RunOn, which its caller waits for, or the runs of RunOnLater, which the
+// lanes' end waits for.
+struct CallLanes::Running {
   std::mutex mutex;
   std::condition_variable done;
   int running = 0;
@@ -79,37 +80,19 @@ struct CallLanes::Later {
   }
 };
 
-CallLanes::CallLanes() : lanes_(new Lane[kLanes]), later_(new Later), pid_(::getpid()) {}
+CallLanes::CallLanes() : lanes_(new Lane[kLanes]), running_(new Running), pid_(::getpid()) {}
 
 CallLanes::~CallLanes() {
   // A child made by fork() has none of its parent's lane threads: their objects are left as they are.
   if (::getpid() != pid_) {
     (void)lanes_.release();
-    (void)later_.release();
+    (void)running_.release();
     return;
   }
-  later_->Wait();
+  running_->Wait();
   for (int i = 0; i < kLanes; ++i) lanes_[i].End();
 }
 
-namespace {
-
-// Counts the calls of one run down; the caller waits until they have all run.
-struct RunCount {
-  std::mutex mutex;
-  std::condition_variable done;
-  qsizetype left = 0;
-  void Finished() {
-    std::lock_guard<std::mutex> hold(mutex);
-    if (--left == 0) done.notify_all();
-  }
-  void Wait() {
-    std::unique_lock<std::mutex> hold(mutex);
-    done.wait(hold, [this] { return left == 0; });
-  }
-};
-
-}  // namespace
 
 void CallLanes::RunOn(const QList<int>& lanes, const std::function<void(qsizetype)>& work) {
   if (::getpid() != pid_) {
@@ -117,17 +100,14 @@ void CallLanes::RunOn(const QList<int>& lanes, const std::function<void(qsizetyp
     for (qsizetype i = 0; i < lanes.size(); ++i) work(i);
     return;
   }
-  RunCount count;
+  Running count;
   QList<qsizetype> here;
   for (qsizetype i = 0; i < lanes.size(); ++i) {
     if (lanes[i] < 0) {
       here.append(i);
       continue;
     }
-    {
-      std::lock_guard<std::mutex> hold(count.mutex);
-      ++count.left;
-    }
+    count.Started();
     lanes_[lanes[i] % kLanes].Post([&work, &count, i] {
       work(i);
       count.Finished();
@@ -143,7 +123,7 @@ void CallLanes::RunOnLater(const QList<int>& lanes, std::function<void(qsizetype
     then();
     return;
   }
-  later_->Started();
+  running_->Started();
   struct Run {
     std::function<void(qsizetype)> work;
     std::function<void()> then;
@@ -153,13 +133,13 @@ void CallLanes::RunOnLater(const QList<int>& lanes, std::function<void(qsizetype
   run->work = std::move(work);
   run->then = std::move(then);
   run->left = lanes.size();
-  Later* const later = later_.get();
+  Running* const running = running_.get();
   for (qsizetype i = 0; i < lanes.size(); ++i)
-    lanes_[lanes[i] % kLanes].Post([run, later, i] {
+    lanes_[lanes[i] % kLanes].Post([run, running, i] {
       run->work(i);
       if (run->left.fetch_sub(1) != 1) return;
       run->then();
-      later->Finished();
+      running->Finished();
     });
 }
 

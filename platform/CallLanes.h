@@ -51,8 +51,8 @@ class CallLanes {
   struct Lane;
   void Timed(const std::function<void(qsizetype)>& work, qsizetype i);
   std::unique_ptr<Lane[]> lanes_;
-  struct Later;
-  std::unique_ptr<Later> later_;   // the runs of RunOnLater not finished yet
+  struct Running;
+  std::unique_ptr<Running> running_;   // the runs of RunOnLater not finished yet
   std::atomic<qint64> callNs_{0};  // the calls' mean time, weighted to the latest
   int pid_;                        // the process the lanes run in (a child made by fork() runs calls itself)
 };

@@ -18,8 +18,9 @@ cmake --build "$build" --target stress_tests registration_stress_tests
 terminals=${1:-10}
 operations=${2:-3000}
 # The mixes: the last terminals take the other roles.
-mix() {  # mix <others>: counters for the first terminals, then the given letters
-  local others=$1 n=$(( terminals - ${#1} )) roles=""
+mix() {  # mix <others>: counters for the first terminals, then the given letters (one counter at least)
+  local others=${1:0:$(( terminals > 1 ? terminals - 1 : 0 ))} roles=""
+  local n=$(( terminals - ${#others} ))
   for (( i = 0; i < n; ++i )); do roles+=c; done
   printf '%s%s' "$roles" "$others"
 }

@@ -18,6 +18,7 @@
 
 #include "frame/HaitaLockSet.h"
 #include "frame/OpLog.h"
+#include "platform/CallLanes.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"

@@ -31,7 +31,10 @@
 #include <QTimer>
 
 #include "frame/Session.h"
-#include "platform/CallLanes.h"
+
+namespace lx::platform {
+class CallLanes;
+}
 
 namespace lx::frame {
 

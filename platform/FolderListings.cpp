@@ -92,7 +92,9 @@ QStringList SortedNames(const QString& nativeFolder, EntryKind kind) {
 
 }  // namespace
 
-bool ListEntries(const QString& nativeFolder, QList<ListedEntry>& entries) { return ListEntriesKept(nativeFolder, entries, false); }
+bool ListEntries(const QString& nativeFolder, QList<ListedEntry>& entries) {
+  return ListEntriesKept(nativeFolder, entries, false);
+}
 
 bool ListEntriesKept(const QString& nativeFolder, QList<ListedEntry>& entries, bool recentToo) {
   FileStamp stamp;

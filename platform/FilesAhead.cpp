@@ -186,7 +186,6 @@ FilesAheadPlan::FilesAheadPlan(const QList<AheadFile>& files, bool sideBySide) :
 FilesAheadPlan::~FilesAheadPlan() {
   for (const Planned& p : *planned_)
     if (p.file.fd >= 0) ::close(p.file.fd);
-  delete planned_;
 }
 
 void FilesAheadPlan::OpenUnder(const QString& lock) {

@@ -20,6 +20,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 namespace lx::platform {
 
 class CallLanes;
@@ -67,7 +69,7 @@ class FilesAheadPlan {
 
  private:
   struct Planned;
-  QList<Planned>* planned_;
+  std::unique_ptr<QList<Planned>> planned_;
 };
 
 // Closes every file this thread opened ahead, side by side on `lanes` when given. False when a close

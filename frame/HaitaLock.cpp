@@ -372,6 +372,7 @@ struct LettingGo {
   std::mutex mutex;
   std::condition_variable done;
   int running = 0;
+  QStringList pending;  // the lock files not yet let go, one entry for each release on its way
   bool waitsAtExit = false;
 };
 
@@ -389,6 +390,14 @@ void WaitForLettingGo(std::chrono::seconds limit = std::chrono::seconds(0)) {
   const auto gone = [&l] { return l.running == 0; };
   if (limit.count() > 0) l.done.wait_for(hold, limit, gone);
   else l.done.wait(hold, gone);
+}
+
+// Waits until the lock file `native` is let go, when it is on its way (the same on a lane: no wait).
+void WaitForLettingGoOf(const QString& native) {
+  if (platform::CallLanes::OnLane()) return;
+  LettingGo& l = Letting();
+  std::unique_lock<std::mutex> hold(l.mutex);
+  l.done.wait(hold, [&l, &native] { return !l.pending.contains(native); });
 }
 
 }  // namespace
@@ -413,8 +422,7 @@ namespace {
 // name up case-insensitively would cost a listing of the lock folder on every take. The folder is looked up
 // once per thread and data root (a take and a release each asked the file system for it), and again while
 // it is not there.
-QString LockFilePath(const QString& name) {
-  WaitForLettingGo();
+QString LockFileNamed(const QString& name) {
   struct Folder {
     QString root;
     QString native;
@@ -429,6 +437,14 @@ QString LockFilePath(const QString& name) {
   return cached.native + QLatin1Char('/') + name + QStringLiteral("_H.txt");
 }
 
+// The same, once a release of that lock on its way after a commit is done (a late release would remove the
+// lock taken next). Only the lock's own release is waited for: the others' go on beside a take.
+QString LockFilePath(const QString& name) {
+  const QString native = LockFileNamed(name);
+  WaitForLettingGoOf(native);
+  return native;
+}
+
 }  // namespace
 
 bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList& names, const QList<int>& onLanes) {
@@ -440,6 +456,7 @@ bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList&
   {
     std::lock_guard<std::mutex> hold(l.mutex);
     ++l.running;
+    l.pending.append(natives);
     if (!l.waitsAtExit) {
       l.waitsAtExit = true;
       std::atexit([] { WaitForLettingGo(std::chrono::seconds(10)); });
@@ -457,6 +474,10 @@ bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList&
             [natives](qsizetype i) {
               platform::RemoveLockFile(natives[i]);
               NoteReleased(natives[i]);
+              LettingGo& letting = Letting();
+              std::lock_guard<std::mutex> hold(letting.mutex);
+              letting.pending.removeOne(natives[i]);
+              letting.done.notify_all();
             },
             [] {
               LettingGo& letting = Letting();
@@ -468,6 +489,11 @@ bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList&
 }
 
 void WaitForLocksLetGo() { WaitForLettingGo(); }
+
+void WaitForLocksLetGo(const QStringList& names) {
+  for (const QString& name : names)
+    if (IsLockName(name)) LockFilePath(name);
+}
 
 int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode) {
   if (SkipLocks(session)) return 1;

@@ -57,12 +57,15 @@ inline constexpr int kShortLockSeconds = 120;
 int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode);
 // Lets go of the locks `names`, each taken on the lane `onLanes` gives it, after the files the calling thread
 // opened ahead are closed (platform/FilesAhead.h), all side by side on `lanes`, and returns before they are
-// done: a commit's caller goes on while the share answers. Every take, release or refresh of a lock made
-// afterwards on another thread than a lane's waits until they are done, and so does the process's end.
+// done: a commit's caller goes on while the share answers. Every take, release or refresh of one of these
+// locks made afterwards on another thread than a lane's waits until its release is done, and the process's
+// end waits for them all.
 // False, with nothing done, where the session takes no locks (the caller lets go of them itself).
 bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList& names, const QList<int>& onLanes);
-// Waits until the locks LetGoLater lets go are gone (at once on a lane's thread, which never waits).
+// Waits until the locks LetGoLater lets go are gone, or those of them among `names` (at once on a lane's
+// thread, which never waits).
 void WaitForLocksLetGo();
+void WaitForLocksLetGo(const QStringList& names);
 // How a lock was taken, for a writer whose writes under it are not all-or-nothing (an append):
 enum class LockTake {
   Fresh,      // the lock file was created where none was: its last holder let go of it, its writes finished

@@ -110,7 +110,9 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
   if (wanted.isEmpty()) return true;
   if (wanted.size() > platform::CallLanes::kLanes) return false;
   // The lanes take them: a lane never waits for the locks let go after the last commit, so wait here.
-  WaitForLocksLetGo();
+  QStringList wantedNames;
+  for (const Held& w : wanted) wantedNames.append(w.name);
+  WaitForLocksLetGo(wantedNames);
   QList<int> results(wanted.size(), 0);
   // Each call writes only its own elements (no list is changed while the lanes run).
   Held* const w = wanted.data();

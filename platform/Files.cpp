@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -152,45 +153,62 @@ int CreateAbsentFileExclusive(const QString& nativePath, const QByteArray& bytes
 
 namespace {
 
-// The private files a thread links as lock files, per folder; each is removed when the thread ends. The
-// pool knows which lock names it linked each one to (it makes and removes those links itself), so taking a
-// lock asks the file system nothing but the link, and the bytes are written again only when they change
-// (the time line, once a second at most).
+// The folders whose private lock files were cleaned of what writers that are gone left there: once a process.
+bool FirstCleaningOf(const QString& folder) {
+  static std::mutex mutex;
+  static QStringList cleaned;
+  std::lock_guard<std::mutex> hold(mutex);
+  if (cleaned.contains(folder)) return false;
+  cleaned.append(folder);
+  return true;
+}
+
+// The private files a thread makes lock files of, per folder; each is removed when the thread ends. A lock
+// is taken by renaming a private file to the lock's name where nothing of that name is (two round trips on a
+// share: the look at the name and the rename), and let go by renaming it back, so the next lock of the thread
+// finds it ready, bytes and all. Where the file system has no such rename, the private file stays and is
+// linked under the lock's name (a link costs a share a third round trip) and the release removes the name.
+// The pool knows where each of its files is, so taking a lock asks the file system nothing but the rename,
+// and the bytes are written again only when they change (the time line, once a second at most).
 class LockFilePool {
  public:
   ~LockFilePool() {
     if (pid_ != ::getpid()) return;
     for (const Entry& e : entries_) {
       ::close(e.fd);
-      ::unlink(e.path.constData());
+      // A file standing at a lock's name is that lock's: it goes when the lock is let go.
+      if (e.movedTo.isEmpty()) ::unlink(e.path.constData());
     }
   }
-  // A private file in `folder` that no lock name of this thread links now, made when there is none; -1 when
-  // none can be.
+  // A private file in `folder` that stands at its own name and that no lock name of this thread links now,
+  // made when there is none; -1 when none can be.
   int Take(const QString& nativeTarget, const QString& folder) {
     // A child made by fork() starts with its own files: the parent's are the parent's.
     if (pid_ != ::getpid()) {
       for (const Entry& e : entries_) ::close(e.fd);
       entries_.clear();
-      cleaned_.clear();
       pid_ = ::getpid();
     }
     for (qsizetype i = 0; i < entries_.size(); ++i)
-      if (entries_[i].folder == folder && entries_[i].linked.isEmpty()) return static_cast<int>(i);
+      if (entries_[i].folder == folder && entries_[i].free()) return static_cast<int>(i);
     if (entries_.size() >= kMaxEntries || unlinkable_.contains(folder)) return -1;
     // The private files lie in a hidden folder inside the lock folder (the same file system, so they can be
-    // linked), where no look at the lock folder meets them; what writers that are gone left there is
-    // cleaned the first time.
+    // renamed and linked there), where no look at the lock folder meets them; what writers that are gone left
+    // there is cleaned the first time in the process.
     const QString own = folder + QStringLiteral("/.lxlink");
-    if (!cleaned_.contains(folder)) {
+    if (FirstCleaningOf(folder)) {
       if (::mkdir(QFile::encodeName(own).constData(), 0777) != 0 && errno != EEXIST) return -1;
       CleanDeadWriterFiles(own);
-      cleaned_.append(folder);
     }
     Entry e;
     e.folder = folder;
     e.path = QFile::encodeName(PrivateFilePath(own + QLatin1Char('/') + QFileInfo(nativeTarget).fileName(), QStringLiteral("lock")));
     e.fd = ::open(e.path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (e.fd < 0 && errno == ENOENT) {
+      // The hidden folder was removed meanwhile (a restore of the data folder): made again.
+      if (::mkdir(QFile::encodeName(own).constData(), 0777) != 0 && errno != EEXIST) return -1;
+      e.fd = ::open(e.path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
     if (e.fd < 0) return -1;
     entries_.append(e);
     return static_cast<int>(entries_.size() - 1);
@@ -207,7 +225,40 @@ class LockFilePool {
     return true;
   }
   const QByteArray& Path(int i) const { return entries_[i].path; }
+  bool Renames(const QString& folder) const { return !unrenamable_.contains(folder); }
+  void Unrenamable(const QString& folder) { unrenamable_.append(folder); }
+  // Entry i stands at the lock name now. Another entry that stood there was removed under the lock's name
+  // by someone else (the rename found nothing there): its file is gone and the entry with it.
+  void Moved(int i, const QByteArray& lockPath) {
+    entries_[i].movedTo = lockPath;
+    for (qsizetype j = entries_.size() - 1; j >= 0; --j)
+      if (j != i && entries_[j].movedTo == lockPath) Forget(static_cast<int>(j));
+  }
   void Linked(int i, const QByteArray& lockPath) { entries_[i].linked.append(lockPath); }
+  // The entry standing at the lock name, -1 when none does.
+  int MovedTo(const QByteArray& lockPath) const {
+    for (qsizetype i = entries_.size() - 1; i >= 0; --i)
+      if (entries_[i].movedTo == lockPath) return static_cast<int>(i);
+    return -1;
+  }
+  // Entry i was renamed back from the lock name: when the file that came back is the entry's own, the entry
+  // is free again. When the lock was taken over meanwhile (the entry's file was removed under the lock's name
+  // and another terminal's put there), the file that came back is removed, as a remove of the lock's name
+  // would have removed it, and the entry goes.
+  void MovedBack(int i) {
+    struct stat st {};
+    if (::fstat(entries_[i].fd, &st) == 0 && st.st_nlink > 0) {
+      entries_[i].movedTo.clear();
+      return;
+    }
+    ::unlink(entries_[i].path.constData());
+    Forget(i);
+  }
+  // Entry i goes without a look at its private name (which holds nothing of it).
+  void Forget(int i) {
+    ::close(entries_[i].fd);
+    entries_.removeAt(i);
+  }
   // The lock name was removed (error 0): the private file it linked is free again. When the name was gone
   // already (another terminal took the lock over and may still hold the file under a name of its own) the
   // private file is given up, so that its bytes never change under that terminal's eyes; when it could not
@@ -229,8 +280,7 @@ class LockFilePool {
     if (::fstat(entries_[i].fd, &st) == 0 && ::stat(entries_[i].path.constData(), &named) == 0 &&
         named.st_ino == st.st_ino && named.st_dev == st.st_dev)
       ::unlink(entries_[i].path.constData());
-    ::close(entries_[i].fd);
-    entries_.removeAt(i);
+    Forget(i);
   }
 
  private:
@@ -241,11 +291,13 @@ class LockFilePool {
     int fd = -1;
     qsizetype size = -1;
     QByteArray bytes;             // what the file holds, as written last
+    QByteArray movedTo;           // the lock name it was renamed to and stands at now
     QList<QByteArray> linked;     // the lock names that link it now
+    bool free() const { return movedTo.isEmpty() && linked.isEmpty(); }
   };
   QList<Entry> entries_;
-  QStringList cleaned_;
   QStringList unlinkable_;
+  QStringList unrenamable_;
   pid_t pid_ = ::getpid();
 };
 
@@ -253,6 +305,8 @@ LockFilePool& Pool() {
   thread_local LockFilePool pool;
   return pool;
 }
+
+bool NoRenameWithoutReplace(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
 }  // namespace
 
@@ -264,13 +318,24 @@ int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) 
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int i = pool.Take(nativePath, folder);
     if (i < 0 || !pool.Fill(i, bytes)) break;
-    if (::link(pool.Path(i).constData(), path.constData()) == 0) {
-      pool.Linked(i, path);
-      return 0;
+    int error = 0;
+    if (pool.Renames(folder)) {
+      if (::renameat2(AT_FDCWD, pool.Path(i).constData(), AT_FDCWD, path.constData(), RENAME_NOREPLACE) == 0) {
+        pool.Moved(i, path);
+        return 0;
+      }
+      error = errno;
+      if (NoRenameWithoutReplace(error)) pool.Unrenamable(folder);
     }
-    if (errno == EEXIST) return 1;
+    if (!pool.Renames(folder)) {
+      if (::link(pool.Path(i).constData(), path.constData()) == 0) {
+        pool.Linked(i, path);
+        return 0;
+      }
+      error = errno;
+    }
+    if (error == EEXIST) return 1;
     // The private file was removed by someone else (a cleaner of old private files): make another.
-    const int error = errno;
     const bool gone = error == ENOENT && QFileInfo::exists(folder);
     pool.Drop(i);
     if (error == EPERM || error == EOPNOTSUPP || error == EXDEV) pool.Unlinkable(folder);
@@ -280,9 +345,20 @@ int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) 
 }
 
 bool RemoveLockFile(const QString& nativePath) {
+  LockFilePool& pool = Pool();
   const QByteArray path = QFile::encodeName(nativePath);
+  const int moved = pool.MovedTo(path);
+  if (moved >= 0) {
+    if (::renameat2(AT_FDCWD, path.constData(), AT_FDCWD, pool.Path(moved).constData(), RENAME_NOREPLACE) == 0) {
+      pool.MovedBack(moved);
+      return true;
+    }
+    const int error = errno;
+    pool.Forget(moved);
+    if (error == ENOENT) return true;  // gone already
+  }
   const int error = ::unlink(path.constData()) == 0 ? 0 : errno;
-  Pool().Unlinked(path, error);
+  pool.Unlinked(path, error);
   return error == 0 || error == ENOENT;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The release of a lock file made by CreateLockFileExclusive (Files.h): one remove. The private file the
-// lock name linked is free again for the thread's next lock; when the name was gone already (another
-// terminal took the lock over and may hold the file under a name of its own) the private file is given up.
+// The release of a lock file made by CreateLockFileExclusive (Files.h): the private file that stands at the
+// lock's name is renamed back to its own name, ready for the thread's next lock, and the name is free. When
+// the lock was taken over meanwhile (its file removed under the name and another terminal's put there), what
+// came back is removed, as a remove of the name removes it. A lock file of another thread or terminal, or one
+// linked from a private file, is removed.
 #include <QString>
 
 namespace lx::platform {

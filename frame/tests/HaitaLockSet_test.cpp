@@ -151,10 +151,10 @@ TEST_F(HaitaLockSetTest, OneLockNotFreeLeavesNoneTakenTogether) {
   EXPECT_FALSE(Held("counter5"));
 }
 
-// On a share the commit's end does not wait for its locks to go: they go on the lanes. A take that follows at
-// once waits until they are gone, so the lock it takes is its own and no late release removes it under it;
-// every other lock of the commit is gone. (The lanes are made slow first, as on a share, and held up a
-// moment so that the releases come after the next take unless that take waits for them.)
+// On a share the commit's end does not wait for its locks to go: they go on the lanes. A take of one of them
+// that follows at once waits until it is gone, so the lock it takes is its own and no late release removes it
+// under it; a take of another lock does not wait for them. (The lanes are made slow first, as on a share, and
+// held up a moment so that the releases come after the next take unless that take waits for them.)
 TEST_F(HaitaLockSetTest, LocksLetGoBehindACommitAreGoneBeforeTheNextTake) {
   session.lanes = std::make_shared<lx::platform::CallLanes>();
   lx::platform::CallLanes& lanes = *session.lanes;
@@ -168,11 +168,16 @@ TEST_F(HaitaLockSetTest, LocksLetGoBehindACommitAreGoneBeforeTheNextTake) {
     lanes.RunOnLater({0, 1, 2}, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }, [] {});
   }
   EXPECT_TRUE(Held("counter1"));  // still going
+  {
+    HaitaLockSet other(session, Order());
+    ASSERT_TRUE(other.Take("counter2", kLockFull));
+    EXPECT_TRUE(Held("counter1"));  // the other take did not wait
+  }
   HaitaLockSet next(session, Order());
   ASSERT_TRUE(next.Take("counter1", kLockFull));
+  WaitForLocksLetGo();
   EXPECT_FALSE(Held("kasikirokuA"));
   EXPECT_FALSE(Held("kasiinfo2026"));
-  WaitForLocksLetGo();
   EXPECT_TRUE(Held("counter1"));
   EXPECT_TRUE(next.Holds("counter1"));
   next.ReleaseAll();  // taken on this thread: let go of here and now

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Files.h"
+#include "platform/LockFiles.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 
@@ -78,7 +79,7 @@ TEST(SettingsText, ReaderNeverSeesAHalfWrittenFile) {
 
 namespace {
 
-TEST(LockFiles, ALockFileIsLinkedFromAKeptPrivateFileAndHoldsItsOwnBytes) {
+TEST(LockFiles, ALockFileIsAKeptPrivateFilePutUnderItsNameAndHoldsItsOwnBytes) {
   lx::platform::TestRoots roots;
   const QString folder = roots.data() + QStringLiteral("/LXBASEGYO/HAITA");
   ASSERT_TRUE(QDir().mkpath(folder));
@@ -108,11 +109,42 @@ TEST(LockFiles, ALockFileIsLinkedFromAKeptPrivateFileAndHoldsItsOwnBytes) {
   EXPECT_EQ(bytes, QByteArray("4\r\n"));
 }
 
+// Let go through the release, the private file comes back for the next lock, whatever its name; a lock taken
+// over meanwhile (removed and made again by another terminal) is removed by the release as a remove of its name
+// would, and none of its bytes stand in the next lock.
+TEST(LockFiles, ALockLetGoIsReadyForTheNextAndATakenOverOneLendsItNoBytes) {
+  lx::platform::TestRoots roots;
+  const QString folder = roots.data() + QStringLiteral("/LXBASEGYO/HAITA");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString a = folder + QStringLiteral("/a_H.txt"), b = folder + QStringLiteral("/b_H.txt");
+  const QString own = folder + QStringLiteral("/.lxlink");
+  const auto privateFiles = [&] { return QDir(own).entryList(QDir::Files | QDir::Hidden).size(); };
+  QByteArray bytes;
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_EQ(lx::platform::CreateLockFileExclusive(round % 2 ? b : a, "1\r\n"), 0);
+    ASSERT_TRUE(lx::platform::RemoveLockFile(round % 2 ? b : a));
+    EXPECT_FALSE(QFileInfo::exists(a) || QFileInfo::exists(b));
+    EXPECT_EQ(privateFiles(), 1) << round;
+  }
+  for (const QByteArray& next : {QByteArray("1\r\n"), QByteArray("2\r\n")}) {
+    ASSERT_EQ(lx::platform::CreateLockFileExclusive(a, "1\r\n"), 0);
+    ASSERT_TRUE(QFile::remove(a));
+    ASSERT_TRUE(lx::platform::WriteFileAtomic(a, "other\r\n"));
+    ASSERT_TRUE(lx::platform::RemoveLockFile(a));
+    EXPECT_FALSE(QFileInfo::exists(a));
+    EXPECT_EQ(privateFiles(), 0);
+    ASSERT_EQ(lx::platform::CreateLockFileExclusive(a, next), 0);
+    ASSERT_TRUE(lx::platform::ReadWholeFile(a, bytes));
+    EXPECT_EQ(bytes, next);
+    ASSERT_TRUE(lx::platform::RemoveLockFile(a));
+  }
+}
+
 }  // namespace
 
 namespace {
 
-TEST(LockFiles, ProcessesMadeByForkLinkFilesOfTheirOwn) {
+TEST(LockFiles, ProcessesMadeByForkTakeLocksWithFilesOfTheirOwn) {
   lx::platform::TestRoots roots;
   const QString folder = roots.data() + QStringLiteral("/LXBASEGYO/HAITA");
   ASSERT_TRUE(QDir().mkpath(folder));

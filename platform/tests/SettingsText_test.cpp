@@ -138,6 +138,15 @@ TEST(LockFiles, ALockLetGoIsReadyForTheNextAndATakenOverOneLendsItNoBytes) {
     EXPECT_EQ(bytes, next);
     ASSERT_TRUE(lx::platform::RemoveLockFile(a));
   }
+  // The lock folder removed and made again (a restore): the next lock is made in the new one.
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_EQ(lx::platform::CreateLockFileExclusive(b, "5\r\n"), 0);
+  ASSERT_TRUE(lx::platform::ReadWholeFile(b, bytes));
+  EXPECT_EQ(bytes, QByteArray("5\r\n"));
+  ASSERT_TRUE(lx::platform::RemoveLockFile(b));
+  EXPECT_FALSE(QFileInfo::exists(b));
+  EXPECT_EQ(privateFiles(), 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/CallLanes.h"
 #include "platform/ClosesBehind.h"
 #include "platform/FilesAhead.h"
 #include "platform/LockFiles.h"
@@ -163,13 +164,14 @@ bool FirstCleaningOf(const QString& folder) {
   return true;
 }
 
-// The private files a thread makes lock files of, per folder; each is removed when the thread ends. A lock
-// is taken by renaming a private file to the lock's name where nothing of that name is (two round trips on a
-// share: the look at the name and the rename), and let go by renaming it back, so the next lock of the thread
-// finds it ready, bytes and all. Where the file system has no such rename, the private file stays and is
-// linked under the lock's name (a link costs a share a third round trip) and the release removes the name.
-// The pool knows where each of its files is, so taking a lock asks the file system nothing but the rename,
-// and the bytes are written again only when they change (the time line, once a second at most).
+// The private files a thread makes lock files of, per folder; each is removed when the thread ends. On a
+// lane (a share, CallLanes.h) a lock is taken by renaming a private file to the lock's name where nothing of
+// that name is (two round trips on a share: the look at the name and the rename) and let go, behind the
+// commit, by renaming it back, so the thread's next lock finds it ready, bytes and all. Elsewhere, and where
+// the file system has no such rename, the private file stays and is linked under the lock's name (on a share
+// a link costs a third round trip) and the release removes the name. The pool knows where each of its files
+// is, so taking a lock asks the file system nothing but the rename or the link, and the bytes are written
+// again only when they change (the time line, once a second at most).
 class LockFilePool {
  public:
   ~LockFilePool() {
@@ -386,7 +388,11 @@ int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) 
     const int i = pool.Take(nativePath, folder);
     if (i < 0 || !pool.Fill(i, bytes)) break;
     int error = 0;
-    if (pool.Renames(folder)) {
+    // Renamed where the take runs on a lane (a share): its release goes behind the commit there, and the
+    // rename back costs the commit nothing. Taken on the caller's thread, the lock is linked: its release
+    // (one remove) is a call the commit waits for.
+    const bool renames = pool.Renames(folder) && CallLanes::OnLane();
+    if (renames) {
       error = RenameNoReplace(folder, pool.Path(i), path, true);
       if (error == 0) {
         pool.Moved(i, path);
@@ -394,7 +400,7 @@ int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) 
       }
       if (NoRenameWithoutReplace(error)) pool.Unrenamable(folder);
     }
-    if (!pool.Renames(folder)) {
+    if (!renames || !pool.Renames(folder)) {
       if (::link(pool.Path(i).constData(), path.constData()) == 0) {
         pool.Linked(i, path);
         return 0;

@@ -32,10 +32,10 @@ int CreateFileExclusive(const QString& nativePath, const QByteArray& bytes);
 // ENOENT tells that the folder is not there.
 int CreateAbsentFileExclusive(const QString& nativePath, const QByteArray& bytes);
 // The same for lock files, which are made and removed many times a second: the private file is this
-// thread's own, kept open beside the locks of its folder and renamed to the lock's name without replacing a
-// file there (or, where the file system has no such rename, linked under it), so a lock costs one rename and
-// no new file is made for it; the release (RemoveLockFile, LockFiles.h) renames it back. The private file is
-// rewritten only while it stands at its own name. Where the folder has no hard links either,
+// thread's own, kept open beside the locks of its folder and, so no new file is made for a lock, linked under
+// the lock's name, or on a lane (CallLanes.h: a share, where the release goes behind the commit) renamed to
+// it without replacing a file there, which the release (RemoveLockFile, LockFiles.h) renames back. The private
+// file is rewritten only while it stands at its own name. Where the folder has no hard links either,
 // CreateFileExclusive is used.
 int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes);
 // Creates a folder and its parents. Returns true when it exists afterwards.

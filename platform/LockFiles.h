@@ -1,9 +1,9 @@
 #pragma once
-// The release of a lock file made by CreateLockFileExclusive (Files.h): the private file that stands at the
-// lock's name is renamed back to its own name, ready for the thread's next lock, and the name is free. When
-// the lock was taken over meanwhile (its file removed under the name and another terminal's put there), what
-// came back is removed, as a remove of the name removes it. A lock file of another thread or terminal, or one
-// linked from a private file, is removed.
+// The release of a lock file made by CreateLockFileExclusive (Files.h). A lock renamed from this thread's
+// private file is renamed back to it, ready for the thread's next lock; when the lock was taken over
+// meanwhile (its file removed under the name and another terminal's put there), what came back is removed,
+// as a remove of the name removes it. Any other lock file, one linked from a private file among them, is
+// removed; the private file it linked is free again for the thread's next lock.
 #include <QString>
 
 namespace lx::platform {

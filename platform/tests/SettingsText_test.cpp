@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Files.h"
+#include "platform/CallLanes.h"
 #include "platform/LockFiles.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
@@ -109,10 +110,7 @@ TEST(LockFiles, ALockFileIsAKeptPrivateFilePutUnderItsNameAndHoldsItsOwnBytes) {
   EXPECT_EQ(bytes, QByteArray("4\r\n"));
 }
 
-// Let go through the release, the private file comes back for the next lock, whatever its name; a lock taken
-// over meanwhile (removed and made again by another terminal) is removed by the release as a remove of its name
-// would, and none of its bytes stand in the next lock.
-TEST(LockFiles, ALockLetGoIsReadyForTheNextAndATakenOverOneLendsItNoBytes) {
+void ALockLetGoOnALaneIsReadyForTheNext() {
   lx::platform::TestRoots roots;
   const QString folder = roots.data() + QStringLiteral("/LXBASEGYO/HAITA");
   ASSERT_TRUE(QDir().mkpath(folder));
@@ -147,6 +145,14 @@ TEST(LockFiles, ALockLetGoIsReadyForTheNextAndATakenOverOneLendsItNoBytes) {
   ASSERT_TRUE(lx::platform::RemoveLockFile(b));
   EXPECT_FALSE(QFileInfo::exists(b));
   EXPECT_EQ(privateFiles(), 1);
+}
+
+// Taken on a lane (a share) and let go through the release, the private file comes back for the next lock,
+// whatever its name; a lock taken over meanwhile (removed and made again by another terminal) is removed by
+// the release as a remove of its name would, and none of its bytes stand in the next lock.
+TEST(LockFiles, ALockLetGoOnALaneIsReadyForTheNextAndATakenOverOneLendsItNoBytes) {
+  lx::platform::CallLanes lanes;
+  lanes.Run(1, [](qsizetype) { ALockLetGoOnALaneIsReadyForTheNext(); });
 }
 
 }  // namespace

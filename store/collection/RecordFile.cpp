@@ -79,20 +79,26 @@ int ReadRangeOf(const QString& suitePath, qint64 offset, int size, QByteArray& o
   return file.ReadAt(offset, size, out) && out.size() == size ? 0 : -4;
 }
 
+// Both through DataFile: a file a commit opened ahead is read and written on its own descriptor, with no copy
+// of it and no close (platform/FilesAhead.h); any other file is opened and closed here, its close's error
+// reported as the write's.
 int WriteRangeOf(const QString& suitePath, qint64 offset, const QByteArray& bytes) {
-  const int fd = platform::OpenDataFile(suitePath, O_RDWR);
-  if (fd < 0) return OpenError();
-  return WriteRangeOpen(fd, offset, bytes);
+  platform::DataFile file(suitePath, platform::DataFile::kReadWrite);
+  if (!file.isOpen()) return file.missing() ? -1 : -3;
+  const qint64 size = file.Size();
+  bool ok = size >= 0 && offset >= 0 && offset + bytes.size() <= size && file.WriteAt(offset, bytes);
+  ok = file.Close() && ok;
+  return ok ? 0 : -4;
 }
 
 int UpdateRangeOf(const QString& suitePath, qint64 offset, int size, const std::function<bool(QByteArray&)>& change) {
-  const int fd = platform::OpenDataFile(suitePath, O_RDWR);
-  if (fd < 0) return OpenError();
+  platform::DataFile file(suitePath, platform::DataFile::kReadWrite);
+  if (!file.isOpen()) return file.missing() ? -1 : -3;
   QByteArray bytes;
-  int rc = ReadRangeOpen(fd, offset, size, bytes);
+  int rc = offset >= 0 && file.ReadAt(offset, size, bytes) && bytes.size() == size ? 0 : -4;
   if (rc == 0 && !change(bytes)) rc = 1;
-  if (rc == 0 && (bytes.size() != size || !WriteAllAt(fd, offset, bytes))) rc = -4;
-  if (::close(fd) != 0 && rc == 0) rc = -4;
+  if (rc == 0 && (bytes.size() != size || !file.WriteAt(offset, bytes))) rc = -4;
+  if (!file.Close() && rc == 0) rc = -4;
   return rc;
 }
 

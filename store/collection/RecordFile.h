@@ -41,7 +41,8 @@ qsizetype ReadOpenFileAt(int fd, qint64 offset, qsizetype want, QByteArray& out)
 // short write.
 int WriteRange(const QString& nativePath, qint64 offset, const QByteArray& bytes);
 // The same on a file of the data folder (a suite path, or a native one), opened as OpenForReading opens it,
-// with no look at the file before the open: ReadRange's and WriteRange's results.
+// with no look at the file before the open: ReadRange's and WriteRange's results. A file this thread opened
+// ahead (platform/FilesAhead.h) is read and written on that descriptor, with no open or close of its own.
 int ReadRangeOf(const QString& suitePath, qint64 offset, int size, QByteArray& out);
 int WriteRangeOf(const QString& suitePath, qint64 offset, const QByteArray& bytes);
 // Reads `size` bytes at `offset` and writes them back as `change` leaves them, through one open of the file

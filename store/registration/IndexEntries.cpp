@@ -227,10 +227,11 @@ QStringList IndexEntryLockNames(const QStringList& words) {
   return names;
 }
 
-QStringList IndexEntryFilePaths(const QStringList& words) {
-  QStringList paths;
-  for (const index::IndexFileWords& g : IndexFileGroups(words)) paths << index::IndexWordFilePath(g.key);
-  return paths;
+QList<IndexEntryFile> IndexEntryFiles(const QStringList& words) {
+  QList<IndexEntryFile> files;
+  for (const index::IndexFileWords& g : IndexFileGroups(words))
+    files.append({index::IndexWordFilePath(g.key), index::IndexLockName(g.key)});
+  return files;
 }
 
 int WriteIndexEntries(frame::Session& session, int materialNumber, const QStringList& words, int lastBefore) {

@@ -49,8 +49,13 @@ int WriteIndexEntries(frame::Session& session, int materialNumber, const QString
 // them.
 QStringList IndexEntryLockNames(const QStringList& words);
 
-// The index word files WriteIndexEntries writes for `words` (suite paths).
-QStringList IndexEntryFilePaths(const QStringList& words);
+// The index word files WriteIndexEntries writes for `words`: each file's suite path and the lock it is
+// written under.
+struct IndexEntryFile {
+  QString path;
+  QString lock;
+};
+QList<IndexEntryFile> IndexEntryFiles(const QStringList& words);
 
 // The number the number index files the record under: the national bibliography number's leading digits,
 // or the bibliographic ID's when that is 0; 0 when the record has neither.

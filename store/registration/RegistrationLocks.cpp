@@ -21,15 +21,23 @@ RegistrationLocks::RegistrationLocks(frame::Session& session, const std::functio
     if (session.lockMode >= l.second && l.second > frame::kLockNone && !names.contains(l.first)) names << l.first;
   if (names.isEmpty()) return;
   set_.emplace(session, names);
+  // Each file is opened, and its ranges read, on the lane that took its lock, right after the take and beside
+  // the takes of the others. When the locks are not all taken, the files opened are closed unread and
+  // unwritten, before the set lets go of the locks it holds.
+  std::optional<platform::FilesAheadPlan> plan;
+  if (session.lockMode >= frame::kLockFull) plan.emplace(files(), true);
+  std::function<void(const QString&)> opened;
+  if (plan) opened = [&plan](const QString& lock) { plan->OpenUnder(lock); };
   // As many at once as there are lanes; a later group comes after the ones held in the order.
   bool all = true;
   for (qsizetype from = 0; all && from < names.size(); from += platform::CallLanes::kLanes)
-    all = set_->TakeTogether(names.mid(from, platform::CallLanes::kLanes), frame::kLockSettings);
+    all = set_->TakeTogether(names.mid(from, platform::CallLanes::kLanes), frame::kLockSettings, opened);
   if (!all) {
+    plan.reset();
     set_.reset();
     return;
   }
-  if (session.lockMode >= frame::kLockFull) platform::OpenFilesAhead(set_->lanes(), files());
+  if (plan) plan->Keep();
 }
 
 TimedLockTake::TimedLockTake(frame::Session& session, const QString& name, int level) {
@@ -38,19 +46,27 @@ TimedLockTake::TimedLockTake(frame::Session& session, const QString& name, int l
   set_->TakeTogether({name}, level);
 }
 
-QList<platform::AheadFile> RegistrationFiles(int materialNumber, int placeFile, bool basic, bool statistics,
-                                             qint64 bibliographicNumber, const QStringList& indexWords, bool sintyaku) {
+QList<platform::AheadFile> RegistrationFiles(int materialNumber, int placeFile, int placeRecord, bool basic,
+                                             bool statistics, qint64 bibliographicNumber,
+                                             const QStringList& indexWords, bool sintyaku) {
+  // Record `r` of `size` bytes, as the writes read it before they write it back.
+  const auto record = [](qint64 r, int size) { return QList<platform::AheadRange>{{r * size, size}}; };
+  const int entryFile = EntryFileOf(materialNumber);
   QList<platform::AheadFile> files;
-  if (basic) files.append({BsyosiPath(placeFile), O_RDWR});
-  files.append({LsyosiPath(placeFile), O_RDWR});
-  files.append({ZentoryPath(EntryFileOf(materialNumber)), O_RDWR});
-  files.append({SentoryPath(placeFile), O_RDWR});
-  if (statistics) files.append({ZtoukeiPath(placeFile), O_RDWR});
+  if (basic)
+    files.append({BsyosiPath(placeFile), O_RDWR, record(placeRecord, kBsyosiRecordSize), false,
+                  BsyosiLockName(placeFile)});
+  files.append({LsyosiPath(placeFile), O_RDWR, record(placeRecord, kLsyosiRecordSize), false, LsyosiLockName(placeFile)});
+  files.append({ZentoryPath(entryFile), O_RDWR, record(EntrySlotOf(materialNumber), kZentorySlotSize), false,
+                ZentoryLockName(entryFile)});
+  files.append({SentoryPath(placeFile), O_RDWR, record(placeRecord, kSentorySlotSize), false, SentoryLockName(placeFile)});
+  if (statistics) files.append({ZtoukeiPath(placeFile), O_RDWR, {}, false, ZtoukeiLockName(placeFile)});
   index::ZsxKey key;
-  if (bibliographicNumber > 0 && index::ZsxKeyOf(bibliographicNumber, &key)) files.append({index::ZsxFilePath(key), O_RDWR});
-  files.append({EbasePath(), O_RDWR});
-  for (const QString& path : IndexEntryFilePaths(indexWords)) files.append({path, O_RDWR | O_APPEND});
-  if (sintyaku) files.append({kSintyakuListPath, O_WRONLY | O_APPEND});
+  if (bibliographicNumber > 0 && index::ZsxKeyOf(bibliographicNumber, &key))
+    files.append({index::ZsxFilePath(key), O_RDWR, {}, false, index::ZsxLockName(key)});
+  files.append({EbasePath(), O_RDWR, record(0, kEbaseSize), false, kEbaseLockName});
+  for (const IndexEntryFile& f : IndexEntryFiles(indexWords)) files.append({f.path, O_RDWR | O_APPEND, {}, false, f.lock});
+  if (sintyaku) files.append({kSintyakuListPath, O_WRONLY | O_APPEND, {}, false, kSintyakuLockName});
   return files;
 }
 

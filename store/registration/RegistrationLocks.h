@@ -5,10 +5,11 @@
 // record "ebase", the index word files "index<..>", the lists "sintyaku" and "saitouroku"), and takes and lets
 // go of each one after the other, opening and closing each file by itself: on a share every one of those is a
 // round trip. Where the session's lanes run calls side by side (platform/CallLanes.h: its calls are slow) it
-// takes them at once instead (frame/HaitaLockSet.h, TakeTogether), opens its files ahead side by side
-// (platform/FilesAhead.h), and holds them to its end, where the files are closed and the locks let go side by
-// side; its writes find their locks held and their files open, and still write one after another in their
-// order. When one lock is held by another writer none is kept and each write takes its lock by itself, as on
+// takes them at once instead (frame/HaitaLockSet.h, TakeTogether), opens each file on the lane that took its
+// lock as soon as it is held, reading there the ranges the writes will read (platform/FilesAhead.h,
+// FilesAheadPlan), and holds them to its end, where the files are closed and the locks let go side by side;
+// its writes find their locks held, their files open and the records they read at hand, and still write one
+// after another in their order. When one lock is held by another writer none is kept and each write takes its lock by itself, as on
 // local disk, so a registration never waits for a lock while holding another one.
 //
 // On local disk a call costs less than handing it to a lane: there the registration takes its locks one by
@@ -74,10 +75,12 @@ QList<LeveledLock> RegistrationLockNames(int materialNumber, int placeFile, bool
                                          const QStringList& indexWords,
                                          bool sintyaku, bool saitouroku);
 
-// The files those writes open: the records and slots, the statistics record, the number index file of
-// `bibliographicNumber`, the control record, the index word files of `indexWords` and the list of new books
-// (when `sintyaku`).
-QList<platform::AheadFile> RegistrationFiles(int materialNumber, int placeFile, bool basic, bool statistics,
-                                             qint64 bibliographicNumber, const QStringList& indexWords, bool sintyaku);
+// The files those writes open, each with the lock it is written under and the ranges read before the write
+// (the records of place `placeFile`/`placeRecord`, the slots, the control record): the records and slots, the
+// statistics record, the number index file of `bibliographicNumber`, the control record, the index word files
+// of `indexWords` and the list of new books (when `sintyaku`).
+QList<platform::AheadFile> RegistrationFiles(int materialNumber, int placeFile, int placeRecord, bool basic,
+                                             bool statistics, qint64 bibliographicNumber,
+                                             const QStringList& indexWords, bool sintyaku);
 
 }  // namespace lx::store

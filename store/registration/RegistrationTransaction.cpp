@@ -236,7 +236,7 @@ QList<LeveledLock> LocksOf(const RegistrationForm& form, const EntryState& state
 
 QList<platform::AheadFile> FilesOf(const RegistrationForm& form, const EntryState& state,
                                    const RegistrationContext& context, const QStringList& indexWords) {
-  return RegistrationFiles(state.materialNumber, state.placeFile, true, true,
+  return RegistrationFiles(state.materialNumber, state.placeFile, state.placeRecord, true, true,
                            NationalNumberOf(form.Ezenkoku, form.EsyosiID), indexWords, context.sintyakuOn);
 }
 

@@ -5,8 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
+#include <fcntl.h>
+
+#include "platform/CallLanes.h"
 #include "platform/Clock.h"
+#include "platform/FilesAhead.h"
 #include "platform/TestRoots.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/EntrySlots.h"
@@ -36,6 +41,80 @@ TEST(RecordFileReading, FilesAreReadAsSpeltOrWhateverTheirCase) {
   EXPECT_EQ(bytes, QByteArray("abc"));
   EXPECT_EQ(ReadWholeOf(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory4"), bytes), -1);
   EXPECT_EQ(ReadWholeOf(QStringLiteral("\\LXBASEDAT\\ZENTORY"), bytes), -3);  // a folder
+}
+
+// The descriptors of this process open on `native`.
+int OpenDescriptors(const QString& native) {
+  const QString target = QFileInfo(native).canonicalFilePath();
+  const QDir fds(QStringLiteral("/proc/self/fd"));
+  int n = 0;
+  for (const QString& fd : fds.entryList(QDir::Files | QDir::System))
+    if (QFileInfo(fds.filePath(fd)).symLinkTarget() == target) ++n;
+  return n;
+}
+
+// A record file a commit opened ahead on a share, its range read with the open: the range writes read and
+// write it on that descriptor, with no copy of it and no close, and read from the bytes read ahead (the file
+// is changed on disk behind them here to show where a read comes from); what they write is in the file and
+// in those bytes. A file not opened ahead is opened, read and closed by the write itself.
+TEST(RecordFileReading, RangeWritesUseTheDescriptorOfAFileOpenedAhead) {
+  platform::TestRoots roots;
+  const QString suite = QStringLiteral("\\LXBASEDAT\\Ebase");
+  const QString native = roots.data() + "/LXBASEDAT/Ebase";
+  const auto put = [&](const QByteArray& bytes) {
+    QFile f(native);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));  // in place: the descriptor opened ahead sees the same file
+    f.write(bytes);
+  };
+  const auto onDisk = [&] {
+    QFile f(native);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  };
+  ASSERT_TRUE(QDir().mkpath(roots.data() + "/LXBASEDAT"));
+  put("abcdefgh");
+  platform::CallLanes lanes;  // slow calls, as on a share: the lanes go side by side
+  lanes.Spread(3, [](qsizetype) { QThread::msleep(5); });
+  lanes.Spread(16, [](qsizetype) { QThread::msleep(20); });
+  ASSERT_TRUE(lanes.sideBySide());
+  platform::OpenFilesAhead(lanes, {{suite, O_RDWR, {{0, 8}}}});
+  ASSERT_EQ(OpenDescriptors(native), 1);
+  put("ABCDEFGH");
+
+  QByteArray seen;
+  int open = 0;
+  EXPECT_EQ(UpdateRangeOf(suite, 2, 3, [&](QByteArray& b) {
+              seen = b;
+              open = OpenDescriptors(native);
+              b = "xyz";
+              return true;
+            }),
+            0);
+  EXPECT_EQ(seen, "cde");
+  EXPECT_EQ(open, 1);
+  EXPECT_EQ(WriteRangeOf(suite, 6, "!!"), 0);
+  EXPECT_EQ(WriteRangeOf(suite, 7, "??"), -4);  // past the end
+  EXPECT_EQ(onDisk(), "ABxyzF!!");
+  EXPECT_EQ(UpdateRangeOf(suite, 0, 8, [&](QByteArray& b) {
+              seen = b;
+              return false;
+            }),
+            1);
+  EXPECT_EQ(seen, "abxyzf!!");
+  EXPECT_EQ(OpenDescriptors(native), 1);  // still open for the commit's next writer
+  EXPECT_TRUE(platform::CloseFilesAhead(&lanes));
+  EXPECT_EQ(OpenDescriptors(native), 0);
+
+  EXPECT_EQ(UpdateRangeOf(suite, 0, 2, [&](QByteArray& b) {
+              seen = b;
+              open = OpenDescriptors(native);
+              b = "ab";
+              return true;
+            }),
+            0);
+  EXPECT_EQ(seen, "AB");
+  EXPECT_EQ(open, 1);
+  EXPECT_EQ(OpenDescriptors(native), 0);
+  EXPECT_EQ(onDisk(), "abxyzF!!");
 }
 
 using testing::Le16;

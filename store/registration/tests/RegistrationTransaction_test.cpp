@@ -7,6 +7,7 @@
 
 #include <tuple>
 
+#include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "platform/CallLanes.h"
 #include "platform/Clock.h"
@@ -19,6 +20,7 @@
 #include "store/registration/HukuhonGroups.h"
 #include "store/collection/IndexWordFile.h"
 #include "store/registration/IndexEntries.h"
+#include "store/registration/RegistrationLocks.h"
 #include "store/registration/tests/TestFiles.h"
 
 namespace {
@@ -150,7 +152,9 @@ class RegistrationRoad : public RegistrationTransaction, public ::testing::WithP
     else session.lanes->Spread(60, [](qsizetype) {});
     RegistrationSteps steps;
     const int rc = lx::store::RegisterEntry(form, st, values, context, keepForm, &steps);
-    // No descriptor of a file opened ahead outlives the registration.
+    // On a share the files are closed and the locks let go behind the registration's end: once the locks are
+    // gone, no descriptor of a file opened ahead is left.
+    lx::frame::WaitForLocksLetGo();
     EXPECT_EQ(OpenDataFiles(), QStringList());
     if (out) *out = steps;
     lastTogether = steps.locksTogether;
@@ -368,6 +372,81 @@ TEST_P(RegistrationRoad, AnEntrySlotLockHeldElsewhereUndoesTheRecordsAndWritesNo
   EXPECT_FALSE(QFile::exists(Data("LXBASEDAT/新着.lxi")));
   // Only the other terminal's lock is there.
   EXPECT_EQ(QDir(Data("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList{QStringLiteral("zentory0_H.txt")});
+}
+
+// A failed write after the slots: on a share the road's records and slots were read with their opens under
+// the locks, and its writes and the undo's reads and writes go through those bytes; the files end as the
+// place held them, with the place given back.
+TEST_P(RegistrationRoad, AStatisticsRecordThatCannotBeWrittenPutsBackWhatTheRoadWrote) {
+  EntryState st = Open(3);
+  RegistrationForm form;
+  EntryValues values;
+  Fill(form, 3, QStringLiteral("日本の歴史"), QStringLiteral("20123456"), QString());
+  form.Ehukuref.clear();
+  ASSERT_TRUE(QDir().mkpath(Data("LXBASEDAT/ZTOUKEI/Ztoukei0")));  // cannot be opened for writing
+  const QByteArray entriesBefore = ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0"));
+  const QByteArray ebaseBefore = ReadBytes(Data("LXBASEDAT/Ebase"));
+  ASSERT_EQ(Range("LXBASEDAT/SENTORY/Sentory0", 0, 4), QByteArray("\x03\0\0\0", 4));
+  RegistrationSteps steps;
+  EXPECT_EQ(Register(form, st, values, 1, &steps), lx::store::kRegistrationEntryFailed);
+  EXPECT_EQ(steps.locksTogether, GetParam());
+  EXPECT_EQ(steps.zentory, 0);
+  EXPECT_EQ(steps.sentory, 0);
+  EXPECT_NE(steps.ztoukei, 0);
+  EXPECT_TRUE(steps.rolledBack);
+  QString units;
+  ASSERT_EQ(lx::store::ReadBsyosiRecord(0, 0, units), 0);
+  EXPECT_EQ(lx::store::RecordBody(units), QString());
+  ASSERT_EQ(lx::store::ReadLsyosiRecord(0, 0, units), 0);
+  EXPECT_EQ(lx::store::RecordBody(units), QString());
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0")), entriesBefore);
+  EXPECT_EQ(Range("LXBASEDAT/SENTORY/Sentory0", 0, 4), QByteArray(4, '\0'));
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/Ebase")), ebaseBefore);
+  EXPECT_FALSE(QDir(Data("LXBASEZSX")).exists());
+  EXPECT_TRUE(QDir(Data("LXBASEGYO/HAITA")).entryList(QDir::Files).isEmpty());
+}
+
+// On a share, a lock of a later take held by another terminal: the files opened under the locks of the takes
+// before are closed with them, and each write takes its lock by itself, as on local disk.
+TEST_P(RegistrationRoad, ALockOfALaterTakeHeldElsewhereLeavesEachWriteToItsOwnLock) {
+  EntryState st = Open(4);
+  RegistrationForm form;
+  EntryValues values;
+  Fill(form, 4, QStringLiteral("春風　夏山　秋空　冬雪　山川　川魚　海辺　空港　雨傘　風車　雪国　花火　鳥居　月夜　星空　森林　林道"),
+       QStringLiteral("20123456"), QString());
+  form.Ehukuref.clear();
+  regtest::HoldLock(roots.data(), QStringLiteral("sintyaku"));
+  RegistrationSteps steps;
+  ASSERT_EQ(Register(form, st, values, 0, &steps), 0);
+  // The list's lock comes after the first take's locks.
+  ASSERT_GE(lx::store::IndexEntryLockNames(steps.indexWords).size() + 7, lx::platform::CallLanes::kLanes);
+  EXPECT_FALSE(steps.locksTogether);
+  EXPECT_EQ(steps.indexWordsFailed, 0);
+  EXPECT_NE(steps.sintyaku, 0);
+  EXPECT_FALSE(QFile::exists(Data("LXBASEDAT/新着.lxi")));
+  EXPECT_EQ(Range("LXBASEDAT/ZENTORY/Zentory0", 3 * 8, 8), Slot(0, 0, 1, 0, 0, 0));
+  for (const QString& w : steps.indexWords) {
+    if (w.size() <= 1) continue;
+    lx::index::IndexFileKey key;
+    ASSERT_TRUE(lx::index::IndexFileKeyOf(w, &key));
+    EXPECT_TRUE(ReadBytes(Data(QStringLiteral("LXBASEIDX/%1/%2/%3").arg(key.a).arg(key.b).arg(key.c)))
+                    .contains(lx::platform::ToCp932(QStringLiteral("4,") + w + QStringLiteral(",1\r\n"))))
+        << w.toStdString();
+  }
+  EXPECT_EQ(QDir(Data("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList{QStringLiteral("sintyaku_H.txt")});
+}
+
+// Every file a registration opens ahead is opened under a lock it takes (a file under any other would be
+// left to its writer's own open).
+TEST(RegistrationLocks, EveryFileOpenedAheadIsUnderALockTheRegistrationTakes) {
+  const QStringList words{QStringLiteral("日本の歴史"), QStringLiteral("9784000000002"), QStringLiteral("春風")};
+  QStringList taken;
+  for (const auto& l : lx::store::RegistrationLockNames(1234, 1, true, true, 20123456, {}, words, true, true))
+    taken << l.first;
+  const QList<lx::platform::AheadFile> files =
+      lx::store::RegistrationFiles(1234, 1, 17, true, true, 20123456, words, true);
+  ASSERT_GE(files.size(), 11);
+  for (const lx::platform::AheadFile& f : files) EXPECT_TRUE(taken.contains(f.underLock)) << f.suitePath.toStdString();
 }
 
 TEST_F(RegistrationTransaction, EveryFailedStepOfACorrectionPutsTheStoredMaterialBack) {

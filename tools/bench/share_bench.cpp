@@ -25,7 +25,6 @@
 #include "platform/TestRoots.h"
 #include "store/collection/EntryState.h"
 #include "store/registration/RegistrationTransaction.h"
-#include "store/reservations/CounterUserFile.h"
 #include "tools/bench/BenchCounter.h"
 #include "tools/bench/BenchLayouts.h"
 #include "tools/bench/CallMarks.h"
@@ -80,37 +79,25 @@ struct Counter {
     state.lending.gradeCount = 6;
     state.desk.barcode.ownLibraryNumber = 12;
   }
-  // A card scanned on the lending page: the code decoded, the user file read, the user taken in hand.
+  // As the counter's page routines go: a card scanned into the lending page's user field (the user taken in
+  // hand), a book into its item field or the return page's field (its entry slot and records read, the item
+  // joining the batch).
   bool ScanCard(const QString& id) {
-    circ::CirculationDesk& d = state.desk;
-    const int kind = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldLendUser, id);
-    if (kind != circ::kScanStudent) return false;
-    d.userKind = kind;
-    d.Ekasiuserbar = d.scan.userCode;
-    if (lx::store::reservations::ReadCounterUserFile(state.counter, kind, d.scan.userCode) !=
-        lx::store::reservations::kCounterUserValid)
-      return false;
-    circ::TakeLendUserInHand(state, kind);
-    return true;
+    circ::DeskAction a;
+    return circ::EnterLendUser(state, id, a) == circ::kDeskScanDone && state.desk.userId != 0;
   }
-  // A book scanned into `field`: the code decoded, its entry slot and holding record read, the item in hand.
-  bool ScanBook(int field, int m) {
-    circ::CirculationDesk& d = state.desk;
-    const QString code = QStringLiteral("0012%1").arg(m, 6, 10, QLatin1Char('0'));
-    if (circ::DecodeScanField(d.barcode, d.scan, field, code) != circ::kScanItem) return false;
-    d.scan.currentMaterialNumber = d.scan.materialNumber;
-    if (circ::ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0 || d.placeFile < 0) return false;
-    circ::ReadHoldingInHand(state);
-    circ::SetItemInHand(state);
-    return true;
-  }
+  static QString BookCode(int m) { return QStringLiteral("0012%1").arg(m, 6, 10, QLatin1Char('0')); }
   bool Lend(int m) {
-    state.desk.Ekasisiryoubar = QStringLiteral("0012%1").arg(m, 6, 10, QLatin1Char('0'));
-    return ScanBook(circ::kFieldLendItem, m) && circ::SetLendItem(state.desk, m).added;
+    circ::DeskAction a;
+    return circ::EnterLendItem(state, BookCode(m), a) == circ::kDeskScanItem &&
+           circ::FindScannedItem(state, a, circ::kPageLend) == circ::kItemInHand &&
+           circ::SetLendItem(state.desk, state.desk.scan.currentMaterialNumber).added;
   }
   bool Return(int m) {
-    state.desk.Ehensiryoubar = QStringLiteral("0012%1").arg(m, 6, 10, QLatin1Char('0'));
-    return ScanBook(circ::kFieldReturnItem, m) && circ::SetReturnItem(state.desk, m).added;
+    circ::DeskAction a;
+    return circ::EnterReturnItem(state, BookCode(m), a, {}) == circ::kDeskScanItem &&
+           circ::FindScannedItem(state, a, circ::kPageReturn) == circ::kItemInHand &&
+           circ::SetReturnItem(state.desk, state.desk.scan.currentMaterialNumber).added;
   }
 };
 

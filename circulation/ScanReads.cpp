@@ -25,12 +25,17 @@ platform::AheadFile ReadOnly(const QString& suitePath, QList<platform::AheadRang
   return {suitePath, O_RDONLY, std::move(reads), true};
 }
 
-// Opens `files` ahead, beside those the scan opened before, where the session's lanes run calls side by
-// side. Not within a commit: the files it opened ahead are its own.
-void OpenAhead(CirculationDesk& desk, const QList<platform::AheadFile>& files) {
+// The lanes the scan's reads go side by side on: none where calls are quick (local disk), and none within
+// a commit (the files it opened ahead are its own).
+platform::CallLanes* SideBySide(const CirculationDesk& desk) {
   const std::shared_ptr<platform::CallLanes>& lanes = desk.session->lanes;
-  if (files.isEmpty() || !lanes || !lanes->sideBySide() || desk.session->lockSet) return;
-  platform::OpenFilesAhead(*lanes, files);
+  return lanes && lanes->sideBySide() && !desk.session->lockSet ? lanes.get() : nullptr;
+}
+
+// Opens `files` ahead on `lanes`, beside those the scan opened before.
+void OpenAhead(CirculationDesk& desk, platform::CallLanes& lanes, const QList<platform::AheadFile>& files) {
+  if (files.isEmpty()) return;
+  platform::OpenFilesAhead(lanes, files);
   desk.scanReadsAhead = true;
 }
 
@@ -43,26 +48,30 @@ QList<platform::AheadFile> UserFile(int userKind, const QString& code) {
 }  // namespace
 
 void ReadUserAhead(CirculationDesk& desk, int userKind) {
+  platform::CallLanes* const lanes = SideBySide(desk);
+  if (!lanes) return;
   const QString& code = desk.scan.userCode;
   QList<platform::AheadFile> files = UserFile(userKind, code);
   const QString userkasi = store::lending::UserkasiPath(userKind, code);
   const int number = store::lending::UserkasiNumber(code);
-  if (!userkasi.isEmpty() && number >= 0)
+  if (!userkasi.isEmpty() && code.size() == 10 && number >= 0)
     files << ReadOnly(userkasi, Record(number, store::lending::kUserkasiRecordSize));
-  OpenAhead(desk, files);
+  OpenAhead(desk, *lanes, files);
 }
 
 void ReadBorrowerAhead(CirculationDesk& desk, int userKind, const QString& userId) {
-  OpenAhead(desk, UserFile(userKind, userId));
+  if (platform::CallLanes* const lanes = SideBySide(desk)) OpenAhead(desk, *lanes, UserFile(userKind, userId));
 }
 
 void ReadPlaceAhead(CirculationDesk& desk) {
+  platform::CallLanes* const lanes = SideBySide(desk);
   const int f = desk.placeFile, r = desk.placeRecord;
-  if (f < 0 || r < 0 || f > store::kMaxFileNumber || r >= store::kSlotsPerFile) return;
-  OpenAhead(desk, {ReadOnly(store::LsyosiPath(f), Record(r, store::kLsyosiRecordSize)),
-                   ReadOnly(store::lending::KasiFilePath(desk.lending->rootMoved, f),
-                            Record(r, store::lending::kKasiRecordSize)),
-                   ReadOnly(store::BsyosiPath(f), Record(r, store::kBsyosiRecordSize))});
+  if (!lanes || f < 0 || r < 0 || f > store::kMaxFileNumber || r >= store::kSlotsPerFile) return;
+  const QString kasi = store::lending::KasiFilePath(desk.lending->rootMoved, f);
+  OpenAhead(desk, *lanes,
+            {ReadOnly(store::LsyosiPath(f), Record(r, store::kLsyosiRecordSize)),
+             ReadOnly(kasi, Record(r, store::lending::kKasiRecordSize)),
+             ReadOnly(store::BsyosiPath(f), Record(r, store::kBsyosiRecordSize))});
 }
 
 void EndScanReads(CirculationDesk& desk) {

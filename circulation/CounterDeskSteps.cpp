@@ -256,6 +256,7 @@ bool EndsPage(CounterState& state, int r, const std::function<void()>& commit) {
 int EnterLendUser(CounterState& state, const QString& text, DeskAction& a) {
   CirculationDesk& d = state.desk;
   const DeskScanCodes& codes = ScanCodesOf(d);
+  // The card's files may be read together (ScanReads.h); nothing read ahead stays past this scan.
   const ScanReadsEnd scanEnds(d);
   EndScanReads(d);
   d.Ekasiuserbar = text;

@@ -47,8 +47,9 @@ void AddReturnLine(CirculationDesk& desk, const ScannedLoan& s, const QString& m
   if (s.userId != 0) {
     ReadBorrowerAhead(desk, s.userKind, UserIdText(s.userId));
     resv::ReadCounterUserFile(cc, s.userKind, UserIdText(s.userId));
+  } else {
+    cc.user = resv::CounterUser{};
   }
-  else cc.user = resv::CounterUser{};
   if (cc.user.name.isEmpty()) cc.user.name = resv::kUserInfoMissingText;
   const resv::WorkListLine line = resv::AddItemToWorkList(cc, s.mark == 1 ? resv::kWorkReturnReserved : resv::kWorkReturn,
                                                           s.userKind, s.userId == 0 ? QString() : QString::number(s.userId),

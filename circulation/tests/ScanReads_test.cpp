@@ -41,13 +41,19 @@ void MakeSlow(platform::CallLanes& lanes) {
 
 class ScanReadsTest : public DeskTest {
  protected:
+  // Two pupils with items out (kUser 2, kOther 1) and the school's totals.
   void SetUp() override {
     DeskTest::SetUp();
     PutKasiinfo(2024, 100, 10, 1, 20);
-    PutPupil(kUser, "2", "3", "15", "山田　花子");
-    PutPupil(kOther, "2", "1", "4", "佐藤　一郎");
-    SetUserkasiWord(kUser, 1, 2);
-    SetUserkasiWord(kOther, 1, 1);
+    const struct {
+      const QString& id;
+      const char *klass, *seat, *name;
+      int out;
+    } pupils[] = {{kUser, "3", "15", "山田　花子", 2}, {kOther, "1", "4", "佐藤　一郎", 1}};
+    for (const auto& p : pupils) {
+      PutPupil(p.id, "2", p.klass, p.seat, p.name);
+      SetUserkasiWord(p.id, 1, p.out);
+    }
   }
 
   // Item `m` registered at place (0, index) with its holding and basic records and a lending file.

@@ -139,6 +139,8 @@ struct CirculationDesk {
   int placeRecord = -1;
   int placeNumber = -1;
   int provisional = 0;
+  // The scan in hand has files opened ahead (ScanReads.h).
+  bool scanReadsAhead = false;
 
   // The pending batches.
   LendBatch CLBkasisiryou;   // lending, with its borrower

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 
+#include "circulation/ScanReads.h"
 #include "platform/Clock.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/CollectionPaths.h"
@@ -108,6 +109,7 @@ bool CounterCommitLocks::TakeLendingFile(int placeFile) {
 }
 
 void OpenCommit(CirculationDesk& desk, const QString& event, const QString& message, qsizetype lines) {
+  EndScanReads(desk);  // a commit reads under its locks what a scan read before them
   StopPrivacyTimer(desk.privacy, 0);
   desk.Log(8, event, message, QString::number(lines));
 }

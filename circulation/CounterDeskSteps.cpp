@@ -4,6 +4,7 @@
 #include "circulation/LendCommit.h"
 #include "circulation/LendSet.h"
 #include "circulation/LogCodes.h"
+#include "circulation/ScanReads.h"
 #include "circulation/ScanCode.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
@@ -255,6 +256,9 @@ bool EndsPage(CounterState& state, int r, const std::function<void()>& commit) {
 int EnterLendUser(CounterState& state, const QString& text, DeskAction& a) {
   CirculationDesk& d = state.desk;
   const DeskScanCodes& codes = ScanCodesOf(d);
+  // The card's files may be read together (ScanReads.h); nothing read ahead stays past this scan.
+  const ScanReadsEnd scanEnds(d);
+  EndScanReads(d);
   d.Ekasiuserbar = text;
   LogScan(d, codes.lendUserEntered, text);
   d.Pkasiover = false;
@@ -280,6 +284,7 @@ int EnterLendUser(CounterState& state, const QString& text, DeskAction& a) {
     state.counter.Eyoyakuuserbar.clear();
     return kDeskScanDone;
   }
+  ReadUserAhead(d, r);
   const int u = ReadLendUser(state, r);
   if (u == resv::kCounterUserNeedsUpdate || u == resv::kCounterUserNotRegistered) {
     // The new-user panel takes over the page.
@@ -296,6 +301,7 @@ int EnterLendUser(CounterState& state, const QString& text, DeskAction& a) {
 
 int EnterLendItem(CounterState& state, const QString& text, DeskAction& a) {
   CirculationDesk& d = state.desk;
+  EndScanReads(d);
   TakeItemScan(state, text);
   LogScan(d, ScanCodesOf(d).lendItemEntered, text);
   const int r = DecodeScanField(d.barcode, d.scan, kFieldLendItem, text);
@@ -330,6 +336,7 @@ int EnterLendItem(CounterState& state, const QString& text, DeskAction& a) {
 int EnterReturnItem(CounterState& state, const QString& text, DeskAction& a, const HoldDialogOpener& opener) {
   CirculationDesk& d = state.desk;
   const DeskScanCodes& codes = ScanCodesOf(d);
+  EndScanReads(d);
   d.Ehensiryoubar = text;
   state.lending.currentUserKind = 0;
   state.lending.currentUserId = 0;
@@ -364,12 +371,16 @@ int FindScannedItem(CounterState& state, DeskAction& a, int page) {
   const bool lend = page == kPageLend;
   const QString number = QString::number(d.scan.materialNumber);
   d.scan.currentMaterialNumber = d.scan.materialNumber;
+  EndScanReads(d);
   if (ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0) {
     a.messages << (lend ? kEntryFileFaultText : kReturnEntryErrorText);
     d.OpLog(lend ? codes.lendEntryFault : codes.returnEntryFault, number);
     return kItemRefused;
   }
   if (d.placeFile < 0 || d.placeRecord < 0) return kItemUnregistered;
+  // The records the place names, read together on a share; the lend or return set that follows reads them
+  // too and ends the scan's reads.
+  ReadPlaceAhead(d);
   if (!lend && d.provisional > 0 && state.options.checkStates[4] == 1) a.messages << kProvisionalText;
   if (!ReadHoldingInHand(state)) {
     a.messages << kBasicRecordErrorText;

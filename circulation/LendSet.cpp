@@ -1,6 +1,7 @@
 #include "circulation/LendSet.h"
 
 #include "circulation/LendReservation.h"
+#include "circulation/ScanReads.h"
 #include "circulation/SingleReturn.h"
 #include "store/lending/KasiRecord.h"
 #include "store/reservations/WorkList.h"
@@ -68,6 +69,7 @@ LendSetResult SetLendItem(CirculationDesk& desk, int m) {
   lending::LendingContext& lc = *desk.lending;
   LendBatch& batch = desk.CLBkasisiryou;
   LendSetResult out;
+  const ScanReadsEnd scanEnds(desk);
   desk.Log(8, QStringLiteral("201016"), QStringLiteral("③貸出処理セット：開始"), QString::number(m));
   StopPrivacyTimer(desk.privacy, 0);
 
@@ -91,6 +93,7 @@ LendSetResult SetLendItem(CirculationDesk& desk, int m) {
   int r = ReadRecordAtPlace(desk);
   const bool recordRead = r >= 0;
   if (r == 1) {
+    EndScanReads(desk);  // the return writes: the record is read again from the file after it
     out.implicitReturn = ExecuteReturn(desk, lc.currentUserKind, desk.placeFile, desk.placeRecord, lc.currentUserId);
     r = ReadRecordAtPlace(desk);
     desk.Log(9, QStringLiteral("201017"), QStringLiteral("未返却返却処理"), QString::number(r));

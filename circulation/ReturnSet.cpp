@@ -1,5 +1,6 @@
 #include "circulation/ReturnSet.h"
 
+#include "circulation/ScanReads.h"
 #include "circulation/SingleReturn.h"
 #include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
@@ -43,8 +44,12 @@ void AddReturnLine(CirculationDesk& desk, const ScannedLoan& s, const QString& m
   resv::CounterContext& cc = *desk.counter;
   // The borrower's fields are emptied first, so a borrower whose file cannot be read shows no one else's
   // name: the line says that the borrower's data could not be read.
-  if (s.userId != 0) resv::ReadCounterUserFile(cc, s.userKind, UserIdText(s.userId));
-  else cc.user = resv::CounterUser{};
+  if (s.userId != 0) {
+    ReadBorrowerAhead(desk, s.userKind, UserIdText(s.userId));
+    resv::ReadCounterUserFile(cc, s.userKind, UserIdText(s.userId));
+  } else {
+    cc.user = resv::CounterUser{};
+  }
   if (cc.user.name.isEmpty()) cc.user.name = resv::kUserInfoMissingText;
   const resv::WorkListLine line = resv::AddItemToWorkList(cc, s.mark == 1 ? resv::kWorkReturnReserved : resv::kWorkReturn,
                                                           s.userKind, s.userId == 0 ? QString() : QString::number(s.userId),
@@ -96,6 +101,7 @@ bool NotOnLoan(CirculationDesk& desk, const ScannedLoan& s, ReturnSetResult& out
 ReturnSetResult SetReturnItem(CirculationDesk& desk, int m) {
   lending::LendingContext& lc = *desk.lending;
   ReturnSetResult out;
+  const ScanReadsEnd scanEnds(desk);
   out.materialNumber = m;
   out.placeFile = desk.placeFile;
   out.placeRecord = desk.placeRecord;
@@ -135,6 +141,7 @@ ReturnSetResult SetReturnItem(CirculationDesk& desk, int m) {
   }
   desk.Log(8, QStringLiteral("201022"), QStringLiteral("未貸出資料：追加中断"), mText);
   out.Lhenuserinfo = desk.Lhenuserinfo = notLent;
+  EndScanReads(desk);  // a damaged record is repaired under its lock
   if (NotOnLoan(desk, s, out)) finish();
   return out;
 }

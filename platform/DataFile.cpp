@@ -18,6 +18,9 @@ namespace {
 
 bool Missing(int error) { return error == ENOENT || error == ENOTDIR; }
 
+// More than any file read whole is long: a read of it ahead that reached the end holds the whole file.
+constexpr qsizetype kWholeFile = qsizetype(1) << 40;
+
 int OpenNative(const QString& native, int flags) {
   int fd;
   do {
@@ -117,6 +120,8 @@ bool DataFile::ReadAt(qint64 offset, qsizetype size, QByteArray& out) const {
 }
 
 bool DataFile::ReadAll(QByteArray& out) const {
+  // A file opened ahead and read to its end with its open: those bytes.
+  if (borrowed_ && ReadFileAhead(fd_, 0, kWholeFile, out)) return true;
   // One size, then reads until the end (a file growing meanwhile is read as far as it has come). A read that
   // does not fill the buffer once the size is read has met the end; one short before the size (a share may give
   // less than asked) reads on, so an owner that rewrites what it read never loses the rest of the file.

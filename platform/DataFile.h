@@ -40,7 +40,8 @@ class DataFile {
   // False on a read error. A file opened ahead answers from what was read of it with its open when that
   // holds the range (FilesAhead.h); its writes are made there too.
   bool ReadAt(qint64 offset, qsizetype size, QByteArray& out) const;
-  // Reads the whole file into `out`. False on a read error.
+  // Reads the whole file into `out`. False on a read error. A file opened ahead and read to its end with its
+  // open answers from those bytes.
   bool ReadAll(QByteArray& out) const;
   // Writes all of `bytes` at `offset`. False when not all was written.
   bool WriteAt(qint64 offset, const QByteArray& bytes) const;

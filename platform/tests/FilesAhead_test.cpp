@@ -103,6 +103,21 @@ void MakeSlow(CallLanes& lanes) {
   ASSERT_TRUE(lanes.sideBySide());
 }
 
+// A file read ahead from its start to its end is read whole from those bytes (here changed on disk after
+// to show where the read comes from); one read ahead only in part is read whole from the file.
+TEST_F(FilesAheadTest, AWholeReadOfAFileReadAheadToItsEndTakesThoseBytes) {
+  Put("abcdef");
+  MakeSlow(lanes);
+  OpenFilesAhead(lanes, {{suite, O_RDONLY, {{0, 4096}}}});
+  Put("ABCDEF");
+  EXPECT_EQ(ReadThrough(suite), "abcdef");
+  CloseFilesAhead(&lanes);
+  MakeSlow(lanes);
+  OpenFilesAhead(lanes, {{suite, O_RDONLY, {{0, 2}}}});
+  Put("uvwxyz");
+  EXPECT_EQ(ReadThrough(suite), "uvwxyz");
+}
+
 // On a share the ranges a commit will read are read with the opens: its reads are answered from them (the
 // file as it was under the locks, here changed on disk behind the commit's back to show where a read comes
 // from), its own writes are made in them, and what lies outside them is read from the file.

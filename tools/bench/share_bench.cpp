@@ -1,10 +1,12 @@
 // The counter's and the registration's operations as a school's network share meets them: a card scan, a
-// book scan and the lend at one counter, a book scan and the return, a lend commit and a return commit alone,
-// and a registration, on a collection of 100,000 materials (or the count given), lock mode 3 (every lock
-// taken), each operation many times over; the median time of each. When the data folder is a mount of the
-// share stand-in (../shared/tools/slowfs, which shows `.slowfs-count`), each row also gives the round trips
-// of one operation, read from that count before and after it. tools/bench/share.sh lays the folder out, mounts
-// it with a delay of D microseconds per call and runs this on the mount.
+// book scan and the lend at one counter, a book scan and the return, the scans alone (a card and a book for a
+// lend, a book for a return), a lend commit and a return commit alone, and a registration, on a collection of
+// 100,000 materials (or the count given), lock mode 3 (every lock taken), each operation many times over; the
+// median time of each. When the data folder is a mount of the share stand-in (../shared/tools/slowfs, which
+// shows `.slowfs-count`), each row also gives the round trips of one operation, read from that count before
+// and after it, and each operation starts once the share has answered what the one before left running
+// behind it. tools/bench/share.sh lays the folder out, mounts it with a delay of D microseconds per call and
+// runs this on the mount.
 //   build/bin/share_bench [operations, default 20] [materials, default 100000] [data folder]
 //   build/bin/share_bench --layout FOLDER [materials]     (lays the folder out and ends)
 // Without a folder it runs in a temporary one on local disk (the CI run, with few materials).
@@ -12,8 +14,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "circulation/CounterDeskSteps.h"
 #include "circulation/ItemLookup.h"
@@ -25,7 +31,6 @@
 #include "platform/TestRoots.h"
 #include "store/collection/EntryState.h"
 #include "store/registration/RegistrationTransaction.h"
-#include "store/reservations/CounterUserFile.h"
 #include "tools/bench/BenchCounter.h"
 #include "tools/bench/BenchLayouts.h"
 #include "tools/bench/CallMarks.h"
@@ -35,13 +40,28 @@ namespace {
 
 namespace circ = lx::circulation;
 
-// The round trips the share stand-in answered so far (-1 when the data folder is no such mount).
-qint64 Trips(const QString& data) {
-  QFile f(data + QStringLiteral("/.slowfs-count"));
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  const QByteArray first = f.readLine();
-  return first.startsWith("total ") ? first.mid(6).trimmed().toLongLong() : -1;
-}
+// The round trips the share stand-in answered so far (-1 when the data folder is no such mount), read from
+// its count file kept open: opening it again would cost a look-up of the mount's root, which the share counts
+// when it caches no names.
+class TripCount {
+ public:
+  explicit TripCount(const QString& data)
+      : fd_(::open(QFile::encodeName(data + QStringLiteral("/.slowfs-count")).constData(), O_RDONLY | O_CLOEXEC)) {}
+  ~TripCount() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TripCount(const TripCount&) = delete;
+  TripCount& operator=(const TripCount&) = delete;
+  qint64 Now() const {
+    char text[64] = {};
+    if (fd_ < 0 || ::pread(fd_, text, sizeof text - 1, 0) <= 0) return -1;
+    const QByteArray first = QByteArray(text).split('\n').value(0);
+    return first.startsWith("total ") ? first.mid(6).trimmed().toLongLong() : -1;
+  }
+
+ private:
+  int fd_;
+};
 
 struct Row {
   const char* label;
@@ -49,16 +69,31 @@ struct Row {
   QList<qint64> trips;
 };
 
+// Waits until the share has answered every call in flight (the count stays for 5 ms, at most 2 s): what an
+// operation left to run behind it (closes, locks let go) is done before the next starts, as at a counter,
+// where people take seconds between two operations.
+void Settle(const TripCount& trips) {
+  QElapsedTimer waited;
+  waited.start();
+  for (qint64 last = trips.Now(); last >= 0 && waited.elapsed() < 2000;) {
+    QThread::msleep(5);
+    const qint64 now = trips.Now();
+    if (now == last) return;
+    last = now;
+  }
+}
+
 template <typename Run>
-void Measure(const QString& data, Row& row, Run run) {
-  const qint64 before = Trips(data);
+void Measure(const TripCount& trips, Row& row, Run run) {
+  Settle(trips);
+  const qint64 before = trips.Now();
   lx::bench::CallMark(QString::fromLatin1(row.label) + QLatin1Char('+'));  // for a trace of one operation
   QElapsedTimer timer;
   timer.start();
   run();
   row.ms.append(static_cast<double>(timer.nsecsElapsed()) / 1e6);
   lx::bench::CallMark(QString::fromLatin1(row.label) + QLatin1Char('-'));
-  if (before >= 0) row.trips.append(Trips(data) - before);
+  if (before >= 0) row.trips.append(trips.Now() - before);
 }
 
 template <typename T>
@@ -80,37 +115,25 @@ struct Counter {
     state.lending.gradeCount = 6;
     state.desk.barcode.ownLibraryNumber = 12;
   }
-  // A card scanned on the lending page: the code decoded, the user file read, the user taken in hand.
+  // As the counter's page routines go: a card scanned into the lending page's user field (the user taken in
+  // hand), a book into its item field or the return page's field (its entry slot and records read, the item
+  // joining the batch).
   bool ScanCard(const QString& id) {
-    circ::CirculationDesk& d = state.desk;
-    const int kind = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldLendUser, id);
-    if (kind != circ::kScanStudent) return false;
-    d.userKind = kind;
-    d.Ekasiuserbar = d.scan.userCode;
-    if (lx::store::reservations::ReadCounterUserFile(state.counter, kind, d.scan.userCode) !=
-        lx::store::reservations::kCounterUserValid)
-      return false;
-    circ::TakeLendUserInHand(state, kind);
-    return true;
+    circ::DeskAction a;
+    return circ::EnterLendUser(state, id, a) == circ::kDeskScanDone && state.desk.userId != 0;
   }
-  // A book scanned into `field`: the code decoded, its entry slot and holding record read, the item in hand.
-  bool ScanBook(int field, int m) {
-    circ::CirculationDesk& d = state.desk;
-    const QString code = QStringLiteral("0012%1").arg(m, 6, 10, QLatin1Char('0'));
-    if (circ::DecodeScanField(d.barcode, d.scan, field, code) != circ::kScanItem) return false;
-    d.scan.currentMaterialNumber = d.scan.materialNumber;
-    if (circ::ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0 || d.placeFile < 0) return false;
-    circ::ReadHoldingInHand(state);
-    circ::SetItemInHand(state);
-    return true;
-  }
+  static QString BookCode(int m) { return QStringLiteral("0012%1").arg(m, 6, 10, QLatin1Char('0')); }
   bool Lend(int m) {
-    state.desk.Ekasisiryoubar = QStringLiteral("0012%1").arg(m, 6, 10, QLatin1Char('0'));
-    return ScanBook(circ::kFieldLendItem, m) && circ::SetLendItem(state.desk, m).added;
+    circ::DeskAction a;
+    return circ::EnterLendItem(state, BookCode(m), a) == circ::kDeskScanItem &&
+           circ::FindScannedItem(state, a, circ::kPageLend) == circ::kItemInHand &&
+           circ::SetLendItem(state.desk, state.desk.scan.currentMaterialNumber).added;
   }
   bool Return(int m) {
-    state.desk.Ehensiryoubar = QStringLiteral("0012%1").arg(m, 6, 10, QLatin1Char('0'));
-    return ScanBook(circ::kFieldReturnItem, m) && circ::SetReturnItem(state.desk, m).added;
+    circ::DeskAction a;
+    return circ::EnterReturnItem(state, BookCode(m), a, {}) == circ::kDeskScanItem &&
+           circ::FindScannedItem(state, a, circ::kPageReturn) == circ::kItemInHand &&
+           circ::SetReturnItem(state.desk, state.desk.scan.currentMaterialNumber).added;
   }
 };
 
@@ -146,6 +169,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const TripCount trips(data);
   Counter c;
   lx::frame::Session regSession;
   regSession.terminalNumber = 2;
@@ -164,7 +188,9 @@ int main(int argc, char** argv) {
   int nextNumber = std::max({materials, 10000, static_cast<int>(window.ebase.lastMaterialNumber)}) + 1;
 
   Row scanLend{"scan+lend", {}, {}}, scanReturn{"scan+return", {}, {}}, lend{"lend-commit", {}, {}},
-      ret{"return-commit", {}, {}}, registration{"registration", {}, {}};
+      ret{"return-commit", {}, {}}, registration{"registration", {}, {}}, lendScans{"lend-scans", {}, {}},
+      returnScan{"return-scan", {}, {}};
+  Row* const rows[] = {&scanLend, &scanReturn, &lendScans, &lend, &returnScan, &ret, &registration};
   int failures = 0;
   const auto failed = [&failures](const char* what) {
     ++failures;
@@ -173,27 +199,31 @@ int main(int argc, char** argv) {
   for (int k = -2; k < operations; ++k) {  // the first two rounds warm the caches and are not counted
     const int m = 1 + (2 * (k + 2)) % (std::min(9000, materials) - 1);
     const QString pupil = lx::bench::PupilId(1 + (k + 2) % 200);
-    Measure(data, scanLend, [&] {
+    Measure(trips, scanLend, [&] {
       if (!c.ScanCard(pupil)) failed("card scan");
       else if (!c.Lend(m)) failed("book scan for a lend");
       else if (circ::CommitLendBatch(c.state.desk).written != 1) failed("lend");
     });
-    Measure(data, scanReturn, [&] {
+    Measure(trips, scanReturn, [&] {
       if (!c.Return(m)) failed("book scan for a return");
       else if (circ::CommitReturnBatch(c.state.desk, {}).returned != 1) failed("return");
     });
-    if (!c.ScanCard(pupil) || !c.Lend(m + 1)) failed("scans before the lend commit");
-    Measure(data, lend, [&] {
+    Measure(trips, lendScans, [&] {
+      if (!c.ScanCard(pupil) || !c.Lend(m + 1)) failed("scans before the lend commit");
+    });
+    Measure(trips, lend, [&] {
       if (circ::CommitLendBatch(c.state.desk).written != 1) failed("lend commit");
     });
-    if (!c.Return(m + 1)) failed("scan before the return commit");
-    Measure(data, ret, [&] {
+    Measure(trips, returnScan, [&] {
+      if (!c.Return(m + 1)) failed("scan before the return commit");
+    });
+    Measure(trips, ret, [&] {
       if (circ::CommitReturnBatch(c.state.desk, {}).returned != 1) failed("return commit");
     });
     lx::store::RegistrationForm form;
     const int number = nextNumber++;
     lx::bench::FillForm(form, gen.Next(), number);
-    Measure(data, registration, [&] {
+    Measure(trips, registration, [&] {
       // As the registration window goes: the number's entry slot, a place from the last one taken, the
       // registration (the window reads the control record once, at its start).
       lx::store::EntryState state = window;
@@ -206,16 +236,16 @@ int main(int argc, char** argv) {
       window.lastPlaceRecord = state.lastPlaceRecord;
     });
     if (k < 0)
-      for (Row* r : {&scanLend, &scanReturn, &lend, &ret, &registration}) {
+      for (Row* r : rows) {
         r->ms.clear();
         r->trips.clear();
       }
   }
-  const bool share = Trips(data) >= 0;
+  const bool share = trips.Now() >= 0;
   std::printf("share_bench: %d operations of each kind, %d materials, lock mode 3, %s; %d failures\n", operations,
               materials, share ? "on the share stand-in" : "local disk", failures);
   std::printf("%-14s %10s %8s\n", "operation", "ms", share ? "trips" : "");
-  for (const Row* r : {&scanLend, &scanReturn, &lend, &ret, &registration}) {
+  for (const Row* r : rows) {
     if (share) std::printf("%-14s %10.2f %8lld\n", r->label, MedianOf(r->ms), static_cast<long long>(MedianOf(r->trips)));
     else std::printf("%-14s %10.2f\n", r->label, MedianOf(r->ms));
   }

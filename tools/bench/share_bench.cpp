@@ -4,9 +4,9 @@
 // 100,000 materials (or the count given), lock mode 3 (every lock taken), each operation many times over; the
 // median time of each. When the data folder is a mount of the share stand-in (../shared/tools/slowfs, which
 // shows `.slowfs-count`), each row also gives the round trips of one operation, read from that count before
-// and after it, and each operation starts once the share has answered what the one before left running
-// behind it. tools/bench/share.sh lays the folder out, mounts it with a delay of D microseconds per call and
-// runs this on the mount.
+// it and once the share has answered what it left running behind it (its closes, its locks let go), and each
+// operation starts once the share is idle. tools/bench/share.sh lays the folder out, mounts it with a delay of
+// D microseconds per call and runs this on the mount.
 //   build/bin/share_bench [operations, default 20] [materials, default 100000] [data folder]
 //   build/bin/share_bench --layout FOLDER [materials]     (lays the folder out and ends)
 // Without a folder it runs in a temporary one on local disk (the CI run, with few materials).
@@ -93,6 +93,8 @@ void Measure(const TripCount& trips, Row& row, Run run) {
   run();
   row.ms.append(static_cast<double>(timer.nsecsElapsed()) / 1e6);
   lx::bench::CallMark(QString::fromLatin1(row.label) + QLatin1Char('-'));
+  // The trips count what the operation left to run behind it too (its closes, its locks let go).
+  Settle(trips);
   if (before >= 0) row.trips.append(trips.Now() - before);
 }
 

@@ -82,13 +82,16 @@ TEST(RecordFileReading, RangeWritesUseTheDescriptorOfAFileOpenedAhead) {
 
   QByteArray seen;
   int open = 0;
-  EXPECT_EQ(UpdateRangeOf(suite, 2, 3, [&](QByteArray& b) {
-              seen = b;
-              open = OpenDescriptors(native);
-              b = "xyz";
-              return true;
-            }),
-            0);
+  // An update that keeps what it was given and how many descriptors were open meanwhile, and writes `with`.
+  const auto update = [&](qint64 offset, int size, const QByteArray& with) {
+    return UpdateRangeOf(suite, offset, size, [&](QByteArray& b) {
+      seen = b;
+      open = OpenDescriptors(native);
+      b = with;
+      return true;
+    });
+  };
+  EXPECT_EQ(update(2, 3, "xyz"), 0);
   EXPECT_EQ(seen, "cde");
   EXPECT_EQ(open, 1);
   EXPECT_EQ(WriteRangeOf(suite, 6, "!!"), 0);
@@ -104,13 +107,7 @@ TEST(RecordFileReading, RangeWritesUseTheDescriptorOfAFileOpenedAhead) {
   EXPECT_TRUE(platform::CloseFilesAhead(&lanes));
   EXPECT_EQ(OpenDescriptors(native), 0);
 
-  EXPECT_EQ(UpdateRangeOf(suite, 0, 2, [&](QByteArray& b) {
-              seen = b;
-              open = OpenDescriptors(native);
-              b = "ab";
-              return true;
-            }),
-            0);
+  EXPECT_EQ(update(0, 2, "ab"), 0);
   EXPECT_EQ(seen, "AB");
   EXPECT_EQ(open, 1);
   EXPECT_EQ(OpenDescriptors(native), 0);

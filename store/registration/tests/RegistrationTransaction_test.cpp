@@ -117,6 +117,26 @@ class RegistrationTransaction : public ::testing::Test {
   void TearDown() override { lx::platform::ClearTestClock(); }
 
   QString Data(const QString& rel) const { return roots.data() + QStringLiteral("/") + rel; }
+  // The basic and holding records of the first place are blank (put back as the place held them).
+  void ExpectPlaceRecordsBlank() const {
+    QString units;
+    ASSERT_EQ(lx::store::ReadBsyosiRecord(0, 0, units), 0);
+    EXPECT_EQ(lx::store::RecordBody(units), QString());
+    ASSERT_EQ(lx::store::ReadLsyosiRecord(0, 0, units), 0);
+    EXPECT_EQ(lx::store::RecordBody(units), QString());
+  }
+  // Each index word longer than one letter has the material's line in its word file.
+  void ExpectEveryWordLine(const QStringList& words, int material) const {
+    for (const QString& w : words) {
+      if (w.size() <= 1) continue;
+      lx::index::IndexFileKey key;
+      ASSERT_TRUE(lx::index::IndexFileKeyOf(w, &key));
+      const QString line = QString::number(material) + QLatin1Char(',') + w + QStringLiteral(",1\r\n");
+      EXPECT_TRUE(ReadBytes(Data(QStringLiteral("LXBASEIDX/%1/%2/%3").arg(key.a).arg(key.b).arg(key.c)))
+                      .contains(lx::platform::ToCp932(line)))
+          << w.toStdString();
+    }
+  }
   QByteArray Range(const QString& rel, qint64 offset, int size) const {
     return ReadBytes(Data(rel)).mid(offset, size);
   }
@@ -303,15 +323,7 @@ TEST_P(RegistrationRoad, AMaterialOfManyIndexWordFilesTakesMoreLocksThanThereAre
   ASSERT_GT(lx::store::IndexEntryLockNames(steps.indexWords).size() + 8, lx::platform::CallLanes::kLanes);
   EXPECT_EQ(steps.locksTogether, GetParam());
   EXPECT_EQ(steps.indexWordsFailed, 0);
-  // Every word's line is in its file.
-  for (const QString& w : steps.indexWords) {
-    if (w.size() <= 1) continue;
-    lx::index::IndexFileKey key;
-    ASSERT_TRUE(lx::index::IndexFileKeyOf(w, &key));
-    EXPECT_TRUE(ReadBytes(Data(QStringLiteral("LXBASEIDX/%1/%2/%3").arg(key.a).arg(key.b).arg(key.c)))
-                    .contains(lx::platform::ToCp932(QStringLiteral("4,") + w + QStringLiteral(",1\r\n"))))
-        << w.toStdString();
-  }
+  ExpectEveryWordLine(steps.indexWords, 4);  // every word's line is in its file
   EXPECT_TRUE(QDir(Data("LXBASEGYO/HAITA")).entryList(QDir::Files).isEmpty());
 }
 
@@ -355,11 +367,7 @@ TEST_P(RegistrationRoad, AnEntrySlotLockHeldElsewhereUndoesTheRecordsAndWritesNo
   EXPECT_EQ(steps.zentory, -4);
   EXPECT_TRUE(steps.rolledBack);
   // Both records written and put back as the place held them (blank); the place given back.
-  QString units;
-  ASSERT_EQ(lx::store::ReadBsyosiRecord(0, 0, units), 0);
-  EXPECT_EQ(lx::store::RecordBody(units), QString());
-  ASSERT_EQ(lx::store::ReadLsyosiRecord(0, 0, units), 0);
-  EXPECT_EQ(lx::store::RecordBody(units), QString());
+  ExpectPlaceRecordsBlank();
   EXPECT_EQ(Range("LXBASEDAT/SENTORY/Sentory0", 0, 4), QByteArray(4, '\0'));
   // Nothing after the failed step: entry slot, statistics, number index, group, index words, control record,
   // new-arrivals list.
@@ -394,11 +402,7 @@ TEST_P(RegistrationRoad, AStatisticsRecordThatCannotBeWrittenPutsBackWhatTheRoad
   EXPECT_EQ(steps.sentory, 0);
   EXPECT_NE(steps.ztoukei, 0);
   EXPECT_TRUE(steps.rolledBack);
-  QString units;
-  ASSERT_EQ(lx::store::ReadBsyosiRecord(0, 0, units), 0);
-  EXPECT_EQ(lx::store::RecordBody(units), QString());
-  ASSERT_EQ(lx::store::ReadLsyosiRecord(0, 0, units), 0);
-  EXPECT_EQ(lx::store::RecordBody(units), QString());
+  ExpectPlaceRecordsBlank();
   EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0")), entriesBefore);
   EXPECT_EQ(Range("LXBASEDAT/SENTORY/Sentory0", 0, 4), QByteArray(4, '\0'));
   EXPECT_EQ(ReadBytes(Data("LXBASEDAT/Ebase")), ebaseBefore);
@@ -425,14 +429,7 @@ TEST_P(RegistrationRoad, ALockOfALaterTakeHeldElsewhereLeavesEachWriteToItsOwnLo
   EXPECT_NE(steps.sintyaku, 0);
   EXPECT_FALSE(QFile::exists(Data("LXBASEDAT/新着.lxi")));
   EXPECT_EQ(Range("LXBASEDAT/ZENTORY/Zentory0", 3 * 8, 8), Slot(0, 0, 1, 0, 0, 0));
-  for (const QString& w : steps.indexWords) {
-    if (w.size() <= 1) continue;
-    lx::index::IndexFileKey key;
-    ASSERT_TRUE(lx::index::IndexFileKeyOf(w, &key));
-    EXPECT_TRUE(ReadBytes(Data(QStringLiteral("LXBASEIDX/%1/%2/%3").arg(key.a).arg(key.b).arg(key.c)))
-                    .contains(lx::platform::ToCp932(QStringLiteral("4,") + w + QStringLiteral(",1\r\n"))))
-        << w.toStdString();
-  }
+  ExpectEveryWordLine(steps.indexWords, 4);
   EXPECT_EQ(QDir(Data("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList{QStringLiteral("sintyaku_H.txt")});
 }
 
@@ -516,11 +513,7 @@ TEST_F(RegistrationTransaction, ANumberGivenARecordPlaceElsewhereMeanwhileIsNotO
   // The records written at the reserved place are put back as it held them (blank); the place given back;
   // nothing after the entry slot.
   EXPECT_TRUE(steps.rolledBack);
-  QString units;
-  ASSERT_EQ(lx::store::ReadBsyosiRecord(0, 0, units), 0);
-  EXPECT_EQ(lx::store::RecordBody(units), QString());
-  ASSERT_EQ(lx::store::ReadLsyosiRecord(0, 0, units), 0);
-  EXPECT_EQ(lx::store::RecordBody(units), QString());
+  ExpectPlaceRecordsBlank();
   EXPECT_EQ(Range("LXBASEDAT/SENTORY/Sentory0", 0, 4), QByteArray(4, '\0'));
   EXPECT_FALSE(QFile::exists(Data("LXBASEDAT/ZTOUKEI/Ztoukei0")));
   EXPECT_FALSE(QDir(Data("LXBASEIDX")).exists());
@@ -550,11 +543,7 @@ TEST_F(RegistrationTransaction, OfTwoTerminalsRegisteringOneNumberAtOnceTheSecon
   EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0")), entries);
   // Terminal 2's place (0, 0) is given back and its records there are blank again.
   EXPECT_EQ(Range("LXBASEDAT/SENTORY/Sentory0", 0, 4), QByteArray(4, '\0'));
-  QString units;
-  ASSERT_EQ(lx::store::ReadBsyosiRecord(0, 0, units), 0);
-  EXPECT_EQ(lx::store::RecordBody(units), QString());
-  ASSERT_EQ(lx::store::ReadLsyosiRecord(0, 0, units), 0);
-  EXPECT_EQ(lx::store::RecordBody(units), QString());
+  ExpectPlaceRecordsBlank();
   EXPECT_EQ(QDir(Data("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
 }
 

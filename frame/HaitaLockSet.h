@@ -24,8 +24,8 @@
 // wait to the order's. A lock is let go on the lane it was taken on; the set lets go of its locks side by
 // side, and closes the files its commit opened ahead (platform/FilesAhead.h) before it lets go of any. On a
 // share the commit's end does not wait for that: the closes and the releases run on the lanes while the
-// commit's caller goes on, and the next take of a lock in the process waits until they are done
-// (LetGoLater in HaitaLock.h).
+// commit's caller goes on, and a later take of one of those locks in the process waits until its release is
+// done (LetGoLater in HaitaLock.h).
 //
 // A set made while another one lives on the same session takes and holds its locks in that one.
 #include <QList>

@@ -11,6 +11,7 @@
 #include "platform/ClosesBehind.h"
 #include "platform/Files.h"
 #include "platform/FilesAhead.h"
+#include "platform/FolderPlaces.h"
 #include "platform/Paths.h"
 
 namespace lx::platform {
@@ -24,7 +25,7 @@ constexpr qsizetype kWholeFile = qsizetype(1) << 40;
 int OpenNative(const QString& native, int flags) {
   int fd;
   do {
-    fd = ::open(QFile::encodeName(native).constData(), flags | O_CLOEXEC, 0666);
+    fd = OpenInPlace(QFile::encodeName(native), flags | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FolderPlaces.h"
+
 namespace lx::platform {
 namespace {
 
@@ -24,14 +26,14 @@ FileStamp StampFrom(const struct stat& st) {
 
 bool StampOf(const QString& nativePath, FileStamp& stamp) {
   struct stat st;
-  if (::stat(QFile::encodeName(nativePath).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (StatInPlace(QFile::encodeName(nativePath), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   stamp = StampFrom(st);
   return true;
 }
 
 bool FolderStampOf(const QString& nativePath, FileStamp& stamp) {
   struct stat st;
-  if (::stat(QFile::encodeName(nativePath).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  if (StatInPlace(QFile::encodeName(nativePath), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   stamp = StampFrom(st);
   return true;
 }
@@ -49,7 +51,7 @@ int FileMemo::Read(const QString& nativePath, QByteArray& bytes) {
   }
   // Read through one descriptor, and keep the stamp of that descriptor: a file renamed over this one meanwhile
   // has another stamp, so the next read reads it.
-  const int fd = ::open(QFile::encodeName(nativePath).constData(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenInPlace(QFile::encodeName(nativePath), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     kept_.remove(nativePath);
     return errno == ENOENT ? -1 : -2;

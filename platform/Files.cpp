@@ -15,6 +15,7 @@
 #include "platform/CallLanes.h"
 #include "platform/ClosesBehind.h"
 #include "platform/FilesAhead.h"
+#include "platform/FolderPlaces.h"
 #include "platform/LockFiles.h"
 #include "platform/WriterFiles.h"
 
@@ -26,7 +27,7 @@ namespace lx::platform {
 bool ReadWholeFile(const QString& nativePath, QByteArray& out) {
   int fd;
   do {
-    fd = ::open(QFile::encodeName(nativePath).constData(), O_RDONLY | O_CLOEXEC);
+    fd = OpenInPlace(QFile::encodeName(nativePath), O_RDONLY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return false;
   struct stat st {};

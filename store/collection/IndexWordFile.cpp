@@ -164,6 +164,18 @@ bool AppendLinesTo(int fd, QByteArray lines, IndexTail tail) {
   return ok;
 }
 
+// The lines of `words` for a number that has none in the file yet, each pair once.
+QByteArray NewNumberLines(const QString& entryNumberText, const QStringList& words) {
+  QByteArray bytes;
+  QStringList seen;
+  for (const QString& w : words) {
+    if (seen.contains(w)) continue;
+    seen.append(w);
+    bytes += platform::ToCp932(IndexLine(entryNumberText, w)) + "\r\n";
+  }
+  return bytes;
+}
+
 // Appends `lines` to file `name` of the index folder `suiteFolder`, creating it (and its folders) when
 // missing; a last line without a line break first gets one. `native` is the folder when it is known, else
 // the folder as spelt is tried first (a number as the file's name has no letter case) and the folder looked
@@ -227,15 +239,10 @@ int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText,
   const QString suiteFolder = IndexWordFolderPath(key.a, key.b);
   const QString name = QString::number(key.c);
   QByteArray bytes;
-  if (mode == IndexWrite::NewNumber) {
-    QStringList seen;
-    for (const QString& w : words) {
-      if (seen.contains(w)) continue;
-      seen.append(w);
-      bytes += platform::ToCp932(IndexLine(entryNumberText, w)) + "\r\n";
-    }
-    return AppendIndexLines(suiteFolder, QString(), name, bytes, tail) ? kIndexWritten : kIndexFileFailed;
-  }
+  if (mode == IndexWrite::NewNumber)
+    return AppendIndexLines(suiteFolder, QString(), name, NewNumberLines(entryNumberText, words), tail)
+               ? kIndexWritten
+               : kIndexFileFailed;
   const QString folder = platform::MapPath(suiteFolder);
   const QString native = folder + QLatin1Char('/') + name;
   if (!platform::ReadWholeFile(native, bytes)) {
@@ -253,6 +260,38 @@ int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText,
     return AppendIndexLines(suiteFolder, folder, name, bytes.mid(oldSize), IndexTail::Whole) ? kIndexWritten
                                                                                               : kIndexFileFailed;
   return platform::WriteFileAtomic(native, bytes) ? kIndexWritten : kIndexFileFailed;
+}
+
+QList<int> AppendNewNumberLines(platform::CallLanes& lanes, const QString& entryNumberText,
+                               const QList<IndexAppend>& appends) {
+  QList<int> results(appends.size(), kIndexFileFailed);
+  QList<qsizetype> ahead;  // the appends to files opened ahead, with their descriptors and lines
+  QList<int> fds;
+  QList<QByteArray> lines;
+  for (qsizetype i = 0; i < appends.size(); ++i) {
+    const IndexAppend& a = appends[i];
+    if (a.words.isEmpty()) {
+      results[i] = kIndexWritten;
+      continue;
+    }
+    const QString suitePath = IndexWordFolderPath(a.key.a, a.key.b) + QLatin1Char('\\') + QString::number(a.key.c);
+    const int fd = platform::BorrowFileAhead(suitePath, O_RDWR | O_APPEND, nullptr);
+    if (fd < 0) continue;
+    ahead.append(i);
+    fds.append(fd);
+    lines.append(NewNumberLines(entryNumberText, a.words));
+  }
+  // Each call writes only its own element.
+  int* const r = results.data();
+  lanes.Spread(ahead.size(), [&](qsizetype k) {
+    r[ahead[k]] = AppendLinesTo(fds[k], lines[k], appends[ahead[k]].tail) ? kIndexWritten : kIndexFileFailed;
+  });
+  for (const int fd : fds) platform::ReturnFileAhead(fd);
+  for (qsizetype i = 0; i < appends.size(); ++i)
+    if (!ahead.contains(i) && !appends[i].words.isEmpty())
+      results[i] = WriteIndexFileWords(appends[i].key, entryNumberText, appends[i].words, IndexWrite::NewNumber,
+                                       appends[i].tail);
+  return results;
 }
 
 IndexTail IndexTailAfterTake(frame::LockTake take, const QString& lockName) {

@@ -23,6 +23,7 @@
 
 #include "frame/HaitaLock.h"
 #include "frame/Session.h"
+#include "platform/CallLanes.h"
 
 namespace lx::index {
 
@@ -101,6 +102,18 @@ IndexTail IndexTailAfterTake(frame::LockTake take, const QString& lockName);
 int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText, const QStringList& words);
 int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText, const QStringList& words,
                         IndexWrite mode, IndexTail tail = IndexTail::Unknown);
+// The lines of one number registered for the first time (IndexWrite::NewNumber) for one index word file.
+struct IndexAppend {
+  IndexFileKey key;
+  QStringList words;  // all of the file
+  IndexTail tail = IndexTail::Unknown;
+};
+// Appends of a registration that holds the files' locks and opened the files ahead (platform/FilesAhead.h),
+// made side by side on `lanes`: on a share each append is a round trip of its own and the files are apart,
+// so what a registration cut off leaves in the index is as before (some of its files with its lines, the
+// others without). A file not opened ahead is written as WriteIndexFileWords writes it, after the others.
+// Gives per append kIndexWritten or kIndexFileFailed.
+QList<int> AppendNewNumberLines(platform::CallLanes& lanes, const QString& entryNumberText, const QList<IndexAppend>& appends);
 // The same under the lock "index<a><b>" when the session's lock mode is above 1: kIndexLockRefused when
 // the lock is not obtained. The lock is released whatever the outcome. A lock taken fresh
 // spares the look at the file's end.

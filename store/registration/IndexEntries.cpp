@@ -1,10 +1,14 @@
 #include "store/registration/IndexEntries.h"
 
+#include <memory>
+#include <vector>
+
 #include <algorithm>
 
 #include <optional>
 
 #include "frame/HaitaLock.h"
+#include "frame/HaitaLockSet.h"
 #include "store/collection/IndexWordFile.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
@@ -12,6 +16,7 @@
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/RecordFile.h"
 #include "store/collection/TextUnits.h"
+#include "store/registration/RegistrationLocks.h"
 #include "store/registration/SubjectWords.h"
 
 namespace lx::store {
@@ -234,10 +239,44 @@ QList<IndexEntryFile> IndexEntryFiles(const QStringList& words) {
   return files;
 }
 
+namespace {
+
+// A new number's lines, with every file's lock held by the registration's lock set where calls go side by
+// side (a share): the files are appended to side by side. False, writing nothing, when a lock is not held.
+bool AppendNewNumberTogether(frame::Session& session, const QString& number,
+                             const QList<index::IndexFileWords>& groups, int& failed) {
+  if (!session.lockSet || !CallsSideBySide(session)) return false;
+  for (const index::IndexFileWords& g : groups)
+    if (!session.lockSet->Holds(index::IndexLockName(g.key))) return false;
+  // Each lock joined once, as the files are written under it; a lock taken fresh spares the looks at the
+  // files' ends.
+  std::vector<std::unique_ptr<frame::ScopedHaitaLock>> joined;
+  QList<index::IndexAppend> appends;
+  QString lockName;
+  index::IndexTail tail = index::IndexTail::Unknown;
+  for (const index::IndexFileWords& g : groups) {
+    const QString name = index::IndexLockName(g.key);
+    if (joined.empty() || name != lockName) {
+      joined.push_back(std::make_unique<frame::ScopedHaitaLock>(session, name, frame::kLockAutomatic));
+      lockName = name;
+      tail = joined.back()->held() ? index::IndexTailAfterTake(joined.back()->take(), name) : index::IndexTail::Unknown;
+    }
+    appends.append({g.key, g.words, tail});
+  }
+  const QList<int> results = index::AppendNewNumberLines(*session.lanes, number, appends);
+  for (qsizetype i = 0; i < results.size(); ++i)
+    if (results[i] != index::kIndexWritten) failed += static_cast<int>(groups[i].words.size());
+  return true;
+}
+
+}  // namespace
+
 int WriteIndexEntries(frame::Session& session, int materialNumber, const QStringList& words, int lastBefore) {
   const index::IndexWrite mode = WriteModeFor(materialNumber, lastBefore);
   const QString number = index::IndexEntryNumberText(materialNumber);
   int failed = 0;
+  if (mode == index::IndexWrite::NewNumber && AppendNewNumberTogether(session, number, IndexFileGroups(words), failed))
+    return failed;
   std::optional<frame::ScopedHaitaLock> lock;
   QString lockName;
   index::IndexTail tail = index::IndexTail::Unknown;

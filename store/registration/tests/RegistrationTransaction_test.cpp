@@ -315,7 +315,7 @@ TEST_P(RegistrationRoad, AMaterialOfManyIndexWordFilesTakesMoreLocksThanThereAre
   EntryState st = Open(4);
   RegistrationForm form;
   EntryValues values;
-  Fill(form, 4, QStringLiteral("春風　夏山　秋空　冬雪　山川　川魚　海辺　空港　雨傘　風車　雪国　花火　鳥居　月夜　星空　森林　林道"), QStringLiteral("20123456"),
+  Fill(form, 4, QStringLiteral("春風　夏山　秋空　冬雪　山川　川魚　海辺　空港　雨傘　風車　雪国　花火　鳥居　月夜　星空　森林　林道　朝日　夕焼　野原　小道　石橋　古城　港町　灯台　牧場　稲穂　竹林　梅林　滝壺　砂浜　氷河　火山"), QStringLiteral("20123456"),
        QString());
   form.Ehukuref.clear();
   RegistrationSteps steps;
@@ -416,7 +416,7 @@ TEST_P(RegistrationRoad, ALockOfALaterTakeHeldElsewhereLeavesEachWriteToItsOwnLo
   EntryState st = Open(4);
   RegistrationForm form;
   EntryValues values;
-  Fill(form, 4, QStringLiteral("春風　夏山　秋空　冬雪　山川　川魚　海辺　空港　雨傘　風車　雪国　花火　鳥居　月夜　星空　森林　林道"),
+  Fill(form, 4, QStringLiteral("春風　夏山　秋空　冬雪　山川　川魚　海辺　空港　雨傘　風車　雪国　花火　鳥居　月夜　星空　森林　林道　朝日　夕焼　野原　小道　石橋　古城　港町　灯台　牧場　稲穂　竹林　梅林　滝壺　砂浜　氷河　火山"),
        QStringLiteral("20123456"), QString());
   form.Ehukuref.clear();
   regtest::HoldLock(roots.data(), QStringLiteral("sintyaku"));

@@ -9,7 +9,7 @@
 // lock as soon as it is held, reading there the ranges the writes will read (platform/FilesAhead.h,
 // FilesAheadPlan), and holds them to its end, where the files are closed and the locks let go side by side;
 // its writes find their locks held, their files open and the records they read at hand, and still write one
-// after another in their order. When one lock is held by another writer none is kept and each write takes its
+// after another in their order (but for a new number's index lines, appended to their files side by side). When one lock is held by another writer none is kept and each write takes its
 // lock by itself, as on local disk, so a registration never waits for a lock while holding another one.
 //
 // On local disk a call costs less than handing it to a lane: there the registration takes its locks one by

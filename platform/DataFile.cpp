@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/CallLanes.h"
 #include "platform/ClosesBehind.h"
 #include "platform/Files.h"
 #include "platform/FilesAhead.h"
@@ -185,6 +186,41 @@ bool DataFile::Close() {
   return ok;
 }
 
+namespace {
+
+bool WriteAllTo(int fd, const QByteArray& bytes) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+QList<bool> AppendToDataFiles(CallLanes& lanes, const QList<std::pair<QString, QByteArray>>& appends) {
+  QList<bool> written(appends.size(), false);
+  QList<int> fds(appends.size(), -1);
+  QList<qsizetype> ahead;
+  for (qsizetype i = 0; i < appends.size(); ++i) {
+    fds[i] = BorrowFileAhead(appends[i].first, O_WRONLY | O_APPEND, nullptr);
+    if (fds[i] >= 0) ahead.append(i);
+  }
+  // Each call writes only its own element.
+  bool* const w = written.data();
+  lanes.Spread(ahead.size(), [&](qsizetype k) { w[ahead[k]] = WriteAllTo(fds[ahead[k]], appends[ahead[k]].second); });
+  for (const qsizetype i : ahead) {
+    DropReadAhead(fds[i]);
+    ReturnFileAhead(fds[i]);
+  }
+  for (qsizetype i = 0; i < appends.size(); ++i)
+    if (fds[i] < 0) written[i] = AppendToDataFile(appends[i].first, appends[i].second);
+  return written;
+}
+
 bool AppendToDataFile(const QString& suitePath, const QByteArray& bytes) {
   // A link in the file's place is never followed, as by every other append (Files.h).
   constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW;
@@ -199,14 +235,7 @@ bool AppendToDataFile(const QString& suitePath, const QByteArray& bytes) {
     fd = OpenNative(native, kFlags);
   }
   if (fd < 0) return false;
-  qsizetype done = 0;
-  bool ok = true;
-  while (ok && done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += n;
-  }
+  const bool ok = WriteAllTo(fd, bytes);
   if (ahead >= 0) {
     DropReadAhead(ahead);
     ReturnFileAhead(ahead);

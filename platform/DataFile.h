@@ -6,9 +6,14 @@
 // looked up case-insensitively (MapPath) and opened again. Reads and writes go to offsets of the one
 // descriptor: reading a record and writing it back costs one open, one read, one write and one close.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
+#include <utility>
+
 namespace lx::platform {
+
+class CallLanes;
 
 // Opens a suite path with open(2) flags (O_CLOEXEC added) as described above; O_CREAT is added only for the
 // second open, after the lookup, so a file spelt otherwise on disk is never made twice. A file this thread
@@ -63,5 +68,9 @@ class DataFile {
 // write and one close when the file is there. False on failure, and when the name is a symbolic link (which
 // is never followed).
 bool AppendToDataFile(const QString& suitePath, const QByteArray& bytes);
+// Appends the bytes of each of `appends` to its file (a suite path) as AppendToDataFile does: the files this
+// thread opened ahead (FilesAhead.h) side by side on `lanes` (on a share each append is a round trip of its
+// own), the others after them, one after another. Per append, whether it was written.
+QList<bool> AppendToDataFiles(CallLanes& lanes, const QList<std::pair<QString, QByteArray>>& appends);
 
 }  // namespace lx::platform

@@ -10,12 +10,15 @@
 #include <thread>
 
 #include "circulation/CounterDeskSteps.h"
+#include "circulation/LendCommit.h"
 #include "circulation/LendSet.h"
 #include "circulation/ReturnCommit.h"
 #include "circulation/ReturnSet.h"
 #include "circulation/tests/DeskFixture.h"
 #include "platform/CallLanes.h"
 #include "platform/FilesAhead.h"
+#include "platform/Clock.h"
+#include "store/lending/LendingPaths.h"
 #include "store/collection/CollectionLayout.h"
 
 namespace lx::circulation {
@@ -214,6 +217,36 @@ TEST_F(ScanReadsTest, ALendScanOnAShareShowsWhatItShowsOnLocalDisk) {
   }
   SCOPED_TRACE("no user file");
   ExpectSameOnAShare([&](CounterState& s) { ScanLend(s, kNoFile, 123); });
+}
+
+// A lend and its return committed where calls go side by side (the history trees appended to side by side)
+// leave every file as on local disk: the record, both history trees, the statistics and the totals.
+TEST_F(ScanReadsTest, ALendAndItsReturnCommittedOnAShareLeaveTheFilesOfLocalDisk) {
+  Item(123, 5);
+  ExpectSameOnAShare([&](CounterState& s) {
+    // Local disk's quick calls turn the lanes back: on the share they are slow again before each step.
+    const auto slow = [&s] {
+      if (s.session.lanes) MakeSlow(*s.session.lanes);
+    };
+    ScanLend(s, kUser, 123);
+    slow();
+    const LendCommitResult lent = CommitLendBatch(s.desk);
+    seen << QStringLiteral("lent %1 %2").arg(lent.written).arg(lent.failed);
+    slow();
+    ScanReturn(s, 123);
+    slow();
+    const ReturnCommitResult back = CommitReturnBatch(s.desk, {});
+    seen << QStringLiteral("returned %1").arg(back.returned);
+  });
+  EXPECT_TRUE(seen.contains(QStringLiteral("lent 1 0")));
+  EXPECT_TRUE(seen.contains(QStringLiteral("returned 1")));
+  const QDate today = platform::Today();
+  for (const QChar tree : {QLatin1Char('A'), QLatin1Char('B')}) {
+    const QByteArray bytes = Bytes(store::lending::KirokuFilePath(tree, today).mid(1).replace(u'\\', u'/'));
+    const QString history =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    EXPECT_TRUE(history.startsWith(QStringLiteral("1,")) && history.contains(QStringLiteral("\r\n0,"))) << history.toStdString();
+  }
 }
 
 // On a share a scan reads each record once: the return set meets the lending record as the scan read it with

@@ -1,6 +1,8 @@
 #include "store/lending/KirokuHistory.h"
 
 #include "frame/HaitaLock.h"
+#include "frame/HaitaLockSet.h"
+#include "platform/CallLanes.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/DataFile.h"
@@ -28,9 +30,32 @@ int AppendKirokuLine(LendingContext& ctx, int kind, int* written) {
 
 QString KirokuLockName(QChar tree) { return QStringLiteral("kasikiroku") + tree; }
 
+namespace {
+
+// On a share (the session's lanes run calls side by side), with both trees' locks held by the commit's lock
+// set: the two lines are appended side by side. False, writing nothing, otherwise.
+bool AppendBothTogether(LendingContext& ctx, const QDate& today, const QString& lineA, const QString& lineB,
+                        int& written) {
+  frame::Session& session = *ctx.session;
+  const QString a = KirokuLockName(QLatin1Char('A')), b = KirokuLockName(QLatin1Char('B'));
+  if (!session.lockSet || !session.lanes || !session.lanes->sideBySide() || !session.lockSet->Holds(a) ||
+      !session.lockSet->Holds(b))
+    return false;
+  const frame::ScopedHaitaLock lockA(session, a, frame::kLockFull), lockB(session, b, frame::kLockFull);
+  if (!lockA.held() || !lockB.held()) return false;
+  const QList<bool> done = platform::AppendToDataFiles(
+      *session.lanes, {{KirokuFilePath(QLatin1Char('A'), today), platform::ToUtf16Le(lineA + QStringLiteral("\r\n"))},
+                       {KirokuFilePath(QLatin1Char('B'), today), platform::ToUtf16Le(lineB + QStringLiteral("\r\n"))}});
+  written = static_cast<int>(done.count(true));
+  return true;
+}
+
+}  // namespace
+
 int AppendKirokuTexts(LendingContext& ctx, const QString& lineA, const QString& lineB) {
   const QDate today = platform::Today();
   int written = 0;
+  if (AppendBothTogether(ctx, today, lineA, lineB, written)) return written;
   for (const QChar tree : {QLatin1Char('A'), QLatin1Char('B')}) {
     frame::ScopedHaitaLock lock(*ctx.session, KirokuLockName(tree), frame::kLockFull);
     if (!lock.held()) continue;

@@ -6,7 +6,9 @@
 //   <kind>,<registration number>,<date yyyymmdd>,<user ID> CR LF
 // kind "1" a lend, "0" a return, "2" a reservation (a hold made for a reserver writes none). Each tree is
 // appended under its own lock ("kasikirokuA", then "kasikirokuB") when the lock mode is above 2; a lock that
-// is refused or a file that cannot be written loses the line for that tree only.
+// is refused or a file that cannot be written loses the line for that tree only. A commit on a share that
+// holds both locks appends the two lines side by side (the trees are apart, so a commit cut off between them
+// leaves one tree with the line and the other without, as it did).
 #include <QString>
 
 #include "store/lending/LendingContext.h"

@@ -89,6 +89,8 @@ void CounterCommitLocks::TakeLocks(const QList<int>& placeFiles, const QStringLi
     // On a share the files of each lock are opened and read as soon as it is held, beside the takes of the
     // later locks; when the locks are not all taken the files opened are closed, unread and unwritten.
     platform::FilesAheadPlan plan(ahead, true);
+    // The lanes after those that take the locks open a lock's further files.
+    plan.SpreadOver(lanes(), static_cast<int>(names.size() + others.size()));
     if (TakeTogether(names + others, frame::kLockFull, [&plan](const QString& lock) { plan.OpenUnder(lock); })) {
       plan.Keep();
       platform::OpenFilesAhead(lanes(), ahead);  // those under a lock held before, or told of none

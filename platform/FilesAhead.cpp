@@ -173,6 +173,7 @@ void OpenAhead(AheadOpened& o) {
 struct FilesAheadPlan::Planned {
   AheadOpened file;
   QString lock;
+  int lane = -1;  // a lane of its own beside the lock's first file (-1: the thread that took the lock)
 };
 
 FilesAheadPlan::FilesAheadPlan(const QList<AheadFile>& files, bool sideBySide) : planned_(new QList<Planned>) {
@@ -188,10 +189,34 @@ FilesAheadPlan::~FilesAheadPlan() {
     if (p.file.fd >= 0) ::close(p.file.fd);
 }
 
+void FilesAheadPlan::SpreadOver(CallLanes& lanes, int firstFreeLane) {
+  lanes_ = &lanes;
+  int next = firstFreeLane;
+  QStringList seen;
+  for (Planned& p : *planned_) {
+    if (!seen.contains(p.lock)) {
+      seen.append(p.lock);  // a lock's first file stays with the thread that took it
+      continue;
+    }
+    if (next >= 0 && next < CallLanes::kLanes) p.lane = next++;
+  }
+}
+
 void FilesAheadPlan::OpenUnder(const QString& lock) {
   Planned* const p = planned_->data();
-  for (qsizetype i = 0; i < planned_->size(); ++i)
-    if (p[i].lock == lock) OpenAhead(p[i].file);
+  QList<qsizetype> under;
+  QList<int> on;
+  for (qsizetype i = 0; i < planned_->size(); ++i) {
+    if (p[i].lock != lock) continue;
+    under.append(i);
+    on.append(p[i].lane);
+  }
+  if (lanes_ && on.size() > 1 && std::any_of(on.cbegin(), on.cend(), [](int lane) { return lane >= 0; })) {
+    // Each call writes only its own element.
+    lanes_->RunOn(on, [&](qsizetype k) { OpenAhead(p[under[k]].file); });
+    return;
+  }
+  for (const qsizetype i : under) OpenAhead(p[i].file);
 }
 
 void FilesAheadPlan::Keep() {

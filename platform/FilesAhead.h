@@ -63,13 +63,20 @@ class FilesAheadPlan {
   ~FilesAheadPlan();
   FilesAheadPlan(const FilesAheadPlan&) = delete;
   FilesAheadPlan& operator=(const FilesAheadPlan&) = delete;
-  // Opens, and reads ahead, the planned files under `lock`, on the calling thread.
+  // The files of one lock after its first are opened on lanes of `lanes` from `firstFreeLane` on (one lane a
+  // file, while there are lanes), beside the first on the thread that took the lock: a lock with two files
+  // (the counter's statistics) waited for one open and read after the other. The lanes from `firstFreeLane`
+  // must be ones that take none of the locks (they wait for no other lane).
+  void SpreadOver(CallLanes& lanes, int firstFreeLane);
+  // Opens, and reads ahead, the planned files under `lock`: on the calling thread, and those given a lane of
+  // their own on it, side by side.
   void OpenUnder(const QString& lock);
   void Keep();
 
  private:
   struct Planned;
   std::unique_ptr<QList<Planned>> planned_;
+  CallLanes* lanes_ = nullptr;
 };
 
 // Closes every file this thread opened ahead, side by side on `lanes` when given. False when a close

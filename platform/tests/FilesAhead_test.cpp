@@ -143,6 +143,40 @@ TEST_F(FilesAheadTest, ReadsOnAShareAreAnsweredFromTheRangesReadWithTheOpen) {
   EXPECT_EQ(bytes, "F");
 }
 
+// A lock's files opened as it is taken, the later ones on lanes of their own beside the first: every file is
+// opened and read under the lock, and the commit's reads are answered from those bytes.
+TEST_F(FilesAheadTest, ALocksFilesOpenedSideBySideAreEachReadUnderTheLock) {
+  Put("totals");
+  const QString ktoukei = QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\2026\\Ktoukei");
+  const QString ttk = QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\2026\\ttk0");
+  QDir().mkpath(roots.data() + "/LXBASEGYO/KASITOUKEI/2026");
+  for (const char* name : {"Ktoukei", "ttk0"}) {
+    QFile f(roots.data() + "/LXBASEGYO/KASITOUKEI/2026/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(name) + "-day");
+  }
+  MakeSlow(lanes);
+  {
+    FilesAheadPlan plan({{ktoukei, O_RDWR, {{0, 7}}, false, QStringLiteral("kasitoukei2026")},
+                         {ttk, O_RDWR, {{0, 4}}, false, QStringLiteral("kasitoukei2026")},
+                         {suite, O_RDWR, {{0, 6}}, false, QStringLiteral("kasiinfo2026")}},
+                        true);
+    plan.SpreadOver(lanes, 2);  // lanes 0 and 1 take the two locks
+    const QStringList locks{QStringLiteral("kasitoukei2026"), QStringLiteral("kasiinfo2026")};
+    lanes.Spread(2, [&](qsizetype i) { plan.OpenUnder(locks[i]); });
+    plan.Keep();
+  }
+  QFile(roots.data() + "/LXBASEGYO/KASITOUKEI/2026/ttk0").remove();  // what was read under the lock stands
+  for (const auto& [path, bytes] : {std::pair{ktoukei, QByteArray("Ktoukei")}, std::pair{ttk, QByteArray("ttk0")},
+                                    std::pair{suite, QByteArray("totals")}}) {
+    DataFile f(path, DataFile::kReadWrite);
+    ASSERT_TRUE(f.isOpen()) << path.toStdString();
+    QByteArray got;
+    ASSERT_TRUE(f.ReadAt(0, bytes.size(), got));
+    EXPECT_EQ(got, bytes);
+  }
+}
+
 // A range past the end of the file ends where the file ends, as a read there does, and a write past the end
 // grows it.
 TEST_F(FilesAheadTest, ARangeReadToTheEndOfTheFileAnswersAsTheFileWould) {

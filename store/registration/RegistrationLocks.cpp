@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
+
 #include "frame/HaitaLock.h"
 #include "platform/CallLanes.h"
 #include "store/collection/CollectionPaths.h"
@@ -25,7 +27,13 @@ RegistrationLocks::RegistrationLocks(frame::Session& session, const std::functio
   // the takes of the others. When the locks are not all taken, the files opened are closed unread and
   // unwritten, before the set lets go of the locks it holds.
   std::optional<platform::FilesAheadPlan> plan;
-  if (session.lockMode >= frame::kLockFull) plan.emplace(files(), true);
+  if (session.lockMode >= frame::kLockFull) {
+    plan.emplace(files(), true);
+    // The lanes after those that take the locks (as many as there are, or as the locks) open a lock's further
+    // files.
+    plan->SpreadOver(set_->lanes(),
+                     static_cast<int>(std::min<qsizetype>(names.size(), platform::CallLanes::kLanes)));
+  }
   std::function<void(const QString&)> opened;
   if (plan) opened = [&plan](const QString& lock) { plan->OpenUnder(lock); };
   // As many at once as there are lanes; a later group comes after the ones held in the order.

@@ -402,7 +402,7 @@ int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) 
       if (NoRenameWithoutReplace(error)) pool.Unrenamable(folder);
     }
     if (!renames || !pool.Renames(folder)) {
-      if (::link(pool.Path(i).constData(), path.constData()) == 0) {
+      if (LinkInPlace(pool.Path(i), path) == 0) {
         pool.Linked(i, path);
         return 0;
       }
@@ -431,7 +431,7 @@ bool RemoveLockFile(const QString& nativePath) {
     pool.Forget(moved);
     if (error == ENOENT) return true;  // gone already
   }
-  const int error = ::unlink(path.constData()) == 0 ? 0 : errno;
+  const int error = UnlinkInPlace(path) == 0 ? 0 : errno;
   pool.Unlinked(path, error);
   return error == 0 || error == ENOENT;
 }

@@ -154,10 +154,49 @@ int FolderPlaces::Stat(const QByteArray& nativePath, struct stat* st) {
   return ::stat(nativePath.constData(), st);
 }
 
+int FolderPlaces::Link(const QByteArray& from, const QByteArray& to) {
+  QByteArray fromFolder, toFolder;
+  const char* fromLeaf = nullptr;
+  const char* toLeaf = nullptr;
+  const bool split = Split(from, fromFolder, fromLeaf) && Split(to, toFolder, toLeaf);
+  const int fromPlace = split ? PlaceOf(fromFolder) : -1;
+  const int toPlace = fromPlace >= 0 ? PlaceOf(toFolder) : -1;
+  if (toPlace >= 0) {
+    if (::linkat(fromPlace, fromLeaf, toPlace, toLeaf, 0) == 0) return 0;
+    const int error = errno;
+    // Not found: the file, or one of the folders is gone (then both are tried by their paths).
+    const bool gone = error != EINTR && (Gone(fromFolder, fromPlace, error) | Gone(toFolder, toPlace, error));
+    if (!gone) {
+      errno = error;
+      return -1;
+    }
+  }
+  return ::link(from.constData(), to.constData());
+}
+
+int FolderPlaces::Unlink(const QByteArray& nativePath) {
+  QByteArray folder;
+  const char* leaf = nullptr;
+  const int place = Split(nativePath, folder, leaf) ? PlaceOf(folder) : -1;
+  if (place >= 0) {
+    if (::unlinkat(place, leaf, 0) == 0) return 0;
+    const int error = errno;
+    if (error == EINTR || !Gone(folder, place, error)) {
+      errno = error;
+      return -1;
+    }
+  }
+  return ::unlink(nativePath.constData());
+}
+
 int OpenInPlace(const QByteArray& nativePath, int flags, mode_t mode) {
   return ProcessPlaces().Open(nativePath, flags, mode);
 }
 
 int StatInPlace(const QByteArray& nativePath, struct stat* st) { return ProcessPlaces().Stat(nativePath, st); }
+
+int LinkInPlace(const QByteArray& from, const QByteArray& to) { return ProcessPlaces().Link(from, to); }
+
+int UnlinkInPlace(const QByteArray& nativePath) { return ProcessPlaces().Unlink(nativePath); }
 
 }  // namespace lx::platform

@@ -29,6 +29,10 @@ namespace lx::platform {
 int OpenInPlace(const QByteArray& nativePath, int flags, mode_t mode = 0666);
 // stat(2) of the absolute `nativePath`, through its folder's place on a share: 0, or -1 with errno.
 int StatInPlace(const QByteArray& nativePath, struct stat* st);
+// link(2) of the absolute `from` as `to`, and unlink(2) of `nativePath`, through their folders' places on a
+// share: 0, or -1 with errno.
+int LinkInPlace(const QByteArray& from, const QByteArray& to);
+int UnlinkInPlace(const QByteArray& nativePath);
 
 // The places of one process (OpenInPlace and StatInPlace use the process's table); `keeps` tells whether a
 // folder opened (its descriptor) lies on a file system whose folders are kept as places.
@@ -41,6 +45,8 @@ class FolderPlaces {
 
   int Open(const QByteArray& nativePath, int flags, mode_t mode);
   int Stat(const QByteArray& nativePath, struct stat* st);
+  int Link(const QByteArray& from, const QByteArray& to);
+  int Unlink(const QByteArray& nativePath);
   // The folders held as places now.
   qsizetype size() const;
 

@@ -85,6 +85,37 @@ TEST_F(PlacesTest, AFileOpenedThroughItsFoldersPlaceIsTheOneItsPathNames) {
   EXPECT_EQ(places.size(), 2);
 }
 
+// A lock taken by a link of a private file and let go by a remove, through the folders' places: a name
+// taken stays refused, and a lock folder removed and made again is met as its path meets it.
+TEST_F(PlacesTest, ALinkAndARemoveThroughPlacesMeetTheFoldersTheirPathsName) {
+  const QString haita = dir.filePath(QStringLiteral("HAITA"));
+  const QString own = haita + QStringLiteral("/.lxlink");
+  ASSERT_TRUE(QDir().mkpath(own));
+  Write(own + QStringLiteral("/.counter0.mine"), "1\r\n");
+  const QByteArray mine = QFile::encodeName(own + QStringLiteral("/.counter0.mine"));
+  const QByteArray lock = QFile::encodeName(haita + QStringLiteral("/counter0_H.txt"));
+  ASSERT_EQ(places.Link(mine, lock), 0);
+  errno = 0;
+  EXPECT_EQ(places.Link(mine, lock), -1);
+  EXPECT_EQ(errno, EEXIST);
+  ASSERT_EQ(places.Unlink(lock), 0);
+  EXPECT_EQ(places.Unlink(lock), -1);
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(places.size(), 2);
+
+  // The lock folder removed and made again (its private folder with it).
+  ASSERT_TRUE(QDir(haita).removeRecursively());
+  ASSERT_TRUE(QDir().mkpath(own));
+  Write(own + QStringLiteral("/.counter0.mine"), "2\r\n");
+  ASSERT_EQ(places.Link(mine, lock), 0);
+  EXPECT_TRUE(QFile::exists(QString::fromUtf8(lock)));
+  ASSERT_TRUE(QDir(haita).removeRecursively());
+  ASSERT_TRUE(QDir().mkpath(haita));
+  Write(QString::fromUtf8(lock), "3\r\n");
+  ASSERT_EQ(places.Unlink(lock), 0);
+  EXPECT_FALSE(QFile::exists(QString::fromUtf8(lock)));
+}
+
 TEST(FolderPlaces, FoldersNotKeptAreOpenedByTheirPaths) {
   QTemporaryDir dir;
   FolderPlaces places{[](int) { return false; }};

@@ -54,8 +54,8 @@ void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files);
 // The files of a commit opened ahead as its locks are taken, each once the lock it is read and written under
 // is held: on a share the takes of one folder's locks wait for one another, and the opens and reads of the
 // first locks' files go beside the takes of the later ones. Made on the commit's thread (the files this
-// thread has opened ahead already are left out); OpenUnder runs on the lane that took the lock, each lock on
-// one lane only; Keep, on the commit's thread, puts the files opened into its table of files opened ahead.
+// thread has opened ahead already are left out); OpenUnder runs on the lane that took the lock (its further files on
+// lanes of their own, SpreadOver), each lock on one lane only; Keep, on the commit's thread, puts the files opened into its table of files opened ahead.
 // What is not kept is closed when the plan ends (its locks were not all taken).
 class FilesAheadPlan {
  public:

@@ -6,7 +6,7 @@
 // go of each one after the other, opening and closing each file by itself: on a share every one of those is a
 // round trip. Where the session's lanes run calls side by side (platform/CallLanes.h: its calls are slow) it
 // takes them at once instead (frame/HaitaLockSet.h, TakeTogether), opens each file on the lane that took its
-// lock as soon as it is held, reading there the ranges the writes will read (platform/FilesAhead.h,
+// lock (a lock's further files on lanes of their own beside it) as soon as it is held, reading there the ranges the writes will read (platform/FilesAhead.h,
 // FilesAheadPlan), and holds them to its end, where the files are closed and the locks let go side by side;
 // its writes find their locks held, their files open and the records they read at hand, and still write one
 // after another in their order (but for a new number's index lines, appended to their files side by side). When one lock is held by another writer none is kept and each write takes its

@@ -112,6 +112,13 @@ QStringList LendingFoldersIn(const QString& source, bool rootMoved) {
   return folders;
 }
 
+namespace {
+
+// Copies of the lending folders a backup makes at most while lending files are being made beside it.
+constexpr int kLendingCopyTries = 5;
+
+}  // namespace
+
 ImageBackupResult RunImageBackup(frame::Session& session, const QString& target, const QStringList& sources) {
   ImageBackupResult r;
   if (TargetInsideSources(target, sources)) {
@@ -161,9 +168,13 @@ ImageBackupResult RunImageBackup(frame::Session& session, const QString& target,
     lendingFolders.push_back(LendingFoldersIn(source, moved));
     anyLending = anyLending || !lendingFolders.back().isEmpty();
   }
-  if (anyLending) {
+  // The locks are those of the lending files there: a lending file made meanwhile (the first loan of an item
+  // of a place with none yet) was written under a lock the backup did not hold, beside its copy. When the
+  // files are no longer the ones locked, the lending folders are copied again under the locks of them all
+  // (a copy again takes only what changed).
+  for (int attempt = 0; anyLending; ++attempt) {
     const store::lending::LendingLocks locks(session, moved);
-    if (!locks.held()) {
+    if (!locks.held() || attempt == kLendingCopyTries) {
       r.code = kImageBackupLocked;
       return r;
     }
@@ -182,6 +193,7 @@ ImageBackupResult RunImageBackup(frame::Session& session, const QString& target,
           DropFilesGoneFromSource(folder, into + SubPath(folder, root));
       }
     }
+    if (store::lending::ListKasiFiles(locks.folder()) == locks.files()) break;
   }
   for (qsizetype i = 0; i < present.size(); ++i) {
     const QString to = Inside(target, LastName(present[i]));

@@ -311,67 +311,11 @@ LockFilePool& Pool() {
 
 bool NoRenameWithoutReplace(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
-// A lock folder and its hidden folder of private files, opened once a process (as places, not for reading):
-// a rename between them names only the two files, so a share that looks every folder of a path up again (one
-// that keeps no names) is asked for no folder on the way. Descriptors of a folder that went are kept (another
-// thread may be using them) and the folder opened anew.
-struct LockFolders {
-  int folder = -1;
-  int own = -1;
-};
-
-class LockFolderTable {
- public:
-  LockFolders Of(const QString& folder) {
-    std::lock_guard<std::mutex> hold(mutex_);
-    for (const auto& [name, fds] : open_)
-      if (name == folder) return fds;
-    LockFolders fds;
-    fds.folder = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    fds.own = ::open(QFile::encodeName(folder + QStringLiteral("/.lxlink")).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fds.folder < 0 || fds.own < 0) {
-      if (fds.folder >= 0) ::close(fds.folder);
-      if (fds.own >= 0) ::close(fds.own);
-      return {};
-    }
-    open_.append({folder, fds});
-    return fds;
-  }
-  void Forget(const QString& folder) {
-    std::lock_guard<std::mutex> hold(mutex_);
-    for (qsizetype i = 0; i < open_.size(); ++i)
-      if (open_[i].first == folder) open_.removeAt(i--);
-  }
-
- private:
-  std::mutex mutex_;
-  QList<std::pair<QString, LockFolders>> open_;
-};
-
-LockFolderTable& Folders() {
-  static LockFolderTable table;
-  return table;
-}
-
-const char* LeafOf(const QByteArray& path) {
-  const qsizetype slash = path.lastIndexOf('/');
-  return path.constData() + slash + 1;
-}
-
-// Renames `from` to `to`, one a private file and the other a lock file of `folder`, never replacing a file: 0,
-// or the error. Not found through the folders opened (the file is not there, or a folder was removed since
-// it was opened, and maybe made again), the rename goes by the paths.
-int RenameNoReplace(const QString& folder, const QByteArray& from, const QByteArray& to, bool toLock) {
-  const LockFolders fds = Folders().Of(folder);
-  if (fds.folder >= 0) {
-    if (::renameat2(toLock ? fds.own : fds.folder, LeafOf(from), toLock ? fds.folder : fds.own, LeafOf(to),
-                    RENAME_NOREPLACE) == 0)
-      return 0;
-    if (errno != ENOENT) return errno;
-  }
-  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) return errno;
-  if (fds.folder >= 0) Folders().Forget(folder);
-  return 0;
+// Renames `from` to `to`, one a private file and the other a lock file, never replacing a file: 0, or the
+// error. On a share through the folders' places (FolderPlaces.h), so a share that keeps no names is asked for
+// no folder on the way.
+int RenameNoReplace(const QByteArray& from, const QByteArray& to) {
+  return RenameInPlace(from, to, RENAME_NOREPLACE) == 0 ? 0 : errno;
 }
 
 QString FolderOf(const QString& nativePath) {
@@ -394,7 +338,7 @@ int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) 
     // (one remove) is a call the commit waits for.
     const bool renames = pool.Renames(folder) && CallLanes::OnLane();
     if (renames) {
-      error = RenameNoReplace(folder, pool.Path(i), path, true);
+      error = RenameNoReplace(pool.Path(i), path);
       if (error == 0) {
         pool.Moved(i, path);
         return 0;
@@ -423,7 +367,7 @@ bool RemoveLockFile(const QString& nativePath) {
   const QByteArray path = QFile::encodeName(nativePath);
   const int moved = pool.MovedTo(path);
   if (moved >= 0) {
-    const int error = RenameNoReplace(FolderOf(nativePath), path, pool.Path(moved), false);
+    const int error = RenameNoReplace(path, pool.Path(moved));
     if (error == 0) {
       pool.MovedBack(moved);
       return true;

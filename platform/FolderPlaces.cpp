@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -154,7 +155,8 @@ int FolderPlaces::Stat(const QByteArray& nativePath, struct stat* st) {
   return ::stat(nativePath.constData(), st);
 }
 
-int FolderPlaces::Link(const QByteArray& from, const QByteArray& to) {
+int FolderPlaces::OnPlacesOfTwo(const QByteArray& from, const QByteArray& to,
+                                const std::function<int(int, const char*, int, const char*)>& call) {
   QByteArray fromFolder, toFolder;
   const char* fromLeaf = nullptr;
   const char* toLeaf = nullptr;
@@ -162,16 +164,33 @@ int FolderPlaces::Link(const QByteArray& from, const QByteArray& to) {
   const int fromPlace = split ? PlaceOf(fromFolder) : -1;
   const int toPlace = fromPlace >= 0 ? PlaceOf(toFolder) : -1;
   if (toPlace >= 0) {
-    if (::linkat(fromPlace, fromLeaf, toPlace, toLeaf, 0) == 0) return 0;
+    if (call(fromPlace, fromLeaf, toPlace, toLeaf) == 0) return 0;
     const int error = errno;
-    // Not found: the file, or one of the folders is gone (then both are tried by their paths).
+    // Not found: a file, or one of the folders is gone (then both are tried by their paths).
     const bool gone = error != EINTR && (Gone(fromFolder, fromPlace, error) | Gone(toFolder, toPlace, error));
     if (!gone) {
       errno = error;
       return -1;
     }
   }
+  errno = 0;
+  return -1;
+}
+
+int FolderPlaces::Link(const QByteArray& from, const QByteArray& to) {
+  const int r = OnPlacesOfTwo(from, to, [](int fromFd, const char* fromLeaf, int toFd, const char* toLeaf) {
+    return ::linkat(fromFd, fromLeaf, toFd, toLeaf, 0);
+  });
+  if (r == 0 || errno != 0) return r;
   return ::link(from.constData(), to.constData());
+}
+
+int FolderPlaces::Rename(const QByteArray& from, const QByteArray& to, unsigned int flags) {
+  const int r = OnPlacesOfTwo(from, to, [flags](int fromFd, const char* fromLeaf, int toFd, const char* toLeaf) {
+    return ::renameat2(fromFd, fromLeaf, toFd, toLeaf, flags);
+  });
+  if (r == 0 || errno != 0) return r;
+  return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), flags);
 }
 
 int FolderPlaces::Unlink(const QByteArray& nativePath) {
@@ -198,5 +217,9 @@ int StatInPlace(const QByteArray& nativePath, struct stat* st) { return ProcessP
 int LinkInPlace(const QByteArray& from, const QByteArray& to) { return ProcessPlaces().Link(from, to); }
 
 int UnlinkInPlace(const QByteArray& nativePath) { return ProcessPlaces().Unlink(nativePath); }
+
+int RenameInPlace(const QByteArray& from, const QByteArray& to, unsigned int flags) {
+  return ProcessPlaces().Rename(from, to, flags);
+}
 
 }  // namespace lx::platform

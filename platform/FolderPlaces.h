@@ -32,6 +32,8 @@ int StatInPlace(const QByteArray& nativePath, struct stat* st);
 // link(2) of the absolute `from` as `to`, and unlink(2) of `nativePath`, through their folders' places on a
 // share: 0, or -1 with errno.
 int LinkInPlace(const QByteArray& from, const QByteArray& to);
+// renameat2(2) of the absolute `from` to `to` with `flags`, through their folders' places on a share.
+int RenameInPlace(const QByteArray& from, const QByteArray& to, unsigned int flags);
 int UnlinkInPlace(const QByteArray& nativePath);
 
 // The places of one process (OpenInPlace and StatInPlace use the process's table); `keeps` tells whether a
@@ -46,6 +48,7 @@ class FolderPlaces {
   int Open(const QByteArray& nativePath, int flags, mode_t mode);
   int Stat(const QByteArray& nativePath, struct stat* st);
   int Link(const QByteArray& from, const QByteArray& to);
+  int Rename(const QByteArray& from, const QByteArray& to, unsigned int flags);
   int Unlink(const QByteArray& nativePath);
   // The folders held as places now.
   qsizetype size() const;
@@ -55,6 +58,10 @@ class FolderPlaces {
   int PlaceOf(const QByteArray& folder);
   // The place `fd` of `folder` failed with `error`: true when its folder is gone (the place is given up).
   bool Gone(const QByteArray& folder, int fd, int error);
+  // `call` on the places of the folders of `from` and `to` (with their names), or -1 with errno 0 when one has
+  // none or a folder is gone (the caller then goes by the paths); its result, errno kept, otherwise.
+  int OnPlacesOfTwo(const QByteArray& from, const QByteArray& to,
+                    const std::function<int(int, const char*, int, const char*)>& call);
 
   std::function<bool(int)> keeps_;
   mutable std::mutex mutex_;

@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/CallLanes.h"
 #include "platform/ClosesBehind.h"
 #include "platform/Files.h"
 #include "platform/FilesAhead.h"
@@ -202,22 +201,13 @@ bool WriteAllTo(int fd, const QByteArray& bytes) {
 }  // namespace
 
 QList<bool> AppendToDataFiles(CallLanes& lanes, const QList<std::pair<QString, QByteArray>>& appends) {
-  QList<bool> written(appends.size(), false);
-  QList<int> fds(appends.size(), -1);
-  QList<qsizetype> ahead;
-  for (qsizetype i = 0; i < appends.size(); ++i) {
-    fds[i] = BorrowFileAhead(appends[i].first, O_WRONLY | O_APPEND, nullptr);
-    if (fds[i] >= 0) ahead.append(i);
-  }
-  // Each call writes only its own element.
-  bool* const w = written.data();
-  lanes.Spread(ahead.size(), [&](qsizetype k) { w[ahead[k]] = WriteAllTo(fds[ahead[k]], appends[ahead[k]].second); });
-  for (const qsizetype i : ahead) {
-    DropReadAhead(fds[i]);
-    ReturnFileAhead(fds[i]);
-  }
+  QStringList paths;
+  for (const auto& a : appends) paths.append(a.first);
+  const QList<int> ahead = WriteFilesAhead(lanes, paths, O_WRONLY | O_APPEND,
+                                           [&](qsizetype i, int fd) { return WriteAllTo(fd, appends[i].second); });
+  QList<bool> written;
   for (qsizetype i = 0; i < appends.size(); ++i)
-    if (fds[i] < 0) written[i] = AppendToDataFile(appends[i].first, appends[i].second);
+    written.append(ahead[i] < 0 ? AppendToDataFile(appends[i].first, appends[i].second) : ahead[i] == 1);
   return written;
 }
 

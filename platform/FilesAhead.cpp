@@ -238,6 +238,25 @@ void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files) {
     if (o.fd >= 0) Table().append(o);
 }
 
+QList<int> WriteFilesAhead(CallLanes& lanes, const QStringList& suitePaths, int flags,
+                           const std::function<bool(qsizetype, int)>& write) {
+  QList<int> results(suitePaths.size(), -1);
+  QList<int> fds(suitePaths.size(), -1);
+  QList<qsizetype> ahead;
+  for (qsizetype i = 0; i < suitePaths.size(); ++i) {
+    fds[i] = BorrowFileAhead(suitePaths[i], flags, nullptr);
+    if (fds[i] >= 0) ahead.append(i);
+  }
+  // Each call writes only its own element.
+  int* const r = results.data();
+  lanes.Spread(ahead.size(), [&](qsizetype k) { r[ahead[k]] = write(ahead[k], fds[ahead[k]]) ? 1 : 0; });
+  for (const qsizetype i : ahead) {
+    DropReadAhead(fds[i]);
+    ReturnFileAhead(fds[i]);
+  }
+  return results;
+}
+
 bool CloseFilesAhead(CallLanes* lanes) {
   const QList<int> fds = TakeOutFilesAhead();
   QList<int> results(fds.size(), 0);

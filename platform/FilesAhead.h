@@ -19,7 +19,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace lx::platform {
@@ -79,6 +81,11 @@ class FilesAheadPlan {
   CallLanes* lanes_ = nullptr;
 };
 
+// Runs write(i, fd) side by side on `lanes` for each file of `suitePaths` this thread opened ahead with `flags`
+// (the descriptor opened ahead; what was read ahead of it is dropped after): per file 1 written, 0 failed, -1
+// not opened ahead (written by the caller's own way).
+QList<int> WriteFilesAhead(CallLanes& lanes, const QStringList& suitePaths, int flags,
+                           const std::function<bool(qsizetype, int)>& write);
 // Closes every file this thread opened ahead, side by side on `lanes` when given. False when a close
 // reported an error.
 bool CloseFilesAhead(CallLanes* lanes);

@@ -264,33 +264,22 @@ int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText,
 
 QList<int> AppendNewNumberLines(platform::CallLanes& lanes, const QString& entryNumberText,
                                const QList<IndexAppend>& appends) {
-  QList<int> results(appends.size(), kIndexFileFailed);
-  QList<qsizetype> ahead;  // the appends to files opened ahead, with their descriptors and lines
-  QList<int> fds;
+  QStringList paths;
   QList<QByteArray> lines;
-  for (qsizetype i = 0; i < appends.size(); ++i) {
-    const IndexAppend& a = appends[i];
-    if (a.words.isEmpty()) {
-      results[i] = kIndexWritten;
-      continue;
-    }
-    const QString suitePath = IndexWordFolderPath(a.key.a, a.key.b) + QLatin1Char('\\') + QString::number(a.key.c);
-    const int fd = platform::BorrowFileAhead(suitePath, O_RDWR | O_APPEND, nullptr);
-    if (fd < 0) continue;
-    ahead.append(i);
-    fds.append(fd);
+  for (const IndexAppend& a : appends) {
+    paths.append(a.words.isEmpty() ? QString()
+                                   : IndexWordFolderPath(a.key.a, a.key.b) + QLatin1Char('\\') + QString::number(a.key.c));
     lines.append(NewNumberLines(entryNumberText, a.words));
   }
-  // Each call writes only its own element.
-  int* const r = results.data();
-  lanes.Spread(ahead.size(), [&](qsizetype k) {
-    r[ahead[k]] = AppendLinesTo(fds[k], lines[k], appends[ahead[k]].tail) ? kIndexWritten : kIndexFileFailed;
-  });
-  for (const int fd : fds) platform::ReturnFileAhead(fd);
-  for (qsizetype i = 0; i < appends.size(); ++i)
-    if (!ahead.contains(i) && !appends[i].words.isEmpty())
-      results[i] = WriteIndexFileWords(appends[i].key, entryNumberText, appends[i].words, IndexWrite::NewNumber,
-                                       appends[i].tail);
+  const QList<int> ahead = platform::WriteFilesAhead(
+      lanes, paths, O_RDWR | O_APPEND, [&](qsizetype i, int fd) { return AppendLinesTo(fd, lines[i], appends[i].tail); });
+  QList<int> results;
+  for (qsizetype i = 0; i < appends.size(); ++i) {
+    const IndexAppend& a = appends[i];
+    if (a.words.isEmpty()) results.append(kIndexWritten);
+    else if (ahead[i] >= 0) results.append(ahead[i] == 1 ? kIndexWritten : kIndexFileFailed);
+    else results.append(WriteIndexFileWords(a.key, entryNumberText, a.words, IndexWrite::NewNumber, a.tail));
+  }
   return results;
 }
 

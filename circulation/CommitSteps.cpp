@@ -77,6 +77,23 @@ QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, i
   return files;
 }
 
+QStringList TogetherFiles(int placeFile, bool statistics, int userKind, const QString& userId) {
+  const QDate today = platform::Today();
+  const int year = lending::SchoolYearOf(today);
+  QStringList files{lending::KirokuFilePath(QLatin1Char('A'), today), lending::KirokuFilePath(QLatin1Char('B'), today)};
+  if (statistics) {
+    files << lending::KtoukeiPath(year);
+    if (placeFile >= 0) files << lending::TtkPath(year, placeFile);
+  }
+  files << lending::UserkasiPath(userKind, userId);
+  return files;
+}
+
+int NoteUnwritten(CirculationDesk& desk, const QStringList& files) {
+  for (const QString& f : files) desk.Log(1, QStringLiteral("201047"), QStringLiteral("記録失敗"), f);
+  return files.isEmpty() ? 0 : -4;
+}
+
 void CounterCommitLocks::TakeLocks(const QList<int>& placeFiles, const QStringList& others,
                                    const QList<platform::AheadFile>& ahead) {
   QList<int> files;

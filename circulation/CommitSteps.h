@@ -51,6 +51,16 @@ QStringList CountLocks(bool statistics, const QStringList& userkasi);
 QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, int materialNumber, int placeFile,
                                      int placeRecord, bool statistics, int userKind, const QString& userId);
 
+// The files a line of a commit writes that wait on none of one another, written side by side on a share
+// (platform/WritesTogether.h): today's history files, the statistics (`statistics`: a lend's day records and
+// its lending file's monthly counts) and the borrower's summary. The lending record is written before them,
+// the school's totals after them.
+QStringList TogetherFiles(int placeFile, bool statistics, int userKind, const QString& userId);
+
+// The files of TogetherFiles a write failed to (WritesTogether::Finish), each logged: -4 when there is one (the
+// counts' failure the operator is told of), else 0.
+int NoteUnwritten(CirculationDesk& desk, const QStringList& files);
+
 // The opening of a commit: the privacy countdown stopped and the start logged with the lines to work.
 void OpenCommit(CirculationDesk& desk, const QString& event, const QString& message, qsizetype lines);
 

@@ -5,6 +5,7 @@
 #include "circulation/WorkLines.h"
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
+#include "platform/WritesTogether.h"
 #include "store/collection/EntrySlots.h"
 #include "store/lending/KasiRecord.h"
 #include "store/lending/Kasiinfo.h"
@@ -288,10 +289,17 @@ void WorkLendLine(LendRun& run, int pass, qsizetype i) {
     desk.Log(9, QStringLiteral("201075"), QStringLiteral("処理：データ ") + QString::number(i), WorkLineLogHead(w.item.text));
   if (!CheckLine(w) || !LockLine(w) || !ReReadLine(w)) return;
   LeaveQueue(w);
-  if (!WriteLoanRecord(w)) return;
-  EndReservation(w);
-  CountStatistics(w);
-  CountUser(w);
+  {
+    // After the record, its history, the statistics and the borrower's summary go side by side on a share.
+    platform::WritesTogether together(
+        desk.session->lanes.get(),
+        TogetherFiles(w.item.placeFile, true, run.borrower.kind, run.borrower.idText));
+    if (!WriteLoanRecord(w)) return;
+    EndReservation(w);
+    CountStatistics(w);
+    CountUser(w);
+    NoteCount(NoteUnwritten(desk, together.Finish()), run.userkasiWorst);
+  }
   CountSummary(w);
   MarkCopyLent(w);
   NoteReading(w);

@@ -7,6 +7,7 @@
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
+#include "platform/WritesTogether.h"
 #include "store/lending/KasiRecord.h"
 #include "store/lending/Kasiinfo.h"
 #include "store/lending/Userkasi.h"
@@ -205,9 +206,12 @@ int ReturnUserKind(const QString& userId) {
 
 // The user and the summary: the borrower's summary counts the return, then the school's totals, last, while
 // the record's lock is held (after the loan it undoes).
-void CountReturn(ReturnRun& run, const PassTexts& t, const QString& userId) {
+// On a share the summary's write goes beside the record's history lines (`together`), before the totals.
+void CountReturn(ReturnRun& run, const PassTexts& t, const QString& userId, platform::WritesTogether& together) {
   lending::LendingContext& lc = *run.desk.lending;
-  const int summary = lending::WriteUserkasiOnReturn(lc, ReturnUserKind(userId), userId, 0, 0, 0, 0, platform::Today().month());
+  int summary = lending::WriteUserkasiOnReturn(lc, ReturnUserKind(userId), userId, 0, 0, 0, 0, platform::Today().month());
+  const int unwritten = NoteUnwritten(run.desk, together.Finish());
+  if (summary == 0) summary = unwritten;
   lending::KasiinfoChange one;
   one.returns = 1;
   const int totals = lending::WriteKasiinfo(lc, one);
@@ -236,11 +240,18 @@ void WorkReturnLine(ReturnRun& run, int pass, qsizetype i) {
   lc.registrationNumber = w.number;
   lc.userId = userId;
   if (!run.locks.TakeLendingFile(w.placeFile) || !ReReadReturnLine(run, w, i, userId)) return;
+  platform::WritesTogether together(desk.session->lanes.get(),
+                                    TogetherFiles(w.placeFile, false, ReturnUserKind(userId), userId));
   const int written = WriteReturnRecord(run, w, t);
   if (written == -9) run.list.removeAt(i);
-  if (written < 0) return;
+  if (written < 0) {
+    const int unwritten = NoteUnwritten(desk, together.Finish());
+    if (unwritten < 0 && run.summaryWorst == 0) run.summaryWorst = unwritten;
+    return;
+  }
+  // A hold dialog lets go of the commit's other locks: what waits to be written is written before.
   HandOverReturned(run, w, pass, written);
-  CountReturn(run, t, userId);
+  CountReturn(run, t, userId, together);
   run.list.removeAt(i);
   run.returnedHere.insert(qint64(w.placeFile) * 100000 + w.placeRecord);
   ++run.out.returned;

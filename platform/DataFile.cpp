@@ -13,6 +13,7 @@
 #include "platform/FilesAhead.h"
 #include "platform/FolderPlaces.h"
 #include "platform/Paths.h"
+#include "platform/WritesTogether.h"
 
 namespace lx::platform {
 namespace {
@@ -37,6 +38,7 @@ int OpenDataFile(const QString& suitePath, int flags, QString* native) {
   const bool writes = (flags & O_ACCMODE) != O_RDONLY;
   const int ahead = BorrowFileAhead(suitePath, flags, native);
   if (ahead >= 0) {
+    MakeHeldWrites(ahead);  // a descriptor of its own meets the file with every write of the commit
     const int fd = ::fcntl(ahead, F_DUPFD_CLOEXEC, 0);
     // Writes through the copy pass by what was read ahead of the file.
     if (writes) DropReadAhead(ahead);
@@ -103,6 +105,7 @@ bool DataFile::ReadAt(qint64 offset, qsizetype size, QByteArray& out) const {
   }
   // A file opened ahead: the bytes read with its open, when they hold the range.
   if (borrowed_ && ReadFileAhead(fd_, offset, size, out)) return true;
+  if (borrowed_) MakeHeldWrites(fd_);
   out.resize(size);
   qsizetype got = 0;
   while (got < size) {
@@ -148,6 +151,8 @@ bool DataFile::ReadAll(QByteArray& out) const {
 
 bool DataFile::WriteAt(qint64 offset, const QByteArray& bytes) const {
   if (fd_ < 0 || offset < 0) return false;
+  // A file opened ahead whose writes wait to go with others of the commit (WritesTogether.h).
+  if (borrowed_ && HoldWrite(fd_, offset, bytes)) return true;
   qsizetype done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::pwrite(fd_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
@@ -161,6 +166,7 @@ bool DataFile::WriteAt(qint64 offset, const QByteArray& bytes) const {
 }
 
 qint64 DataFile::Size() const {
+  if (borrowed_) MakeHeldWrites(fd_);
   struct stat st {};
   if (fd_ < 0 || ::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) return -1;
   return st.st_size;
@@ -201,13 +207,24 @@ bool WriteAllTo(int fd, const QByteArray& bytes) {
 }  // namespace
 
 QList<bool> AppendToDataFiles(CallLanes& lanes, const QList<std::pair<QString, QByteArray>>& appends) {
+  QList<bool> written(appends.size(), true);
+  // The appends held back to go with the commit's other writes (WritesTogether.h) are left out here.
+  QList<qsizetype> rest;
   QStringList paths;
-  for (const auto& a : appends) paths.append(a.first);
-  const QList<int> ahead = WriteFilesAhead(lanes, paths, O_WRONLY | O_APPEND,
-                                           [&](qsizetype i, int fd) { return WriteAllTo(fd, appends[i].second); });
-  QList<bool> written;
-  for (qsizetype i = 0; i < appends.size(); ++i)
-    written.append(ahead[i] < 0 ? AppendToDataFile(appends[i].first, appends[i].second) : ahead[i] == 1);
+  for (qsizetype i = 0; i < appends.size(); ++i) {
+    const int fd = BorrowFileAhead(appends[i].first, O_WRONLY | O_APPEND, nullptr);
+    const bool held = fd >= 0 && HoldWrite(fd, -1, appends[i].second);
+    if (fd >= 0) ReturnFileAhead(fd);
+    if (held) continue;
+    rest.append(i);
+    paths.append(appends[i].first);
+  }
+  const QList<int> ahead = WriteFilesAhead(
+      lanes, paths, O_WRONLY | O_APPEND, [&](qsizetype k, int fd) { return WriteAllTo(fd, appends[rest[k]].second); });
+  for (qsizetype k = 0; k < rest.size(); ++k) {
+    const auto& a = appends[rest[k]];
+    written[rest[k]] = ahead[k] < 0 ? AppendToDataFile(a.first, a.second) : ahead[k] == 1;
+  }
   return written;
 }
 
@@ -217,6 +234,10 @@ bool AppendToDataFile(const QString& suitePath, const QByteArray& bytes) {
   QString native;
   // A history file opened ahead by a commit was opened without following a link too (FilesAhead.cpp).
   const int ahead = BorrowFileAhead(suitePath, O_WRONLY | O_APPEND, &native);
+  if (ahead >= 0 && HoldWrite(ahead, -1, bytes)) {
+    ReturnFileAhead(ahead);
+    return true;
+  }
   int fd = ahead >= 0 ? ahead : OpenDataFile(suitePath, kFlags, &native);
   if (fd < 0 && Missing(errno)) {
     // The folder is not there yet: made once, then the file.

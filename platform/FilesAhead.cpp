@@ -1,9 +1,11 @@
 #include "platform/FilesAhead.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,7 +16,9 @@
 
 #include "platform/CallLanes.h"
 #include "platform/DataFile.h"
+#include "platform/FolderPlaces.h"
 #include "platform/Paths.h"
+#include "platform/WritesTogether.h"
 
 namespace lx::platform {
 
@@ -155,12 +159,13 @@ QList<AheadOpened> Wanted(const QList<AheadFile>& files, bool sideBySide, QStrin
   return wanted;
 }
 
-// Opens one file ahead (or looks it up), and reads its ranges.
-void OpenAhead(AheadOpened& o) {
+// Opens one file ahead (or looks it up), and reads its ranges (after `beforeRead`, when given).
+void OpenAhead(AheadOpened& o, const std::function<void()>& beforeRead = {}) {
   if (o.flags != kLookUpOnly) {
     // An append never follows a link in the file's place (Files.h), opened ahead or not.
     const int noFollow = (o.flags & O_APPEND) != 0 ? O_NOFOLLOW : 0;
     o.fd = OpenDataFile(o.suitePath, o.flags | noFollow, &o.native);
+    if (beforeRead) beforeRead();
     if (o.fd >= 0 && !o.reads.isEmpty()) ReadAhead(o);
     return;
   }
@@ -174,6 +179,7 @@ struct FilesAheadPlan::Planned {
   AheadOpened file;
   QString lock;
   int lane = -1;  // a lane of its own beside the lock's first file (-1: the thread that took the lock)
+  int lookLane = -1;  // the lane that looks at a file to be read as it is opened (-1: none)
 };
 
 FilesAheadPlan::FilesAheadPlan(const QList<AheadFile>& files, bool sideBySide) : planned_(new QList<Planned>) {
@@ -200,6 +206,8 @@ void FilesAheadPlan::SpreadOver(CallLanes& lanes, int firstFreeLane) {
     }
     if (next >= 0 && next < CallLanes::kLanes) p.lane = next++;
   }
+  for (Planned& p : *planned_)
+    if (!p.file.reads.isEmpty() && next >= 0 && next < CallLanes::kLanes) p.lookLane = next++;
 }
 
 void FilesAheadPlan::OpenUnder(const QString& lock) {
@@ -211,9 +219,31 @@ void FilesAheadPlan::OpenUnder(const QString& lock) {
     under.append(i);
     on.append(p[i].lane);
   }
+  // On a share a file this terminal wrote has its attributes fetched again before it is read (the read waits
+  // a round trip for them): looked at beside its open, on a lane of its own, the read goes once both are
+  // answered. A look after the lock is taken sees the file as it is under the lock.
+  QList<qsizetype> looks;
+  for (qsizetype k = 0; k < under.size(); ++k)
+    if (p[under[k]].lookLane >= 0) {
+      looks.append(k);
+      on.append(p[under[k]].lookLane);
+    }
   if (lanes_ && on.size() > 1 && std::any_of(on.cbegin(), on.cend(), [](int lane) { return lane >= 0; })) {
-    // Each call writes only its own element.
-    lanes_->RunOn(on, [&](qsizetype k) { OpenAhead(p[under[k]].file); });
+    const qsizetype opens = under.size();
+    const std::unique_ptr<std::atomic<bool>[]> looked(new std::atomic<bool>[static_cast<size_t>(opens)]());
+    // Each call writes only its own element; a look waits for nothing.
+    lanes_->RunOn(on, [&](qsizetype j) {
+      if (j >= opens) {
+        const qsizetype k = looks[j - opens];
+        struct stat st {};
+        (void)StatInPlace(QFile::encodeName(SpeltPath(p[under[k]].file.suitePath)), &st);
+        looked[k].store(true);
+        looked[k].notify_all();
+        return;
+      }
+      if (p[under[j]].lookLane < 0) OpenAhead(p[under[j]].file);
+      else OpenAhead(p[under[j]].file, [&looked, j] { looked[j].wait(false); });
+    });
     return;
   }
   for (const qsizetype i : under) OpenAhead(p[i].file);
@@ -245,7 +275,9 @@ QList<int> WriteFilesAhead(CallLanes& lanes, const QStringList& suitePaths, int 
   QList<qsizetype> ahead;
   for (qsizetype i = 0; i < suitePaths.size(); ++i) {
     fds[i] = BorrowFileAhead(suitePaths[i], flags, nullptr);
-    if (fds[i] >= 0) ahead.append(i);
+    if (fds[i] < 0) continue;
+    MakeHeldWrites(fds[i]);  // each file's writes in their order
+    ahead.append(i);
   }
   // Each call writes only its own element.
   int* const r = results.data();
@@ -269,6 +301,7 @@ bool CloseFilesAhead(CallLanes* lanes) {
 }
 
 QList<int> TakeOutFilesAhead() {
+  MakeHeldWrites(-1);  // no write outlives the files' locks
   QList<int> fds;
   if (Table().isEmpty()) return fds;
   for (const AheadOpened& o : TakeOut([](const AheadOpened&) { return true; })) fds.append(o.fd);
@@ -283,6 +316,13 @@ int BorrowFileAhead(const QString& suitePath, int flags, QString* native) {
     return o.fd;
   }
   return -1;
+}
+
+QString KeepFileAhead(int fd) {
+  AheadOpened* const o = TableEntry(fd);
+  if (!o) return {};
+  ++o->borrowers;
+  return o->suitePath;
 }
 
 void ReturnFileAhead(int fd) {
@@ -304,6 +344,7 @@ void ReturnFileAhead(int fd) {
 
 void ForgetFileAhead(const QString& nativePath) {
   if (Table().isEmpty()) return;
+  MakeHeldWrites(-1);
   for (const AheadOpened& o : TakeOut([&](const AheadOpened& e) { return e.native == nativePath; })) ::close(o.fd);
 }
 
@@ -338,8 +379,14 @@ void DropReadAhead(int fd) {
 }
 
 void DropReadAheadOf(const QString& suitePath, const QString& nativePath) {
-  for (AheadOpened& o : Table())
-    if (o.native == nativePath || o.suitePath.compare(suitePath, Qt::CaseInsensitive) == 0) o.spans.clear();
+  QList<int> fds;
+  for (AheadOpened& o : Table()) {
+    if (o.native != nativePath && o.suitePath.compare(suitePath, Qt::CaseInsensitive) != 0) continue;
+    o.spans.clear();
+    fds.append(o.fd);
+  }
+  // Another descriptor writes the file after what the commit wrote of it.
+  for (const int fd : fds) MakeHeldWrites(fd);
 }
 
 }  // namespace lx::platform

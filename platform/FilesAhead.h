@@ -5,8 +5,9 @@
 // DataFile opens of its thread that name one of them (the same suite path and open flags) get the open
 // descriptor, and their closes leave it open. CloseFilesAhead closes them all side by side; a commit calls it
 // before it lets go of a lock, so no descriptor outlives the lock it was opened under (another terminal may
-// replace the file after that). Writes go to the file itself, when and in the order the commit makes them:
-// what a commit cut off leaves on disk is what it left before.
+// replace the file after that). Writes go to the file itself, when and in the order the commit makes them
+// (but for those a WritesTogether holds back to go side by side, WritesTogether.h): what a commit cut off
+// leaves on disk is what it left before.
 //
 // Where calls go side by side (a share), each file is read with its open, on the same lane, in the ranges
 // the commit will read of it (AheadFile::reads): the commit's reads through a DataFile on the descriptor
@@ -98,6 +99,9 @@ QList<int> TakeOutFilesAhead();
 // stays open when the files ahead are closed meanwhile, until it is given back).
 int BorrowFileAhead(const QString& suitePath, int flags, QString* native);
 void ReturnFileAhead(int fd);
+// The file this thread opened ahead as `fd` borrowed again by its descriptor: its suite path (empty, nothing
+// borrowed, when `fd` is none of them). Given back by ReturnFileAhead.
+QString KeepFileAhead(int fd);
 // A file replaced by one renamed over it (WriteFileAtomic): a descriptor opened ahead on it is closed, so
 // the next open meets the new file.
 void ForgetFileAhead(const QString& nativePath);

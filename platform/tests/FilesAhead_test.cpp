@@ -6,15 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "platform/CallLanes.h"
 #include "platform/DataFile.h"
 #include "platform/Files.h"
 #include "platform/TestRoots.h"
+#include "platform/WritesTogether.h"
 
 using namespace lx::platform;
 
@@ -253,6 +256,98 @@ TEST_F(FilesAheadTest, OnLocalDiskNothingIsReadAhead) {
   QByteArray bytes;
   ASSERT_TRUE(f.ReadAt(0, 3, bytes));
   EXPECT_EQ(bytes, "ABC");
+}
+
+// On a share the writes of a commit's files named to a WritesTogether wait for its finish, and then reach the
+// files side by side, each file's in their order; the commit's reads see them meanwhile, and writes to a file
+// not named, or after the finish, go at once.
+TEST_F(FilesAheadTest, WritesHeldTogetherReachTheirFilesWhenTheyFinish) {
+  Put("abcdef");
+  const QString other = QStringLiteral("\\LXBASEGYO\\KASIDASI\\other.txt");
+  const QString history = QStringLiteral("\\LXBASEGYO\\KASIDASI\\history.txt");
+  for (const char* name : {"other.txt", "history.txt"}) {
+    QFile f(roots.data() + "/LXBASEGYO/KASIDASI/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0\n");
+  }
+  const auto onDisk = [&](const char* name) {
+    QByteArray bytes;
+    return ReadWholeFile(roots.data() + "/LXBASEGYO/KASIDASI/" + name, bytes) ? bytes : QByteArray("<missing>");
+  };
+  MakeSlow(lanes);
+  OpenFilesAhead(lanes, {{suite, O_RDWR, {{0, 6}}}, {other, O_RDWR, {{0, 2}}}, {history, O_WRONLY | O_APPEND}});
+  WritesTogether together(&lanes, {suite, history});
+  {
+    DataFile f(suite, DataFile::kReadWrite);
+    EXPECT_TRUE(f.WriteAt(0, "X"));
+    EXPECT_TRUE(f.WriteAt(0, "Yz"));
+    QByteArray bytes;
+    ASSERT_TRUE(f.ReadAt(0, 3, bytes));
+    EXPECT_EQ(bytes, "Yzc");
+    EXPECT_TRUE(f.Close());
+    DataFile o(other, DataFile::kReadWrite);
+    EXPECT_TRUE(o.WriteAt(0, "1"));
+  }
+  EXPECT_TRUE(AppendToDataFile(history, "1\n"));
+  EXPECT_EQ(AppendToDataFiles(lanes, {{history, "2\n"}}), QList<bool>{true});
+  EXPECT_EQ(OnDisk(), "abcdef");
+  EXPECT_EQ(onDisk("history.txt"), "0\n");
+  EXPECT_EQ(onDisk("other.txt"), "1\n");
+  EXPECT_TRUE(together.Finish().isEmpty());
+  EXPECT_EQ(OnDisk(), "Yzcdef");
+  EXPECT_EQ(onDisk("history.txt"), "0\n1\n2\n");
+  EXPECT_TRUE(AppendToDataFile(history, "3\n"));
+  EXPECT_EQ(onDisk("history.txt"), "0\n1\n2\n3\n");
+}
+
+// What would meet a file without the writes held back for it makes them first: a read that what was read
+// ahead does not answer, its size, and the close of the files ahead (before their locks go). Where calls are
+// quick nothing is held back.
+TEST_F(FilesAheadTest, WhatWouldMeetAFileWithoutItsHeldWritesMakesThemFirst) {
+  Put("abcdef");
+  MakeSlow(lanes);
+  OpenFilesAhead(lanes, {{suite, O_RDWR, {{0, 2}}}});
+  {
+    WritesTogether together(&lanes, {suite});
+    DataFile f(suite, DataFile::kReadWrite);
+    EXPECT_TRUE(f.WriteAt(4, "Q"));
+    EXPECT_EQ(OnDisk(), "abcdef");
+    QByteArray bytes;
+    ASSERT_TRUE(f.ReadAt(3, 2, bytes));
+    EXPECT_EQ(bytes, "dQ");
+    EXPECT_TRUE(f.WriteAt(6, "gh"));
+    EXPECT_EQ(f.Size(), 8);
+    EXPECT_TRUE(f.WriteAt(0, "A"));
+    f.Close();
+    EXPECT_TRUE(CloseFilesAhead(&lanes));
+    EXPECT_EQ(OnDisk(), "AbcdQfgh");
+    EXPECT_TRUE(together.Finish().isEmpty());
+  }
+  // A write the file system refuses (past the process's file size limit here) is told by the finish.
+  OpenFilesAhead(lanes, {{suite, O_RDWR, {{0, 2}}}});
+  {
+    WritesTogether together(&lanes, {suite});
+    DataFile f(suite, DataFile::kReadWrite);
+    EXPECT_TRUE(f.WriteAt(64, "late"));
+    rlimit was {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
+    rlimit small = was;
+    small.rlim_cur = 16;
+    const sighandler_t before = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QStringList failed = together.Finish();
+    setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, before);
+    EXPECT_EQ(failed, QStringList{suite});
+    EXPECT_EQ(OnDisk(), "AbcdQfgh");
+  }
+  CloseFilesAhead(&lanes);
+  CallLanes quick;
+  OpenFilesAhead(quick, {{suite, O_RDWR}});
+  WritesTogether together(&quick, {suite});
+  DataFile f(suite, DataFile::kReadWrite);
+  EXPECT_TRUE(f.WriteAt(0, "z"));
+  EXPECT_EQ(OnDisk(), "zbcdQfgh");
 }
 
 // A call given to a lane always runs on that lane's thread, so what a thread keeps for itself stays with the

@@ -1,0 +1,121 @@
+#include "platform/WritesTogether.h"
+
+#include <cerrno>
+
+#include <unistd.h>
+
+#include <QList>
+
+#include "platform/CallLanes.h"
+#include "platform/FilesAhead.h"
+
+namespace lx::platform {
+
+struct WritesTogether::Held {
+  struct Write {
+    int fd = -1;
+    qint64 offset = -1;  // negative: an append
+    QByteArray bytes;
+    QString suitePath;
+  };
+  CallLanes* lanes = nullptr;
+  QStringList paths;
+  QList<Write> writes;
+  QStringList failed;
+};
+
+namespace {
+
+WritesTogether::Held*& Current() {
+  thread_local WritesTogether::Held* current = nullptr;
+  return current;
+}
+
+bool WriteHeld(const WritesTogether::Held::Write& w) {
+  qsizetype done = 0;
+  while (done < w.bytes.size()) {
+    const char* const from = w.bytes.constData() + done;
+    const size_t size = static_cast<size_t>(w.bytes.size() - done);
+    const ssize_t n = w.offset < 0 ? ::write(w.fd, from, size) : ::pwrite(w.fd, from, size, w.offset + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+void NoteFailed(WritesTogether::Held& h, const QString& suitePath) {
+  if (!h.failed.contains(suitePath)) h.failed.append(suitePath);
+}
+
+}  // namespace
+
+WritesTogether::WritesTogether(CallLanes* lanes, const QStringList& suitePaths) {
+  if (!lanes || !lanes->sideBySide() || Current() || CallLanes::OnLane() || suitePaths.isEmpty()) return;
+  held_ = std::make_unique<Held>();
+  held_->lanes = lanes;
+  held_->paths = suitePaths;
+  Current() = held_.get();
+}
+
+WritesTogether::~WritesTogether() { Finish(); }
+
+QStringList WritesTogether::Finish() {
+  if (!held_) return {};
+  Held& h = *held_;
+  const QList<Held::Write> writes = std::move(h.writes);
+  h.writes.clear();
+  QList<int> fds;
+  for (const Held::Write& w : writes)
+    if (!fds.contains(w.fd)) fds.append(w.fd);
+  // One lane a file, its writes in their order; each call writes only its own elements of `ok`.
+  QList<char> ok(writes.size(), 1);
+  char* const done = ok.data();
+  const Held::Write* const w = writes.constData();
+  const int* const fd = fds.constData();
+  const qsizetype n = writes.size();
+  h.lanes->Spread(fds.size(), [&](qsizetype k) {
+    for (qsizetype i = 0; i < n; ++i)
+      if (w[i].fd == fd[k] && !WriteHeld(w[i])) done[i] = 0;
+  });
+  for (qsizetype i = 0; i < n; ++i) {
+    if (!ok[i]) NoteFailed(h, w[i].suitePath);
+    ReturnFileAhead(w[i].fd);
+  }
+  const QStringList failed = h.failed;
+  if (Current() == held_.get()) Current() = nullptr;
+  held_.reset();
+  return failed;
+}
+
+bool HoldWrite(int fd, qint64 offset, const QByteArray& bytes) {
+  WritesTogether::Held* const h = Current();
+  if (!h) return false;
+  const QString suitePath = KeepFileAhead(fd);
+  if (suitePath.isEmpty()) return false;
+  if (!h->paths.contains(suitePath)) {
+    ReturnFileAhead(fd);
+    return false;
+  }
+  h->writes.append({fd, offset, bytes, suitePath});
+  // What was read ahead follows the write, as it follows one made; an append it cannot follow.
+  if (offset < 0) DropReadAhead(fd);
+  else WroteFileAhead(fd, offset, bytes);
+  return true;
+}
+
+void MakeHeldWrites(int fd) {
+  WritesTogether::Held* const h = Current();
+  if (!h || h->writes.isEmpty()) return;
+  for (qsizetype i = 0; i < h->writes.size();) {
+    if (fd >= 0 && h->writes[i].fd != fd) {
+      ++i;
+      continue;
+    }
+    const WritesTogether::Held::Write w = h->writes.takeAt(i);
+    if (!WriteHeld(w)) NoteFailed(*h, w.suitePath);
+    ReturnFileAhead(w.fd);
+  }
+}
+
+}  // namespace lx::platform

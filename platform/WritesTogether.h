@@ -1,0 +1,52 @@
+#pragma once
+// Writes of a commit made side by side. On a share each write is a round trip, and a commit's line writes
+// some files that wait on none of one another (a loan's history lines, its statistics, the borrower's
+// summary): one after another they cost a round trip each.
+//
+// While a WritesTogether lives on a thread where calls go side by side, a write through DataFile (WriteAt,
+// AppendToDataFile, AppendToDataFiles) to a file this thread opened ahead (FilesAhead.h) under one of its
+// suite paths is held back: what was read ahead of the file follows it as it follows a write made, and the
+// writer goes on as if the write were made. Finish makes the writes held back side by side on the lanes,
+// each file's in the order they were made, and says which files a write failed to. Whatever would meet the
+// file without them makes its writes first, on the calling thread: a read not answered from what was read
+// ahead, its size, another descriptor of it, and the close or take-out of the files opened ahead (which come
+// before any lock is let go), so no write outlives the lock it was made under.
+//
+// Where calls are quick (local disk), or on a thread that has one already, it holds nothing back: every write
+// is made at once, in its order.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace lx::platform {
+
+class CallLanes;
+
+class WritesTogether {
+ public:
+  // `lanes` may be null (nothing is held back).
+  WritesTogether(CallLanes* lanes, const QStringList& suitePaths);
+  ~WritesTogether();
+  WritesTogether(const WritesTogether&) = delete;
+  WritesTogether& operator=(const WritesTogether&) = delete;
+
+  // Makes the writes held back side by side and returns the suite paths of the files a write failed to
+  // (those made earlier, before a read or a close, too), each once. Writes after it go at once.
+  QStringList Finish();
+
+  struct Held;
+
+ private:
+  std::unique_ptr<Held> held_;
+};
+
+// For DataFile: holds back a write of `bytes` at `offset` (negative: an append) to the file this thread
+// opened ahead as `fd`, when a WritesTogether of this thread holds that file's writes; false when it does
+// not (the caller writes it).
+bool HoldWrite(int fd, qint64 offset, const QByteArray& bytes);
+// Makes the writes held back to the file opened ahead as `fd` (negative: to every file), on this thread.
+void MakeHeldWrites(int fd);
+
+}  // namespace lx::platform

@@ -41,6 +41,20 @@ QStringList CountLocks(bool statistics, const QStringList& userkasi) {
   return names;
 }
 
+QStringList TakeOrder(const QStringList& locks) {
+  // The lending files (read again first, then written first), the borrowers' summaries and the statistics
+  // (read before the writes that go side by side), the history (only appended to), the totals (written last).
+  static const QStringList kFirst{QStringLiteral("counter"), QStringLiteral("yoyaku"), QStringLiteral("userkasi"),
+                                  QStringLiteral("kasitoukei"), QStringLiteral("kasikiroku")};
+  QStringList ordered;
+  for (const QString& stem : kFirst)
+    for (const QString& l : locks)
+      if (l.startsWith(stem) && !ordered.contains(l)) ordered.append(l);
+  for (const QString& l : locks)
+    if (!ordered.contains(l)) ordered.append(l);
+  return ordered;
+}
+
 QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, int materialNumber, int placeFile,
                                      int placeRecord, bool statistics, int userKind, const QString& userId) {
   const QDate today = platform::Today();
@@ -108,7 +122,8 @@ void CounterCommitLocks::TakeLocks(const QList<int>& placeFiles, const QStringLi
     platform::FilesAheadPlan plan(ahead, true);
     // The lanes after those that take the locks open a lock's further files.
     plan.SpreadOver(lanes(), static_cast<int>(names.size() + others.size()));
-    if (TakeTogether(names + others, frame::kLockFull, [&plan](const QString& lock) { plan.OpenUnder(lock); })) {
+    if (TakeTogether(TakeOrder(names + others), frame::kLockFull,
+                     [&plan](const QString& lock) { plan.OpenUnder(lock); })) {
       plan.Keep();
       platform::OpenFilesAhead(lanes(), ahead);  // those under a lock held before, or told of none
       return;

@@ -51,6 +51,10 @@ QStringList CountLocks(bool statistics, const QStringList& userkasi);
 QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, int materialNumber, int placeFile,
                                      int placeRecord, bool statistics, int userKind, const QString& userId);
 
+// The order a commit's locks are taken together in on a share (HaitaLockSet::TakeTogether): those whose
+// files it needs first, first; the totals last.
+QStringList TakeOrder(const QStringList& locks);
+
 // The files a line of a commit writes that wait on none of one another, written side by side on a share
 // (platform/WritesTogether.h): today's history files, the statistics (`statistics`: a lend's day records and
 // its lending file's monthly counts) and the borrower's summary. The lending record is written before them,

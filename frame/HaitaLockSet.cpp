@@ -1,6 +1,8 @@
 #include "frame/HaitaLockSet.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "platform/CallLanes.h"
@@ -91,6 +93,13 @@ platform::CallLanes& HaitaLockSet::lanes() {
   return *session_.lanes;
 }
 
+namespace {
+
+// Less than a round trip to a share, more than the spread of the lanes' starts.
+constexpr std::chrono::microseconds kTakeStagger{250};
+
+}  // namespace
+
 bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
                                 const std::function<void(const QString&)>& whenTaken) {
   if (session_.lockMode < level || level <= kLockNone) return true;
@@ -119,6 +128,9 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
   int* const r = results.data();
   const QList<int> on = lanes().Spread(
       wanted.size(), [&](qsizetype i) {
+        // Side by side, each lock is tried a moment after the one named before it: the share's client makes
+        // one change of a folder at a time, in the order they come, so the locks are taken in the order named.
+        if (platform::CallLanes::OnLane()) std::this_thread::sleep_for(i * kTakeStagger);
         r[i] = TryHaitaLock(session_, w[i].name, session_.terminalNumber, &w[i].how);
         if (r[i] == 1 && whenTaken) whenTaken(w[i].name);
       });

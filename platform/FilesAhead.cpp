@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,6 +30,8 @@ struct AheadSpan {
   bool toEnd = false;  // the file ends where the bytes end
 };
 
+struct PendingOpen;
+
 struct AheadOpened {
   QString suitePath;
   int flags = 0;
@@ -37,6 +40,15 @@ struct AheadOpened {
   int borrowers = 0;          // DataFile objects that have it open now
   QList<AheadRange> reads{};  // to read with the open
   QList<AheadSpan> spans{};   // read ahead
+  // Still being opened and read on a lane (FilesAheadPlan): fd, native and spans are those of `pending` once
+  // it is done.
+  std::shared_ptr<PendingOpen> pending{};
+};
+
+// A file opened and read on a lane while the commit goes on.
+struct PendingOpen {
+  AheadOpened file;
+  std::atomic<bool> done{false};
 };
 
 namespace {
@@ -102,6 +114,27 @@ QList<AheadOpened>& Table() {
   return opened;
 }
 
+// Waits for a file still being opened ahead and takes what its lane found.
+void Settle(AheadOpened& o) {
+  if (!o.pending) return;
+  o.pending->done.wait(false);
+  const AheadOpened& found = o.pending->file;
+  o.fd = found.fd;
+  o.native = found.native;
+  o.spans = found.spans;
+  o.pending.reset();
+}
+
+// Every file of the table opened: those that could not be are left out.
+QList<AheadOpened>& SettledTable() {
+  QList<AheadOpened>& table = Table();
+  for (qsizetype i = table.size() - 1; i >= 0; --i) {
+    Settle(table[i]);
+    if (table[i].fd < 0) table.removeAt(i);
+  }
+  return table;
+}
+
 // Files closed ahead while a DataFile still had them open: the last one to close it closes the descriptor.
 QList<AheadOpened>& Lent() {
   thread_local QList<AheadOpened> lent;
@@ -111,7 +144,7 @@ QList<AheadOpened>& Lent() {
 // Takes out of the table the entries `leave` picks, keeping them for their borrowers; the rest are returned.
 QList<AheadOpened> TakeOut(const std::function<bool(const AheadOpened&)>& leave) {
   QList<AheadOpened> closed;
-  QList<AheadOpened>& table = Table();
+  QList<AheadOpened>& table = SettledTable();
   for (qsizetype i = table.size() - 1; i >= 0; --i) {
     if (!leave(table[i])) continue;
     // What was read ahead is not served once the file is out of the table (its locks may go next).
@@ -173,6 +206,41 @@ void OpenAhead(AheadOpened& o, const std::function<void()>& beforeRead = {}) {
   (void)::stat(QFile::encodeName(SpeltPath(o.suitePath)).constData(), &st);
 }
 
+// On a share a file this terminal wrote has its attributes fetched again before it is read (the read waits a
+// round trip for them): looked at beside its open, on a lane of its own, the read goes once both are
+// answered. A look after a lock is taken sees the file as it is under the lock.
+void Look(const QString& suitePath) {
+  struct stat st {};
+  (void)StatInPlace(QFile::encodeName(SpeltPath(suitePath)), &st);
+}
+
+// Opens (and reads) files[k] on lane opensOn[k] (negative: the calling thread) and looks at it on lane
+// looksOn[k] beside its open (negative: no look), its read waiting for the look; a look waits for nothing.
+// Returns when all are done. Each call writes only its own file.
+void OpenLooking(CallLanes& lanes, const QList<AheadOpened*>& files, const QList<int>& opensOn,
+                 const QList<int>& looksOn) {
+  const qsizetype n = files.size();
+  QList<int> on = opensOn;
+  QList<qsizetype> lookOf;
+  for (qsizetype k = 0; k < n; ++k)
+    if (looksOn[k] >= 0) {
+      lookOf.append(k);
+      on.append(looksOn[k]);
+    }
+  const std::unique_ptr<std::atomic<bool>[]> looked(new std::atomic<bool>[static_cast<size_t>(n)]());
+  lanes.RunOn(on, [&](qsizetype j) {
+    if (j >= n) {
+      const qsizetype k = lookOf[j - n];
+      Look(files[k]->suitePath);
+      looked[k].store(true);
+      looked[k].notify_all();
+      return;
+    }
+    if (looksOn[j] < 0) OpenAhead(*files[j]);
+    else OpenAhead(*files[j], [&looked, j] { looked[j].wait(false); });
+  });
+}
+
 }  // namespace
 
 struct FilesAheadPlan::Planned {
@@ -180,6 +248,7 @@ struct FilesAheadPlan::Planned {
   QString lock;
   int lane = -1;  // a lane of its own beside the lock's first file (-1: the thread that took the lock)
   int lookLane = -1;  // the lane that looks at a file to be read as it is opened (-1: none)
+  std::shared_ptr<PendingOpen> pending{};  // opened behind the takes (FilesAheadPlan::SpreadOver)
 };
 
 FilesAheadPlan::FilesAheadPlan(const QList<AheadFile>& files, bool sideBySide) : planned_(new QList<Planned>) {
@@ -191,13 +260,28 @@ FilesAheadPlan::FilesAheadPlan(const QList<AheadFile>& files, bool sideBySide) :
 }
 
 FilesAheadPlan::~FilesAheadPlan() {
-  for (const Planned& p : *planned_)
+  for (Planned& p : *planned_) {
+    if (p.pending) {
+      p.pending->done.wait(false);
+      if (p.pending->file.fd >= 0) ::close(p.pending->file.fd);
+    }
     if (p.file.fd >= 0) ::close(p.file.fd);
+  }
 }
 
 void FilesAheadPlan::SpreadOver(CallLanes& lanes, int firstFreeLane) {
   lanes_ = &lanes;
   int next = firstFreeLane;
+  // With a lane for every file and every look, the files are opened behind the takes.
+  qsizetype wanted = planned_->size();
+  for (const Planned& p : *planned_) wanted += p.file.reads.isEmpty() ? 0 : 1;
+  behind_ = next >= 0 && next + wanted <= CallLanes::kLanes;
+  if (behind_) {
+    for (Planned& p : *planned_) p.lane = next++;
+    for (Planned& p : *planned_)
+      if (!p.file.reads.isEmpty()) p.lookLane = next++;
+    return;
+  }
   QStringList seen;
   for (Planned& p : *planned_) {
     if (!seen.contains(p.lock)) {
@@ -211,6 +295,10 @@ void FilesAheadPlan::SpreadOver(CallLanes& lanes, int firstFreeLane) {
 }
 
 void FilesAheadPlan::OpenUnder(const QString& lock) {
+  if (behind_) {
+    OpenBehind(lock);
+    return;
+  }
   Planned* const p = planned_->data();
   QList<qsizetype> under;
   QList<int> on;
@@ -219,38 +307,74 @@ void FilesAheadPlan::OpenUnder(const QString& lock) {
     under.append(i);
     on.append(p[i].lane);
   }
-  // On a share a file this terminal wrote has its attributes fetched again before it is read (the read waits
-  // a round trip for them): looked at beside its open, on a lane of its own, the read goes once both are
-  // answered. A look after the lock is taken sees the file as it is under the lock.
-  QList<qsizetype> looks;
-  for (qsizetype k = 0; k < under.size(); ++k)
-    if (p[under[k]].lookLane >= 0) {
-      looks.append(k);
-      on.append(p[under[k]].lookLane);
-    }
-  if (lanes_ && on.size() > 1 && std::any_of(on.cbegin(), on.cend(), [](int lane) { return lane >= 0; })) {
-    const qsizetype opens = under.size();
-    const std::unique_ptr<std::atomic<bool>[]> looked(new std::atomic<bool>[static_cast<size_t>(opens)]());
-    // Each call writes only its own element; a look waits for nothing.
-    lanes_->RunOn(on, [&](qsizetype j) {
-      if (j >= opens) {
-        const qsizetype k = looks[j - opens];
-        struct stat st {};
-        (void)StatInPlace(QFile::encodeName(SpeltPath(p[under[k]].file.suitePath)), &st);
-        looked[k].store(true);
-        looked[k].notify_all();
-        return;
-      }
-      if (p[under[j]].lookLane < 0) OpenAhead(p[under[j]].file);
-      else OpenAhead(p[under[j]].file, [&looked, j] { looked[j].wait(false); });
-    });
+  QList<AheadOpened*> opened;
+  QList<int> looksOn;
+  for (const qsizetype i : under) {
+    opened.append(&p[i].file);
+    looksOn.append(p[i].lookLane);
+  }
+  const bool onLanes = std::any_of(on.cbegin(), on.cend(), [](int lane) { return lane >= 0; }) ||
+                       std::any_of(looksOn.cbegin(), looksOn.cend(), [](int lane) { return lane >= 0; });
+  if (lanes_ && onLanes) {
+    OpenLooking(*lanes_, opened, on, looksOn);
     return;
   }
   for (const qsizetype i : under) OpenAhead(p[i].file);
 }
 
+void FilesAheadPlan::OpenBehind(const QString& lock) {
+  Planned* const p = planned_->data();
+  QList<std::shared_ptr<PendingOpen>> opens;
+  QList<int> on;
+  QList<int> lookLanes;
+  for (qsizetype i = 0; i < planned_->size(); ++i) {
+    if (p[i].lock != lock) continue;
+    p[i].pending = std::make_shared<PendingOpen>();
+    p[i].pending->file = p[i].file;
+    opens.append(p[i].pending);
+    on.append(p[i].lane);
+    lookLanes.append(p[i].lookLane);
+  }
+  if (opens.isEmpty()) return;
+  const qsizetype n = opens.size();
+  QList<qsizetype> lookOf;  // the file each look after the opens is of
+  for (qsizetype k = 0; k < n; ++k)
+    if (lookLanes[k] >= 0) {
+      lookOf.append(k);
+      on.append(lookLanes[k]);
+    }
+  const auto looked = std::make_shared<std::vector<std::atomic<bool>>>(static_cast<size_t>(n));
+  // The lock's files are opened and read while the commit goes on (a borrow of one waits for it, Settle); a
+  // look waits for nothing.
+  lanes_->RunOnLater(
+      on,
+      [opens, lookLanes, looked, lookOf, n](qsizetype j) {
+        if (j >= n) {
+          const size_t k = static_cast<size_t>(lookOf[j - n]);
+          Look(opens[lookOf[j - n]]->file.suitePath);
+          (*looked)[k].store(true);
+          (*looked)[k].notify_all();
+          return;
+        }
+        PendingOpen& o = *opens[j];
+        if (lookLanes[j] >= 0) OpenAhead(o.file, [&looked, j] { (*looked)[static_cast<size_t>(j)].wait(false); });
+        else OpenAhead(o.file);
+        o.done.store(true);
+        o.done.notify_all();
+      },
+      [] {});
+}
+
 void FilesAheadPlan::Keep() {
   for (Planned& p : *planned_) {
+    if (p.pending) {
+      AheadOpened e;
+      e.suitePath = p.file.suitePath;
+      e.flags = p.file.flags;
+      e.pending = std::move(p.pending);
+      Table().append(e);
+      continue;
+    }
     if (p.file.fd < 0) continue;
     Table().append(p.file);
     p.file.fd = -1;
@@ -263,7 +387,17 @@ void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files) {
   QList<AheadOpened> wanted = Wanted(files, sideBySide);
   // Each call writes only its own element.
   AheadOpened* const w = wanted.data();
-  lanes.Spread(wanted.size(), [&](qsizetype i) { OpenAhead(w[i]); });
+  QList<AheadOpened*> opened;
+  QList<int> opensOn, looksOn;
+  int next = static_cast<int>(wanted.size());
+  for (qsizetype i = 0; i < wanted.size(); ++i) {
+    opened.append(&w[i]);
+    opensOn.append(static_cast<int>(i));
+    looksOn.append(w[i].reads.isEmpty() ? -1 : next++);
+  }
+  // Side by side, with a lane for every open and every look, each file to be read is looked at beside its open.
+  if (sideBySide && next > wanted.size() && next <= CallLanes::kLanes) OpenLooking(lanes, opened, opensOn, looksOn);
+  else lanes.Spread(wanted.size(), [&](qsizetype i) { OpenAhead(w[i]); });
   for (const AheadOpened& o : wanted)
     if (o.fd >= 0) Table().append(o);
 }
@@ -309,8 +443,15 @@ QList<int> TakeOutFilesAhead() {
 }
 
 int BorrowFileAhead(const QString& suitePath, int flags, QString* native) {
-  for (AheadOpened& o : Table()) {
+  QList<AheadOpened>& table = Table();
+  for (qsizetype i = 0; i < table.size(); ++i) {
+    AheadOpened& o = table[i];
     if (o.suitePath != suitePath || o.flags != (flags & kFlagsCompared)) continue;
+    Settle(o);
+    if (o.fd < 0) {
+      table.removeAt(i);  // it could not be opened ahead: the caller's own open meets it
+      return -1;
+    }
     if (native) *native = o.native;
     ++o.borrowers;
     return o.fd;
@@ -380,7 +521,7 @@ void DropReadAhead(int fd) {
 
 void DropReadAheadOf(const QString& suitePath, const QString& nativePath) {
   QList<int> fds;
-  for (AheadOpened& o : Table()) {
+  for (AheadOpened& o : SettledTable()) {
     if (o.native != nativePath && o.suitePath.compare(suitePath, Qt::CaseInsensitive) != 0) continue;
     o.spans.clear();
     fds.append(o.fd);

@@ -53,6 +53,9 @@ struct AheadFile {
 // Opens `files` for this thread, side by side on `lanes` (CallLanes::Spread: one after another where calls
 // are quick), reading their ranges with the opens where calls go side by side; a file that cannot be opened
 // is left to the usual open. Files opened ahead before stay (a range asked of one of them again is not read).
+// Side by side, a file to be read is looked at (stat) beside its open and read once both are answered: a
+// share's client fetches the attributes of a file this terminal wrote again before it reads it, a round trip
+// of its own after the open.
 void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files);
 // The files of a commit opened ahead as its locks are taken, each once the lock it is read and written under
 // is held: on a share the takes of one folder's locks wait for one another, and the opens and reads of the
@@ -68,18 +71,25 @@ class FilesAheadPlan {
   FilesAheadPlan& operator=(const FilesAheadPlan&) = delete;
   // The files of one lock after its first are opened on lanes of `lanes` from `firstFreeLane` on (one lane a
   // file, while there are lanes), beside the first on the thread that took the lock: a lock with two files
-  // (the counter's statistics) waited for one open and read after the other. The lanes from `firstFreeLane`
-  // must be ones that take none of the locks (they wait for no other lane).
+  // (the counter's statistics) waited for one open and read after the other; a file to be read is looked at
+  // beside its open on a lane of its own too (as OpenFilesAhead does). The lanes from `firstFreeLane` must be
+  // ones that take none of the locks (they wait for no other lane). When there is a lane for every file and
+  // every look, the files are opened behind the takes: OpenUnder starts them and returns, the takes end
+  // without waiting for them, and the commit's use of a file (its open through DataFile, BorrowFileAhead)
+  // waits until that file is opened and read; the close of the files ahead waits for them all. So the
+  // commit's first writes go while the files of its last lock are still being opened.
   void SpreadOver(CallLanes& lanes, int firstFreeLane);
   // Opens, and reads ahead, the planned files under `lock`: on the calling thread, and those given a lane of
-  // their own on it, side by side.
+  // their own on it, side by side (behind the takes: on their lanes, while the caller goes on).
   void OpenUnder(const QString& lock);
   void Keep();
 
  private:
   struct Planned;
+  void OpenBehind(const QString& lock);
   std::unique_ptr<QList<Planned>> planned_;
   CallLanes* lanes_ = nullptr;
+  bool behind_ = false;
 };
 
 // Runs write(i, fd) side by side on `lanes` for each file of `suitePaths` this thread opened ahead with `flags`

@@ -169,14 +169,17 @@ TEST_F(FilesAheadTest, ALocksFilesOpenedSideBySideAreEachReadUnderTheLock) {
     lanes.Spread(2, [&](qsizetype i) { plan.OpenUnder(locks[i]); });
     plan.Keep();
   }
-  QFile(roots.data() + "/LXBASEGYO/KASITOUKEI/2026/ttk0").remove();  // what was read under the lock stands
-  for (const auto& [path, bytes] : {std::pair{ktoukei, QByteArray("Ktoukei")}, std::pair{ttk, QByteArray("ttk0")},
-                                    std::pair{suite, QByteArray("totals")}}) {
-    DataFile f(path, DataFile::kReadWrite);
-    ASSERT_TRUE(f.isOpen()) << path.toStdString();
+  // The commit's opens meet the files opened ahead (waiting for those still being opened behind the takes);
+  // what was read under the lock stands.
+  DataFile files[3];
+  const std::pair<QString, QByteArray> expected[3] = {
+      {ktoukei, QByteArray("Ktoukei")}, {ttk, QByteArray("ttk0")}, {suite, QByteArray("totals")}};
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(files[i].Open(expected[i].first, DataFile::kReadWrite)) << i;
+  QFile(roots.data() + "/LXBASEGYO/KASITOUKEI/2026/ttk0").remove();
+  for (int i = 0; i < 3; ++i) {
     QByteArray got;
-    ASSERT_TRUE(f.ReadAt(0, bytes.size(), got));
-    EXPECT_EQ(got, bytes);
+    ASSERT_TRUE(files[i].ReadAt(0, expected[i].second.size(), got));
+    EXPECT_EQ(got, expected[i].second);
   }
 }
 

@@ -96,7 +96,7 @@ platform::CallLanes& HaitaLockSet::lanes() {
 namespace {
 
 // Less than a round trip to a share, more than the spread of the lanes' starts.
-constexpr std::chrono::microseconds kTakeStagger{250};
+constexpr std::chrono::nanoseconds kTakeStagger{250 * 1000};
 
 }  // namespace
 
@@ -126,11 +126,14 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
   // Each call writes only its own elements (no list is changed while the lanes run).
   Held* const w = wanted.data();
   int* const r = results.data();
+  // A quarter of a call's time, at most kTakeStagger: the takes never wait on the stagger.
+  const std::chrono::nanoseconds stagger = std::min<std::chrono::nanoseconds>(
+      kTakeStagger, std::chrono::nanoseconds(lanes().callNs() / 4));
   const QList<int> on = lanes().Spread(
       wanted.size(), [&](qsizetype i) {
         // Side by side, each lock is tried a moment after the one named before it: the share's client makes
         // one change of a folder at a time, in the order they come, so the locks are taken in the order named.
-        if (platform::CallLanes::OnLane()) std::this_thread::sleep_for(i * kTakeStagger);
+        if (platform::CallLanes::OnLane()) std::this_thread::sleep_for(i * stagger);
         r[i] = TryHaitaLock(session_, w[i].name, session_.terminalNumber, &w[i].how);
         if (r[i] == 1 && whenTaken) whenTaken(w[i].name);
       });

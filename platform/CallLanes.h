@@ -39,6 +39,8 @@ class CallLanes {
   static bool OnLane();
   // True when Spread runs calls side by side now (they are slow).
   bool sideBySide() const;
+  // The mean time of the calls Spread ran lately (weighted to the latest), in nanoseconds.
+  qint64 callNs() const { return callNs_.load(std::memory_order_relaxed); }
   // Runs work(i) for every i below lanes.size() on lane lanes[i]; a negative lane is the calling thread (its
   // calls run while the lanes run theirs).
   void RunOn(const QList<int>& lanes, const std::function<void(qsizetype)>& work);

@@ -123,7 +123,7 @@ void CounterCommitLocks::TakeLocks(const QList<int>& placeFiles, const QStringLi
     // The lanes after those that take the locks open a lock's further files.
     plan.SpreadOver(lanes(), static_cast<int>(names.size() + others.size()));
     if (TakeTogether(TakeOrder(names + others), frame::kLockFull,
-                     [&plan](const QString& lock) { plan.OpenUnder(lock); })) {
+                     [&plan](const QString& lock) { plan.OpenUnder(lock); }, true)) {
       plan.Keep();
       platform::OpenFilesAhead(lanes(), ahead);  // those under a lock held before, or told of none
       return;

@@ -101,9 +101,9 @@ constexpr std::chrono::nanoseconds kTakeStagger{250 * 1000};
 }  // namespace
 
 bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
-                                const std::function<void(const QString&)>& whenTaken) {
+                                const std::function<void(const QString&)>& whenTaken, bool inOrder) {
   if (session_.lockMode < level || level <= kLockNone) return true;
-  if (outer_) return outer_->TakeTogether(names, level, whenTaken);
+  if (outer_) return outer_->TakeTogether(names, level, whenTaken, inOrder);
   QList<Held> wanted;
   for (const QString& name : names) {
     if (Holds(name)) continue;
@@ -127,13 +127,12 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
   Held* const w = wanted.data();
   int* const r = results.data();
   // A quarter of a call's time, at most kTakeStagger: the takes never wait on the stagger.
-  const std::chrono::nanoseconds stagger = std::min<std::chrono::nanoseconds>(
-      kTakeStagger, std::chrono::nanoseconds(lanes().callNs() / 4));
+  const std::chrono::nanoseconds stagger =
+      inOrder ? std::min<std::chrono::nanoseconds>(kTakeStagger, std::chrono::nanoseconds(lanes().callNs() / 4))
+              : std::chrono::nanoseconds(0);
   const QList<int> on = lanes().Spread(
       wanted.size(), [&](qsizetype i) {
-        // Side by side, each lock is tried a moment after the one named before it: the share's client makes
-        // one change of a folder at a time, in the order they come, so the locks are taken in the order named.
-        if (platform::CallLanes::OnLane()) std::this_thread::sleep_for(i * stagger);
+        if (inOrder && platform::CallLanes::OnLane()) std::this_thread::sleep_for(i * stagger);
         r[i] = TryHaitaLock(session_, w[i].name, session_.terminalNumber, &w[i].how);
         if (r[i] == 1 && whenTaken) whenTaken(w[i].name);
       });

@@ -58,10 +58,12 @@ class HaitaLockSet {
   // is not free, when a name has no place in the order, or when the set holds a lock that comes after one of
   // them: the names are then taken one by one as they are needed.
   // `whenTaken` (when given) runs on the thread that took a lock, right after the take, with the lock's name
-  // (a commit opens the files it writes under that lock there, beside the takes of the others). Side by side
-  // the locks are taken in the order named (the order of the set does not depend on it): a commit names
-  // first those whose files it needs first.
-  bool TakeTogether(const QStringList& names, int level, const std::function<void(const QString&)>& whenTaken = {});
+  // (a commit opens the files it writes under that lock there, beside the takes of the others). With
+  // `inOrder`, side by side, each lock is tried a moment after the one named before it, so the share's client
+  // (which makes one change of a folder at a time, in the order they come) takes them in the order named (the
+  // order of the set does not depend on it): a commit names first those whose files it needs first.
+  bool TakeTogether(const QStringList& names, int level, const std::function<void(const QString&)>& whenTaken = {},
+                    bool inOrder = false);
   // True when the set holds `name` now.
   bool Holds(const QString& name) const;
   // Lets go of every lock but `name`, before the operator is asked something while `name` stays held.

@@ -91,7 +91,9 @@ QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, i
   return files;
 }
 
-QStringList TogetherFiles(int placeFile, bool statistics, int userKind, const QString& userId) {
+QStringList TogetherFiles(const frame::Session& session, int placeFile, bool statistics, int userKind,
+                          const QString& userId) {
+  if (!session.lanes || !session.lanes->sideBySide()) return {};
   const QDate today = platform::Today();
   const int year = lending::SchoolYearOf(today);
   QStringList files{lending::KirokuFilePath(QLatin1Char('A'), today), lending::KirokuFilePath(QLatin1Char('B'), today)};

@@ -58,8 +58,9 @@ QStringList TakeOrder(const QStringList& locks);
 // The files a line of a commit writes that wait on none of one another, written side by side on a share
 // (platform/WritesTogether.h): today's history files, the statistics (`statistics`: a lend's day records and
 // its lending file's monthly counts) and the borrower's summary. The lending record is written before them,
-// the school's totals after them.
-QStringList TogetherFiles(int placeFile, bool statistics, int userKind, const QString& userId);
+// the school's totals after them. None where `session`'s calls are quick (nothing is held back there).
+QStringList TogetherFiles(const frame::Session& session, int placeFile, bool statistics, int userKind,
+                          const QString& userId);
 
 // The files of TogetherFiles a write failed to (WritesTogether::Finish), each logged: -4 when there is one (the
 // counts' failure the operator is told of), else 0.

@@ -293,7 +293,7 @@ void WorkLendLine(LendRun& run, int pass, qsizetype i) {
     // After the record, its history, the statistics and the borrower's summary go side by side on a share.
     platform::WritesTogether together(
         desk.session->lanes.get(),
-        TogetherFiles(w.item.placeFile, true, run.borrower.kind, run.borrower.idText));
+        TogetherFiles(*desk.session, w.item.placeFile, true, run.borrower.kind, run.borrower.idText));
     if (!WriteLoanRecord(w)) return;
     EndReservation(w);
     CountStatistics(w);

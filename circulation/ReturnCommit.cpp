@@ -241,7 +241,7 @@ void WorkReturnLine(ReturnRun& run, int pass, qsizetype i) {
   lc.userId = userId;
   if (!run.locks.TakeLendingFile(w.placeFile) || !ReReadReturnLine(run, w, i, userId)) return;
   platform::WritesTogether together(desk.session->lanes.get(),
-                                    TogetherFiles(w.placeFile, false, ReturnUserKind(userId), userId));
+                                    TogetherFiles(*desk.session, w.placeFile, false, ReturnUserKind(userId), userId));
   const int written = WriteReturnRecord(run, w, t);
   if (written == -9) run.list.removeAt(i);
   if (written < 0) {

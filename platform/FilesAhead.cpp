@@ -6,7 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <vector>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -214,32 +214,42 @@ void Look(const QString& suitePath) {
   (void)StatInPlace(QFile::encodeName(SpeltPath(suitePath)), &st);
 }
 
-// Opens (and reads) files[k] on lane opensOn[k] (negative: the calling thread) and looks at it on lane
-// looksOn[k] beside its open (negative: no look), its read waiting for the look; a look waits for nothing.
-// Returns when all are done. Each call writes only its own file.
-void OpenLooking(CallLanes& lanes, const QList<AheadOpened*>& files, const QList<int>& opensOn,
-                 const QList<int>& looksOn) {
-  const qsizetype n = files.size();
-  QList<int> on = opensOn;
-  QList<qsizetype> lookOf;
-  for (qsizetype k = 0; k < n; ++k)
-    if (looksOn[k] >= 0) {
-      lookOf.append(k);
-      on.append(looksOn[k]);
-    }
-  const std::unique_ptr<std::atomic<bool>[]> looked(new std::atomic<bool>[static_cast<size_t>(n)]());
-  lanes.RunOn(on, [&](qsizetype j) {
+// Files opened (and read) with a look beside each one to be read: call j below files.size() opens files[j],
+// its read waiting for its look when it has one; the calls after are the looks, which wait for nothing.
+class OpenLooks {
+ public:
+  // `looksOn`: per file, the lane of its look (negative: none); the looks' lanes are appended to `on`.
+  OpenLooks(QList<AheadOpened*> files, const QList<int>& looksOn, QList<int>& on)
+      : files_(std::move(files)),
+        hasLook_(files_.size(), false),
+        looked_(new std::atomic<bool>[static_cast<size_t>(files_.size())]()) {
+    for (qsizetype k = 0; k < files_.size(); ++k)
+      if (looksOn[k] >= 0) {
+        hasLook_[k] = true;
+        lookOf_.append(k);
+        on.append(looksOn[k]);
+      }
+  }
+  // Each call writes only its own file.
+  void Run(qsizetype j) const {
+    const qsizetype n = files_.size();
     if (j >= n) {
-      const qsizetype k = lookOf[j - n];
-      Look(files[k]->suitePath);
-      looked[k].store(true);
-      looked[k].notify_all();
+      const qsizetype k = lookOf_[j - n];
+      Look(files_[k]->suitePath);
+      looked_[k].store(true);
+      looked_[k].notify_all();
       return;
     }
-    if (looksOn[j] < 0) OpenAhead(*files[j]);
-    else OpenAhead(*files[j], [&looked, j] { looked[j].wait(false); });
-  });
-}
+    if (!hasLook_[j]) OpenAhead(*files_[j]);
+    else OpenAhead(*files_[j], [this, j] { looked_[j].wait(false); });
+  }
+
+ private:
+  const QList<AheadOpened*> files_;
+  QList<bool> hasLook_;
+  QList<qsizetype> lookOf_;  // per look, its file
+  const std::unique_ptr<std::atomic<bool>[]> looked_;
+};
 
 }  // namespace
 
@@ -316,7 +326,8 @@ void FilesAheadPlan::OpenUnder(const QString& lock) {
   const bool onLanes = std::any_of(on.cbegin(), on.cend(), [](int lane) { return lane >= 0; }) ||
                        std::any_of(looksOn.cbegin(), looksOn.cend(), [](int lane) { return lane >= 0; });
   if (lanes_ && onLanes) {
-    OpenLooking(*lanes_, opened, on, looksOn);
+    const OpenLooks run(opened, looksOn, on);
+    lanes_->RunOn(on, [&run](qsizetype j) { run.Run(j); });
     return;
   }
   for (const qsizetype i : under) OpenAhead(p[i].file);
@@ -325,42 +336,27 @@ void FilesAheadPlan::OpenUnder(const QString& lock) {
 void FilesAheadPlan::OpenBehind(const QString& lock) {
   Planned* const p = planned_->data();
   QList<std::shared_ptr<PendingOpen>> opens;
-  QList<int> on;
-  QList<int> lookLanes;
+  QList<AheadOpened*> files;
+  QList<int> on, looksOn;
   for (qsizetype i = 0; i < planned_->size(); ++i) {
     if (p[i].lock != lock) continue;
     p[i].pending = std::make_shared<PendingOpen>();
     p[i].pending->file = p[i].file;
     opens.append(p[i].pending);
+    files.append(&p[i].pending->file);
     on.append(p[i].lane);
-    lookLanes.append(p[i].lookLane);
+    looksOn.append(p[i].lookLane);
   }
   if (opens.isEmpty()) return;
-  const qsizetype n = opens.size();
-  QList<qsizetype> lookOf;  // the file each look after the opens is of
-  for (qsizetype k = 0; k < n; ++k)
-    if (lookLanes[k] >= 0) {
-      lookOf.append(k);
-      on.append(lookLanes[k]);
-    }
-  const auto looked = std::make_shared<std::vector<std::atomic<bool>>>(static_cast<size_t>(n));
-  // The lock's files are opened and read while the commit goes on (a borrow of one waits for it, Settle); a
-  // look waits for nothing.
+  const auto run = std::make_shared<const OpenLooks>(files, looksOn, on);
+  // The lock's files are opened and read while the commit goes on (a borrow of one waits for it, Settle).
   lanes_->RunOnLater(
       on,
-      [opens, lookLanes, looked, lookOf, n](qsizetype j) {
-        if (j >= n) {
-          const size_t k = static_cast<size_t>(lookOf[j - n]);
-          Look(opens[lookOf[j - n]]->file.suitePath);
-          (*looked)[k].store(true);
-          (*looked)[k].notify_all();
-          return;
-        }
-        PendingOpen& o = *opens[j];
-        if (lookLanes[j] >= 0) OpenAhead(o.file, [&looked, j] { (*looked)[static_cast<size_t>(j)].wait(false); });
-        else OpenAhead(o.file);
-        o.done.store(true);
-        o.done.notify_all();
+      [opens, run](qsizetype j) {
+        run->Run(j);
+        if (j >= opens.size()) return;
+        opens[j]->done.store(true);
+        opens[j]->done.notify_all();
       },
       [] {});
 }
@@ -396,8 +392,12 @@ void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files) {
     looksOn.append(w[i].reads.isEmpty() ? -1 : next++);
   }
   // Side by side, with a lane for every open and every look, each file to be read is looked at beside its open.
-  if (sideBySide && next > wanted.size() && next <= CallLanes::kLanes) OpenLooking(lanes, opened, opensOn, looksOn);
-  else lanes.Spread(wanted.size(), [&](qsizetype i) { OpenAhead(w[i]); });
+  if (sideBySide && next > wanted.size() && next <= CallLanes::kLanes) {
+    const OpenLooks run(opened, looksOn, opensOn);
+    lanes.RunOn(opensOn, [&run](qsizetype j) { run.Run(j); });
+  } else {
+    lanes.Spread(wanted.size(), [&](qsizetype i) { OpenAhead(w[i]); });
+  }
   for (const AheadOpened& o : wanted)
     if (o.fd >= 0) Table().append(o);
 }

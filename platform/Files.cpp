@@ -338,6 +338,11 @@ int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) 
     // (one remove) is a call the commit waits for.
     const bool renames = pool.Renames(folder) && CallLanes::OnLane();
     if (renames) {
+      // The share's client looks up the private name again when it has forgotten it (a second after its
+      // last use: at a counter, every take), and does so for a rename while it holds the lock folder, where
+      // every take waits for the one before it. Looked at first, beside the other takes' looks, the rename
+      // holds the folder for the look at the lock name and the rename alone.
+      (void)LookAtNameInPlace(pool.Path(i));
       error = RenameNoReplace(pool.Path(i), path);
       if (error == 0) {
         pool.Moved(i, path);

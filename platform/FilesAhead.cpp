@@ -287,9 +287,19 @@ void FilesAheadPlan::SpreadOver(CallLanes& lanes, int firstFreeLane) {
   for (const Planned& p : *planned_) wanted += p.file.reads.isEmpty() ? 0 : 1;
   behind_ = next >= 0 && next + wanted <= CallLanes::kLanes;
   if (behind_) {
-    for (Planned& p : *planned_) p.lane = next++;
+    QList<int> on;
+    auto names = std::make_shared<QList<QByteArray>>();
+    for (Planned& p : *planned_) {
+      p.lane = next++;
+      on.append(p.lane);
+      names->append(QFile::encodeName(SpeltPath(p.file.suitePath)));
+    }
     for (Planned& p : *planned_)
       if (!p.file.reads.isEmpty()) p.lookLane = next++;
+    // Each file's name is looked at on its lane while the locks are taken: a share's client that forgot
+    // it (and its folder) learns them there, and the open under the lock, queued after the look, asks for
+    // the file alone.
+    lanes.RunOnLater(on, [names](qsizetype i) { (void)LookAtNameInPlace(names->at(i)); }, [] {});
     return;
   }
   QStringList seen;

@@ -74,10 +74,12 @@ class FilesAheadPlan {
   // (the counter's statistics) waited for one open and read after the other; a file to be read is looked at
   // beside its open on a lane of its own too (as OpenFilesAhead does). The lanes from `firstFreeLane` must be
   // ones that take none of the locks (they wait for no other lane). When there is a lane for every file and
-  // every look, the files are opened behind the takes: OpenUnder starts them and returns, the takes end
-  // without waiting for them, and the commit's use of a file (its open through DataFile, BorrowFileAhead)
-  // waits until that file is opened and read; the close of the files ahead waits for them all. So the
-  // commit's first writes go while the files of its last lock are still being opened.
+  // every look, the files are opened behind the takes: each file's name is looked at on its lane at once,
+  // while the locks are taken (a share's client that forgot it then asks for the file alone under the lock),
+  // OpenUnder starts the opens and returns, the takes end without waiting for them, and the commit's use of a
+  // file (its open through DataFile, BorrowFileAhead) waits until that file is opened and read; the close of
+  // the files ahead waits for them all. So the commit's first writes go while the files of its last lock are
+  // still being opened.
   void SpreadOver(CallLanes& lanes, int firstFreeLane);
   // Opens, and reads ahead, the planned files under `lock`: on the calling thread, and those given a lane of
   // their own on it, side by side (behind the takes: on their lanes, while the caller goes on).

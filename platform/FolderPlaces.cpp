@@ -6,6 +6,8 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -155,6 +157,26 @@ int FolderPlaces::Stat(const QByteArray& nativePath, struct stat* st) {
   return ::stat(nativePath.constData(), st);
 }
 
+int FolderPlaces::LookAtName(const QByteArray& nativePath, dev_t* dev, ino_t* ino) {
+  QByteArray folder;
+  const char* leaf = nullptr;
+  const int place = Split(nativePath, folder, leaf) ? PlaceOf(folder) : -1;
+  struct statx sx {};
+  int r = -1;
+  if (place >= 0) {
+    r = ::statx(place, leaf, AT_STATX_DONT_SYNC, STATX_INO, &sx);
+    const int error = errno;
+    if (r != 0 && (error == EINTR || !Gone(folder, place, error))) {
+      errno = error;
+      return -1;
+    }
+  }
+  if (r != 0 && ::statx(AT_FDCWD, nativePath.constData(), AT_STATX_DONT_SYNC, STATX_INO, &sx) != 0) return -1;
+  if (dev) *dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+  if (ino) *ino = static_cast<ino_t>(sx.stx_ino);
+  return 0;
+}
+
 int FolderPlaces::OnPlacesOfTwo(const QByteArray& from, const QByteArray& to,
                                 const std::function<int(int, const char*, int, const char*)>& call) {
   QByteArray fromFolder, toFolder;
@@ -213,6 +235,10 @@ int OpenInPlace(const QByteArray& nativePath, int flags, mode_t mode) {
 }
 
 int StatInPlace(const QByteArray& nativePath, struct stat* st) { return ProcessPlaces().Stat(nativePath, st); }
+
+int LookAtNameInPlace(const QByteArray& nativePath, dev_t* dev, ino_t* ino) {
+  return ProcessPlaces().LookAtName(nativePath, dev, ino);
+}
 
 int LinkInPlace(const QByteArray& from, const QByteArray& to) { return ProcessPlaces().Link(from, to); }
 

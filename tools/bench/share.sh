@@ -5,6 +5,7 @@
 # ../shared/tools/slowfs/README.md). Lays a data folder out on local disk once (kept in $LX_SHARE_DIR, default
 # /tmp/lx-share), mounts it through the stand-in with the delay, runs build/bin/share_bench on the mount
 # (calls answered in parallel) and unmounts it. CI runs share_bench on local disk only (its test).
+# LX_BENCH_PAUSE_MS=1500 starts each operation 1.5 s after the last, as at a counter (see share_bench.cpp).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 delay=${1:-1000}

@@ -372,7 +372,10 @@ int FindScannedItem(CounterState& state, DeskAction& a, int page) {
   const QString number = QString::number(d.scan.materialNumber);
   d.scan.currentMaterialNumber = d.scan.materialNumber;
   EndScanReads(d);
-  if (ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0) {
+  ReadEntryAhead(d, d.scan.materialNumber);
+  const int slot = ReadZentorySlotAtCounter(d, d.scan.materialNumber);
+  if (slot < 0 || d.placeFile < 0 || d.placeRecord < 0) EndScanReads(d);  // the scan reads nothing more
+  if (slot < 0) {
     a.messages << (lend ? kEntryFileFaultText : kReturnEntryErrorText);
     d.OpLog(lend ? codes.lendEntryFault : codes.returnEntryFault, number);
     return kItemRefused;

@@ -25,6 +25,13 @@ platform::AheadFile ReadOnly(const QString& suitePath, QList<platform::AheadRang
   return {suitePath, O_RDONLY, std::move(reads), true};
 }
 
+// A file read at every scan, kept open for the next one (platform/FilesAhead.h).
+platform::AheadFile KeptOpen(const QString& suitePath, QList<platform::AheadRange> reads) {
+  platform::AheadFile f = ReadOnly(suitePath, std::move(reads));
+  f.keepOpen = true;
+  return f;
+}
+
 // The lanes the scan's reads go side by side on: none where calls are quick (local disk), and none within
 // a commit (the files it opened ahead are its own).
 platform::CallLanes* SideBySide(const CirculationDesk& desk) {
@@ -55,7 +62,7 @@ void ReadUserAhead(CirculationDesk& desk, int userKind) {
   const QString userkasi = store::lending::UserkasiPath(userKind, code);
   const int number = store::lending::UserkasiNumber(code);
   if (!userkasi.isEmpty() && code.size() == 10 && number >= 0)
-    files << ReadOnly(userkasi, Record(number, store::lending::kUserkasiRecordSize));
+    files << KeptOpen(userkasi, Record(number, store::lending::kUserkasiRecordSize));
   OpenAhead(desk, *lanes, files);
 }
 
@@ -69,9 +76,17 @@ void ReadPlaceAhead(CirculationDesk& desk) {
   if (!lanes || f < 0 || r < 0 || f > store::kMaxFileNumber || r >= store::kSlotsPerFile) return;
   const QString kasi = store::lending::KasiFilePath(desk.lending->rootMoved, f);
   OpenAhead(desk, *lanes,
-            {ReadOnly(store::LsyosiPath(f), Record(r, store::kLsyosiRecordSize)),
-             ReadOnly(kasi, Record(r, store::lending::kKasiRecordSize)),
-             ReadOnly(store::BsyosiPath(f), Record(r, store::kBsyosiRecordSize))});
+            {KeptOpen(store::LsyosiPath(f), Record(r, store::kLsyosiRecordSize)),
+             KeptOpen(kasi, Record(r, store::lending::kKasiRecordSize)),
+             KeptOpen(store::BsyosiPath(f), Record(r, store::kBsyosiRecordSize))});
+}
+
+void ReadEntryAhead(CirculationDesk& desk, int materialNumber) {
+  platform::CallLanes* const lanes = SideBySide(desk);
+  if (!lanes || !store::ValidMaterialNumber(materialNumber)) return;
+  OpenAhead(desk, *lanes,
+            {KeptOpen(store::ZentoryPath(store::EntryFileOf(materialNumber)),
+                      Record(store::EntrySlotOf(materialNumber), store::kZentorySlotSize))});
 }
 
 void EndScanReads(CirculationDesk& desk) {

@@ -10,7 +10,9 @@
 //
 // Nothing read ahead at a scan is kept past it: the files are closed when the scan ends, before the scan
 // writes anything (an earlier loan returned at a lend, a damaged record repaired) and at a commit's opening,
-// so that a commit's reads under its locks meet the files themselves.
+// so that a commit's reads under its locks meet the files themselves. Only the descriptors of the files every
+// scan reads (the entry file, the place's files, the lending summaries) stay open for the next scan, which
+// reads them again beside a look at their names (platform/FilesAhead.h, AheadFile::keepOpen).
 #include <QString>
 
 #include "circulation/CirculationDesk.h"
@@ -19,6 +21,8 @@ namespace lx::circulation {
 
 // The user file and the lending summary of a user card of `userKind` (the code in desk.scan.userCode).
 void ReadUserAhead(CirculationDesk& desk, int userKind);
+// The entry slot of material `materialNumber`.
+void ReadEntryAhead(CirculationDesk& desk, int materialNumber);
 // The holding, lending and basic records of the desk's place in hand.
 void ReadPlaceAhead(CirculationDesk& desk);
 // The user file of the borrower the lending record names (its ID as the ten-digit text).

@@ -14,6 +14,7 @@
 #include <QFile>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "platform/CallLanes.h"
 #include "platform/DataFile.h"
@@ -43,6 +44,18 @@ struct AheadOpened {
   // Still being opened and read on a lane (FilesAheadPlan): fd, native and spans are those of `pending` once
   // it is done.
   std::shared_ptr<PendingOpen> pending{};
+  // Kept from one scan to the next (AheadFile::keepOpen): the file the descriptor has open, once known
+  // (`identified`); `kept` is a descriptor kept from the last scan, offered to this open.
+  bool keepOpen = false;
+  bool identified = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  int kept = -1;
+  // What the look beside the open found the name to name (a file kept open is read through its
+  // descriptor only while its name names it).
+  bool looked = false;
+  dev_t lookedDev = 0;
+  ino_t lookedIno = 0;
 };
 
 // A file opened and read on a lane while the commit goes on.
@@ -112,6 +125,61 @@ void ReadAhead(AheadOpened& o) {
 QList<AheadOpened>& Table() {
   thread_local QList<AheadOpened> opened;
   return opened;
+}
+
+// The files this thread's scans keep open between them (AheadFile::keepOpen), the latest last: a book scan
+// reads the entry file and three files of the place, a card scan a lending summary.
+constexpr qsizetype kKeptMost = 12;
+
+struct KeptFile {
+  QString suitePath;
+  QString native;
+  int fd = -1;
+  dev_t dev = 0;
+  ino_t ino = 0;
+};
+
+struct KeptFiles {
+  QList<KeptFile> files;
+  ~KeptFiles() {
+    for (const KeptFile& k : files) ::close(k.fd);
+  }
+};
+
+QList<KeptFile>& Kept() {
+  thread_local KeptFiles kept;
+  return kept.files;
+}
+
+// Offers `o` the descriptor kept for its file, taken out of the kept ones.
+void OfferKept(AheadOpened& o) {
+  QList<KeptFile>& kept = Kept();
+  for (qsizetype i = 0; i < kept.size(); ++i) {
+    if (kept[i].suitePath != o.suitePath) continue;
+    o.kept = kept[i].fd;
+    o.native = kept[i].native;
+    o.dev = kept[i].dev;
+    o.ino = kept[i].ino;
+    kept.removeAt(i);
+    return;
+  }
+}
+
+// Keeps the descriptor of `o` for the next scan; what goes to make room is returned to be closed.
+QList<int> KeepOpen(const AheadOpened& o) {
+  QList<int> out;
+  QList<KeptFile>& kept = Kept();
+  for (qsizetype i = kept.size() - 1; i >= 0; --i)
+    if (kept[i].suitePath == o.suitePath) {
+      out.append(kept[i].fd);
+      kept.removeAt(i);
+    }
+  kept.append({o.suitePath, o.native, o.fd, o.dev, o.ino});
+  while (kept.size() > kKeptMost) {
+    out.append(kept.front().fd);
+    kept.removeFirst();
+  }
+  return out;
 }
 
 // Waits for a file still being opened ahead and takes what its lane found.
@@ -184,6 +252,7 @@ QList<AheadOpened> Wanted(const QList<AheadFile>& files, bool sideBySide, QStrin
       AheadOpened o;
       o.suitePath = f.suitePath;
       o.flags = flags;
+      o.keepOpen = f.keepOpen && sideBySide && flags == O_RDONLY;
       if (sideBySide && flags != kLookUpOnly) o.reads = f.reads;
       wanted.append(o);
       if (locks) locks->append(f.underLock);
@@ -192,14 +261,45 @@ QList<AheadOpened> Wanted(const QList<AheadFile>& files, bool sideBySide, QStrin
   return wanted;
 }
 
+// Reads `o` through the descriptor kept for it, beside the look at its name (`look` waits for it): true when
+// the name still names the file the descriptor has open. Otherwise the descriptor is closed and nothing of it
+// is kept. The bytes the client holds of the file are let go first, so the read asks the share, as a read
+// after a new open would.
+bool ReadKept(AheadOpened& o, const std::function<void()>& look) {
+  o.fd = o.kept;
+  o.kept = -1;
+  (void)::posix_fadvise(o.fd, 0, 0, POSIX_FADV_DONTNEED);
+  if (!o.reads.isEmpty()) ReadAhead(o);
+  look();
+  if (o.looked && o.lookedDev == o.dev && o.lookedIno == o.ino) {
+    o.identified = true;
+    return true;
+  }
+  ::close(o.fd);
+  o.fd = -1;
+  o.spans.clear();
+  return false;
+}
+
+// The file a descriptor to keep open has open, as the client knows it (no round trip).
+void Identify(AheadOpened& o) {
+  struct statx sx {};
+  if (::statx(o.fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_INO, &sx) != 0) return;
+  o.dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+  o.ino = static_cast<ino_t>(sx.stx_ino);
+  o.identified = true;
+}
+
 // Opens one file ahead (or looks it up), and reads its ranges (after `beforeRead`, when given).
 void OpenAhead(AheadOpened& o, const std::function<void()>& beforeRead = {}) {
   if (o.flags != kLookUpOnly) {
+    if (o.kept >= 0 && beforeRead && ReadKept(o, beforeRead)) return;
     // An append never follows a link in the file's place (Files.h), opened ahead or not.
     const int noFollow = (o.flags & O_APPEND) != 0 ? O_NOFOLLOW : 0;
     o.fd = OpenDataFile(o.suitePath, o.flags | noFollow, &o.native);
     if (beforeRead) beforeRead();
     if (o.fd >= 0 && !o.reads.isEmpty()) ReadAhead(o);
+    if (o.fd >= 0 && o.keepOpen) Identify(o);
     return;
   }
   struct stat st {};
@@ -209,9 +309,11 @@ void OpenAhead(AheadOpened& o, const std::function<void()>& beforeRead = {}) {
 // On a share a file this terminal wrote has its attributes fetched again before it is read (the read waits a
 // round trip for them): looked at beside its open, on a lane of its own, the read goes once both are
 // answered. A look after a lock is taken sees the file as it is under the lock.
-void Look(const QString& suitePath) {
+void Look(AheadOpened& o) {
   struct stat st {};
-  (void)StatInPlace(QFile::encodeName(SpeltPath(suitePath)), &st);
+  o.looked = StatInPlace(QFile::encodeName(SpeltPath(o.suitePath)), &st) == 0;
+  o.lookedDev = st.st_dev;
+  o.lookedIno = st.st_ino;
 }
 
 // Files opened (and read) with a look beside each one to be read: call j below files.size() opens files[j],
@@ -235,7 +337,7 @@ class OpenLooks {
     const qsizetype n = files_.size();
     if (j >= n) {
       const qsizetype k = lookOf_[j - n];
-      Look(files_[k]->suitePath);
+      Look(*files_[k]);
       looked_[k].store(true);
       looked_[k].notify_all();
       return;
@@ -401,8 +503,11 @@ void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files) {
     opensOn.append(static_cast<int>(i));
     looksOn.append(w[i].reads.isEmpty() ? -1 : next++);
   }
-  // Side by side, with a lane for every open and every look, each file to be read is looked at beside its open.
+  // Side by side, with a lane for every open and every look, each file to be read is looked at beside its open
+  // (a file kept open is read beside it).
   if (sideBySide && next > wanted.size() && next <= CallLanes::kLanes) {
+    for (qsizetype i = 0; i < wanted.size(); ++i)
+      if (w[i].keepOpen && looksOn[i] >= 0) OfferKept(w[i]);
     const OpenLooks run(opened, looksOn, opensOn);
     lanes.RunOn(opensOn, [&run](qsizetype j) { run.Run(j); });
   } else {
@@ -448,7 +553,10 @@ QList<int> TakeOutFilesAhead() {
   MakeHeldWrites(-1);  // no write outlives the files' locks
   QList<int> fds;
   if (Table().isEmpty()) return fds;
-  for (const AheadOpened& o : TakeOut([](const AheadOpened&) { return true; })) fds.append(o.fd);
+  for (const AheadOpened& o : TakeOut([](const AheadOpened&) { return true; })) {
+    if (o.keepOpen && o.identified) fds << KeepOpen(o);
+    else fds.append(o.fd);
+  }
   return fds;
 }
 
@@ -494,6 +602,12 @@ void ReturnFileAhead(int fd) {
 }
 
 void ForgetFileAhead(const QString& nativePath) {
+  QList<KeptFile>& kept = Kept();
+  for (qsizetype i = kept.size() - 1; i >= 0; --i)
+    if (kept[i].native == nativePath) {
+      ::close(kept[i].fd);
+      kept.removeAt(i);
+    }
   if (Table().isEmpty()) return;
   MakeHeldWrites(-1);
   for (const AheadOpened& o : TakeOut([&](const AheadOpened& e) { return e.native == nativePath; })) ::close(o.fd);

@@ -48,6 +48,12 @@ struct AheadFile {
   bool onlySideBySide = false;
   // The lock the commit reads and writes the file under (FilesAheadPlan), empty when not told.
   QString underLock{};
+  // A file only read, and at every scan (the entry slots, a place's records, a folder's lending summaries):
+  // where calls go side by side its descriptor is kept from one scan to the next (TakeOutFilesAhead), and
+  // the next read through it goes beside the look at its name, which tells that the name still names that
+  // file (else it is opened anew). A share's client then asks for the read alone, where a new open waited
+  // for the name, the open and the read one after another.
+  bool keepOpen = false;
 };
 
 // Opens `files` for this thread, side by side on `lanes` (CallLanes::Spread: one after another where calls
@@ -104,7 +110,9 @@ QList<int> WriteFilesAhead(CallLanes& lanes, const QStringList& suitePaths, int 
 bool CloseFilesAhead(CallLanes* lanes);
 // Takes every file this thread opened ahead out of its table and gives their descriptors to the caller to
 // close (a commit that lets go of its locks after the closes, on other threads); the next opens meet the
-// files anew. A file a DataFile still has open stays with it, as with CloseFilesAhead.
+// files anew. A file a DataFile still has open stays with it, as with CloseFilesAhead. A file to keep open
+// (AheadFile::keepOpen) is kept for the next scan instead, up to a few; the one kept longest then goes with
+// the descriptors given.
 QList<int> TakeOutFilesAhead();
 // The descriptor of a file opened ahead by this thread under `suitePath` with `flags` (O_CREAT and O_CLOEXEC
 // aside), -1 when none; *native gets its native path. The borrower gives it back with ReturnFileAhead (it
@@ -114,8 +122,8 @@ void ReturnFileAhead(int fd);
 // The file this thread opened ahead as `fd` borrowed again by its descriptor: its suite path (empty, nothing
 // borrowed, when `fd` is none of them). Given back by ReturnFileAhead.
 QString KeepFileAhead(int fd);
-// A file replaced by one renamed over it (WriteFileAtomic): a descriptor opened ahead on it is closed, so
-// the next open meets the new file.
+// A file replaced by one renamed over it (WriteFileAtomic): a descriptor opened ahead on it, or kept open, is
+// closed, so the next open meets the new file.
 void ForgetFileAhead(const QString& nativePath);
 
 // A read of `size` bytes at `offset` of the file opened ahead as `fd` by this thread, answered from what was

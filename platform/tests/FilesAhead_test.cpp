@@ -121,6 +121,53 @@ TEST_F(FilesAheadTest, AWholeReadOfAFileReadAheadToItsEndTakesThoseBytes) {
   EXPECT_EQ(ReadThrough(suite), "uvwxyz");
 }
 
+// A file every scan reads keeps its descriptor from one scan to the next on a share: a change made in place
+// is read through it, a file renamed over it by another terminal or removed is met as a new open meets it,
+// and one replaced by this process is opened anew. Where calls are quick nothing is kept.
+TEST_F(FilesAheadTest, AScanReadsThroughTheDescriptorKeptFromTheLastWhileTheNameNamesItsFile) {
+  Put("abcdef");
+  MakeSlow(lanes);
+  AheadFile scan{suite, O_RDONLY, {{0, 3}}, true};
+  scan.keepOpen = true;
+  const auto readScan = [&] {
+    OpenFilesAhead(lanes, {scan});
+    const int fd = BorrowFileAhead(suite, O_RDONLY, nullptr);
+    if (fd >= 0) ReturnFileAhead(fd);
+    const QByteArray bytes = ReadThrough(suite);
+    const QList<int> closed = TakeOutFilesAhead();
+    for (const int c : closed) ::close(c);
+    return std::make_pair(fd, bytes);
+  };
+  const auto [first, abc] = readScan();
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(abc, "abcdef");
+  EXPECT_EQ(fcntl(first, F_GETFD), FD_CLOEXEC);  // kept, not closed
+  Put("xyzdef");
+  EXPECT_EQ(readScan(), std::make_pair(first, QByteArray("xyzdef")));
+
+  // Renamed over by another terminal (not through this process's writes): the new file.
+  {
+    QFile other(Native() + ".other");
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("other!");
+  }
+  ASSERT_EQ(::rename(QFile::encodeName(Native() + ".other").constData(), QFile::encodeName(Native()).constData()), 0);
+  EXPECT_EQ(readScan().second, "other!");
+  EXPECT_EQ(readScan().second, "other!");
+  ASSERT_TRUE(QFile::remove(Native()));
+  const auto [none, missing] = readScan();
+  EXPECT_LT(none, 0);
+  EXPECT_EQ(missing, "<not opened>");
+  Put("again!");
+  EXPECT_EQ(readScan().second, "again!");
+  ASSERT_TRUE(WriteFileAtomic(Native(), "atomic"));
+  EXPECT_EQ(readScan().second, "atomic");
+
+  CallLanes quick;
+  OpenFilesAhead(quick, {scan});
+  EXPECT_EQ(TakeOutFilesAhead().size(), 0);  // on local disk the scan's reads open the file themselves
+}
+
 // On a share the ranges a commit will read are read with the opens: its reads are answered from them (the
 // file as it was under the locks, here changed on disk behind the commit's back to show where a read comes
 // from), its own writes are made in them, and what lies outside them is read from the file.

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <chrono>
 #include <mutex>
 
 #include <fcntl.h>
@@ -228,6 +229,13 @@ class LockFilePool {
     return true;
   }
   const QByteArray& Path(int i) const { return entries_[i].path; }
+  // True when entry i came back to its private name long enough ago that a share's client which keeps names
+  // for a second may have forgotten it (or never came back: it is new).
+  bool NameMayBeForgotten(int i) const {
+    const auto back = entries_[i].back;
+    return back == std::chrono::steady_clock::time_point{} ||
+           std::chrono::steady_clock::now() - back > std::chrono::milliseconds(900);
+  }
   bool Renames(const QString& folder) const { return !unrenamable_.contains(folder); }
   void Unrenamable(const QString& folder) { unrenamable_.append(folder); }
   // Entry i stands at the lock name now. Another entry that stood there was removed under the lock's name
@@ -252,6 +260,7 @@ class LockFilePool {
     struct stat st {};
     if (::fstat(entries_[i].fd, &st) == 0 && st.st_nlink > 0) {
       entries_[i].movedTo.clear();
+      entries_[i].back = std::chrono::steady_clock::now();
       return;
     }
     ::unlink(entries_[i].path.constData());
@@ -296,6 +305,7 @@ class LockFilePool {
     QByteArray bytes;             // what the file holds, as written last
     QByteArray movedTo;           // the lock name it was renamed to and stands at now
     QList<QByteArray> linked;     // the lock names that link it now
+    std::chrono::steady_clock::time_point back{};  // when it was last renamed back to its private name
     bool free() const { return movedTo.isEmpty() && linked.isEmpty(); }
   };
   QList<Entry> entries_;
@@ -339,10 +349,11 @@ int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) 
     const bool renames = pool.Renames(folder) && CallLanes::OnLane();
     if (renames) {
       // The share's client looks up the private name again when it has forgotten it (a second after its
-      // last use: at a counter, every take), and does so for a rename while it holds the lock folder, where
-      // every take waits for the one before it. Looked at first, beside the other takes' looks, the rename
-      // holds the folder for the look at the lock name and the rename alone.
-      (void)LookAtNameInPlace(pool.Path(i));
+      // last use: at a counter, nearly every take), and does so for a rename while it holds the lock folder,
+      // where every take waits for the one before it. Looked at first, beside the other takes' looks, the
+      // rename holds the folder for the look at the lock name and the rename alone. A name used within the
+      // second is known still to a client that keeps names at all, and one that keeps none asks again anyway.
+      if (pool.NameMayBeForgotten(i)) (void)LookAtNameInPlace(pool.Path(i));
       error = RenameNoReplace(pool.Path(i), path);
       if (error == 0) {
         pool.Moved(i, path);

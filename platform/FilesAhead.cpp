@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <QHash>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -355,6 +358,25 @@ class OpenLooks {
 
 }  // namespace
 
+namespace {
+
+// True when `name` was not looked at ahead within the last second (noted now): a share's client that keeps
+// names for a second may have forgotten it; one looked at within the second it still knows, and one that
+// keeps none asks again at the open anyway.
+bool NameMayBeForgotten(const QByteArray& name) {
+  static std::mutex mutex;
+  static QHash<QByteArray, std::chrono::steady_clock::time_point> lookedAt;
+  const auto now = std::chrono::steady_clock::now();
+  std::lock_guard<std::mutex> hold(mutex);
+  if (lookedAt.size() > 4096) lookedAt.clear();
+  const auto it = lookedAt.find(name);
+  if (it != lookedAt.end() && now - *it < std::chrono::milliseconds(900)) return false;
+  lookedAt.insert(name, now);
+  return true;
+}
+
+}  // namespace
+
 struct FilesAheadPlan::Planned {
   AheadOpened file;
   QString lock;
@@ -393,15 +415,18 @@ void FilesAheadPlan::SpreadOver(CallLanes& lanes, int firstFreeLane) {
     auto names = std::make_shared<QList<QByteArray>>();
     for (Planned& p : *planned_) {
       p.lane = next++;
+      QByteArray name = QFile::encodeName(SpeltPath(p.file.suitePath));
+      if (!NameMayBeForgotten(name)) continue;
       on.append(p.lane);
-      names->append(QFile::encodeName(SpeltPath(p.file.suitePath)));
+      names->append(std::move(name));
     }
     for (Planned& p : *planned_)
       if (!p.file.reads.isEmpty()) p.lookLane = next++;
     // Each file's name is looked at on its lane while the locks are taken: a share's client that forgot
     // it (and its folder) learns them there, and the open under the lock, queued after the look, asks for
     // the file alone.
-    lanes.RunOnLater(on, [names](qsizetype i) { (void)LookAtNameInPlace(names->at(i)); }, [] {});
+    if (!on.isEmpty())
+      lanes.RunOnLater(on, [names](qsizetype i) { (void)LookAtNameInPlace(names->at(i)); }, [] {});
     return;
   }
   QStringList seen;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -130,9 +132,13 @@ QList<AheadOpened>& Table() {
   return opened;
 }
 
-// The files this thread's scans keep open between them (AheadFile::keepOpen), the latest last: a book scan
-// reads the entry file and three files of the place, a card scan a lending summary.
+// The files the scans keep open between them (AheadFile::keepOpen), the latest last: a book scan reads the
+// entry file and three files of the place, a card scan a lending summary. A share's server may refuse another
+// PC's replacement or removal of a file while a client holds it open, so a descriptor is kept only while
+// scans follow one another: one unused for kKeptIdle is closed by a thread of the process's own (a counter
+// between two pupils keeps its descriptors; one left alone lets go of them).
 constexpr qsizetype kKeptMost = 12;
+constexpr auto kKeptIdle = std::chrono::seconds(5);
 
 struct KeptFile {
   QString suitePath;
@@ -140,49 +146,113 @@ struct KeptFile {
   int fd = -1;
   dev_t dev = 0;
   ino_t ino = 0;
+  std::chrono::steady_clock::time_point until{};  // closed then, unless a scan takes it before
 };
 
-struct KeptFiles {
-  QList<KeptFile> files;
-  ~KeptFiles() {
-    for (const KeptFile& k : files) ::close(k.fd);
+class KeptFiles {
+ public:
+  static KeptFiles& Process() {
+    static KeptFiles kept;
+    return kept;
   }
-};
+  ~KeptFiles() {
+    {
+      std::lock_guard<std::mutex> hold(mutex_);
+      ending_ = true;
+    }
+    wake_.notify_all();
+    if (closer_.joinable()) closer_.join();
+    if (pid_ == ::getpid())
+      for (const KeptFile& k : files_) ::close(k.fd);
+  }
+  // Takes the descriptor kept for `suitePath` out of the kept ones; false when there is none.
+  bool Take(const QString& suitePath, KeptFile& out) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    if (pid_ != ::getpid()) return false;  // a child made by fork(): its parent's
+    for (qsizetype i = 0; i < files_.size(); ++i) {
+      if (files_[i].suitePath != suitePath) continue;
+      out = files_[i];
+      files_.removeAt(i);
+      return true;
+    }
+    return false;
+  }
+  // Keeps `k` for the next scan; the descriptors that go to make room are returned to be closed.
+  QList<int> Keep(KeptFile k) {
+    QList<int> out;
+    std::lock_guard<std::mutex> hold(mutex_);
+    if (pid_ != ::getpid() || ending_) return {k.fd};
+    for (qsizetype i = files_.size() - 1; i >= 0; --i)
+      if (files_[i].suitePath == k.suitePath) {
+        out.append(files_[i].fd);
+        files_.removeAt(i);
+      }
+    k.until = std::chrono::steady_clock::now() + kKeptIdle;
+    files_.append(std::move(k));
+    while (files_.size() > kKeptMost) {
+      out.append(files_.front().fd);
+      files_.removeFirst();
+    }
+    if (!closer_.joinable()) closer_ = std::thread([this] { CloseIdle(); });
+    wake_.notify_all();
+    return out;
+  }
+  // The descriptors kept for `native`, taken out to be closed.
+  QList<int> Forget(const QString& native) {
+    QList<int> out;
+    std::lock_guard<std::mutex> hold(mutex_);
+    for (qsizetype i = files_.size() - 1; i >= 0; --i)
+      if (files_[i].native == native) {
+        out.append(files_[i].fd);
+        files_.removeAt(i);
+      }
+    return out;
+  }
 
-QList<KeptFile>& Kept() {
-  thread_local KeptFiles kept;
-  return kept.files;
-}
+ private:
+  KeptFiles() = default;
+  void CloseIdle() {
+    std::unique_lock<std::mutex> hold(mutex_);
+    while (!ending_) {
+      auto next = std::chrono::steady_clock::time_point::max();
+      for (const KeptFile& k : files_) next = std::min(next, k.until);
+      if (next == std::chrono::steady_clock::time_point::max()) wake_.wait(hold);
+      else wake_.wait_until(hold, next);
+      const auto now = std::chrono::steady_clock::now();
+      QList<int> idle;
+      for (qsizetype i = files_.size() - 1; i >= 0; --i)
+        if (files_[i].until <= now) {
+          idle.append(files_[i].fd);
+          files_.removeAt(i);
+        }
+      // Closed outside the table's lock: on a share a close is a round trip.
+      hold.unlock();
+      for (const int fd : idle) ::close(fd);
+      hold.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  QList<KeptFile> files_;
+  bool ending_ = false;
+  std::thread closer_;
+  const pid_t pid_ = ::getpid();
+};
 
 // Offers `o` the descriptor kept for its file, taken out of the kept ones.
 void OfferKept(AheadOpened& o) {
-  QList<KeptFile>& kept = Kept();
-  for (qsizetype i = 0; i < kept.size(); ++i) {
-    if (kept[i].suitePath != o.suitePath) continue;
-    o.kept = kept[i].fd;
-    o.native = kept[i].native;
-    o.dev = kept[i].dev;
-    o.ino = kept[i].ino;
-    kept.removeAt(i);
-    return;
-  }
+  KeptFile k;
+  if (!KeptFiles::Process().Take(o.suitePath, k)) return;
+  o.kept = k.fd;
+  o.native = k.native;
+  o.dev = k.dev;
+  o.ino = k.ino;
 }
 
 // Keeps the descriptor of `o` for the next scan; what goes to make room is returned to be closed.
 QList<int> KeepOpen(const AheadOpened& o) {
-  QList<int> out;
-  QList<KeptFile>& kept = Kept();
-  for (qsizetype i = kept.size() - 1; i >= 0; --i)
-    if (kept[i].suitePath == o.suitePath) {
-      out.append(kept[i].fd);
-      kept.removeAt(i);
-    }
-  kept.append({o.suitePath, o.native, o.fd, o.dev, o.ino});
-  while (kept.size() > kKeptMost) {
-    out.append(kept.front().fd);
-    kept.removeFirst();
-  }
-  return out;
+  return KeptFiles::Process().Keep({o.suitePath, o.native, o.fd, o.dev, o.ino});
 }
 
 // Waits for a file still being opened ahead and takes what its lane found.
@@ -627,12 +697,7 @@ void ReturnFileAhead(int fd) {
 }
 
 void ForgetFileAhead(const QString& nativePath) {
-  QList<KeptFile>& kept = Kept();
-  for (qsizetype i = kept.size() - 1; i >= 0; --i)
-    if (kept[i].native == nativePath) {
-      ::close(kept[i].fd);
-      kept.removeAt(i);
-    }
+  for (const int fd : KeptFiles::Process().Forget(nativePath)) ::close(fd);
   if (Table().isEmpty()) return;
   MakeHeldWrites(-1);
   for (const AheadOpened& o : TakeOut([&](const AheadOpened& e) { return e.native == nativePath; })) ::close(o.fd);

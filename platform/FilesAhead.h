@@ -52,7 +52,8 @@ struct AheadFile {
   // where calls go side by side its descriptor is kept from one scan to the next (TakeOutFilesAhead), and
   // the next read through it goes beside the look at its name, which tells that the name still names that
   // file (else it is opened anew). A share's client then asks for the read alone, where a new open waited
-  // for the name, the open and the read one after another.
+  // for the name, the open and the read one after another. A descriptor no scan used for five seconds is
+  // closed (a server may refuse another PC's replacement of a file some client holds open).
   bool keepOpen = false;
 };
 

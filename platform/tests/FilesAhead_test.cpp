@@ -161,7 +161,13 @@ TEST_F(FilesAheadTest, AScanReadsThroughTheDescriptorKeptFromTheLastWhileTheName
   Put("again!");
   EXPECT_EQ(readScan().second, "again!");
   ASSERT_TRUE(WriteFileAtomic(Native(), "atomic"));
-  EXPECT_EQ(readScan().second, "atomic");
+  const auto [last, atomic] = readScan();
+  EXPECT_EQ(atomic, "atomic");
+  // Unused for a few seconds (a counter left alone), the descriptor is let go: a server may refuse another
+  // PC's replacement of a file some client holds open.
+  ASSERT_EQ(fcntl(last, F_GETFD), FD_CLOEXEC);
+  std::this_thread::sleep_for(std::chrono::milliseconds(5500));
+  EXPECT_EQ(fcntl(last, F_GETFD), -1);
 
   CallLanes quick;
   OpenFilesAhead(quick, {scan});

@@ -229,12 +229,11 @@ class LockFilePool {
     return true;
   }
   const QByteArray& Path(int i) const { return entries_[i].path; }
-  // True when entry i came back to its private name long enough ago that a share's client which keeps names
-  // for a second may have forgotten it (or never came back: it is new).
+  // True when entry i came back to its private name long enough ago that a share's client may have forgotten
+  // the name (kNamesKeptFor), or never came back (it is new).
   bool NameMayBeForgotten(int i) const {
     const auto back = entries_[i].back;
-    return back == std::chrono::steady_clock::time_point{} ||
-           std::chrono::steady_clock::now() - back > std::chrono::milliseconds(900);
+    return back == std::chrono::steady_clock::time_point{} || std::chrono::steady_clock::now() - back > kNamesKeptFor;
   }
   bool Renames(const QString& folder) const { return !unrenamable_.contains(folder); }
   void Unrenamable(const QString& folder) { unrenamable_.append(folder); }

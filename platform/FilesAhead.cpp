@@ -161,9 +161,13 @@ class KeptFiles {
       ending_ = true;
     }
     wake_.notify_all();
-    if (closer_.joinable()) closer_.join();
-    if (pid_ == ::getpid())
-      for (const KeptFile& k : files_) ::close(k.fd);
+    // A child made by fork() has none of its parent's threads: the closer's object is left as it is.
+    if (pid_ != ::getpid()) {
+      (void)closer_.release();
+      return;
+    }
+    if (closer_) closer_->join();
+    for (const KeptFile& k : files_) ::close(k.fd);
   }
   // Takes the descriptor kept for `suitePath` out of the kept ones; false when there is none.
   bool Take(const QString& suitePath, KeptFile& out) {
@@ -193,7 +197,7 @@ class KeptFiles {
       out.append(files_.front().fd);
       files_.removeFirst();
     }
-    if (!closer_.joinable()) closer_ = std::thread([this] { CloseIdle(); });
+    if (!closer_) closer_ = std::make_unique<std::thread>([this] { CloseIdle(); });
     wake_.notify_all();
     return out;
   }
@@ -236,7 +240,7 @@ class KeptFiles {
   std::condition_variable wake_;
   QList<KeptFile> files_;
   bool ending_ = false;
-  std::thread closer_;
+  std::unique_ptr<std::thread> closer_;
   const pid_t pid_ = ::getpid();
 };
 
@@ -426,13 +430,8 @@ class OpenLooks {
   const std::unique_ptr<std::atomic<bool>[]> looked_;
 };
 
-}  // namespace
-
-namespace {
-
-// True when `name` was not looked at ahead within the last second (noted now): a share's client that keeps
-// names for a second may have forgotten it; one looked at within the second it still knows, and one that
-// keeps none asks again at the open anyway.
+// True when `name` was not looked at ahead within kNamesKeptFor (noted now): a share's client may have
+// forgotten it.
 bool NameMayBeForgotten(const QByteArray& name) {
   static std::mutex mutex;
   static QHash<QByteArray, std::chrono::steady_clock::time_point> lookedAt;
@@ -440,7 +439,7 @@ bool NameMayBeForgotten(const QByteArray& name) {
   std::lock_guard<std::mutex> hold(mutex);
   if (lookedAt.size() > 4096) lookedAt.clear();
   const auto it = lookedAt.find(name);
-  if (it != lookedAt.end() && now - *it < std::chrono::milliseconds(900)) return false;
+  if (it != lookedAt.end() && now - *it < kNamesKeptFor) return false;
   lookedAt.insert(name, now);
   return true;
 }

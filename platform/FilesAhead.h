@@ -112,8 +112,8 @@ bool CloseFilesAhead(CallLanes* lanes);
 // Takes every file this thread opened ahead out of its table and gives their descriptors to the caller to
 // close (a commit that lets go of its locks after the closes, on other threads); the next opens meet the
 // files anew. A file a DataFile still has open stays with it, as with CloseFilesAhead. A file to keep open
-// (AheadFile::keepOpen) is kept for the next scan instead, up to a few; the one kept longest then goes with
-// the descriptors given.
+// (AheadFile::keepOpen) is kept for the next scan instead, a dozen at most in the process (the one kept
+// longest then goes with the descriptors given), each closed once no scan used it for five seconds.
 QList<int> TakeOutFilesAhead();
 // The descriptor of a file opened ahead by this thread under `suitePath` with `flags` (O_CREAT and O_CLOEXEC
 // aside), -1 when none; *native gets its native path. The borrower gives it back with ReturnFileAhead (it

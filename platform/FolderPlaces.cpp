@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -157,7 +156,7 @@ int FolderPlaces::Stat(const QByteArray& nativePath, struct stat* st) {
   return ::stat(nativePath.constData(), st);
 }
 
-int FolderPlaces::LookAtName(const QByteArray& nativePath, dev_t* dev, ino_t* ino) {
+int FolderPlaces::LookAtName(const QByteArray& nativePath) {
   QByteArray folder;
   const char* leaf = nullptr;
   const int place = Split(nativePath, folder, leaf) ? PlaceOf(folder) : -1;
@@ -172,8 +171,6 @@ int FolderPlaces::LookAtName(const QByteArray& nativePath, dev_t* dev, ino_t* in
     }
   }
   if (r != 0 && ::statx(AT_FDCWD, nativePath.constData(), AT_STATX_DONT_SYNC, STATX_INO, &sx) != 0) return -1;
-  if (dev) *dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
-  if (ino) *ino = static_cast<ino_t>(sx.stx_ino);
   return 0;
 }
 
@@ -236,9 +233,7 @@ int OpenInPlace(const QByteArray& nativePath, int flags, mode_t mode) {
 
 int StatInPlace(const QByteArray& nativePath, struct stat* st) { return ProcessPlaces().Stat(nativePath, st); }
 
-int LookAtNameInPlace(const QByteArray& nativePath, dev_t* dev, ino_t* ino) {
-  return ProcessPlaces().LookAtName(nativePath, dev, ino);
-}
+int LookAtNameInPlace(const QByteArray& nativePath) { return ProcessPlaces().LookAtName(nativePath); }
 
 int LinkInPlace(const QByteArray& from, const QByteArray& to) { return ProcessPlaces().Link(from, to); }
 

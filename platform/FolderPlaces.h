@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QList>
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 
@@ -31,9 +32,11 @@ int OpenInPlace(const QByteArray& nativePath, int flags, mode_t mode = 0666);
 int StatInPlace(const QByteArray& nativePath, struct stat* st);
 // A look at the name `nativePath` that fetches none of the file's attributes (statx, AT_STATX_DONT_SYNC),
 // through its folder's place on a share: the client learns the name again where it forgot it (a round trip
-// then, none while it knows it), and the file's identity as the client knows it goes to *dev and *ino (when
-// given). 0, or -1 with errno.
-int LookAtNameInPlace(const QByteArray& nativePath, dev_t* dev = nullptr, ino_t* ino = nullptr);
+// then, none while it knows it). 0, or -1 with errno.
+int LookAtNameInPlace(const QByteArray& nativePath);
+// How long a share's client surely still knows a name it looked up: a Linux SMB client keeps names for a
+// second. A name used more lately needs no look ahead; one that keeps no names asks again at its use anyway.
+inline constexpr std::chrono::milliseconds kNamesKeptFor{900};
 // link(2) of the absolute `from` as `to`, and unlink(2) of `nativePath`, through their folders' places on a
 // share: 0, or -1 with errno.
 int LinkInPlace(const QByteArray& from, const QByteArray& to);
@@ -52,7 +55,7 @@ class FolderPlaces {
 
   int Open(const QByteArray& nativePath, int flags, mode_t mode);
   int Stat(const QByteArray& nativePath, struct stat* st);
-  int LookAtName(const QByteArray& nativePath, dev_t* dev, ino_t* ino);
+  int LookAtName(const QByteArray& nativePath);
   int Link(const QByteArray& from, const QByteArray& to);
   int Rename(const QByteArray& from, const QByteArray& to, unsigned int flags);
   int Unlink(const QByteArray& nativePath);

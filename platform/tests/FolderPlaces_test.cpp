@@ -54,20 +54,16 @@ TEST_F(PlacesTest, AFileOpenedThroughItsFoldersPlaceIsTheOneItsPathNames) {
   struct stat st {};
   EXPECT_EQ(places.Stat(In("kasiinfo.2025"), &st), -1);
   EXPECT_EQ(errno, ENOENT);
-  EXPECT_EQ(places.LookAtName(In("kasiinfo.2025"), nullptr, nullptr), -1);
+  EXPECT_EQ(places.LookAtName(In("kasiinfo.2025")), -1);
   EXPECT_EQ(errno, ENOENT);
   EXPECT_EQ(places.size(), 1);
 
   // The folder removed and made again (a restore): its new file is met, and so is the next one.
   MakeFolderAgain("second");
-  dev_t dev = 0;
-  ino_t ino = 0;
-  ASSERT_EQ(places.LookAtName(In("kasiinfo.2026"), &dev, &ino), 0);  // the new folder's file, as its path names it
+  EXPECT_EQ(places.LookAtName(In("kasiinfo.2026")), 0);  // the new folder's file, as its path names it
   EXPECT_EQ(ReadFd(places.Open(In("kasiinfo.2026"), O_RDONLY | O_CLOEXEC, 0)), "second");
   ASSERT_EQ(places.Stat(In("kasiinfo.2026"), &st), 0);
   EXPECT_EQ(st.st_size, 6);
-  EXPECT_EQ(st.st_dev, dev);
-  EXPECT_EQ(st.st_ino, ino);
   EXPECT_EQ(places.size(), 1);
 
   // Again, and a file made through the place lands in the new folder; one looked at is the new one's.

@@ -8,11 +8,11 @@
 // operation starts once the share is idle. tools/bench/share.sh lays the folder out, mounts it with a delay of
 // D microseconds per call and runs this on the mount.
 //   build/bin/share_bench [operations, default 20] [materials, default 100000] [data folder]
-// With LX_BENCH_PAUSE_MS set, each operation starts that long after the share went idle: at a counter people
-// take seconds between two operations, and a share's client that keeps names and attributes for a second
-// has forgotten them by then (1500 shows it).
 //   build/bin/share_bench --layout FOLDER [materials]     (lays the folder out and ends)
-// Without a folder it runs in a temporary one on local disk (the CI run, with few materials).
+// Without a folder it runs in a temporary one on local disk (the CI run, with few materials). With
+// LX_BENCH_PAUSE_MS set, each operation starts that long after the share went idle: at a counter people take
+// seconds between two operations, and a share's client that keeps names and attributes for a second has
+// forgotten them by then (1500 shows it).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>

@@ -447,6 +447,9 @@ QString LockFilePath(const QString& name) {
 
 }  // namespace
 
+// The files of one lock closed one after another on its lane before it goes, at most.
+constexpr qsizetype kClosesBesideOneLock = 2;
+
 bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList& names, const QList<int>& onLanes) {
   if (SkipLocks(session)) return false;
   QStringList natives;
@@ -462,28 +465,38 @@ bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList&
       std::atexit([] { WaitForLettingGo(std::chrono::seconds(10)); });
     }
   }
+  const auto letGo = [natives](qsizetype i) {
+    platform::RemoveLockFile(natives[i]);
+    NoteReleased(natives[i]);
+    LettingGo& letting = Letting();
+    std::lock_guard<std::mutex> hold(letting.mutex);
+    letting.pending.removeOne(natives[i]);
+    letting.done.notify_all();
+  };
+  const auto ended = [] {
+    LettingGo& letting = Letting();
+    std::lock_guard<std::mutex> hold(letting.mutex);
+    if (--letting.running == 0) letting.done.notify_all();
+  };
+  if (natives.size() == 1 && onLanes.size() == 1 && fds.size() <= kClosesBesideOneLock) {
+    // One lock of a short write: its files are closed and the lock let go in one call on the lock's lane,
+    // queued now, so a take of the lock by the next commit waits for no call that commit queued before it.
+    lanes.RunOnLater(
+        onLanes, [fds, letGo](qsizetype) {
+          for (const int fd : fds) ::close(fd);
+          letGo(0);
+        },
+        ended);
+    return true;
+  }
   QList<int> closeLanes;
   for (qsizetype i = 0; i < fds.size(); ++i) closeLanes.append(static_cast<int>(i % platform::CallLanes::kLanes));
   platform::CallLanes* const on = &lanes;
   lanes.RunOnLater(
       closeLanes, [fds](qsizetype i) { ::close(fds[i]); },
-      [on, natives, onLanes] {
+      [on, onLanes, letGo, ended] {
         // Every file is closed before a lock goes: another terminal may replace a file once its lock is free.
-        on->RunOnLater(
-            onLanes,
-            [natives](qsizetype i) {
-              platform::RemoveLockFile(natives[i]);
-              NoteReleased(natives[i]);
-              LettingGo& letting = Letting();
-              std::lock_guard<std::mutex> hold(letting.mutex);
-              letting.pending.removeOne(natives[i]);
-              letting.done.notify_all();
-            },
-            [] {
-              LettingGo& letting = Letting();
-              std::lock_guard<std::mutex> hold(letting.mutex);
-              if (--letting.running == 0) letting.done.notify_all();
-            });
+        on->RunOnLater(onLanes, letGo, ended);
       });
   return true;
 }
@@ -493,6 +506,16 @@ void WaitForLocksLetGo() { WaitForLettingGo(); }
 void WaitForLocksLetGo(const QStringList& names) {
   for (const QString& name : names)
     if (IsLockName(name)) LockFilePath(name);
+}
+
+QList<bool> LocksBeingLetGo(const QStringList& names) {
+  QStringList natives;
+  for (const QString& name : names) natives.append(IsLockName(name) ? LockFileNamed(name) : QString());
+  LettingGo& l = Letting();
+  std::lock_guard<std::mutex> hold(l.mutex);
+  QList<bool> going;
+  for (const QString& native : natives) going.append(!native.isEmpty() && l.pending.contains(native));
+  return going;
 }
 
 int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode) {

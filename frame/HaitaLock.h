@@ -66,6 +66,8 @@ bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList&
 // thread, which never waits).
 void WaitForLocksLetGo();
 void WaitForLocksLetGo(const QStringList& names);
+// Per name of `names`: true when a release of that lock by LetGoLater is still on its way.
+QList<bool> LocksBeingLetGo(const QStringList& names);
 // How a lock was taken, for a writer whose writes under it are not all-or-nothing (an append):
 enum class LockTake {
   Fresh,      // the lock file was created where none was: its last holder let go of it, its writes finished

@@ -118,10 +118,8 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
   }
   if (wanted.isEmpty()) return true;
   if (wanted.size() > platform::CallLanes::kLanes) return false;
-  // The lanes take them: a lane never waits for the locks let go after the last commit, so wait here.
   QStringList wantedNames;
   for (const Held& w : wanted) wantedNames.append(w.name);
-  WaitForLocksLetGo(wantedNames);
   QList<int> results(wanted.size(), 0);
   // Each call writes only its own elements (no list is changed while the lanes run).
   Held* const w = wanted.data();
@@ -130,12 +128,43 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
   const std::chrono::nanoseconds stagger =
       inOrder ? std::min<std::chrono::nanoseconds>(kTakeStagger, std::chrono::nanoseconds(lanes().callNs() / 4))
               : std::chrono::nanoseconds(0);
-  const QList<int> on = lanes().Spread(
-      wanted.size(), [&](qsizetype i) {
-        if (inOrder && platform::CallLanes::OnLane()) std::this_thread::sleep_for(i * stagger);
-        r[i] = TryHaitaLock(session_, w[i].name, session_.terminalNumber, &w[i].how);
-        if (r[i] == 1 && whenTaken) whenTaken(w[i].name);
-      });
+  const auto take = [&](qsizetype i) {
+    if (inOrder && platform::CallLanes::OnLane()) std::this_thread::sleep_for(i * stagger);
+    r[i] = TryHaitaLock(session_, w[i].name, session_.terminalNumber, &w[i].how);
+    if (r[i] == 1 && whenTaken) whenTaken(w[i].name);
+  };
+  // The lanes take them: a lane never waits for the locks let go after the last commit, so this thread waits.
+  const QList<bool> going = LocksBeingLetGo(wantedNames);
+  QList<int> on;
+  if (!going.contains(true) || !lanes().sideBySide()) {
+    WaitForLocksLetGo(wantedNames);
+    on = lanes().Spread(wanted.size(), take);
+  } else {
+    // A lock whose release is still on its way (the last commit of this program let go of it behind its
+    // end) is taken once the release is done, while the others are taken beside that wait.
+    QList<qsizetype> now, later;
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+      on.append(static_cast<int>(i % platform::CallLanes::kLanes));
+      (going[i] ? later : now).append(i);
+    }
+    QList<int> nowOn;
+    for (const qsizetype i : now) nowOn.append(on[i]);
+    nowOn.append(-1);  // this thread's call: the wait, then the takes of the others
+    lanes().RunOn(nowOn, [&](qsizetype k) {
+      if (k < now.size()) {
+        take(now[k]);
+        return;
+      }
+      QStringList names;
+      QList<int> laterOn;
+      for (const qsizetype i : later) {
+        names.append(w[i].name);
+        laterOn.append(on[i]);
+      }
+      WaitForLocksLetGo(names);
+      lanes().RunOn(laterOn, [&](qsizetype j) { take(later[j]); });
+    });
+  }
   for (qsizetype i = 0; i < wanted.size(); ++i) wanted[i].lane = on[i];
   const qsizetype first = held_.size();
   bool all = true;
@@ -206,6 +235,18 @@ void HaitaLockSet::ReleaseAll() {
   QList<qsizetype> all;
   for (qsizetype i = 0; i < held_.size(); ++i) all.append(i);
   ReleaseMany(all);
+}
+
+LockWithFilesAhead::LockWithFilesAhead(Session& session, const QString& name, int level,
+                                       const QList<platform::AheadFile>& files) {
+  if (session.lockSet || session.lockMode < level || level <= kLockNone || !session.lanes ||
+      !session.lanes->sideBySide())
+    return;
+  set_.emplace(session, QStringList{name});
+  platform::FilesAheadPlan plan(files, true);
+  plan.SpreadOver(set_->lanes(), 1);
+  if (set_->TakeTogether({name}, level, [&plan](const QString& lock) { plan.OpenUnder(lock); })) plan.Keep();
+  else set_.reset();
 }
 
 }  // namespace lx::frame

@@ -33,10 +33,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 #include "frame/HaitaLock.h"
 #include "frame/Session.h"
 #include "platform/CallLanes.h"
+#include "platform/FilesAhead.h"
 
 namespace lx::frame {
 
@@ -103,6 +105,22 @@ class HaitaLockSet {
   QStringList order_;
   HaitaLockSet* outer_ = nullptr;  // the set this one takes its locks in
   QList<Held> held_;               // in the order taken
+};
+
+// One lock of a short write taken on a share's lane, with the files written under it opened there and read in
+// their ranges as soon as it is held (platform::FilesAheadPlan), and let go behind the caller (its files
+// closed first) when this ends: a ScopedHaitaLock of the name meanwhile finds it held, and the write waits for
+// the take, the open and the read side by side where they went one after another. Nothing where calls go one
+// after another, below the lock's mode, when a set lives on the session already, or when the lock is held by
+// another (the writer's own take then waits for it).
+class LockWithFilesAhead {
+ public:
+  LockWithFilesAhead(Session& session, const QString& name, int level, const QList<platform::AheadFile>& files);
+  LockWithFilesAhead(const LockWithFilesAhead&) = delete;
+  LockWithFilesAhead& operator=(const LockWithFilesAhead&) = delete;
+
+ private:
+  std::optional<HaitaLockSet> set_;
 };
 
 }  // namespace lx::frame

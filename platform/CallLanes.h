@@ -22,7 +22,7 @@ namespace lx::platform {
 
 class CallLanes {
  public:
-  static constexpr int kLanes = 32;
+  static constexpr int kLanes = 48;
   CallLanes();
   ~CallLanes();
   CallLanes(const CallLanes&) = delete;

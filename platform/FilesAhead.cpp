@@ -23,6 +23,7 @@
 
 #include "platform/CallLanes.h"
 #include "platform/DataFile.h"
+#include "platform/Files.h"
 #include "platform/FolderPlaces.h"
 #include "platform/Paths.h"
 #include "platform/WritesTogether.h"
@@ -52,6 +53,7 @@ struct AheadOpened {
   // Kept from one scan to the next (AheadFile::keepOpen): the file the descriptor has open, once known
   // (`identified`); `kept` is a descriptor kept from the last scan, offered to this open.
   bool keepOpen = false;
+  qint64 madeWhenMissing = 0;  // AheadFile::madeWhenMissing
   bool identified = false;
   dev_t dev = 0;
   ino_t ino = 0;
@@ -330,6 +332,7 @@ QList<AheadOpened> Wanted(const QList<AheadFile>& files, bool sideBySide, QStrin
       o.suitePath = f.suitePath;
       o.flags = flags;
       o.keepOpen = f.keepOpen && sideBySide && flags == O_RDONLY;
+      if ((flags & O_ACCMODE) == O_RDWR && !f.underLock.isEmpty()) o.madeWhenMissing = f.madeWhenMissing;
       if (sideBySide && flags != kLookUpOnly) o.reads = f.reads;
       wanted.append(o);
       if (locks) locks->append(f.underLock);
@@ -374,6 +377,9 @@ void OpenAhead(AheadOpened& o, const std::function<void()>& beforeRead = {}) {
     // An append never follows a link in the file's place (Files.h), opened ahead or not.
     const int noFollow = (o.flags & O_APPEND) != 0 ? O_NOFOLLOW : 0;
     o.fd = OpenDataFile(o.suitePath, o.flags | noFollow, &o.native);
+    if (o.fd < 0 && errno == ENOENT && o.madeWhenMissing > 0 && !o.native.isEmpty() &&
+        CreateAbsentFileExclusive(o.native, QByteArray(o.madeWhenMissing, '\0')) >= 0)
+      o.fd = OpenDataFile(o.suitePath, o.flags | noFollow, &o.native);
     if (beforeRead) beforeRead();
     if (o.fd >= 0 && !o.reads.isEmpty()) ReadAhead(o);
     if (o.fd >= 0 && o.keepOpen) Identify(o);

@@ -55,6 +55,11 @@ struct AheadFile {
   // for the name, the open and the read one after another. A descriptor no scan used for five seconds is
   // closed (a server may refuse another PC's replacement of a file some client holds open).
   bool keepOpen = false;
+  // Above 0: a file its writer makes when it is missing, holding this many zero bytes, which say to every
+  // reader what a missing file says (the number index). Found missing where a plan opens it under its lock
+  // (FilesAheadPlan), it is made there (put in place whole, CreateAbsentFileExclusive) and opened, beside the
+  // takes of the later locks: the commit's write then finds it open.
+  qint64 madeWhenMissing = 0;
 };
 
 // Opens `files` for this thread, side by side on `lanes` (CallLanes::Spread: one after another where calls

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 
 #include <fcntl.h>
@@ -33,6 +34,22 @@ class HaitaLockSetTest : public ::testing::Test {
   }
   bool Held(const QString& name) const { return QFile::exists(roots.data() + "/LXBASEGYO/HAITA/" + name + "_H.txt"); }
   static QStringList Order() { return {"counter*", "kasikirokuA", "kasitoukei*", "kasiinfo*"}; }
+  // The session's lanes, made slow as on a share (they then go side by side).
+  lx::platform::CallLanes& SlowLanes() {
+    session.lanes = std::make_shared<lx::platform::CallLanes>();
+    Slow();
+    return *session.lanes;
+  }
+  void Slow() { session.lanes->Spread(8, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(3)); }); }
+  // A commit that takes `locks` together and lets go of them behind its end, where lanes `holdUp` are held up
+  // a moment first, so that the releases come after the next take unless that take waits for them.
+  void CommitHeldUp(const QStringList& locks, const QList<int>& holdUp) {
+    HaitaLockSet set(session, Order());
+    ASSERT_TRUE(set.TakeTogether(locks, kLockFull));
+    Slow();
+    ASSERT_TRUE(session.lanes->sideBySide());
+    session.lanes->RunOnLater(holdUp, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }, [] {});
+  }
   lx::platform::TestRoots roots;
   Session session;
 };
@@ -156,17 +173,8 @@ TEST_F(HaitaLockSetTest, OneLockNotFreeLeavesNoneTakenTogether) {
 // under it; a take of another lock does not wait for them. (The lanes are made slow first, as on a share, and
 // held up a moment so that the releases come after the next take unless that take waits for them.)
 TEST_F(HaitaLockSetTest, LocksLetGoBehindACommitAreGoneBeforeTheNextTake) {
-  session.lanes = std::make_shared<lx::platform::CallLanes>();
-  lx::platform::CallLanes& lanes = *session.lanes;
-  const auto slow = [&lanes] { lanes.Spread(8, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(3)); }); };
-  slow();
-  {
-    HaitaLockSet set(session, Order());
-    ASSERT_TRUE(set.TakeTogether({"counter1", "kasikirokuA", "kasiinfo2026"}, kLockFull));
-    slow();
-    ASSERT_TRUE(lanes.sideBySide());
-    lanes.RunOnLater({0, 1, 2}, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }, [] {});
-  }
+  SlowLanes();
+  CommitHeldUp({"counter1", "kasikirokuA", "kasiinfo2026"}, {0, 1, 2});
   EXPECT_TRUE(Held("counter1"));  // still going
   {
     HaitaLockSet other(session, Order());
@@ -182,6 +190,28 @@ TEST_F(HaitaLockSetTest, LocksLetGoBehindACommitAreGoneBeforeTheNextTake) {
   EXPECT_TRUE(next.Holds("counter1"));
   next.ReleaseAll();  // taken on this thread: let go of here and now
   EXPECT_FALSE(Held("counter1"));
+}
+
+// Locks taken together, one of them still being let go behind the last commit: the others are taken beside
+// the wait for that release (here while it is still held up), and that one once it is done.
+TEST_F(HaitaLockSetTest, LocksTakenTogetherWaitOnlyForTheOneStillBeingLetGo) {
+  SlowLanes();
+  CommitHeldUp({"counter1"}, {0});
+  ASSERT_EQ(LocksBeingLetGo({"counter1", "counter2"}), (QList<bool>{true, false}));
+  std::atomic<bool> otherBeforeRelease{false};
+  HaitaLockSet next(session, Order());
+  ASSERT_TRUE(next.TakeTogether({"counter1", "counter2"}, kLockFull, [&](const QString& lock) {
+    if (lock == "counter2") otherBeforeRelease = LocksBeingLetGo({"counter1"}).first();
+  }));
+  EXPECT_TRUE(otherBeforeRelease);
+  EXPECT_TRUE(next.Holds("counter1"));
+  EXPECT_TRUE(next.Holds("counter2"));
+  EXPECT_TRUE(Held("counter1"));
+  EXPECT_TRUE(Held("counter2"));
+  next.ReleaseAll();
+  WaitForLocksLetGo();
+  EXPECT_FALSE(Held("counter1"));
+  EXPECT_FALSE(Held("counter2"));
 }
 
 // On a share a commit opens each lock's files as soon as that lock is held (on the lane that took it): with

@@ -236,6 +236,37 @@ TEST_F(FilesAheadTest, ALocksFilesOpenedSideBySideAreEachReadUnderTheLock) {
   }
 }
 
+// A file whose zero bytes say what a missing one says, found missing under its lock, is made there whole and
+// opened: the commit's write finds it open. One in a folder that is not there, or not marked so, is left
+// missing (its writer makes it), and no half-made file is left beside it.
+TEST_F(FilesAheadTest, AFileMissingUnderItsLockIsMadeThereWhenItsZerosSayNothing) {
+  const QString made = QStringLiteral("\\LXBASEZSX\\27\\14\\5");
+  const QString unmarked = QStringLiteral("\\LXBASEZSX\\27\\14\\6");
+  const QString noFolder = QStringLiteral("\\LXBASEZSX\\28\\14\\5");
+  ASSERT_TRUE(QDir().mkpath(roots.data() + "/LXBASEZSX/27/14"));
+  MakeSlow(lanes);
+  {
+    FilesAheadPlan plan({{made, O_RDWR, {}, false, QStringLiteral("zsx2714"), false, 16},
+                         {unmarked, O_RDWR, {}, false, QStringLiteral("zsx2714")},
+                         {noFolder, O_RDWR, {}, false, QStringLiteral("zsx2814"), false, 16}},
+                        true);
+    plan.SpreadOver(lanes, 2);
+    const QStringList locks{QStringLiteral("zsx2714"), QStringLiteral("zsx2814")};
+    lanes.Spread(2, [&](qsizetype i) { plan.OpenUnder(locks[i]); });
+    plan.Keep();
+  }
+  DataFile f;
+  ASSERT_TRUE(f.OpenSpelt(made, DataFile::kReadWrite));
+  EXPECT_TRUE(f.WriteAt(8, "12345678"));
+  EXPECT_TRUE(f.Close());
+  EXPECT_TRUE(CloseFilesAhead(&lanes));
+  QByteArray bytes;
+  ASSERT_TRUE(ReadWholeFile(roots.data() + "/LXBASEZSX/27/14/5", bytes));
+  EXPECT_EQ(bytes, QByteArray(8, '\0') + "12345678");
+  EXPECT_EQ(QDir(roots.data() + "/LXBASEZSX/27/14").entryList(QDir::Files | QDir::Hidden), QStringList{"5"});
+  EXPECT_FALSE(QDir(roots.data() + "/LXBASEZSX/28").exists());
+}
+
 // A range past the end of the file ends where the file ends, as a read there does, and a write past the end
 // grows it.
 TEST_F(FilesAheadTest, ARangeReadToTheEndOfTheFileAnswersAsTheFileWould) {

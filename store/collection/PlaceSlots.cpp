@@ -2,7 +2,10 @@
 
 #include <QFileInfo>
 
+#include <fcntl.h>
+
 #include "frame/HaitaLock.h"
+#include "frame/HaitaLockSet.h"
 #include "platform/DataFile.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionLayout.h"
@@ -112,7 +115,10 @@ int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumb
     return r;
   };
 
-  {  // The start file, under its lock.
+  {  // The start file, under its lock (on a share taken with the file opened and read beside it).
+    const frame::LockWithFilesAhead ahead(
+        session, SentoryLockName(startFile), frame::kLockFull,
+        {{SentoryPath(startFile), O_RDWR, {{0, kSentoryFileSize}}, false, SentoryLockName(startFile)}});
     frame::ScopedHaitaLock lock(session, SentoryLockName(startFile), frame::kLockFull);
     if (!lock.held()) return -999;
     int r = -1;

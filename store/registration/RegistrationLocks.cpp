@@ -71,7 +71,7 @@ QList<platform::AheadFile> RegistrationFiles(int materialNumber, int placeFile, 
   if (statistics) files.append({ZtoukeiPath(placeFile), O_RDWR, {}, false, ZtoukeiLockName(placeFile)});
   index::ZsxKey key;
   if (bibliographicNumber > 0 && index::ZsxKeyOf(bibliographicNumber, &key))
-    files.append({index::ZsxFilePath(key), O_RDWR, {}, false, index::ZsxLockName(key)});
+    files.append({index::ZsxFilePath(key), O_RDWR, {}, false, index::ZsxLockName(key), false, index::kZsxFileSize});
   files.append({EbasePath(), O_RDWR, record(0, kEbaseSize), false, kEbaseLockName});
   for (const IndexEntryFile& f : IndexEntryFiles(indexWords)) files.append({f.path, O_RDWR | O_APPEND, {}, false, f.lock});
   if (sintyaku) files.append({kSintyakuListPath, O_WRONLY | O_APPEND, {}, false, kSintyakuLockName});

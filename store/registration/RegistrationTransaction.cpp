@@ -1,12 +1,16 @@
 #include "store/registration/RegistrationTransaction.h"
 
+#include <optional>
+
 #include "frame/OpLog.h"
 #include "platform/CommaText.h"
+#include "platform/WritesTogether.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/Prices.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/collection/TextUnits.h"
+#include "store/collection/ZsxFile.h"
 #include "store/registration/FormRecordText.h"
 #include "store/registration/HukuhonGroups.h"
 #include "store/registration/IndexEntries.h"
@@ -240,6 +244,28 @@ QList<platform::AheadFile> FilesOf(const RegistrationForm& form, const EntryStat
                            NationalNumberOf(form.Ezenkoku, form.EsyosiID), indexWords, context.sintyakuOn);
 }
 
+// The files of the writes held back to the registration's end (RegisterEntry).
+QStringList LastWritesOf(const RegistrationForm& form, const EntryState& state, const RegistrationContext& context) {
+  QStringList paths{EbasePath()};
+  index::ZsxKey key;
+  const qint64 number = NationalNumberOf(form.Ezenkoku, form.EsyosiID);
+  if (number > 0 && state.materialNumber > 0 && index::ZsxKeyOf(number, &key)) paths << index::ZsxFilePath(key);
+  if (context.sintyakuOn) paths << kSintyakuListPath;
+  return paths;
+}
+
+// A held-back write that failed is told as its writer tells one it made itself.
+void NoteLastWritesFailed(const QStringList& failed, const RegistrationForm& form, RegistrationSteps& steps) {
+  index::ZsxKey key;
+  const qint64 number = NationalNumberOf(form.Ezenkoku, form.EsyosiID);
+  const bool zsx = number > 0 && index::ZsxKeyOf(number, &key);
+  for (const QString& path : failed) {
+    if (path == EbasePath()) steps.ebase = -2;
+    else if (path == kSintyakuListPath) steps.sintyaku = -1;
+    else if (zsx && path == index::ZsxFilePath(key)) steps.zsx = index::kZsxWriteFailed;
+  }
+}
+
 }  // namespace
 
 int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values, RegistrationContext& context,
@@ -295,11 +321,17 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
       session, [&] { return LocksOf(form, state, context, huku, indexWords, listed); },
       [&] { return FilesOf(form, state, context, indexWords); });
   steps.locksTogether = locks.together();
+  // With the locks held together (a share), the writes after the records and the slots (the number index,
+  // the control record, the list of new books) wait on none of one another: they are held back and made side
+  // by side before the locks go. The records and the slots before them still go one after another.
+  std::optional<platform::WritesTogether> together;
+  if (locks.together()) together.emplace(session.lanes.get(), LastWritesOf(form, state, context));
   const int stored = StoreRecords(form, state, context, steps);
   if (stored != kRegistered) return stored;
   const bool groupWritten = !groupPrepared || SaveGroup(form, state, huku, session, buildLsyosi, steps);
   WriteControlAndIndex(state, context, indexWords, steps);
   WriteLists(form, state, context, holdingDataMissing, steps);
+  if (together) NoteLastWritesFailed(together->Finish(), form, steps);
   locks.Release();
   QueueWebHolding(context, steps);
   // The material stands registered; only its group was not written: a partial success of its own.

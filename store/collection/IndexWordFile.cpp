@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/TextCompare.h"
 #include "platform/WriterFiles.h"
+#include "platform/WritesTogether.h"
 
 namespace lx::index {
 namespace {
@@ -271,12 +272,24 @@ QList<int> AppendNewNumberLines(platform::CallLanes& lanes, const QString& entry
                                    : IndexWordFolderPath(a.key.a, a.key.b) + QLatin1Char('\\') + QString::number(a.key.c));
     lines.append(NewNumberLines(entryNumberText, a.words));
   }
+  // A file that ends with a whole line (its lock taken fresh) takes its lines as a plain append: where the
+  // commit holds its writes back to make them side by side at its end (platform/WritesTogether.h), they
+  // join those.
+  QList<bool> held(appends.size(), false);
+  for (qsizetype i = 0; i < appends.size(); ++i) {
+    if (paths[i].isEmpty() || appends[i].tail != IndexTail::Whole) continue;
+    const int fd = platform::BorrowFileAhead(paths[i], O_RDWR | O_APPEND, nullptr);
+    if (fd < 0) continue;
+    held[i] = platform::HoldWrite(fd, -1, lines[i]);
+    platform::ReturnFileAhead(fd);
+    if (held[i]) paths[i].clear();
+  }
   const QList<int> ahead = platform::WriteFilesAhead(
       lanes, paths, O_RDWR | O_APPEND, [&](qsizetype i, int fd) { return AppendLinesTo(fd, lines[i], appends[i].tail); });
   QList<int> results;
   for (qsizetype i = 0; i < appends.size(); ++i) {
     const IndexAppend& a = appends[i];
-    if (a.words.isEmpty()) results.append(kIndexWritten);
+    if (a.words.isEmpty() || held[i]) results.append(kIndexWritten);
     else if (ahead[i] >= 0) results.append(ahead[i] == 1 ? kIndexWritten : kIndexFileFailed);
     else results.append(WriteIndexFileWords(a.key, entryNumberText, a.words, IndexWrite::NewNumber, a.tail));
   }

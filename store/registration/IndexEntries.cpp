@@ -235,7 +235,7 @@ QStringList IndexEntryLockNames(const QStringList& words) {
 QList<IndexEntryFile> IndexEntryFiles(const QStringList& words) {
   QList<IndexEntryFile> files;
   for (const index::IndexFileWords& g : IndexFileGroups(words))
-    files.append({index::IndexWordFilePath(g.key), index::IndexLockName(g.key)});
+    files.append({index::IndexWordFilePath(g.key), index::IndexLockName(g.key), static_cast<int>(g.words.size())});
   return files;
 }
 

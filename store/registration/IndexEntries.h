@@ -49,11 +49,12 @@ int WriteIndexEntries(frame::Session& session, int materialNumber, const QString
 // them.
 QStringList IndexEntryLockNames(const QStringList& words);
 
-// The index word files WriteIndexEntries writes for `words`: each file's suite path and the lock it is
-// written under.
+// The index word files WriteIndexEntries writes for `words`: each file's suite path, the lock it is
+// written under and how many of the words go to it.
 struct IndexEntryFile {
   QString path;
   QString lock;
+  int words = 0;
 };
 QList<IndexEntryFile> IndexEntryFiles(const QStringList& words);
 

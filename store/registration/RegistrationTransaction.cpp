@@ -245,8 +245,10 @@ QList<platform::AheadFile> FilesOf(const RegistrationForm& form, const EntryStat
 }
 
 // The files of the writes held back to the registration's end (RegisterEntry).
-QStringList LastWritesOf(const RegistrationForm& form, const EntryState& state, const RegistrationContext& context) {
+QStringList LastWritesOf(const RegistrationForm& form, const EntryState& state, const RegistrationContext& context,
+                         const QStringList& indexWords) {
   QStringList paths{EbasePath()};
+  for (const IndexEntryFile& f : IndexEntryFiles(indexWords)) paths << f.path;
   index::ZsxKey key;
   const qint64 number = NationalNumberOf(form.Ezenkoku, form.EsyosiID);
   if (number > 0 && state.materialNumber > 0 && index::ZsxKeyOf(number, &key)) paths << index::ZsxFilePath(key);
@@ -254,15 +256,19 @@ QStringList LastWritesOf(const RegistrationForm& form, const EntryState& state, 
   return paths;
 }
 
-// A held-back write that failed is told as its writer tells one it made itself.
+// A held-back write that failed is told as its writer tells one it made itself (an index file's words count
+// as not written).
 void NoteLastWritesFailed(const QStringList& failed, const RegistrationForm& form, RegistrationSteps& steps) {
   index::ZsxKey key;
   const qint64 number = NationalNumberOf(form.Ezenkoku, form.EsyosiID);
   const bool zsx = number > 0 && index::ZsxKeyOf(number, &key);
+  const QList<IndexEntryFile> files = IndexEntryFiles(steps.indexWords);
   for (const QString& path : failed) {
     if (path == EbasePath()) steps.ebase = -2;
     else if (path == kSintyakuListPath) steps.sintyaku = -1;
     else if (zsx && path == index::ZsxFilePath(key)) steps.zsx = index::kZsxWriteFailed;
+    for (const IndexEntryFile& f : files)
+      if (path == f.path) steps.indexWordsFailed += f.words;
   }
 }
 
@@ -322,10 +328,10 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
       [&] { return FilesOf(form, state, context, indexWords); });
   steps.locksTogether = locks.together();
   // With the locks held together (a share), the writes after the records and the slots (the number index,
-  // the control record, the list of new books) wait on none of one another: they are held back and made side
+  // the control record, the index word files, the list of new books) wait on none of one another: they are held back and made side
   // by side before the locks go. The records and the slots before them still go one after another.
   std::optional<platform::WritesTogether> together;
-  if (locks.together()) together.emplace(session.lanes.get(), LastWritesOf(form, state, context));
+  if (locks.together()) together.emplace(session.lanes.get(), LastWritesOf(form, state, context, indexWords));
   const int stored = StoreRecords(form, state, context, steps);
   if (stored != kRegistered) return stored;
   const bool groupWritten = !groupPrepared || SaveGroup(form, state, huku, session, buildLsyosi, steps);

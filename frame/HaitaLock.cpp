@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
 
 #include <cerrno>
@@ -373,6 +374,7 @@ struct LettingGo {
   std::condition_variable done;
   int running = 0;
   QStringList pending;  // the lock files not yet let go, one entry for each release on its way
+  QHash<QString, int> queuedOn;  // of those, the ones let go by one call queued on a lane, and that lane
   bool waitsAtExit = false;
 };
 
@@ -471,6 +473,7 @@ bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList&
     LettingGo& letting = Letting();
     std::lock_guard<std::mutex> hold(letting.mutex);
     letting.pending.removeOne(natives[i]);
+    if (!letting.pending.contains(natives[i])) letting.queuedOn.remove(natives[i]);
     letting.done.notify_all();
   };
   const auto ended = [] {
@@ -478,9 +481,14 @@ bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList&
     std::lock_guard<std::mutex> hold(letting.mutex);
     if (--letting.running == 0) letting.done.notify_all();
   };
-  if (natives.size() == 1 && onLanes.size() == 1 && fds.size() <= kClosesBesideOneLock) {
+  if (natives.size() == 1 && onLanes.size() == 1 && onLanes[0] >= 0 && fds.size() <= kClosesBesideOneLock) {
     // One lock of a short write: its files are closed and the lock let go in one call on the lock's lane,
-    // queued now, so a take of the lock by the next commit waits for no call that commit queued before it.
+    // queued now, so a take of the lock by the next commit queued on that lane comes after it and waits for
+    // nothing else (LocksBeingLetGo).
+    {
+      std::lock_guard<std::mutex> hold(l.mutex);
+      l.queuedOn.insert(natives[0], onLanes[0]);
+    }
     lanes.RunOnLater(
         onLanes, [fds, letGo](qsizetype) {
           for (const int fd : fds) ::close(fd);
@@ -508,13 +516,16 @@ void WaitForLocksLetGo(const QStringList& names) {
     if (IsLockName(name)) LockFilePath(name);
 }
 
-QList<bool> LocksBeingLetGo(const QStringList& names) {
+QList<int> LocksBeingLetGo(const QStringList& names) {
   QStringList natives;
   for (const QString& name : names) natives.append(IsLockName(name) ? LockFileNamed(name) : QString());
   LettingGo& l = Letting();
   std::lock_guard<std::mutex> hold(l.mutex);
-  QList<bool> going;
-  for (const QString& native : natives) going.append(!native.isEmpty() && l.pending.contains(native));
+  QList<int> going;
+  for (const QString& native : natives) {
+    if (native.isEmpty() || !l.pending.contains(native)) going.append(kNotBeingLetGo);
+    else going.append(l.queuedOn.value(native, kLetGoAfterCloses));
+  }
   return going;
 }
 

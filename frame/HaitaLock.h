@@ -66,8 +66,12 @@ bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList&
 // thread, which never waits).
 void WaitForLocksLetGo();
 void WaitForLocksLetGo(const QStringList& names);
-// Per name of `names`: true when a release of that lock by LetGoLater is still on its way.
-QList<bool> LocksBeingLetGo(const QStringList& names);
+// Per name of `names`: kNotBeingLetGo when no release of that lock by LetGoLater is on its way; else the lane
+// its release is queued on in one call (a call queued on that lane after now runs after it), or
+// kLetGoAfterCloses (it is queued once the files of its commit are closed).
+inline constexpr int kNotBeingLetGo = -1;
+inline constexpr int kLetGoAfterCloses = -2;
+QList<int> LocksBeingLetGo(const QStringList& names);
 // How a lock was taken, for a writer whose writes under it are not all-or-nothing (an append):
 enum class LockTake {
   Fresh,      // the lock file was created where none was: its last holder let go of it, its writes finished

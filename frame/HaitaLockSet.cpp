@@ -134,19 +134,29 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
     if (r[i] == 1 && whenTaken) whenTaken(w[i].name);
   };
   // The lanes take them: a lane never waits for the locks let go after the last commit, so this thread waits.
-  const QList<bool> going = LocksBeingLetGo(wantedNames);
+  const QList<int> going = LocksBeingLetGo(wantedNames);
+  const bool anyGoing = std::any_of(going.cbegin(), going.cend(), [](int g) { return g != kNotBeingLetGo; });
   QList<int> on;
-  if (!going.contains(true) || !lanes().sideBySide()) {
+  if (!anyGoing || !lanes().sideBySide()) {
     WaitForLocksLetGo(wantedNames);
     on = lanes().Spread(wanted.size(), take);
   } else {
     // A lock whose release is still on its way (the last commit of this program let go of it behind its
-    // end) is taken once the release is done, while the others are taken beside that wait.
+    // end) is taken after it: on the lane its release is queued on, right behind it, where that is one of
+    // the takes' lanes; else once the release is done, while the others are taken beside that wait.
     QList<qsizetype> now, later;
+    for (qsizetype i = 0; i < wanted.size(); ++i) on.append(static_cast<int>(i % platform::CallLanes::kLanes));
     for (qsizetype i = 0; i < wanted.size(); ++i) {
-      on.append(static_cast<int>(i % platform::CallLanes::kLanes));
-      (going[i] ? later : now).append(i);
+      if (going[i] == kNotBeingLetGo) continue;
+      const qsizetype j = on.indexOf(going[i]);
+      if (going[i] < 0 || j < 0 || (j != i && going[j] != kNotBeingLetGo)) {
+        later.append(i);
+        continue;
+      }
+      std::swap(on[i], on[j]);
     }
+    for (qsizetype i = 0; i < wanted.size(); ++i)
+      if (!later.contains(i)) now.append(i);
     QList<int> nowOn;
     for (const qsizetype i : now) nowOn.append(on[i]);
     nowOn.append(-1);  // this thread's call: the wait, then the takes of the others

@@ -192,26 +192,31 @@ TEST_F(HaitaLockSetTest, LocksLetGoBehindACommitAreGoneBeforeTheNextTake) {
   EXPECT_FALSE(Held("counter1"));
 }
 
-// Locks taken together, one of them still being let go behind the last commit: the others are taken beside
-// the wait for that release (here while it is still held up), and that one once it is done.
+// Locks taken together, one of them still being let go behind the last commit (here while that release is
+// still held up): the others are taken beside it, and that one after its release: on the lane the release is
+// queued on, when a commit of that one lock let go of it there; else once the release is done (a commit of
+// several locks, whose releases are queued once its files are closed).
 TEST_F(HaitaLockSetTest, LocksTakenTogetherWaitOnlyForTheOneStillBeingLetGo) {
   SlowLanes();
+  const auto takeBoth = [&](const QStringList& locks, const QList<int>& goingBefore) {
+    ASSERT_EQ(LocksBeingLetGo({"counter1", "counter2"}), goingBefore);
+    std::atomic<bool> otherBeforeRelease{false};
+    HaitaLockSet next(session, Order());
+    ASSERT_TRUE(next.TakeTogether(locks, kLockFull, [&](const QString& lock) {
+      if (lock == "counter2") otherBeforeRelease = LocksBeingLetGo({"counter1"}).first() != kNotBeingLetGo;
+    }));
+    EXPECT_TRUE(otherBeforeRelease);
+    EXPECT_TRUE(next.Holds("counter1") && next.Holds("counter2"));
+    EXPECT_TRUE(Held("counter1") && Held("counter2"));
+  };
   CommitHeldUp({"counter1"}, {0});
-  ASSERT_EQ(LocksBeingLetGo({"counter1", "counter2"}), (QList<bool>{true, false}));
-  std::atomic<bool> otherBeforeRelease{false};
-  HaitaLockSet next(session, Order());
-  ASSERT_TRUE(next.TakeTogether({"counter1", "counter2"}, kLockFull, [&](const QString& lock) {
-    if (lock == "counter2") otherBeforeRelease = LocksBeingLetGo({"counter1"}).first();
-  }));
-  EXPECT_TRUE(otherBeforeRelease);
-  EXPECT_TRUE(next.Holds("counter1"));
-  EXPECT_TRUE(next.Holds("counter2"));
-  EXPECT_TRUE(Held("counter1"));
-  EXPECT_TRUE(Held("counter2"));
-  next.ReleaseAll();
+  takeBoth({"counter2", "counter1"}, {0, kNotBeingLetGo});  // queued on lane 0, the first take's
   WaitForLocksLetGo();
-  EXPECT_FALSE(Held("counter1"));
-  EXPECT_FALSE(Held("counter2"));
+  EXPECT_FALSE(Held("counter1") || Held("counter2"));
+  CommitHeldUp({"counter1", "kasiinfo2026"}, {0});
+  takeBoth({"counter1", "counter2"}, {kLetGoAfterCloses, kNotBeingLetGo});
+  WaitForLocksLetGo();
+  EXPECT_FALSE(Held("counter1") || Held("counter2") || Held("kasiinfo2026"));
 }
 
 // On a share a commit opens each lock's files as soon as that lock is held (on the lane that took it): with

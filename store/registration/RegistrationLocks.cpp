@@ -39,7 +39,7 @@ RegistrationLocks::RegistrationLocks(frame::Session& session, const std::functio
   // As many at once as there are lanes; a later group comes after the ones held in the order.
   bool all = true;
   for (qsizetype from = 0; all && from < names.size(); from += platform::CallLanes::kLanes)
-    all = set_->TakeTogether(names.mid(from, platform::CallLanes::kLanes), frame::kLockSettings, opened);
+    all = set_->TakeTogether(names.mid(from, platform::CallLanes::kLanes), frame::kLockSettings, opened, true);
   if (!all) {
     plan.reset();
     set_.reset();

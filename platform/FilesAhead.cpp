@@ -26,6 +26,7 @@
 #include "platform/Files.h"
 #include "platform/FolderPlaces.h"
 #include "platform/Paths.h"
+#include "platform/WriterFiles.h"
 #include "platform/WritesTogether.h"
 
 namespace lx::platform {
@@ -377,9 +378,12 @@ void OpenAhead(AheadOpened& o, const std::function<void()>& beforeRead = {}) {
     // An append never follows a link in the file's place (Files.h), opened ahead or not.
     const int noFollow = (o.flags & O_APPEND) != 0 ? O_NOFOLLOW : 0;
     o.fd = OpenDataFile(o.suitePath, o.flags | noFollow, &o.native);
-    if (o.fd < 0 && errno == ENOENT && o.madeWhenMissing > 0 && !o.native.isEmpty() &&
-        CreateAbsentFileExclusive(o.native, QByteArray(o.madeWhenMissing, '\0')) >= 0)
-      o.fd = OpenDataFile(o.suitePath, o.flags | noFollow, &o.native);
+    if (o.fd < 0 && errno == ENOENT && o.madeWhenMissing > 0 && !o.native.isEmpty()) {
+      // What a writer killed while it made a file in the folder left there goes first, as its writer does.
+      (void)CleanDeadWriterFiles(o.native.left(o.native.lastIndexOf(QLatin1Char('/'))));
+      if (CreateAbsentFileExclusive(o.native, QByteArray(o.madeWhenMissing, '\0')) >= 0)
+        o.fd = OpenDataFile(o.suitePath, o.flags | noFollow, &o.native);
+    }
     if (beforeRead) beforeRead();
     if (o.fd >= 0 && !o.reads.isEmpty()) ReadAhead(o);
     if (o.fd >= 0 && o.keepOpen) Identify(o);

@@ -57,8 +57,9 @@ struct AheadFile {
   bool keepOpen = false;
   // Above 0: a file its writer makes when it is missing, holding this many zero bytes, which say to every
   // reader what a missing file says (the number index). Found missing where a plan opens it under its lock
-  // (FilesAheadPlan), it is made there (put in place whole, CreateAbsentFileExclusive) and opened, beside the
-  // takes of the later locks: the commit's write then finds it open.
+  // (FilesAheadPlan), it is made there (put in place whole, CreateAbsentFileExclusive, after what writers that
+  // are gone left in its folder is cleaned) and opened, beside the takes of the later locks: the commit's write
+  // then finds it open.
   qint64 madeWhenMissing = 0;
 };
 

@@ -8,8 +8,9 @@
 // takes them at once instead (frame/HaitaLockSet.h, TakeTogether), opens each file on the lane that took its
 // lock (a lock's further files on lanes of their own beside it) as soon as it is held, reading there the ranges the writes will read (platform/FilesAhead.h,
 // FilesAheadPlan), and holds them to its end, where the files are closed and the locks let go side by side;
-// its writes find their locks held, their files open and the records they read at hand, and still write one
-// after another in their order (but for a new number's index lines, appended to their files side by side). When one lock is held by another writer none is kept and each write takes its
+// its writes find their locks held, their files open and the records they read at hand; the records and the
+// slots still go one after another in their order, the writes after them side by side at the end
+// (RegisterEntry). When one lock is held by another writer none is kept and each write takes its
 // lock by itself, as on local disk, so a registration never waits for a lock while holding another one.
 //
 // On local disk a call costs less than handing it to a lane: there the registration takes its locks one by

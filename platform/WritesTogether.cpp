@@ -22,6 +22,7 @@ struct WritesTogether::Held {
   QStringList paths;
   QList<Write> writes;
   QStringList failed;
+  Held* outer = nullptr;  // the one this thread had when this one was made (its writes held on meanwhile)
 };
 
 namespace {
@@ -51,10 +52,11 @@ void NoteFailed(WritesTogether::Held& h, const QString& suitePath) {
 }  // namespace
 
 WritesTogether::WritesTogether(CallLanes* lanes, const QStringList& suitePaths) {
-  if (!lanes || !lanes->sideBySide() || Current() || CallLanes::OnLane() || suitePaths.isEmpty()) return;
+  if (!lanes || !lanes->sideBySide() || CallLanes::OnLane() || suitePaths.isEmpty()) return;
   held_ = std::make_unique<Held>();
   held_->lanes = lanes;
   held_->paths = suitePaths;
+  held_->outer = Current();
   Current() = held_.get();
 }
 
@@ -83,17 +85,19 @@ QStringList WritesTogether::Finish() {
     ReturnFileAhead(w[i].fd);
   }
   const QStringList failed = h.failed;
-  if (Current() == held_.get()) Current() = nullptr;
+  if (Current() == held_.get()) Current() = h.outer;
   held_.reset();
   return failed;
 }
 
 bool HoldWrite(int fd, qint64 offset, const QByteArray& bytes) {
-  WritesTogether::Held* const h = Current();
-  if (!h) return false;
+  if (!Current()) return false;
   const QString suitePath = KeepFileAhead(fd);
   if (suitePath.isEmpty()) return false;
-  if (!h->paths.contains(suitePath)) {
+  // The innermost that holds the file's writes (one made while another lives holds its own files').
+  WritesTogether::Held* h = Current();
+  while (h && !h->paths.contains(suitePath)) h = h->outer;
+  if (!h) {
     ReturnFileAhead(fd);
     return false;
   }
@@ -105,16 +109,16 @@ bool HoldWrite(int fd, qint64 offset, const QByteArray& bytes) {
 }
 
 void MakeHeldWrites(int fd) {
-  WritesTogether::Held* const h = Current();
-  if (!h || h->writes.isEmpty()) return;
-  for (qsizetype i = 0; i < h->writes.size();) {
-    if (fd >= 0 && h->writes[i].fd != fd) {
-      ++i;
-      continue;
+  for (WritesTogether::Held* h = Current(); h; h = h->outer) {
+    for (qsizetype i = 0; i < h->writes.size();) {
+      if (fd >= 0 && h->writes[i].fd != fd) {
+        ++i;
+        continue;
+      }
+      const WritesTogether::Held::Write w = h->writes.takeAt(i);
+      if (!WriteHeld(w)) NoteFailed(*h, w.suitePath);
+      ReturnFileAhead(w.fd);
     }
-    const WritesTogether::Held::Write w = h->writes.takeAt(i);
-    if (!WriteHeld(w)) NoteFailed(*h, w.suitePath);
-    ReturnFileAhead(w.fd);
   }
 }
 

@@ -12,8 +12,9 @@
 // ahead, its size, another descriptor of it, and the close or take-out of the files opened ahead (which come
 // before any lock is let go), so no write outlives the lock it was made under.
 //
-// Where calls are quick (local disk), or on a thread that has one already, it holds nothing back: every write
-// is made at once, in its order.
+// One made on a thread that has one already holds its own files' writes (the other's go on being held by
+// that one) until its Finish, which makes them alone. Where calls are quick (local disk), or on a lane, it holds
+// nothing back: every write is made at once, in its order.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,8 @@
 // The store road of a registration, with its rollback.
 #include "store/registration/TextRegistration.h"
 
+#include "platform/WritesTogether.h"
+#include "store/collection/CollectionPaths.h"
 #include "store/collection/ZsxFile.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/RecordText.h"
@@ -9,6 +11,9 @@
 
 namespace lx::store {
 namespace {
+
+// A record whose write held back to go beside the other failed (as a writer tells a record not written whole).
+constexpr int kRecordNotWrittenWhole = -4;
 
 bool AsExpected(const ZentorySlot& slot, const TextRegistration& t) {
   switch (t.expect) {
@@ -52,12 +57,21 @@ int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, Text
     return seen ? ReplaceSyosiRecordIfUnchanged(session, kind, pf, pr, *seen, text, old)
                 : ReplaceSyosiRecord(session, kind, pf, pr, text, old);
   };
-  if (t.writesBasic) steps.bsyosi = write(RecordKind::Basic, t.seenBasic, t.basicText, oldBasic);
+  {
+    // The two records wait on neither of each other: where calls go side by side they are written together,
+    // both before the entry slot's write.
+    platform::WritesTogether records(session.lanes.get(), {BsyosiPath(pf), LsyosiPath(pf)});
+    if (t.writesBasic) steps.bsyosi = write(RecordKind::Basic, t.seenBasic, t.basicText, oldBasic);
+    if (!t.writesBasic || steps.bsyosi == 0)
+      steps.lsyosi = write(RecordKind::Holding, t.seenHolding, t.holdingText, oldHolding);
+    const QStringList failed = records.Finish();
+    if (steps.bsyosi == 0 && failed.contains(BsyosiPath(pf))) steps.bsyosi = kRecordNotWrittenWhole;
+    if (steps.lsyosi == 0 && failed.contains(LsyosiPath(pf))) steps.lsyosi = kRecordNotWrittenWhole;
+  }
   if (t.writesBasic && steps.bsyosi != 0) {
-    undo(kNothing);
+    undo(steps.lsyosi == 0 ? kBoth : kNothing);  // a holding record written beside it goes back too
     return steps.bsyosi == kRecordChangedElsewhere ? kTextChangedElsewhere : kTextRecordFailed;
   }
-  steps.lsyosi = write(RecordKind::Holding, t.seenHolding, t.holdingText, oldHolding);
   if (steps.lsyosi != 0) {
     undo(kBasic);
     return steps.lsyosi == kRecordChangedElsewhere ? kTextChangedElsewhere : kTextRecordFailed;

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -374,7 +375,8 @@ struct LettingGo {
   std::condition_variable done;
   int running = 0;
   QStringList pending;  // the lock files not yet let go, one entry for each release on its way
-  QHash<QString, int> queuedOn;  // of those, the ones let go by one call queued on a lane, and that lane
+  // Of those, the ones let go by one call queued on a lane: the lanes and that lane.
+  QHash<QString, std::pair<const platform::CallLanes*, int>> queuedOn;
   bool waitsAtExit = false;
 };
 
@@ -487,7 +489,7 @@ bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList&
     // nothing else (LocksBeingLetGo).
     {
       std::lock_guard<std::mutex> hold(l.mutex);
-      l.queuedOn.insert(natives[0], onLanes[0]);
+      l.queuedOn.insert(natives[0], {&lanes, onLanes[0]});
     }
     lanes.RunOnLater(
         onLanes, [fds, letGo](qsizetype) {
@@ -516,7 +518,7 @@ void WaitForLocksLetGo(const QStringList& names) {
     if (IsLockName(name)) LockFilePath(name);
 }
 
-QList<int> LocksBeingLetGo(const QStringList& names) {
+QList<int> LocksBeingLetGo(const QStringList& names, const platform::CallLanes* lanes) {
   QStringList natives;
   for (const QString& name : names) natives.append(IsLockName(name) ? LockFileNamed(name) : QString());
   LettingGo& l = Letting();
@@ -524,7 +526,10 @@ QList<int> LocksBeingLetGo(const QStringList& names) {
   QList<int> going;
   for (const QString& native : natives) {
     if (native.isEmpty() || !l.pending.contains(native)) going.append(kNotBeingLetGo);
-    else going.append(l.queuedOn.value(native, kLetGoAfterCloses));
+    else {
+      const auto queued = l.queuedOn.constFind(native);
+      going.append(queued != l.queuedOn.cend() && queued->first == lanes ? queued->second : kLetGoAfterCloses);
+    }
   }
   return going;
 }

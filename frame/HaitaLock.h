@@ -67,11 +67,11 @@ bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList&
 void WaitForLocksLetGo();
 void WaitForLocksLetGo(const QStringList& names);
 // Per name of `names`: kNotBeingLetGo when no release of that lock by LetGoLater is on its way; else the lane
-// its release is queued on in one call (a call queued on that lane after now runs after it), or
-// kLetGoAfterCloses (it is queued once the files of its commit are closed).
+// of `lanes` its release is queued on in one call (a call queued on that lane after now runs after it), or
+// kLetGoAfterCloses (it is queued once the files of its commit are closed, or on other lanes).
 inline constexpr int kNotBeingLetGo = -1;
 inline constexpr int kLetGoAfterCloses = -2;
-QList<int> LocksBeingLetGo(const QStringList& names);
+QList<int> LocksBeingLetGo(const QStringList& names, const platform::CallLanes* lanes);
 // How a lock was taken, for a writer whose writes under it are not all-or-nothing (an append):
 enum class LockTake {
   Fresh,      // the lock file was created where none was: its last holder let go of it, its writes finished

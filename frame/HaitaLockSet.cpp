@@ -134,7 +134,7 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
     if (r[i] == 1 && whenTaken) whenTaken(w[i].name);
   };
   // The lanes take them: a lane never waits for the locks let go after the last commit, so this thread waits.
-  const QList<int> going = LocksBeingLetGo(wantedNames);
+  const QList<int> going = LocksBeingLetGo(wantedNames, &lanes());
   const bool anyGoing = std::any_of(going.cbegin(), going.cend(), [](int g) { return g != kNotBeingLetGo; });
   QList<int> on;
   if (!anyGoing || !lanes().sideBySide()) {

@@ -199,17 +199,19 @@ TEST_F(HaitaLockSetTest, LocksLetGoBehindACommitAreGoneBeforeTheNextTake) {
 TEST_F(HaitaLockSetTest, LocksTakenTogetherWaitOnlyForTheOneStillBeingLetGo) {
   SlowLanes();
   const auto takeBoth = [&](const QStringList& locks, const QList<int>& goingBefore) {
-    ASSERT_EQ(LocksBeingLetGo({"counter1", "counter2"}), goingBefore);
+    ASSERT_EQ(LocksBeingLetGo({"counter1", "counter2"}, session.lanes.get()), goingBefore);
     std::atomic<bool> otherBeforeRelease{false};
     HaitaLockSet next(session, Order());
     ASSERT_TRUE(next.TakeTogether(locks, kLockFull, [&](const QString& lock) {
-      if (lock == "counter2") otherBeforeRelease = LocksBeingLetGo({"counter1"}).first() != kNotBeingLetGo;
+      if (lock == "counter2")
+        otherBeforeRelease = LocksBeingLetGo({"counter1"}, session.lanes.get()).first() != kNotBeingLetGo;
     }));
     EXPECT_TRUE(otherBeforeRelease);
     EXPECT_TRUE(next.Holds("counter1") && next.Holds("counter2"));
     EXPECT_TRUE(Held("counter1") && Held("counter2"));
   };
   CommitHeldUp({"counter1"}, {0});
+  EXPECT_EQ(LocksBeingLetGo({"counter1"}, nullptr), QList<int>{kLetGoAfterCloses});  // not queued on those lanes
   takeBoth({"counter2", "counter1"}, {0, kNotBeingLetGo});  // queued on lane 0, the first take's
   WaitForLocksLetGo();
   EXPECT_FALSE(Held("counter1") || Held("counter2"));

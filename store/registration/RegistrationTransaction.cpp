@@ -244,30 +244,38 @@ QList<platform::AheadFile> FilesOf(const RegistrationForm& form, const EntryStat
                            NationalNumberOf(form.Ezenkoku, form.EsyosiID), indexWords, context.sintyakuOn);
 }
 
-// The files of the writes held back to the registration's end (RegisterEntry).
-QStringList LastWritesOf(const RegistrationForm& form, const EntryState& state, const RegistrationContext& context,
-                         const QStringList& indexWords) {
-  QStringList paths{EbasePath()};
-  for (const IndexEntryFile& f : IndexEntryFiles(indexWords)) paths << f.path;
+// The files of the writes held back to the registration's end (RegisterEntry), by writer.
+struct LastWrites {
+  QString zsx;  // the number index file, empty when the record files no number
+  QList<IndexEntryFile> index;
+  bool sintyaku = false;
+  QStringList paths() const {
+    QStringList all{EbasePath()};
+    for (const IndexEntryFile& f : index) all << f.path;
+    if (!zsx.isEmpty()) all << zsx;
+    if (sintyaku) all << kSintyakuListPath;
+    return all;
+  }
+};
+
+LastWrites LastWritesOf(const RegistrationForm& form, const RegistrationContext& context,
+                        const QStringList& indexWords) {
+  LastWrites w;
   index::ZsxKey key;
-  const qint64 number = NationalNumberOf(form.Ezenkoku, form.EsyosiID);
-  if (number > 0 && state.materialNumber > 0 && index::ZsxKeyOf(number, &key)) paths << index::ZsxFilePath(key);
-  if (context.sintyakuOn) paths << kSintyakuListPath;
-  return paths;
+  if (index::ZsxKeyOf(NationalNumberOf(form.Ezenkoku, form.EsyosiID), &key)) w.zsx = index::ZsxFilePath(key);
+  w.index = IndexEntryFiles(indexWords);
+  w.sintyaku = context.sintyakuOn;
+  return w;
 }
 
 // A held-back write that failed is told as its writer tells one it made itself (an index file's words count
 // as not written).
-void NoteLastWritesFailed(const QStringList& failed, const RegistrationForm& form, RegistrationSteps& steps) {
-  index::ZsxKey key;
-  const qint64 number = NationalNumberOf(form.Ezenkoku, form.EsyosiID);
-  const bool zsx = number > 0 && index::ZsxKeyOf(number, &key);
-  const QList<IndexEntryFile> files = IndexEntryFiles(steps.indexWords);
+void NoteLastWritesFailed(const QStringList& failed, const LastWrites& writes, RegistrationSteps& steps) {
   for (const QString& path : failed) {
     if (path == EbasePath()) steps.ebase = -2;
     else if (path == kSintyakuListPath) steps.sintyaku = -1;
-    else if (zsx && path == index::ZsxFilePath(key)) steps.zsx = index::kZsxWriteFailed;
-    for (const IndexEntryFile& f : files)
+    else if (path == writes.zsx) steps.zsx = index::kZsxWriteFailed;
+    for (const IndexEntryFile& f : writes.index)
       if (path == f.path) steps.indexWordsFailed += f.words;
   }
 }
@@ -328,16 +336,20 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
       [&] { return FilesOf(form, state, context, indexWords); });
   steps.locksTogether = locks.together();
   // With the locks held together (a share), the writes after the records and the slots (the number index,
-  // the control record, the index word files, the list of new books) wait on none of one another: they are held back and made side
-  // by side before the locks go. The records and the slots before them still go one after another.
+  // the control record, the index word files, the list of new books) wait on none of one another: they are
+  // held back and made side by side before the locks go. The records and the slots still go before them.
+  LastWrites last;
   std::optional<platform::WritesTogether> together;
-  if (locks.together()) together.emplace(session.lanes.get(), LastWritesOf(form, state, context, indexWords));
+  if (locks.together()) {
+    last = LastWritesOf(form, context, indexWords);
+    together.emplace(session.lanes.get(), last.paths());
+  }
   const int stored = StoreRecords(form, state, context, steps);
   if (stored != kRegistered) return stored;
   const bool groupWritten = !groupPrepared || SaveGroup(form, state, huku, session, buildLsyosi, steps);
   WriteControlAndIndex(state, context, indexWords, steps);
   WriteLists(form, state, context, holdingDataMissing, steps);
-  if (together) NoteLastWritesFailed(together->Finish(), form, steps);
+  if (together) NoteLastWritesFailed(together->Finish(), last, steps);
   locks.Release();
   QueueWebHolding(context, steps);
   // The material stands registered; only its group was not written: a partial success of its own.

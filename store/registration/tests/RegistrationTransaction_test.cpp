@@ -25,6 +25,11 @@
 
 namespace {
 
+// A title of more index word files than there are lanes: its registration takes more locks than go at once.
+const QString kManyIndexWordsTitle = QStringLiteral(
+    "春風　夏山　秋空　冬雪　山川　川魚　海辺　空港　雨傘　風車　雪国　花火　鳥居　月夜　星空　森林　林道　朝日　夕焼　野原　小道　石橋　古城　港町　灯台　牧場　稲穂　竹林　梅林　滝壺　砂浜　氷河　火山"
+    "　岩山　谷川　泉水　湖畔　島影　岬角　峠道　丘陵　沼地　湾内　渓流　洞窟　崖下　滝口　池畔　畑作　田園　草原　苗木　芝生　蓮池　菊花　桜道　松原　杉林　桐箱　楓葉　柳腰　椿油　藤棚");
+
 using lx::store::EntryState;
 using lx::store::EntryValues;
 using lx::store::RegistrationForm;
@@ -315,7 +320,7 @@ TEST_P(RegistrationRoad, AMaterialOfManyIndexWordFilesTakesMoreLocksThanThereAre
   EntryState st = Open(4);
   RegistrationForm form;
   EntryValues values;
-  Fill(form, 4, QStringLiteral("春風　夏山　秋空　冬雪　山川　川魚　海辺　空港　雨傘　風車　雪国　花火　鳥居　月夜　星空　森林　林道　朝日　夕焼　野原　小道　石橋　古城　港町　灯台　牧場　稲穂　竹林　梅林　滝壺　砂浜　氷河　火山　岩山　谷川　泉水　湖畔　島影　岬角　峠道　丘陵　沼地　湾内　渓流　洞窟　崖下　滝口　池畔　畑作　田園　草原　苗木　芝生　蓮池　菊花　桜道　松原　杉林　桐箱　楓葉　柳腰　椿油　藤棚"), QStringLiteral("20123456"),
+  Fill(form, 4, kManyIndexWordsTitle, QStringLiteral("20123456"),
        QString());
   form.Ehukuref.clear();
   RegistrationSteps steps;
@@ -416,7 +421,7 @@ TEST_P(RegistrationRoad, ALockOfALaterTakeHeldElsewhereLeavesEachWriteToItsOwnLo
   EntryState st = Open(4);
   RegistrationForm form;
   EntryValues values;
-  Fill(form, 4, QStringLiteral("春風　夏山　秋空　冬雪　山川　川魚　海辺　空港　雨傘　風車　雪国　花火　鳥居　月夜　星空　森林　林道　朝日　夕焼　野原　小道　石橋　古城　港町　灯台　牧場　稲穂　竹林　梅林　滝壺　砂浜　氷河　火山　岩山　谷川　泉水　湖畔　島影　岬角　峠道　丘陵　沼地　湾内　渓流　洞窟　崖下　滝口　池畔　畑作　田園　草原　苗木　芝生　蓮池　菊花　桜道　松原　杉林　桐箱　楓葉　柳腰　椿油　藤棚"),
+  Fill(form, 4, kManyIndexWordsTitle,
        QStringLiteral("20123456"), QString());
   form.Ehukuref.clear();
   regtest::HoldLock(roots.data(), QStringLiteral("sintyaku"));

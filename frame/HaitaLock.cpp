@@ -534,6 +534,10 @@ QList<int> LocksBeingLetGo(const QStringList& names, const platform::CallLanes* 
   return going;
 }
 
+void LookBeforeHaitaTake(const Session& session, const QString& name) {
+  if (!SkipLocks(session) && IsLockName(name)) platform::LookBeforeLockFile(LockFileNamed(name));
+}
+
 int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode) {
   if (SkipLocks(session)) return 1;
   if (!IsLockName(name)) return -1;

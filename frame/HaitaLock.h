@@ -88,6 +88,9 @@ int TakeHaitaLock(Session& session, const QString& name, int owner, LockTake* ho
 // terminal waiting its turn), -1 no lock name. What TakeHaitaLock does with a lock file that is there (take
 // it over, share it, wait) is left to a take of that kind.
 int TryHaitaLock(Session& session, const QString& name, int owner, LockTake* how);
+// On a lane, the look that this lane's next try at lock `name` needs first (platform::LookBeforeLockFile):
+// takes tried one a moment after another make it all at once, before their tries.
+void LookBeforeHaitaTake(const Session& session, const QString& name);
 // Mode 1 takes the record-edit lock (1, or -1 after six tries), mode 2 takes it over (deletes any lock file
 // of the record first, returns 1), mode 9 releases it (returns 0).
 int LockZnRecord(Session& session, int materialNumber, int owner, int mode);

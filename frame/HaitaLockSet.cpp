@@ -129,7 +129,10 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
       inOrder ? std::min<std::chrono::nanoseconds>(kTakeStagger, std::chrono::nanoseconds(lanes().callNs() / 4))
               : std::chrono::nanoseconds(0);
   const auto take = [&](qsizetype i) {
-    if (inOrder && platform::CallLanes::OnLane()) std::this_thread::sleep_for(i * stagger);
+    if (inOrder && platform::CallLanes::OnLane()) {
+      LookBeforeHaitaTake(session_, w[i].name);
+      std::this_thread::sleep_for(i * stagger);
+    }
     r[i] = TryHaitaLock(session_, w[i].name, session_.terminalNumber, &w[i].how);
     if (r[i] == 1 && whenTaken) whenTaken(w[i].name);
   };

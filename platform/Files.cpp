@@ -214,6 +214,7 @@ class LockFilePool {
       e.fd = ::open(e.path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     }
     if (e.fd < 0) return -1;
+    e.seen = std::chrono::steady_clock::now();
     entries_.append(e);
     return static_cast<int>(entries_.size() - 1);
   }
@@ -229,11 +230,17 @@ class LockFilePool {
     return true;
   }
   const QByteArray& Path(int i) const { return entries_[i].path; }
-  // True when entry i came back to its private name long enough ago that a share's client may have forgotten
-  // the name (kNamesKeptFor), or never came back (it is new).
+  // True when the share's client may have forgotten entry i's name: it keeps a name for a while after it
+  // last looked it up (kNamesKeptFor), however often the name is used meanwhile, and the renames of a take
+  // and a release look up nothing but the name they make. The file's making counts as a look.
   bool NameMayBeForgotten(int i) const {
-    const auto back = entries_[i].back;
-    return back == std::chrono::steady_clock::time_point{} || std::chrono::steady_clock::now() - back > kNamesKeptFor;
+    return std::chrono::steady_clock::now() - entries_[i].seen > kNamesKeptFor;
+  }
+  // A look at entry i's name, where the client may have forgotten it.
+  void LookAtNameOf(int i) {
+    if (!NameMayBeForgotten(i)) return;
+    (void)LookAtNameInPlace(entries_[i].path);
+    entries_[i].seen = std::chrono::steady_clock::now();
   }
   bool Renames(const QString& folder) const { return !unrenamable_.contains(folder); }
   void Unrenamable(const QString& folder) { unrenamable_.append(folder); }
@@ -259,7 +266,6 @@ class LockFilePool {
     struct stat st {};
     if (::fstat(entries_[i].fd, &st) == 0 && st.st_nlink > 0) {
       entries_[i].movedTo.clear();
-      entries_[i].back = std::chrono::steady_clock::now();
       return;
     }
     ::unlink(entries_[i].path.constData());
@@ -304,7 +310,7 @@ class LockFilePool {
     QByteArray bytes;             // what the file holds, as written last
     QByteArray movedTo;           // the lock name it was renamed to and stands at now
     QList<QByteArray> linked;     // the lock names that link it now
-    std::chrono::steady_clock::time_point back{};  // when it was last renamed back to its private name
+    std::chrono::steady_clock::time_point seen{};  // when its name was made or last looked at
     bool free() const { return movedTo.isEmpty() && linked.isEmpty(); }
   };
   QList<Entry> entries_;
@@ -347,12 +353,13 @@ int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) 
     // (one remove) is a call the commit waits for.
     const bool renames = pool.Renames(folder) && CallLanes::OnLane();
     if (renames) {
-      // The share's client looks up the private name again when it has forgotten it (a second after its
-      // last use: at a counter, nearly every take), and does so for a rename while it holds the lock folder,
-      // where every take waits for the one before it. Looked at first, beside the other takes' looks, the
-      // rename holds the folder for the look at the lock name and the rename alone. A name used within the
-      // second is known still to a client that keeps names at all, and one that keeps none asks again anyway.
-      if (pool.NameMayBeForgotten(i)) (void)LookAtNameInPlace(pool.Path(i));
+      // The share's client looks up the private name again when it has forgotten it (a second after it
+      // last looked it up: at a counter, nearly every take), and does so for a rename while it holds the
+      // lock folder, where every take waits for the one before it. Looked at first, beside the other takes'
+      // looks (LookBeforeLockFile), the rename holds the folder for the look at the lock name and the rename
+      // alone. A name looked up within the second is known still to a client that keeps names at all, and
+      // one that keeps none asks again anyway.
+      pool.LookAtNameOf(i);
       error = RenameNoReplace(pool.Path(i), path);
       if (error == 0) {
         pool.Moved(i, path);
@@ -375,6 +382,15 @@ int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) 
     if (!gone) break;
   }
   return CreateFileExclusive(nativePath, bytes);
+}
+
+void LookBeforeLockFile(const QString& nativePath) {
+  if (!CallLanes::OnLane()) return;
+  LockFilePool& pool = Pool();
+  const QString folder = FolderOf(nativePath);
+  if (!pool.Renames(folder)) return;
+  const int i = pool.Take(nativePath, folder);
+  if (i >= 0) pool.LookAtNameOf(i);
 }
 
 bool RemoveLockFile(const QString& nativePath) {

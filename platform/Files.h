@@ -38,6 +38,11 @@ int CreateAbsentFileExclusive(const QString& nativePath, const QByteArray& bytes
 // file is rewritten only while it stands at its own name. Where the folder has no hard links either,
 // CreateFileExclusive is used.
 int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes);
+// On a lane, the look at the private file that this thread's next CreateLockFileExclusive in the folder of
+// `nativePath` renames, where the share's client may have forgotten its name: takes tried one a moment after
+// another look first, all at once, so that no rename of theirs looks up its private name in the lock folder
+// while the others wait for it.
+void LookBeforeLockFile(const QString& nativePath);
 // Creates a folder and its parents. Returns true when it exists afterwards.
 bool MakeFolders(const QString& nativePath);
 // Makes the last `levels` folders of `nativePath` as spelt, one mkdir each from the deepest one that is

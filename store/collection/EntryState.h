@@ -56,6 +56,12 @@ struct EntryState {
 // provisional flag, web level and withdrawn state (slot state 2 gives 1, 3 gives 2, else 0). The results of
 // the plain ReadZentorySlot: 1 read, 0 created (no place), -1, -2.
 int ReadZentorySlot(EntryState& state, int materialNumber);
+// The same as the registration window reads a number entered. Where the session's calls go side by side (a
+// share) the entry file is kept open from one number to the next, as a scan at the counter keeps it
+// (platform/FilesAhead.h): the read goes beside the look at its name, where it waited for the open, the
+// read and the close one after another (a first number's file is opened with that look beside it and read).
+// Within a commit of the session, and on local disk, as above.
+int ReadZentorySlot(frame::Session& session, EntryState& state, int materialNumber);
 // Allocates and reserves a record place for state.materialNumber from `startFile`; sets the current and the
 // last place. The results of the plain AllocateSentorySlot.
 int AllocateSentorySlot(frame::Session& session, EntryState& state, int startFile);

@@ -218,7 +218,7 @@ EntryOutcome OpenMaterialNumber(RegistrationDesk& p, const QString& text, const 
     return out;
   }
 
-  const int rc = store::ReadZentorySlot(st, n.materialNumber);
+  const int rc = store::ReadZentorySlot(p.session, st, n.materialNumber);
   if (rc < 0) {
     p.unsavedEntry = false;
     out.result = kEntrySlotFailed;

@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
       // registration (the window reads the control record once, at its start).
       lx::store::EntryState state = window;
       state.materialNumber = number;
-      lx::store::ReadZentorySlot(state, number);
+      lx::store::ReadZentorySlot(regSession, state, number);
       if (lx::store::AllocateSentorySlot(regSession, state, state.lastPlaceFile) < 0) failed("record place");
       lx::store::EntryValues values;
       if (lx::store::RegisterEntry(form, state, values, reg, 0) != 0) failed("registration");

@@ -9,6 +9,8 @@
 
 #include <fcntl.h>
 
+#include <cstdio>
+
 #include "platform/CallLanes.h"
 #include "platform/Clock.h"
 #include "platform/FilesAhead.h"
@@ -178,6 +180,48 @@ TEST_F(CollectionFiles, EntrySlotWrittenByteForByte) {
   EXPECT_EQ(Bytes("LXBASEDAT/ZENTORY/Zentory1"), expect);
 
   EXPECT_EQ(WriteZentorySlot(session, 5001, w), -1);  // entry file missing
+}
+
+// The registration window's read of a number entered: on a share the entry file is kept open from one
+// number to the next, and each read still meets the slot as it stands (here written between the reads, and
+// its file replaced by another PC); nothing read ahead is left to the thread's next commit. Within a commit, and on
+// local disk, the slot is read as always.
+TEST_F(CollectionFiles, ANumberEnteredOnAShareIsReadThroughTheEntryFileKeptOpen) {
+  QByteArray file = Repeat(QByteArray("\xff\xff\xff\xff\0\0\0\0", 8), 1000);
+  file.replace(4 * 8, 8, Le16(12) + Le16(5) + QByteArray("\x01\x00\x00\x00", 4));
+  Put("LXBASEDAT/ZENTORY/Zentory1", file);
+  session.lanes = std::make_shared<platform::CallLanes>();
+  session.lanes->Spread(3, [](qsizetype) { QThread::msleep(5); });
+  session.lanes->Spread(16, [](qsizetype) { QThread::msleep(20); });
+  ASSERT_TRUE(session.lanes->sideBySide());
+  const QString entryFile = QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory1");
+  const auto nothingAhead = [&] { return platform::BorrowFileAhead(entryFile, O_RDONLY, nullptr) < 0; };
+
+  EntryState st;
+  EXPECT_EQ(ReadZentorySlot(session, st, 1005), 1);
+  EXPECT_EQ(st.place, 12005);
+  EXPECT_TRUE(nothingAhead());
+  ZentoryWrite w;
+  w.placeFile = 3;
+  w.placeRecord = 7;
+  ASSERT_EQ(WriteZentorySlot(session, 1006, w), 0);
+  EXPECT_EQ(ReadZentorySlot(session, st, 1006), 1);
+  EXPECT_EQ(st.place, 3007);
+  EXPECT_EQ(ReadZentorySlot(session, st, 1005), 1);
+  EXPECT_EQ(st.place, 12005);
+  file.replace(4 * 8, 8, Le16(40) + Le16(1) + QByteArray("\x01\x00\x00\x00", 4));
+  Put("LXBASEDAT/ZENTORY/Zentory1.other", file);  // another PC puts a new file in its place
+  ASSERT_EQ(std::rename(QFile::encodeName(Native("LXBASEDAT/ZENTORY/Zentory1.other")).constData(),
+                        QFile::encodeName(Native("LXBASEDAT/ZENTORY/Zentory1")).constData()),
+            0);
+  EXPECT_EQ(ReadZentorySlot(session, st, 1005), 1);
+  EXPECT_EQ(st.place, 40001);
+  EXPECT_TRUE(nothingAhead());
+
+  EXPECT_EQ(ReadZentorySlot(session, st, 2001), 0);  // Zentory2 did not exist: made, no place
+  EXPECT_EQ(st.place, -1);
+  EXPECT_EQ(Bytes("LXBASEDAT/ZENTORY/Zentory2").size(), 8000);
+  EXPECT_EQ(ReadZentorySlot(session, st, 0), -2);
 }
 
 TEST_F(CollectionFiles, FreeMaterialNumberSearch) {

@@ -375,6 +375,8 @@ struct LettingGo {
   std::condition_variable done;
   int running = 0;
   QStringList pending;  // the lock files not yet let go, one entry for each release on its way
+  QStringList releasing;  // of those, the ones whose release has begun
+  QStringList kept;       // releases on their way whose lock a later commit keeps: they leave it (KeepLockBeingLetGo)
   // Of those, the ones let go by one call queued on a lane: the lanes and that lane.
   QHash<QString, std::pair<const platform::CallLanes*, int>> queuedOn;
   bool waitsAtExit = false;
@@ -470,10 +472,16 @@ bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList&
     }
   }
   const auto letGo = [natives](qsizetype i) {
+    LettingGo& letting = Letting();
+    {
+      std::lock_guard<std::mutex> hold(letting.mutex);
+      if (letting.kept.removeOne(natives[i])) return;  // held on by the next commit
+      letting.releasing.append(natives[i]);
+    }
     platform::RemoveLockFile(natives[i]);
     NoteReleased(natives[i]);
-    LettingGo& letting = Letting();
     std::lock_guard<std::mutex> hold(letting.mutex);
+    letting.releasing.removeOne(natives[i]);
     letting.pending.removeOne(natives[i]);
     if (!letting.pending.contains(natives[i])) letting.queuedOn.remove(natives[i]);
     letting.done.notify_all();
@@ -536,6 +544,29 @@ QList<int> LocksBeingLetGo(const QStringList& names, const platform::CallLanes* 
 
 void LookBeforeHaitaTake(const Session& session, const QString& name) {
   if (!SkipLocks(session) && IsLockName(name)) platform::LookBeforeLockFile(LockFileNamed(name));
+}
+
+bool KeepLockBeingLetGo(const Session& session, const QString& name, const platform::CallLanes* lanes, int lane) {
+  if (SkipLocks(session) || !IsLockName(name) || !lanes || lane < 0) return false;
+  const QString native = LockFileNamed(name);
+  const auto queued = [&](const LettingGo& l) {
+    const auto on = l.queuedOn.constFind(native);
+    return on != l.queuedOn.cend() && on->first == lanes && on->second == lane && l.pending.contains(native) &&
+           !l.releasing.contains(native);
+  };
+  LettingGo& l = Letting();
+  {
+    std::lock_guard<std::mutex> hold(l.mutex);
+    if (!queued(l)) return false;
+  }
+  if (MarkedByAnother(WaitMarkPath(native), session.terminalNumber)) return false;
+  std::lock_guard<std::mutex> hold(l.mutex);
+  if (!queued(l)) return false;
+  l.pending.removeOne(native);
+  if (!l.pending.contains(native)) l.queuedOn.remove(native);
+  l.kept.append(native);
+  l.done.notify_all();
+  return true;
 }
 
 int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode) {

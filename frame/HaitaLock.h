@@ -72,6 +72,13 @@ void WaitForLocksLetGo(const QStringList& names);
 inline constexpr int kNotBeingLetGo = -1;
 inline constexpr int kLetGoAfterCloses = -2;
 QList<int> LocksBeingLetGo(const QStringList& names, const platform::CallLanes* lanes);
+// A lock whose release is queued on lane `lane` of `lanes` in one call and has not begun is kept instead: the
+// release leaves the lock file where it is, and the caller holds the lock, taken on that lane (whose private
+// file it is), as the last commit held it. A commit of this program that follows the last at once (a place
+// reserved, then the registration that writes it) takes no lock let go a moment ago, and no other terminal
+// could have had it meanwhile. Not kept when another terminal marked its wait for the lock (its turn comes
+// first, as TakeHaitaLock gives turns). True when kept.
+bool KeepLockBeingLetGo(const Session& session, const QString& name, const platform::CallLanes* lanes, int lane);
 // How a lock was taken, for a writer whose writes under it are not all-or-nothing (an append):
 enum class LockTake {
   Fresh,      // the lock file was created where none was: its last holder let go of it, its writes finished

@@ -128,7 +128,22 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
   const std::chrono::nanoseconds stagger =
       inOrder ? std::min<std::chrono::nanoseconds>(kTakeStagger, std::chrono::nanoseconds(lanes().callNs() / 4))
               : std::chrono::nanoseconds(0);
+  // The lanes take them: a lane never waits for the locks let go after the last commit, so this thread waits.
+  QList<int> going = LocksBeingLetGo(wantedNames, &lanes());
+  // One still held for the last commit, its release queued on a lane in one call and not begun, is kept on
+  // that lane: its take costs nothing.
+  QList<bool> kept(wanted.size(), false);
+  for (qsizetype i = 0; i < wanted.size(); ++i)
+    kept[i] = going[i] >= 0 && lanes().sideBySide() &&
+              KeepLockBeingLetGo(session_, wanted[i].name, &lanes(), going[i]);
+  const bool* const keptAt = kept.constData();
   const auto take = [&](qsizetype i) {
+    if (keptAt[i]) {
+      r[i] = 1;
+      w[i].how = LockTake::Fresh;
+      if (whenTaken) whenTaken(w[i].name);
+      return;
+    }
     if (inOrder && platform::CallLanes::OnLane()) {
       LookBeforeHaitaTake(session_, w[i].name);
       std::this_thread::sleep_for(i * stagger);
@@ -136,8 +151,6 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
     r[i] = TryHaitaLock(session_, w[i].name, session_.terminalNumber, &w[i].how);
     if (r[i] == 1 && whenTaken) whenTaken(w[i].name);
   };
-  // The lanes take them: a lane never waits for the locks let go after the last commit, so this thread waits.
-  const QList<int> going = LocksBeingLetGo(wantedNames, &lanes());
   const bool anyGoing = std::any_of(going.cbegin(), going.cend(), [](int g) { return g != kNotBeingLetGo; });
   QList<int> on;
   if (!anyGoing || !lanes().sideBySide()) {
@@ -149,10 +162,18 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
     // the takes' lanes; else once the release is done, while the others are taken beside that wait.
     QList<qsizetype> now, later;
     for (qsizetype i = 0; i < wanted.size(); ++i) on.append(static_cast<int>(i % platform::CallLanes::kLanes));
+    // A lock kept is held on the lane it was taken on (held below), where its release is still queued: what
+    // follows its take (the opens of its files) runs on another, one no take of this set goes on.
     for (qsizetype i = 0; i < wanted.size(); ++i) {
-      if (going[i] == kNotBeingLetGo) continue;
+      if (!kept[i]) continue;
+      for (qsizetype j = 0; j < wanted.size(); ++j)
+        if (j != i && !kept[j] && on[j] == going[i]) on[j] = on[i];
+      on[i] = static_cast<int>(wanted.size() % platform::CallLanes::kLanes);
+    }
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+      if (going[i] == kNotBeingLetGo || kept[i]) continue;
       const qsizetype j = on.indexOf(going[i]);
-      if (going[i] < 0 || j < 0 || (j != i && going[j] != kNotBeingLetGo)) {
+      if (going[i] < 0 || j < 0 || (j != i && (going[j] != kNotBeingLetGo || kept[j]))) {
         later.append(i);
         continue;
       }
@@ -178,7 +199,7 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
       lanes().RunOn(laterOn, [&](qsizetype j) { take(later[j]); });
     });
   }
-  for (qsizetype i = 0; i < wanted.size(); ++i) wanted[i].lane = on[i];
+  for (qsizetype i = 0; i < wanted.size(); ++i) wanted[i].lane = kept[i] ? going[i] : on[i];
   const qsizetype first = held_.size();
   bool all = true;
   for (qsizetype i = 0; i < wanted.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "frame/HaitaLockSet.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -9,6 +10,7 @@
 #include <chrono>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <memory>
 #include <thread>
 
@@ -193,32 +195,60 @@ TEST_F(HaitaLockSetTest, LocksLetGoBehindACommitAreGoneBeforeTheNextTake) {
 }
 
 // Locks taken together, one of them still being let go behind the last commit (here while that release is
-// still held up): the others are taken beside it, and that one after its release: on the lane the release is
-// queued on, when a commit of that one lock let go of it there; else once the release is done (a commit of
-// several locks, whose releases are queued once its files are closed).
+// still held up). A commit of that one lock let go of it in one call on a lane of these lanes: the lock is
+// kept, as it stands (the same file, never gone), and taken on that lane with the others. A commit of several
+// locks queues its releases once its files are closed: the others are taken beside that release, and that
+// one after it. A lock another terminal waits for is never kept: its turn comes first.
 TEST_F(HaitaLockSetTest, LocksTakenTogetherWaitOnlyForTheOneStillBeingLetGo) {
   SlowLanes();
-  const auto takeBoth = [&](const QStringList& locks, const QList<int>& goingBefore) {
-    ASSERT_EQ(LocksBeingLetGo({"counter1", "counter2"}, session.lanes.get()), goingBefore);
+  const auto inode = [&](const QString& name) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(roots.data() + "/LXBASEGYO/HAITA/" + name + "_H.txt").constData(), &st) == 0
+               ? st.st_ino
+               : ino_t(0);
+  };
+  CommitHeldUp({"counter1"}, {0});
+  EXPECT_EQ(LocksBeingLetGo({"counter1"}, nullptr), QList<int>{kLetGoAfterCloses});  // not queued on those lanes
+  ASSERT_EQ(LocksBeingLetGo({"counter1", "counter2"}, session.lanes.get()), (QList<int>{0, kNotBeingLetGo}));
+  const ino_t before = inode("counter1");
+  {
+    HaitaLockSet next(session, Order());
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(next.TakeTogether({"counter2", "counter1"}, kLockFull));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));  // no wait for the release
+    EXPECT_EQ(LocksBeingLetGo({"counter1"}, session.lanes.get()), QList<int>{kNotBeingLetGo});
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the held-up release has had its turn
+    EXPECT_TRUE(next.Holds("counter1") && next.Holds("counter2"));
+    EXPECT_EQ(inode("counter1"), before);
+  }
+  WaitForLocksLetGo();
+  EXPECT_FALSE(Held("counter1") || Held("counter2"));
+
+  CommitHeldUp({"counter1", "kasiinfo2026"}, {0});
+  ASSERT_EQ(LocksBeingLetGo({"counter1", "counter2"}, session.lanes.get()), (QList<int>{kLetGoAfterCloses, kNotBeingLetGo}));
+  {
     std::atomic<bool> otherBeforeRelease{false};
     HaitaLockSet next(session, Order());
-    ASSERT_TRUE(next.TakeTogether(locks, kLockFull, [&](const QString& lock) {
+    ASSERT_TRUE(next.TakeTogether({"counter1", "counter2"}, kLockFull, [&](const QString& lock) {
       if (lock == "counter2")
         otherBeforeRelease = LocksBeingLetGo({"counter1"}, session.lanes.get()).first() != kNotBeingLetGo;
     }));
     EXPECT_TRUE(otherBeforeRelease);
     EXPECT_TRUE(next.Holds("counter1") && next.Holds("counter2"));
-    EXPECT_TRUE(Held("counter1") && Held("counter2"));
-  };
-  CommitHeldUp({"counter1"}, {0});
-  EXPECT_EQ(LocksBeingLetGo({"counter1"}, nullptr), QList<int>{kLetGoAfterCloses});  // not queued on those lanes
-  takeBoth({"counter2", "counter1"}, {0, kNotBeingLetGo});  // queued on lane 0, the first take's
-  WaitForLocksLetGo();
-  EXPECT_FALSE(Held("counter1") || Held("counter2"));
-  CommitHeldUp({"counter1", "kasiinfo2026"}, {0});
-  takeBoth({"counter1", "counter2"}, {kLetGoAfterCloses, kNotBeingLetGo});
+  }
   WaitForLocksLetGo();
   EXPECT_FALSE(Held("counter1") || Held("counter2") || Held("kasiinfo2026"));
+
+  CommitHeldUp({"counter1"}, {0});
+  QDir().mkpath(roots.data() + "/LXBASEGYO/HAITA/.lxwait");
+  WriteRaw(roots.data() + "/LXBASEGYO/HAITA/.lxwait/counter1_H.txt",
+           "7\r\nOTHERPC\r\n1\r\n" + QDateTime::currentDateTime().toString("yyyy/MM/dd hh:mm:ss").toLatin1() + "\r\n");
+  {
+    HaitaLockSet next(session, Order());
+    EXPECT_FALSE(next.TakeTogether({"counter1"}, kLockFull));
+  }
+  WaitForLocksLetGo();
+  EXPECT_FALSE(Held("counter1"));  // left to the terminal that waits
 }
 
 // On a share a commit opens each lock's files as soon as that lock is held (on the lane that took it): with

@@ -7,6 +7,7 @@
 #include "platform/FilesAhead.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/CollectionPaths.h"
+#include "store/collection/EntrySlots.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/Userkasi.h"
@@ -84,9 +85,7 @@ void ReadPlaceAhead(CirculationDesk& desk) {
 void ReadEntryAhead(CirculationDesk& desk, int materialNumber) {
   platform::CallLanes* const lanes = SideBySide(desk);
   if (!lanes || !store::ValidMaterialNumber(materialNumber)) return;
-  OpenAhead(desk, *lanes,
-            {KeptOpen(store::ZentoryPath(store::EntryFileOf(materialNumber)),
-                      Record(store::EntrySlotOf(materialNumber), store::kZentorySlotSize))});
+  OpenAhead(desk, *lanes, {store::EntrySlotKeptOpen(materialNumber)});
 }
 
 void EndScanReads(CirculationDesk& desk) {

@@ -189,13 +189,13 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
         take(now[k]);
         return;
       }
-      QStringList names;
+      QStringList laterNames;
       QList<int> laterOn;
       for (const qsizetype i : later) {
-        names.append(w[i].name);
+        laterNames.append(w[i].name);
         laterOn.append(on[i]);
       }
-      WaitForLocksLetGo(names);
+      WaitForLocksLetGo(laterNames);
       lanes().RunOn(laterOn, [&](qsizetype j) { take(later[j]); });
     });
   }

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+
 #include "frame/HaitaLock.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionPaths.h"
@@ -34,6 +36,15 @@ int ReadZentorySlot(int materialNumber, ZentorySlot& slot) {
   if (rc < 0) return -2;
   slot = DecodeZentorySlot(bytes.constData());
   return 1;
+}
+
+platform::AheadFile EntrySlotKeptOpen(int materialNumber) {
+  platform::AheadFile f{ZentoryPath(EntryFileOf(materialNumber)),
+                        O_RDONLY,
+                        {{qint64(EntrySlotOf(materialNumber)) * kZentorySlotSize, kZentorySlotSize}},
+                        true};
+  f.keepOpen = true;
+  return f;
 }
 
 int RegisteredAt(int materialNumber, int placeFile, int placeRecord) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "frame/Session.h"
+#include "platform/FilesAhead.h"
 #include "store/collection/CollectionLayout.h"
 
 namespace lx::store {
@@ -19,6 +20,10 @@ int ReadZentorySlot(int materialNumber, ZentorySlot& slot);
 // again under the counter's lock before it writes the loan: 1 yes; 0 no (discarded, renumbered, never
 // registered, or its entry file missing, which ReadZentorySlot then makes); -1 the slot cannot be read.
 int RegisteredAt(int materialNumber, int placeFile, int placeRecord);
+// The entry slot of a valid material number as a read that comes again and again reads it on a share (a
+// counter's book scan, a number entered in the registration window): its file opened ahead with the slot's
+// range and kept open from one read to the next (platform/FilesAhead.h).
+platform::AheadFile EntrySlotKeptOpen(int materialNumber);
 // Creates an entry file of 1000 never-registered entries at a suite path; a file that exists is kept.
 // 0 created (or there); -1 cannot be created.
 int CreateZentoryFile(const QString& suitePath);

@@ -1,12 +1,9 @@
 #include "store/collection/EntryState.h"
 
-#include <fcntl.h>
-
 #include "platform/CallLanes.h"
 #include "platform/ClosesBehind.h"
 #include "platform/FilesAhead.h"
 #include "store/collection/CollectionPaths.h"
-
 #include "store/collection/ControlRecord.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/PlaceSlots.h"
@@ -36,12 +33,7 @@ int ReadZentorySlot(frame::Session& session, EntryState& state, int materialNumb
   platform::CallLanes* const lanes = session.lanes.get();
   if (!lanes || !lanes->sideBySide() || session.lockSet || !ValidMaterialNumber(materialNumber))
     return ReadZentorySlot(state, materialNumber);
-  platform::AheadFile entry{ZentoryPath(EntryFileOf(materialNumber)),
-                            O_RDONLY,
-                            {{qint64(EntrySlotOf(materialNumber)) * kZentorySlotSize, kZentorySlotSize}},
-                            true};
-  entry.keepOpen = true;
-  platform::OpenFilesAhead(*lanes, {entry});
+  platform::OpenFilesAhead(*lanes, {EntrySlotKeptOpen(materialNumber)});
   const int rc = ReadZentorySlot(state, materialNumber);
   // Only read: closed behind, or kept for the next number.
   for (const int fd : platform::TakeOutFilesAhead()) platform::CloseReadOnly(fd);

@@ -68,9 +68,11 @@ QList<platform::AheadFile> LineFiles(const store::lending::LendingContext& lc, i
   if (store::ValidMaterialNumber(materialNumber))
     files.append({store::ZentoryPath(store::EntryFileOf(materialNumber)), O_RDONLY,
                   record(store::EntrySlotOf(materialNumber), store::kZentorySlotSize), true, lendingLock});
-  if (placeFile >= 0)
+  if (placeFile >= 0) {
     files.append({lending::KasiFilePath(lc.rootMoved, placeFile), O_RDWR, record(placeRecord, lending::kKasiRecordSize),
                   false, lendingLock});
+    files.last().lookAfterWrite = true;  // the next book scans read its records
+  }
   files.append({lending::KirokuFilePath(QLatin1Char('A'), today), O_WRONLY | O_APPEND, {}, false,
                 store::lending::KirokuLockName(QLatin1Char('A'))});
   files.append({lending::KirokuFilePath(QLatin1Char('B'), today), O_WRONLY | O_APPEND, {}, false,

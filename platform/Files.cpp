@@ -17,6 +17,7 @@
 #include "platform/ClosesBehind.h"
 #include "platform/FilesAhead.h"
 #include "platform/FolderPlaces.h"
+#include "platform/NamesKeptKnown.h"
 #include "platform/LockFiles.h"
 #include "platform/WriterFiles.h"
 
@@ -360,6 +361,9 @@ int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) 
       // alone. A name looked up within the second is known still to a client that keeps names at all, and
       // one that keeps none asks again anyway.
       pool.LookAtNameOf(i);
+      // The lock folder and the private files' folder: every take and release goes through them.
+      KeepNameKnown(folder);
+      KeepNameKnown(folder + QStringLiteral("/.lxlink"));
       error = RenameNoReplace(pool.Path(i), path);
       if (error == 0) {
         pool.Moved(i, path);

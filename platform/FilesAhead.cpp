@@ -25,6 +25,7 @@
 #include "platform/DataFile.h"
 #include "platform/Files.h"
 #include "platform/FolderPlaces.h"
+#include "platform/NamesKeptKnown.h"
 #include "platform/Paths.h"
 #include "platform/WriterFiles.h"
 #include "platform/WritesTogether.h"
@@ -64,6 +65,11 @@ struct AheadOpened {
   bool looked = false;
   dev_t lookedDev = 0;
   ino_t lookedIno = 0;
+  // AheadFile::lookAfterWrite, with the lanes the looks go on (none: where calls are quick) and the last
+  // look started, done once `lookedAfterWrite` is set.
+  bool lookAfterWrite = false;
+  CallLanes* lanes = nullptr;
+  std::shared_ptr<std::atomic<bool>> lookedAfterWrite{};
 };
 
 // A file opened and read on a lane while the commit goes on.
@@ -295,6 +301,7 @@ QList<AheadOpened> TakeOut(const std::function<bool(const AheadOpened&)>& leave)
   QList<AheadOpened>& table = SettledTable();
   for (qsizetype i = table.size() - 1; i >= 0; --i) {
     if (!leave(table[i])) continue;
+    if (table[i].lookedAfterWrite) table[i].lookedAfterWrite->wait(false);  // no look outlives its descriptor
     // What was read ahead is not served once the file is out of the table (its locks may go next).
     table[i].spans.clear();
     if (table[i].borrowers > 0) Lent().append(table[i]);
@@ -302,6 +309,24 @@ QList<AheadOpened> TakeOut(const std::function<bool(const AheadOpened&)>& leave)
     table.removeAt(i);
   }
   return closed;
+}
+
+// Looks at the file written through `o` on the lane kept for these looks, while the commit goes on; a lane
+// runs its calls in turn, so the last look started is the last to end.
+void LookAfterWrite(AheadOpened& o) {
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  o.lookedAfterWrite = done;
+  const int fd = o.fd;
+  o.lanes->RunOnLater(
+      {CallLanes::kLanes - 1},
+      [fd](qsizetype) {
+        struct stat st {};
+        (void)::fstat(fd, &st);
+      },
+      [done] {
+        done->store(true);
+        done->notify_all();
+      });
 }
 
 AheadOpened* TableEntry(int fd) {
@@ -327,6 +352,7 @@ QList<AheadOpened> Wanted(const QList<AheadFile>& files, bool sideBySide, QStrin
       if (known || o.suitePath != f.suitePath || o.flags != flags) continue;
       known = true;
       if (sideBySide) o.reads << f.reads;
+      o.lookAfterWrite = o.lookAfterWrite || (f.lookAfterWrite && sideBySide);
     }
     if (!known && !f.suitePath.isEmpty()) {
       AheadOpened o;
@@ -334,6 +360,7 @@ QList<AheadOpened> Wanted(const QList<AheadFile>& files, bool sideBySide, QStrin
       o.flags = flags;
       o.keepOpen = f.keepOpen && sideBySide && flags == O_RDONLY;
       if ((flags & O_ACCMODE) == O_RDWR && !f.underLock.isEmpty()) o.madeWhenMissing = f.madeWhenMissing;
+      o.lookAfterWrite = f.lookAfterWrite && sideBySide && (flags & O_ACCMODE) != O_RDONLY;
       if (sideBySide && flags != kLookUpOnly) o.reads = f.reads;
       wanted.append(o);
       if (locks) locks->append(f.underLock);
@@ -469,6 +496,8 @@ FilesAheadPlan::FilesAheadPlan(const QList<AheadFile>& files, bool sideBySide) :
   const QList<AheadOpened> wanted = Wanted(files, sideBySide, &locks);
   for (qsizetype i = 0; i < wanted.size(); ++i)
     if (wanted[i].flags != kLookUpOnly && !locks[i].isEmpty()) planned_->append(Planned{wanted[i], locks[i]});
+  if (sideBySide)
+    for (const Planned& p : *planned_) KeepNameKnown(SpeltPath(p.file.suitePath));
   (void)planned_->data();  // detached here: the lanes write into their own elements
 }
 
@@ -583,11 +612,14 @@ void FilesAheadPlan::Keep() {
       AheadOpened e;
       e.suitePath = p.file.suitePath;
       e.flags = p.file.flags;
+      e.lookAfterWrite = p.file.lookAfterWrite;
+      e.lanes = lanes_;
       e.pending = std::move(p.pending);
       Table().append(e);
       continue;
     }
     if (p.file.fd < 0) continue;
+    p.file.lanes = lanes_;
     Table().append(p.file);
     p.file.fd = -1;
   }
@@ -597,6 +629,8 @@ void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files) {
   // A look-up or a read ahead gains only beside other calls: where calls are quick (local disk) there is none.
   const bool sideBySide = lanes.sideBySide();
   QList<AheadOpened> wanted = Wanted(files, sideBySide);
+  if (sideBySide)
+    for (const AheadOpened& o : wanted) KeepNameKnown(SpeltPath(o.suitePath));
   // Each call writes only its own element.
   AheadOpened* const w = wanted.data();
   QList<AheadOpened*> opened;
@@ -617,8 +651,11 @@ void OpenFilesAhead(CallLanes& lanes, const QList<AheadFile>& files) {
   } else {
     lanes.Spread(wanted.size(), [&](qsizetype i) { OpenAhead(w[i]); });
   }
-  for (const AheadOpened& o : wanted)
-    if (o.fd >= 0) Table().append(o);
+  for (AheadOpened& o : wanted)
+    if (o.fd >= 0) {
+      o.lanes = &lanes;
+      Table().append(o);
+    }
 }
 
 QList<int> WriteFilesAhead(CallLanes& lanes, const QStringList& suitePaths, int flags,
@@ -727,6 +764,7 @@ bool ReadFileAhead(int fd, qint64 offset, qsizetype size, QByteArray& out) {
 void WroteFileAhead(int fd, qint64 offset, const QByteArray& bytes) {
   AheadOpened* const o = TableEntry(fd);
   if (!o || bytes.isEmpty() || offset < 0) return;
+  if (o->lookAfterWrite && o->lanes) LookAfterWrite(*o);
   const qint64 writeEnd = offset + bytes.size();
   for (AheadSpan& s : o->spans) {
     // A file written past its end grows (what lies between the end and the write reads as zeros).

@@ -61,6 +61,13 @@ struct AheadFile {
   // are gone left in its folder is cleaned) and opened, beside the takes of the later locks: the commit's write
   // then finds it open.
   qint64 madeWhenMissing = 0;
+  // A file the commit writes and the next scans read (the lending file): where calls go side by side, each
+  // write to it through the descriptor opened ahead is followed, once answered, by a look at the file
+  // (fstat) on a lane, beside the commit's later calls; its close waits for that look. A share's client
+  // takes the attributes of a file it wrote for stale and fetches them again before its next read of it, a
+  // round trip of its own: looked at here, they are fresh for a scan that follows within the time the client
+  // keeps them.
+  bool lookAfterWrite = false;
 };
 
 // Opens `files` for this thread, side by side on `lanes` (CallLanes::Spread: one after another where calls

@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -331,6 +332,38 @@ TEST_F(FilesAheadTest, NothingIsAnsweredAfterTheFilesAheadAreClosed) {
   for (const int fd : TakeOutFilesAhead()) ::close(fd);
   Put("xyz");
   EXPECT_EQ(ReadThrough(suite), "xyz");
+}
+
+// A file the next scans read is looked at after a commit's write to it, on a lane of its own: its close waits
+// for that look (here held up on its lane), so no look outlives the descriptor. Where calls are quick there is
+// none to wait for.
+TEST_F(FilesAheadTest, AFileTheScansReadIsLookedAtAfterItsWriteBeforeItIsClosed) {
+  const auto closeAfterWrite = [this] {
+    AheadFile lending{suite, O_RDWR, {{0, 3}}};
+    lending.lookAfterWrite = true;
+    OpenFilesAhead(lanes, {lending});
+    std::atomic<bool> go{false};
+    lanes.RunOnLater({CallLanes::kLanes - 1}, [&go](qsizetype) { go.wait(false); }, [] {});
+    {
+      DataFile f(suite, DataFile::kReadWrite);
+      EXPECT_TRUE(f.WriteAt(0, "x"));
+      EXPECT_TRUE(f.Close());
+    }
+    std::thread later([&go] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      go.store(true);
+      go.notify_all();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(CloseFilesAhead(&lanes));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    later.join();
+    return waited;
+  };
+  EXPECT_LT(closeAfterWrite(), std::chrono::milliseconds(100));  // local disk: no look
+  MakeSlow(lanes);
+  EXPECT_GE(closeAfterWrite(), std::chrono::milliseconds(100));
+  EXPECT_EQ(OnDisk(), "xbc");
 }
 
 // Where calls are quick (local disk) nothing is read ahead, and a file the commit only reads is not opened

@@ -67,6 +67,7 @@ QList<platform::AheadFile> RegistrationFiles(int materialNumber, int placeFile, 
   files.append({LsyosiPath(placeFile), O_RDWR, record(placeRecord, kLsyosiRecordSize), false, LsyosiLockName(placeFile)});
   files.append({ZentoryPath(entryFile), O_RDWR, record(EntrySlotOf(materialNumber), kZentorySlotSize), false,
                 ZentoryLockName(entryFile)});
+  files.last().lookAfterWrite = true;  // the next number's entry slot is read there, and every book scan's
   files.append({SentoryPath(placeFile), O_RDWR, record(placeRecord, kSentorySlotSize), false, SentoryLockName(placeFile)});
   if (statistics) files.append({ZtoukeiPath(placeFile), O_RDWR, {}, false, ZtoukeiLockName(placeFile)});
   index::ZsxKey key;

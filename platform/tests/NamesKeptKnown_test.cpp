@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QHash>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "platform/NamesKeptKnown.h"
+
+namespace lx::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The looks a table made, by name.
+struct Looks {
+  std::mutex mutex;
+  QHash<QByteArray, int> count;
+  void Add(const QByteArray& path) {
+    std::lock_guard<std::mutex> hold(mutex);
+    ++count[path];
+  }
+  int Of(const QByteArray& path) {
+    std::lock_guard<std::mutex> hold(mutex);
+    return count.value(path);
+  }
+};
+
+// A name used again is looked at again and again, and let go a while after its last use; a name used again
+// meanwhile stays. A name used once, or not an absolute path, is not looked at.
+TEST(NamesKeptKnown, NamesInUseAreLookedAtAgainUntilTheyAreLeftAWhile) {
+  Looks looks;
+  NamesKeptKnown names([&looks](const QByteArray& p) { looks.Add(p); }, {5ms, 150ms}, 2);
+  for (const char* path : {"/share/LXBASEDAT/ZENTORY/Zentory0", "/share/LXBASEGYO/HAITA", "relative/name", ""}) {
+    names.Used(path);
+    names.Used(path);
+  }
+  names.Used("/share/LXBASEGYO/KASIDASI/S24/1012240005");  // one pupil's card
+  EXPECT_EQ(names.size(), 2);
+  for (int i = 0; i < 12; ++i) {
+    std::this_thread::sleep_for(25ms);
+    names.Used("/share/LXBASEGYO/HAITA");  // a lock folder every commit goes through
+  }
+  EXPECT_GE(looks.Of("/share/LXBASEDAT/ZENTORY/Zentory0"), 3);
+  EXPECT_GE(looks.Of("/share/LXBASEGYO/HAITA"), 20);
+  EXPECT_EQ(looks.Of("relative/name"), 0);
+  EXPECT_EQ(looks.Of("/share/LXBASEGYO/KASIDASI/S24/1012240005"), 0);
+  // The entry file was left 300 ms ago, the lock folder is still in use.
+  EXPECT_EQ(names.size(), 1);
+  const int before = looks.Of("/share/LXBASEDAT/ZENTORY/Zentory0");
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(names.size(), 0);
+  EXPECT_EQ(looks.Of("/share/LXBASEDAT/ZENTORY/Zentory0"), before);
+  // With no name left the threads wait; a new one wakes them.
+  names.Used("/share/LXBASEGYO/KASIDASI/kasiinfo.2026");
+  names.Used("/share/LXBASEGYO/KASIDASI/kasiinfo.2026");
+  std::this_thread::sleep_for(60ms);
+  EXPECT_GE(looks.Of("/share/LXBASEGYO/KASIDASI/kasiinfo.2026"), 2);
+}
+
+}  // namespace
+}  // namespace lx::platform

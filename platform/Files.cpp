@@ -361,9 +361,12 @@ int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) 
       // alone. A name looked up within the second is known still to a client that keeps names at all, and
       // one that keeps none asks again anyway.
       pool.LookAtNameOf(i);
-      // The lock folder and the private files' folder: every take and release goes through them.
+      // The lock folder, the private files' folder and the private file, which stands at its own name
+      // again from the lock's release: every take and release goes through them.
       KeepNameKnown(folder);
       KeepNameKnown(folder + QStringLiteral("/.lxlink"));
+      KeepNameKnown(pool.Path(i));
+      SetNameAside(pool.Path(i));
       error = RenameNoReplace(pool.Path(i), path);
       if (error == 0) {
         pool.Moved(i, path);
@@ -404,6 +407,7 @@ bool RemoveLockFile(const QString& nativePath) {
   if (moved >= 0) {
     const int error = RenameNoReplace(path, pool.Path(moved));
     if (error == 0) {
+      KeepNameKnown(pool.Path(moved));
       pool.MovedBack(moved);
       return true;
     }

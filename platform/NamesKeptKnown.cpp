@@ -26,6 +26,7 @@ struct NamesKeptKnown::State {
   struct Use {
     std::chrono::steady_clock::time_point last{};
     int count = 0;
+    bool aside = false;
   };
   QHash<QByteArray, Use> uses;
   bool ending = false;
@@ -79,9 +80,16 @@ void NamesKeptKnown::Used(const QByteArray& nativePath) {
     }
     State::Use& use = s_->uses[nativePath];
     use.last = std::chrono::steady_clock::now();
+    use.aside = false;
     wake = ++use.count == 2;
   }
   if (wake) s_->wake.notify_all();
+}
+
+void NamesKeptKnown::Aside(const QByteArray& nativePath) {
+  std::lock_guard<std::mutex> hold(s_->mutex);
+  const auto it = s_->uses.find(nativePath);
+  if (it != s_->uses.end()) it.value().aside = true;
 }
 
 qsizetype NamesKeptKnown::size() const {
@@ -115,7 +123,7 @@ void NamesKeptKnown::Serve(int thread) {
         it = s_->uses.erase(it);
         continue;
       }
-      if (it.value().count >= 2) mine.append(it.key());
+      if (it.value().count >= 2 && !it.value().aside) mine.append(it.key());
       ++it;
     }
     // Looked at outside the table's lock: a look at a forgotten name is a round trip.
@@ -126,6 +134,8 @@ void NamesKeptKnown::Serve(int thread) {
 }
 
 void KeepNameKnown(const QByteArray& nativePath) { NamesKeptKnown::Process().Used(nativePath); }
+
+void SetNameAside(const QByteArray& nativePath) { NamesKeptKnown::Process().Aside(nativePath); }
 
 void KeepNameKnown(const QString& nativePath) {
   if (nativePath.startsWith(QLatin1Char('/'))) KeepNameKnown(QFile::encodeName(nativePath));

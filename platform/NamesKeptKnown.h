@@ -34,6 +34,9 @@ class NamesKeptKnown {
   static NamesKeptKnown& Process();
   // `nativePath` (absolute) was used now: from its second use on it is kept.
   void Used(const QByteArray& nativePath);
+  // `nativePath` names nothing for a while (a private lock file renamed to a lock's name until its release):
+  // it is not looked at until its next use.
+  void Aside(const QByteArray& nativePath);
   // The names kept now (used twice or more).
   qsizetype size() const;
 
@@ -47,5 +50,7 @@ class NamesKeptKnown {
 // out.
 void KeepNameKnown(const QString& nativePath);
 void KeepNameKnown(const QByteArray& nativePath);
+// NamesKeptKnown::Aside on the process's table.
+void SetNameAside(const QByteArray& nativePath);
 
 }  // namespace lx::platform

@@ -53,6 +53,17 @@ TEST(NamesKeptKnown, NamesInUseAreLookedAtAgainUntilTheyAreLeftAWhile) {
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(names.size(), 0);
   EXPECT_EQ(looks.Of("/share/LXBASEDAT/ZENTORY/Zentory0"), before);
+  // A name set aside (a private lock file while it stands at the lock's name) is not looked at until its next
+  // use.
+  for (int i = 0; i < 2; ++i) names.Used("/share/LXBASEGYO/HAITA/.lxlink/.counter0_H.txt.~lock");
+  names.Aside("/share/LXBASEGYO/HAITA/.lxlink/.counter0_H.txt.~lock");
+  std::this_thread::sleep_for(15ms);  // a look begun before it was set aside ends
+  const int aside = looks.Of("/share/LXBASEGYO/HAITA/.lxlink/.counter0_H.txt.~lock");
+  std::this_thread::sleep_for(60ms);
+  EXPECT_EQ(looks.Of("/share/LXBASEGYO/HAITA/.lxlink/.counter0_H.txt.~lock"), aside);
+  names.Used("/share/LXBASEGYO/HAITA/.lxlink/.counter0_H.txt.~lock");
+  std::this_thread::sleep_for(60ms);
+  EXPECT_GE(looks.Of("/share/LXBASEGYO/HAITA/.lxlink/.counter0_H.txt.~lock"), aside + 2);
   // With no name left the threads wait; a new one wakes them.
   names.Used("/share/LXBASEGYO/KASIDASI/kasiinfo.2026");
   names.Used("/share/LXBASEGYO/KASIDASI/kasiinfo.2026");

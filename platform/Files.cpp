@@ -365,8 +365,7 @@ int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) 
       // again from the lock's release: every take and release goes through them.
       KeepNameKnown(folder);
       KeepNameKnown(folder + QStringLiteral("/.lxlink"));
-      KeepNameKnown(pool.Path(i));
-      SetNameAside(pool.Path(i));
+      SetNameAside(pool.Path(i));  // a use is counted at each release: a lock taken again and again is kept
       error = RenameNoReplace(pool.Path(i), path);
       if (error == 0) {
         pool.Moved(i, path);

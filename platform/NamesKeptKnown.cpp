@@ -27,6 +27,8 @@ struct NamesKeptKnown::State {
     std::chrono::steady_clock::time_point last{};
     int count = 0;
     bool aside = false;
+    int slowInARow = 0;  // looks in a row that asked the share
+    std::chrono::steady_clock::time_point restUntil{};
   };
   QHash<QByteArray, Use> uses;
   bool ending = false;
@@ -123,13 +125,30 @@ void NamesKeptKnown::Serve(int thread) {
         it = s_->uses.erase(it);
         continue;
       }
-      if (it.value().count >= 2 && !it.value().aside) mine.append(it.key());
+      if (it.value().count >= 2 && !it.value().aside && it.value().restUntil <= now) mine.append(it.key());
       ++it;
     }
     // Looked at outside the table's lock: a look at a forgotten name is a round trip.
     hold.unlock();
-    for (const QByteArray& path : mine) s_->look(path);
+    QList<bool> slow;
+    for (const QByteArray& path : mine) {
+      const auto start = std::chrono::steady_clock::now();
+      s_->look(path);
+      slow.append(std::chrono::steady_clock::now() - start >= s_->timing.slowLook);
+    }
     hold.lock();
+    // A client that keeps names asks for one once a second; one asked for at every look is not kept by the
+    // client (a share that caches nothing), and looking at it only loads the share: it rests a while.
+    const auto after = std::chrono::steady_clock::now();
+    for (qsizetype i = 0; i < mine.size(); ++i) {
+      const auto it = s_->uses.find(mine[i]);
+      if (it == s_->uses.end()) continue;
+      State::Use& use = it.value();
+      use.slowInARow = slow[i] ? use.slowInARow + 1 : 0;
+      if (use.slowInARow < s_->timing.slowLooksInARow) continue;
+      use.slowInARow = 0;
+      use.restUntil = after + s_->timing.rest;
+    }
   }
 }
 

@@ -6,7 +6,8 @@
 // commit for its lock folder and the private files of its locks. The names the operations used on a share
 // are looked at again here (stat), on threads of their own, every few tens of milliseconds for a while after
 // their last use: a look at a name the client still knows asks the share nothing, a look at one it has just
-// forgotten asks for it again, so the next operation finds its names known. Only a name used again is kept
+// forgotten asks for it again, so the next operation finds its names known (where the client keeps no names,
+// every look would ask the share: a name asked for at every look rests). Only a name used again is kept
 // (the folders and files of every operation, not a pupil's card or a book's index words); one unused for that
 // while is let go, and with none left the threads wait.
 #include <QByteArray>
@@ -23,6 +24,11 @@ class NamesKeptKnown {
   struct Timing {
     std::chrono::milliseconds every{20};      // between two looks at a name
     std::chrono::milliseconds keepFor{60000};  // after its last use
+    // A look this long asked the share; a name asked for at so many looks in a row is not kept by the
+    // client at all (a share that caches nothing) and is not looked at for `rest`.
+    std::chrono::microseconds slowLook{150};
+    int slowLooksInARow = 3;
+    std::chrono::milliseconds rest{5000};
   };
   // `look` looks at one absolute native path; the looks run on `threads` threads of the object's own.
   NamesKeptKnown(std::function<void(const QByteArray&)> look, Timing timing, int threads);

@@ -32,7 +32,7 @@ struct Looks {
 // meanwhile stays. A name used once, or not an absolute path, is not looked at.
 TEST(NamesKeptKnown, NamesInUseAreLookedAtAgainUntilTheyAreLeftAWhile) {
   Looks looks;
-  NamesKeptKnown names([&looks](const QByteArray& p) { looks.Add(p); }, {5ms, 150ms}, 2);
+  NamesKeptKnown names([&looks](const QByteArray& p) { looks.Add(p); }, {5ms, 150ms, 1000000us, 3, 5000ms}, 2);  // no look is slow here
   for (const char* path : {"/share/LXBASEDAT/ZENTORY/Zentory0", "/share/LXBASEGYO/HAITA", "relative/name", ""}) {
     names.Used(path);
     names.Used(path);
@@ -69,6 +69,25 @@ TEST(NamesKeptKnown, NamesInUseAreLookedAtAgainUntilTheyAreLeftAWhile) {
   names.Used("/share/LXBASEGYO/KASIDASI/kasiinfo.2026");
   std::this_thread::sleep_for(60ms);
   EXPECT_GE(looks.Of("/share/LXBASEGYO/KASIDASI/kasiinfo.2026"), 2);
+}
+
+// Where the client keeps no names every look asks the share: a name asked for at three looks in a row rests,
+// and is looked at again after its rest.
+TEST(NamesKeptKnown, ANameTheClientDoesNotKeepRests) {
+  Looks looks;
+  NamesKeptKnown names(
+      [&looks](const QByteArray& p) {
+        looks.Add(p);
+        std::this_thread::sleep_for(2ms);  // a round trip at every look
+      },
+      {5ms, 10000ms, 1000us, 3, 200ms}, 1);
+  names.Used("/share/LXBASEGYO/HAITA");
+  names.Used("/share/LXBASEGYO/HAITA");
+  std::this_thread::sleep_for(120ms);
+  EXPECT_EQ(looks.Of("/share/LXBASEGYO/HAITA"), 3);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_GE(looks.Of("/share/LXBASEGYO/HAITA"), 4);
+  EXPECT_LE(looks.Of("/share/LXBASEGYO/HAITA"), 6);
 }
 
 }  // namespace

@@ -493,7 +493,8 @@ TEST(CallLanes, ACallRunsOnItsLanesThreadEveryTime) {
 TEST(CallLanes, SpreadsCallsOnlyWhileTheyAreSlow) {
   CallLanes lanes;
   EXPECT_EQ(lanes.Spread(2, [](qsizetype) {}), QList<int>({-1, -1}));
-  lanes.Spread(3, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(3)); });
+  // Calls as long as a fast school network's round trip (a quarter of a millisecond) are slow.
+  lanes.Spread(12, [](qsizetype) { std::this_thread::sleep_for(std::chrono::microseconds(250)); });
   EXPECT_EQ(lanes.Spread(2, [](qsizetype) {}), QList<int>({0, 1}));
   lanes.Spread(60, [](qsizetype) {});
   EXPECT_EQ(lanes.Spread(1, [](qsizetype) {}), QList<int>({-1}));

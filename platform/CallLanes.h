@@ -28,8 +28,7 @@ class CallLanes {
   CallLanes(const CallLanes&) = delete;
   CallLanes& operator=(const CallLanes&) = delete;
 
-  // Below a fast school network's round trip (0.2 ms), far above a local disk's call: on a share whose calls
-  // took a quarter of a millisecond the registration stayed one after another and waited for each in turn.
+  // Below a fast school network's round trip (0.2 ms), far above a local disk's call (microseconds).
   static constexpr qint64 kSideBySideFromNs = 150 * 1000;
   // Runs work(i) for every i below n, call i on lane i % kLanes, and returns when all have run. A lane runs
   // its calls in turn, so more than kLanes calls take more than one round.

@@ -360,7 +360,7 @@ QList<AheadOpened> Wanted(const QList<AheadFile>& files, bool sideBySide, QStrin
       o.flags = flags;
       o.keepOpen = f.keepOpen && sideBySide && flags == O_RDONLY;
       if ((flags & O_ACCMODE) == O_RDWR && !f.underLock.isEmpty()) o.madeWhenMissing = f.madeWhenMissing;
-      o.lookAfterWrite = f.lookAfterWrite && sideBySide && (flags & O_ACCMODE) != O_RDONLY;
+      o.lookAfterWrite = f.lookAfterWrite && sideBySide;  // only a write starts a look
       if (sideBySide && flags != kLookUpOnly) o.reads = f.reads;
       wanted.append(o);
       if (locks) locks->append(f.underLock);

@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "store/collection/EntrySlots.h"
+#include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 
 namespace lx::hat {
@@ -310,29 +311,22 @@ int FindOrdersByTitle(const store::OrderBook& book, const QString& title, Duplic
 
 int ReadHoldingSummary(const QString& recordText, HoldingSummary& s) {
   s = {};
-  const QString t = recordText.left(512);
-  qsizetype i = t.indexOf(QStringLiteral(",$"));
-  if (i < 0) return 0;
-  while (i >= 0 && i + 2 < t.size()) {
-    const QChar tag = t[i + 2];
-    qsizetype end = t.indexOf(QStringLiteral(",$"), i + 2);
-    if (end < 0) end = t.indexOf(QLatin1Char(','), i + 2);
-    if (end < 0) break;
-    QString value = t.mid(i + 3, end - i - 3);
-    value.replace(QLatin1Char(','), QLatin1Char(':'));
-    switch (tag.unicode()) {
-      case u'L': s.zenkoku = value; break;
-      case u'M': s.mise = value; break;
-      case u'Y': s.himoku = value; break;
-      case u'b': s.bunrui = value; break;
-      case u'q': s.siryou = value; break;
-      case u'u': s.ukeDate = value; break;
-      case u'T': s.title = value; return 1;
-      default: break;
-    }
-    i = t.indexOf(QStringLiteral(",$"), end);
-  }
-  return 0;
+  // Every field wherever it stands: the registration writes the title last, the import in the order of its
+  // line's cells.
+  const store::RecordItems items = store::RecordItems::Parse(recordText, store::RecordKind::Holding);
+  const auto value = [&](const QString& item) {
+    QString v = items.value(item);
+    v.replace(QLatin1Char(','), QLatin1Char(':'));
+    return v;
+  };
+  s.zenkoku = value(QStringLiteral("L"));
+  s.mise = value(QStringLiteral("M"));
+  s.himoku = value(QStringLiteral("Y"));
+  s.bunrui = value(QStringLiteral("b"));
+  s.siryou = value(QStringLiteral("q"));
+  s.ukeDate = value(QStringLiteral("u"));
+  s.title = value(QStringLiteral("T"));
+  return items.contains(QStringLiteral("T")) ? 1 : 0;
 }
 
 int FindHoldingsByTitle(const QString& title, const DuplicateWords& words, DuplicateLists& lists) {

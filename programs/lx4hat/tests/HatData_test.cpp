@@ -19,6 +19,8 @@
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/SyosiRecords.h"
+#include "importing/ImportRecordBuilder.h"
+#include "importing/ImportText.h"
 #include "weblookup/WebText.h"
 
 namespace lx::hat {
@@ -212,10 +214,31 @@ TEST_F(HoldingsFixture, HoldingsRankedByKeywordHits) {
   EXPECT_EQ(FindHoldingsByTitle("猫", {}, lists), -1);
 
   HoldingSummary s;
-  EXPECT_EQ(ReadHoldingSummary(",$Mx書店,$Tタイトル,名,$Y1:後", s), 1);
+  EXPECT_EQ(ReadHoldingSummary(",$Mx書店,$Tタイトル,名,$Y1:後,$q1:図書,$$", s), 1);
   EXPECT_EQ(s.title, "タイトル:名");
-  EXPECT_TRUE(s.himoku.isEmpty());  // fields after the title are not read
+  // Fields after the title are read as well (departure: the import writes the title second).
+  EXPECT_EQ(s.himoku, "1:後");
+  EXPECT_EQ(s.siryou, "1:図書");
   EXPECT_EQ(ReadHoldingSummary("本文", s), 0);
+}
+
+// A holding as the import writes it: the fields in the order of the line's cells, the title second. Every
+// field is read wherever it stands (departure from reading up to the title only, where the import's and the
+// registration's records would show differently).
+TEST_F(HoldingsFixture, ImportedHoldingShownWhole) {
+  importing::ImportBuildSettings s;
+  s.tagged = true;
+  const importing::ImportBuiltLine b = importing::BuildImportSyosiTexts(
+      importing::SplitImportRecord(QStringLiteral("v;10001,T1天機,p;2003,L;12345678,M;1:みどり書店,b1913,"
+                                                  "q;1:図書,Y;1:図書費,u;2015/3/1")),
+      s);
+  ASSERT_LT(b.holdingText.indexOf(QStringLiteral(",$T")), b.holdingText.indexOf(QStringLiteral(",$M")));
+  AddHolding(10001, 10, b.holdingText + QStringLiteral(",$$"), {"天機"});
+  DuplicateLists lists;
+  EXPECT_EQ(FindHoldingsByTitle("天機", {}, lists), 1);
+  ASSERT_EQ(lists.holdings.size(), 1);
+  EXPECT_EQ(lists.holdings[0], (QStringList{"10001", "1:みどり書店", "天機", "12345678", "913", "1:図書", "1:図書費",
+                                            "2015/3/1"}));
 }
 
 TEST_F(HoldingsFixture, HoldingsListStopsAtItsRows) {

@@ -81,14 +81,24 @@ void ImeReadingCapture::AddReading(const QString& reading) { buffer_ += reading;
 
 void ImeReadingCapture::Watch(QObject* field) { field->installEventFilter(this); }
 
+QString KanaOfPreedit(const QString& preedit) {
+  if (IsKanaText(preedit)) return preedit;
+  // Kana with the Latin "n" the method has not yet turned into ん: the conversion reads it as ん.
+  if (preedit.size() < 2) return QString();
+  const QChar last = preedit.back();
+  const bool pendingN = last == QLatin1Char('n') || last == QLatin1Char('N') || last == QChar(0xFF4E) || last == QChar(0xFF2E);
+  const QString kana = preedit.first(preedit.size() - 1);
+  return pendingN && IsKanaText(kana) ? kana + QChar(0x3093) : QString();
+}
+
 bool ImeReadingCapture::eventFilter(QObject* watched, QEvent* event) {
   if (active_ && event->type() == QEvent::InputMethod) {
     const auto* e = static_cast<QInputMethodEvent*>(event);
-    if (IsKanaText(e->preeditString())) lastKanaPreedit_ = e->preeditString();
+    if (const QString kana = KanaOfPreedit(e->preeditString()); !kana.isEmpty()) lastKanaPreedit_ = kana;
     if (!e->commitString().isEmpty()) {
-      // A composition committed without conversion is its own reading.
-      AddReading(!lastKanaPreedit_.isEmpty() ? lastKanaPreedit_
-                                             : (IsKanaText(e->commitString()) ? e->commitString() : QString()));
+      // Kana committed without conversion is its own reading; a converted text's reading is the last kana
+      // pre-edit before it.
+      AddReading(IsKanaText(e->commitString()) ? e->commitString() : lastKanaPreedit_);
       lastKanaPreedit_.clear();
     }
   }

@@ -2,7 +2,9 @@
 // Readings of typed names from the input method. While a name field has the focus, every finished
 // composition adds its reading to a buffer: the input method's pre-edit text as it stood before conversion
 // (the last pre-edit that held only kana) is the reading of the committed text. Leaving the field turns the
-// buffer into full-width katakana for the reading field.
+// buffer into full-width katakana for the reading field. Kana committed as typed is its own reading; the last
+// kana pre-edit stands for a converted text, a trailing Latin "n" the method had not yet turned into ん
+// counting as ん.
 #include <QObject>
 #include <QString>
 
@@ -16,6 +18,9 @@ QString ConvertImeReading(const QString& captured);
 
 // True when the text is kana only (hiragana, katakana, half-width katakana, the long vowel mark).
 bool IsKanaText(const QString& text);
+// The kana a pre-edit stands for: the pre-edit itself when it is kana only, kana followed by a pending Latin
+// "n" (half- or full-width) with that n as ん; empty otherwise.
+QString KanaOfPreedit(const QString& preedit);
 
 class ImeReadingCapture : public QObject {
   Q_OBJECT

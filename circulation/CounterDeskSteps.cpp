@@ -10,6 +10,7 @@
 #include "store/collection/SyosiRecords.h"
 #include "store/lending/Userkasi.h"
 #include "store/reservations/CounterUserFile.h"
+#include "store/reservations/CounterUserLookup.h"
 
 namespace lx::circulation {
 
@@ -18,11 +19,7 @@ namespace resv = lx::store::reservations;
 
 QString CounterUserDescription(const CounterState& state, int userKind) {
   const resv::CounterUser& u = state.counter.user;
-  if (userKind == 2) {
-    const int n = u.gradeNumber;
-    const QString dept = n >= 1 && n <= state.affiliations.size() ? state.affiliations[n - 1] : u.grade;
-    return dept + QStringLiteral("・") + u.name;
-  }
+  if (userKind == 2) return resv::StaffDepartment(u, state.affiliations) + QStringLiteral("・") + u.name;
   if (userKind == 3) return u.grade + QStringLiteral("一般・") + u.name;
   return u.grade + QStringLiteral("年") + u.className + QStringLiteral("組") + u.seat + QStringLiteral("席・") + u.name;
 }

@@ -16,13 +16,7 @@ namespace lending = store::lending;
 namespace resv = store::reservations;
 
 QString HolderText(const resv::CounterUser& user, int userKind, const QStringList& affiliations) {
-  if (userKind == 2) {
-    const int n = platform::FieldInt(user.grade);
-    const QString dept = affiliations.isEmpty()                    ? QString()
-                         : (n >= 0 && n < affiliations.size()) ? affiliations[n]
-                                                                 : affiliations.front();
-    return dept + QStringLiteral("・") + user.name;
-  }
+  if (userKind == 2) return resv::StaffDepartment(user, affiliations) + QStringLiteral("・") + user.name;
   if (userKind == 3) return user.grade + QStringLiteral("一般・") + user.name;
   return user.grade + QStringLiteral("年") + user.className + QStringLiteral("組") + user.seat +
          QStringLiteral("席・") + user.name;

@@ -367,10 +367,7 @@ PageAction ReturnChosenLoan(CCounter& program, const QString& line) {
 // ---- The reservation page ----
 
 QString ReserveUserLine(const resv::CounterUser& u, int userKind, const QStringList& affiliations) {
-  if (userKind == 2) {
-    const int n = u.gradeNumber;
-    return (n >= 1 && n <= affiliations.size() ? affiliations[n - 1] : u.grade) + QStringLiteral("・") + u.name;
-  }
+  if (userKind == 2) return resv::StaffDepartment(u, affiliations) + QStringLiteral("・") + u.name;
   if (userKind == 3) return QStringLiteral("一般・") + u.name;
   return u.grade + QStringLiteral("年") + u.className + QStringLiteral("組") + u.seat + QStringLiteral("席・") + u.name;
 }

@@ -2,15 +2,28 @@
 
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
+#include "store/reservations/CounterContext.h"
 #include "store/users/UserFile.h"
 #include "store/users/UserIndex.h"
 #include "store/users/UserPaths.h"
 
 namespace lx::store::reservations {
 
+QString AffiliationName(const QString& line) {
+  if (!line.contains(QLatin1Char(','))) return line;
+  const QStringList f = platform::SplitCommaText(line);
+  return f.size() > 1 ? f[1] : QString();
+}
+
+QString StaffDepartment(const CounterUser& user, const QStringList& affiliations) {
+  const int n = user.gradeNumber;
+  return n >= 1 && n <= affiliations.size() ? affiliations[n - 1] : user.grade;
+}
+
 QStringList LoadCounterAffiliations() {
   QStringList lines;
   if (platform::LoadTextLines(kCounterAffiliationPath, lines) != 0) return {kNoAffiliationEntry};
+  for (QString& line : lines) line = AffiliationName(line);
   return lines;
 }
 

@@ -21,7 +21,18 @@ inline const QString kCounterAffiliationPath = QStringLiteral("\\LXBASEGYO\\LXI\
 inline const QString kNoAffiliationEntry = QStringLiteral("0:教科未設定");
 inline const QString kUserInfoMissingText = QStringLiteral("利用者情報を取得できません！");
 
-// The affiliation list CBsyozoku: the lines of KYOUKA.csv, or the single entry "0:教科未設定" when it is missing.
+// The department a line of KYOUKA.csv names: the name field of a code-table line as the code-table editor
+// writes it ("4,理科," gives "理科"), or the line as it stands when it has no comma ("3:理科"), so that no
+// comma of the table gets into a user line, a reservation entry or a hold notice.
+QString AffiliationName(const QString& line);
+
+// A staff member's department in a user line: entry (stored affiliation number − 1) of the affiliation list,
+// the stored affiliation as it stands when the number is outside the list.
+struct CounterUser;
+QString StaffDepartment(const CounterUser& user, const QStringList& affiliations);
+
+// The affiliation list CBsyozoku: the departments of KYOUKA.csv's lines (AffiliationName), or the single entry
+// "0:教科未設定" when it is missing.
 QStringList LoadCounterAffiliations();
 
 // What the search needs of the counter.

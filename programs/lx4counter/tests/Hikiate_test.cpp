@@ -133,6 +133,41 @@ TEST_F(HikiateDialogTest, ReturnOpensTheDialogAndTheChosenReserverGetsTheHold) {
             "予約を引き当てました。\n" + staff + "\n　に連絡して下さい。");
 }
 
+TEST_F(HikiateDialogTest, AStaffReserverFromTheDepartmentTableGetsTheHoldUnderTheDepartmentsName) {
+  // The department table as the code-table editor writes it, and a staff member's file as the user
+  // program writes it (the chosen table line after "4,").
+  WriteText("LXBASEGYO/LXI/KYOUKA.csv", "1,国語,\r\n2,数学,\r\n3,社会,\r\n4,理科,\r\n");
+  const QString staffId = QStringLiteral("2012000004");
+  WriteText("LXBASEGYO/KASIDASI/T00/" + staffId,
+            "0,1\r\n1," + staffId + "\r\n3,2\r\n4,4,理科,\r\n7,興津　喜男\r\n8,\r\n10,興津　喜男\r\n");
+  Write("LXBASEGYO/KASIDASI/T00/userkasi.lxi", QByteArray(2001 * 512, '\0'));
+  PutKasi(0, 5, Kasi{1, 0, 1, 3, 1, kBorrower.toLongLong(), 20240601, 20240615, 20240601, 0, 0});
+  Start();
+  // Reserved at the reservation page by scans.
+  FKey(3);
+  Type(form->Eyoyakuuserbar, staffId);
+  EXPECT_EQ(form->Lyoyakuuserinfo->text(), "理科・興津　喜男");
+  Type(form->Eyoyakusiryoubar, Item10(123));
+  ASSERT_TRUE(form->Byoyakuok->isEnabled());
+  Click(form->Byoyakuok);
+  EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/Y000123.txt").contains("9," + staffId + ",理科・興津　喜男\r\n"));
+  ReturnItem([&](THikiateDialog& d) {
+    EXPECT_EQ(d.Lhikiateuserid->text(), staffId);
+    EXPECT_EQ(d.Lhikiateuserinfo->text(), "理科・興津　喜男");
+    ClickCell(d.LByoyakulist, 0);
+    Click(d.Bhikiatehenkou);
+    EXPECT_EQ(d.Lhikiateuserinfo->text(), "理科・興津　喜男");
+    Click(d.BhikiateOK);
+  });
+  ASSERT_TRUE(form->HikiateDialog->executed);
+  const QString d = QString::number(program->lending.dueDates.hold().dateNumber);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/引当連絡.txt"),
+            "000123,はらぺこあおむし," + staffId + ",理科,興津　喜男," + d + "\r\n");
+  EXPECT_EQ(store::lending::DecodeKasiRecord(KasiAt(0, 5)).userId, staffId.toLongLong());
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text, "予約を引き当てました。\n" + staffId + ",理科・興津　喜男\n　に連絡して下さい。");
+}
+
 TEST_F(HikiateDialogTest, OneReserverDeletesTheFileAndLowersTheCount) {
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({kFirst + ",2年1組4席・佐藤　一郎"}));
   Start();

@@ -566,11 +566,22 @@ void TMainForm::SetEntryLoaded() {
     w->setEnabled(false);
   Psyosi->setEnabled(true);
   for (QWidget* w : {static_cast<QWidget*>(Ejan), static_cast<QWidget*>(Bjanenter), static_cast<QWidget*>(Bopaccan),
-                     static_cast<QWidget*>(Btouroku),
                      static_cast<QWidget*>(Bcancel)})
     w->setEnabled(true);
-  for (QAction* a : {N3, N4, N10, N30, N5}) a->setEnabled(true);
+  // With the lookup panel shown the number waits for its ISBN scan: the registration menus come when the
+  // lookup field is left or its lookup has run.
+  N5->setEnabled(true);
+  if (Popac->isVisibleTo(this)) {
+    Ejan->setFocus();
+    return;
+  }
+  EnableRegistrationMenus();
   edit(QStringLiteral("EbookN"))->setFocus();
+}
+
+void TMainForm::EnableRegistrationMenus() {
+  for (QAction* a : {N3, N4, N10, N30, N5}) a->setEnabled(true);
+  Btouroku->setEnabled(true);
 }
 
 void TMainForm::SetWaitingForNumber() {
@@ -641,6 +652,9 @@ void TMainForm::BjanenterClick() {
   FormToControls();
   ShowLookupOutcome();
   if (!message.isEmpty()) Show(message);
+  EnableRegistrationMenus();
+  program_.lookupRunning = false;
+  edit(QStringLiteral("EbookN"))->setFocus();
 }
 
 void TMainForm::EjanExit() {
@@ -649,6 +663,7 @@ void TMainForm::EjanExit() {
     program_.cancelPending = false;
     return;
   }
+  if (Psyosi->isEnabled()) EnableRegistrationMenus();
   program_.lookupRunning = false;
 }
 
@@ -798,9 +813,16 @@ void TMainForm::FieldExit(const QString& field) {
     // The edition's book symbol: the first two characters of the author reading.
     f.Etosyo = store::MakeTosyoKigou(2, f.EwriterY, f.EbookY);
   } else if (field == QLatin1String("Ebunrui")) {
-    BunruiExit(program_, [this](const QString& caption, const QString& question) {
+    const bool emptied = BunruiExit(program_, [this](const QString& caption, const QString& question) {
       return ui::AskYesNo(this, caption, question) == ui::Answer::Yes;
     });
+    CBbunE->setChecked(program_.options.bunE);
+    CBbunC->setChecked(program_.options.bunC);
+    if (emptied) {
+      FormToControls();
+      edit(field)->setFocus();
+      return;
+    }
   } else if (field == QLatin1String("Eteika") || field == QLatin1String("Ewari")) {
     ComputePricesFromTeika(f);
   } else if (field == QLatin1String("Ekprice") || field == QLatin1String("Eszei")) {

@@ -138,6 +138,8 @@ class TMainForm : public QMainWindow {
   void FormActivate();
   bool FormCloseQuery();
   void Show(const QString& message);
+  // "登録して画面初期化", "登録して画面を残す", "登録してこのメニューを終了", "他の書誌を参照", "登録中止", "登  録".
+  void EnableRegistrationMenus();
   bool AskContinueWhenLocked();
   bool ConfirmMissingHoldingData();
   int Register(int keep, int failSerial);

@@ -48,6 +48,7 @@ using lx::testing::Read;
 using ui::testing::Choose;
 using ui::testing::ChooseMenu;
 using ui::testing::ChoosePage;
+using ui::testing::ChoosePageOf;
 using ui::testing::Click;
 using ui::testing::Enter;
 using ui::testing::Leave;
@@ -364,6 +365,34 @@ TEST_F(KztouForm, TheRecordEditLockOfAnotherTerminalIsAskedForAndTakenOverOnYes)
   script.Clear();
   Click(f.Bcancel);
   EXPECT_FALSE(QFile::exists(platform::MapPath(zn5)));
+}
+
+// With the lookup panel shown a taken number waits for the ISBN scan: the focus is in the ISBN field and the
+// registration menus wait until it is left. "No" to the picture-book question empties the classification and
+// keeps the focus there for the classification typed again.
+TEST_F(KztouForm, FocusAfterTheNumberAndAfterNoToThePictureBookQuestion) {
+  Settings();
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"),
+      Crlf({"0,1", "19,0", "31,0", "32,1", "33,0", "34,1", "35,0", "36,0", "37,0,0,0,", "38,0", "40,1"}));
+  TMainForm& f = Start();
+  ASSERT_TRUE(f.Popac->isVisibleTo(&f));
+  ScanNumber(QStringLiteral("12"));
+  ASSERT_TRUE(f.Psyosi->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), f.Ejan);
+  EXPECT_FALSE(f.N3->isEnabled());
+  EXPECT_TRUE(f.N5->isEnabled());
+  EXPECT_TRUE(f.Bcancel->isEnabled());
+  Leave(f.Ejan);
+  EXPECT_TRUE(f.N3->isEnabled());
+
+  ChoosePageOf(f.edit("Ebunrui"));
+  script.Push(ui::Answer::No);
+  Type(f.edit("Ebunrui"), QStringLiteral("e"));
+  Leave(f.edit("Ebunrui"));
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, "絵本の置換を設定しますか？");
+  EXPECT_TRUE(f.edit("Ebunrui")->text().isEmpty());
+  EXPECT_EQ(QApplication::focusWidget(), f.edit("Ebunrui"));
 }
 
 // The next scan after a number that did not open takes its place instead of being added to it.

@@ -102,7 +102,7 @@ QString HoldingStatusText(QChar digit) {
 }
 
 QList<HoldingRow> HoldingRows(const QString& answer, const GroupMembers& members, int ownSchool, const Region* region,
-                              QString& ownRegistration) {
+                              QString& ownRegistration, bool nonMembers) {
   QList<HoldingRow> rows;
   ownRegistration.clear();
   const bool everyRegion = !region || region->name == kAllRegions || region->number.isEmpty();
@@ -114,13 +114,13 @@ QList<HoldingRow> HoldingRows(const QString& answer, const GroupMembers& members
     bool ok = false;
     const int n = line.left(3).toInt(&ok);
     if (!ok || n < 1 || n > 999) continue;
-    const GroupMember member = members.value(n);
+    if (n == ownSchool) ownRegistration = f[2];
+    const auto m = members.constFind(n);
+    if (m == members.cend() && !nonMembers) continue;
+    const GroupMember member = m == members.cend() ? GroupMember{} : *m;
     if (!everyRegion && member.region != region->number) continue;
     HoldingRow row{member.number3, member.name, f[2], status, member.region};
-    if (n == ownSchool) {
-      ownRegistration = f[2];
-      row.school = QLatin1Char('*') + member.number3;
-    }
+    if (n == ownSchool) row.school = QLatin1Char('*') + member.number3;
     rows.append(row);
   }
   return rows;

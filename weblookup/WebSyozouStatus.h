@@ -61,9 +61,10 @@ struct HoldingRow {
   QString region;
 };
 // The rows of an answer for the chosen region ("全地域" or empty: every region). `ownRegistration` gets the
-// own school's material number when the answer lists it.
+// own school's material number when the answer lists it. A school without a member line is no row, unless
+// `nonMembers` asks for it (then listed with an empty number and name).
 QList<HoldingRow> HoldingRows(const QString& answer, const GroupMembers& members, int ownSchool,
-                              const Region* region, QString& ownRegistration);
+                              const Region* region, QString& ownRegistration, bool nonMembers = false);
 
 // "yyyy/m/d" of a day, and the request stamp: the last two digits of the year, (m-1)*31+d in three digits,
 // h*60+i in four, "Q" when `flag`. 5 March 2014 09:30 gives 140670570Q.

@@ -17,7 +17,8 @@ TEST(WebSyozouStatus, RegionsAndHoldingsFromTheService) {
       return platform::test::Answer{platform::test::HttpAnswer(200, platform::ToCp932(QStringLiteral("1,北地区,\r\n2,南地区,\r\n")))};
     if (r.target == "/data/067/20000067.txt")
       return platform::test::Answer{platform::test::HttpAnswer(
-          200, "101,x,000012,3\r\n057,x,000099,0\r\n000,x,1,3\r\n157,x,000034,2\r\n057,x,000056,1\r\n102,x\r\n")};
+          200, "101,x,000012,3\r\n057,x,000099,0\r\n000,x,1,3\r\n157,x,000034,2\r\n999,x,000077,3\r\n"
+               "057,x,000056,1\r\n102,x\r\n")};
     return platform::test::Answer{platform::test::HttpAnswer(404, "")};
   });
   const QString base = server.Url("/");
@@ -47,7 +48,8 @@ TEST(WebSyozouStatus, RegionsAndHoldingsFromTheService) {
   ASSERT_EQ(FetchWebSyozouText(HoldingsAddress(base, "20000067"), text), 0);
   QString own;
   const QList<HoldingRow> all = HoldingRows(text, members, 101, &regions[0], own);
-  ASSERT_EQ(all.size(), 3);  // the deleted line, school 0 and the short line give no row
+  // The deleted line, school 0, the short line and school 999, which has no member line, give no row.
+  ASSERT_EQ(all.size(), 3);
   EXPECT_EQ(all[0].school, "*101");
   EXPECT_EQ(all[0].status, QStringLiteral("貸出可能"));
   EXPECT_EQ(own, "000012");

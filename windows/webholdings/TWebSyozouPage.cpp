@@ -139,8 +139,8 @@ QString TWebSyozouPage::FillGrid(int ownSchool, bool nonMembers) {
   ClearGrid();
   QString own;
   int k = 0;
-  for (const weblookup::HoldingRow& h : weblookup::HoldingRows(LBsyozou, members_, ownSchool, ChosenRegion(), own)) {
-    if (!nonMembers && (h.school.isEmpty() || h.school == QStringLiteral("*"))) continue;
+  for (const weblookup::HoldingRow& h :
+       weblookup::HoldingRows(LBsyozou, members_, ownSchool, ChosenRegion(), own, nonMembers)) {
     if (k >= SGdata->rowCount()) break;
     const QString cells[kHoldingColumns] = {h.school, h.name, h.materialNumber, h.status, h.region};
     for (int c = 0; c < kHoldingColumns; ++c) SGdata->item(k, c)->setText(cells[c]);

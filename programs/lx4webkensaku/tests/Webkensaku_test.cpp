@@ -516,7 +516,8 @@ TEST_F(WebkensakuForm, SharedHoldingsOfTheGroupFilteredByRegion) {
   d.TSweb->CBtiiki->setCurrentIndex(0);
   d.FillWebSyozouGrid();
   EXPECT_FALSE(d.TSweb->SGdata->item(2, 0)->text().isEmpty());
-  EXPECT_TRUE(d.TSweb->SGdata->item(3, 0)->text().isEmpty());
+  // Every region: school 9, outside the group, is still not listed.
+  for (int c = 0; c < 4; ++c) EXPECT_TRUE(d.TSweb->SGdata->item(3, c)->text().isEmpty()) << c;
   EXPECT_EQ(d.TSweb->SGdata->item(2, 3)->text(), u"非公開");
   // The own row asks nothing; another school's row prepares the request, which is written once a minute.
   d.TSweb->ChooseRow(0);

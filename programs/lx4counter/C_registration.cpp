@@ -30,8 +30,10 @@ void FinishOnPage(CCounter& program, PageAction& a, bool empty, int stored, int 
     } else if (empty && !lendOn) {
       a.messages << kCannotLendUnregisteredText;
     } else {
-      program.counter.scannedNumber = QString::number(m);
+      // The book as a scan of a registered one puts it: its six-digit number, the holding record just written.
+      program.counter.scannedNumber = QString::number(m).rightJustified(6, QLatin1Char('0'));
       program.counter.materialNumber = m;
+      program.counter.Mlsyosi = program.registration.holdingText;
       const circ::LendSetResult s = circ::SetLendItem(d, m);
       if (s.noUser) a.messages << s.message;
       a.askLendRefusal = s.askRefusal;

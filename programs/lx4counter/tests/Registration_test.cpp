@@ -123,9 +123,13 @@ TEST_F(RegistrationTest, BookLookedUpRegisteredLentAndReturned) {
   // The book joined the pending batch and is lent with it, then returned.
   ASSERT_EQ(program->desk.CLBkasisiryou.size(), 1);
   EXPECT_EQ(program->desk.CLBkasisiryou.lines[0].materialNumber, kNew);
+  // Listed under its six-digit number with the title of the holding record just written.
+  const QString listed = program->desk.CLBkasisiryou.lines[0].text;
+  EXPECT_TRUE(listed.startsWith("000200//はらぺこあおむし//726.6")) << listed.toStdString();
   Click(form->Bkasisyori);
   EXPECT_EQ(Record(f, r).lent, 1);
   EXPECT_EQ(Record(f, r).userId, kUser.toLongLong());
+  for (const QChar tree : {u'A', u'B'}) EXPECT_EQ(History(tree, 2024, 6), "1,000200,20240610," + kUser + "\r\n");
   FKey(2);
   Type(form->Ehensiryoubar, Item10(kNew));
   Click(form->Bhensiryou);
@@ -387,8 +391,19 @@ TEST_F(RegistrationTest, PanelExitsAndRefusals) {
   EXPECT_EQ(Slot(kNew).state, store::kStateRegistered);
   EXPECT_TRUE(Basic(Slot(kNew).placeFile, Slot(kNew).placeRecord).contains("書誌なし図書//NOJAN"));
   EXPECT_TRUE(program->desk.CLBkasisiryou.isEmpty());
-  // A discarded number never opens the panel.
+  // With lending of unregistered books on, the empty record is lent under its six-digit number.
   program->lending.conditions.lendUnregistered = true;
+  PutZentory(202, -1, -1, 0);
+  Type(form->Ekasisiryoubar, Item10(202));
+  ASSERT_TRUE(program->desk.Popac);
+  Click(panel->Bisbncan);
+  ASSERT_EQ(program->desk.CLBkasisiryou.size(), 1);
+  const QString listed = program->desk.CLBkasisiryou.lines[0].text;
+  EXPECT_TRUE(listed.startsWith("000202//未登録資料（空の書誌で登録済み／再登録必要）//---")) << listed.toStdString();
+  Click(form->Bkasisyori);
+  for (const QChar tree : {u'A', u'B'}) EXPECT_EQ(History(tree, 2024, 6), "1,000202,20240610," + kUser + "\r\n");
+  // A discarded number never opens the panel.
+  Type(form->Ekasiuserbar, kUser);
   PutZentory(201, 0, 9, 4);
   Type(form->Ekasisiryoubar, Item10(201));
   EXPECT_FALSE(program->desk.Popac);

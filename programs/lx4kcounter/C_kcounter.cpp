@@ -86,7 +86,8 @@ void OpenRegistrationOrRefuse(CKcounter& program, PageAction& a) {
   const lend::KasienvSettings& c = program.lending.conditions;
   if (c.lendUnregistered && c.registerUnregistered) {
     StopPrivacy(program);
-    circ::OpenDeskRegistration(program, a.messages);
+    // A refused number (a discarded one, an entry file fault, no free place) leaves the field for the next scan.
+    if (circ::OpenDeskRegistration(program, a.messages) < 0) ClearItemField(program);
     return;
   }
   a.messages << kUnregisteredText;

@@ -153,6 +153,22 @@ TEST_F(KcounterRegistrationTest, NoDataAskedNoKeepsThePanelAndYesRegistersAnEmpt
   EXPECT_FALSE(QFile::exists(Path("LXBASEZSX/00/00/0")));
 }
 
+// A discarded number scanned at the lending page is refused and leaves the field empty, so the next scan
+// is taken as it is.
+TEST_F(KcounterRegistrationTest, TheScanAfterARefusedDiscardedNumberIsTaken) {
+  constexpr int kDiscarded = 202;
+  PutZentory(kDiscarded, -1, -1, store::kStateDestroyed);
+  Start();
+  Type(form->Ekasiuserbar, kUser);
+  TypeKeys(form->Ekasisiryoubar, Item10(kDiscarded));
+  EXPECT_EQ(Texts(), QStringList({circulation::kDiscardedItemText}));
+  EXPECT_TRUE(form->Ekasisiryoubar->text().isEmpty());
+  script.Clear();
+  TypeKeys(form->Ekasisiryoubar, Item10(1));
+  EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
+  EXPECT_EQ(Lines(form->CLBkasisiryou).size(), 1);
+}
+
 TEST_F(KcounterRegistrationTest, OnTheReturnPageTheBookIsRegisteredAndNotReturned) {
   Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
   Start();

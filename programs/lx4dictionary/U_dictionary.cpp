@@ -248,17 +248,25 @@ void TMainForm::FormActivate() {
     return;
   }
   frame_->FormActivate();
+  // Started for one dialog alone: the window is hidden and closing the dialog ends the program (closing a
+  // hidden window would leave the process running, and its caller waiting for it).
   if (program_.startMode == kModeIzitai) {
     program_.startMode = 0;
     hide();
     IzitaiDialog->exec();
-    close();
+    EndFromDialog();
   } else if (program_.startMode == kModeRuigo) {
     program_.startMode = 0;
     hide();
-    RuigoDialog->exec();
-    close();
+    connect(RuigoDialog, &QDialog::finished, this, &TMainForm::EndFromDialog, Qt::SingleShotConnection);
+    RuigoDialog->setModal(false);
+    RuigoDialog->show();
   }
+}
+
+void TMainForm::EndFromDialog() {
+  close();
+  ui::TerminateApplication();
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {

@@ -31,6 +31,7 @@ class TMainForm : public QMainWindow {
 
   void FormCreate();
   void FormActivate();
+  void EndFromDialog();
   // The dictionary of the kind in the editing panel.
   void OpenWordDictionary(int kind);
   // 0 written, -1 nothing to write; the save's other results (read-only, lock, write error) are reported here.

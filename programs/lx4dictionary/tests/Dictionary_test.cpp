@@ -197,12 +197,22 @@ TEST_F(DictionaryForm, ModesSevenAndEightEndThroughTheCloseSteps) {
                     .contains(QStringLiteral("112,LXBASEV4・辞書編集")));
     QDialog* dialog = mode == kModeIzitai ? static_cast<QDialog*>(f->IzitaiDialog) : f->RuigoDialog;
     bool shown = false;
-    WhenShown(dialog, [dialog, &shown] {
-      shown = dialog->isVisible();
+    bool modal = false;
+    auto* timer = new QTimer(dialog);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, dialog, [dialog, timer, &shown, &modal] {
+      if (!dialog->isVisible()) return;
+      timer->stop();
+      shown = true;
+      modal = QApplication::activeModalWidget() == dialog;
       dialog->accept();
     });
+    timer->start();
     ASSERT_TRUE(Started(*f));
-    EXPECT_TRUE(shown) << mode;
+    ASSERT_TRUE(Until([&shown] { return shown; })) << mode;
+    // The variant-character dialog is modal, the synonym dialog not; the window stays hidden.
+    EXPECT_EQ(modal, mode == kModeIzitai) << mode;
+    EXPECT_FALSE(f->isVisible()) << mode;
     EXPECT_TRUE(Log().contains(QStringLiteral("112999"))) << mode;
     EXPECT_FALSE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")))
                      .contains(QStringLiteral("112,")));
@@ -239,45 +249,79 @@ TEST_F(DictionaryForm, AMissingTerminalFileIsMadeAsTheMainTerminals) {
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")).startsWith("112,"));
 }
 
-// The real program as the index builder starts it, unattended: in its working folder with the builder's
-// out_tankanzi.txt, the review keeps the unadopted kanji and the window closes through its close steps.
-TEST(Lx4dictionaryProgram, TheUnadoptedKanjiReviewRunsUnattended) {
+// The real program on fresh roots, driven by an input script (LX_UI_INPUT), in `work` as its working folder.
+class Lx4dictionaryProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({QStringLiteral("0,2")}));
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({QStringLiteral("3,1,1,"), QStringLiteral("9,1,")}));
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+    work = roots.base() + QStringLiteral("/work");
+    QDir().mkpath(work);
+  }
+  // Runs the program with `args` and the input steps; false when it did not end within the time allowed.
+  bool Run(const QStringList& args, const QString& steps, int timeoutMs = 30000) {
+    QFile input(roots.base() + QStringLiteral("/input.txt"));
+    if (!input.open(QIODevice::WriteOnly)) return false;
+    input.write(steps.toUtf8());
+    input.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LX_UI_ANSWERS", roots.base() + "/answers.txt");
+    env.insert("LX_UI_LOG", roots.base() + "/ui.log");
+    env.insert("LX_UI_INPUT", input.fileName());
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(work);
+    process.start(qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4dictionary"), args);
+    if (process.waitForFinished(timeoutMs)) return true;
+    process.kill();
+    process.waitForFinished();
+    return false;
+  }
+  QByteArray UiLog() {
+    QByteArray bytes;
+    platform::ReadWholeFile(roots.base() + "/ui.log", bytes);
+    return bytes;
+  }
+
   platform::TestRoots roots;
-  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({QStringLiteral("0,2")}));
-  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({QStringLiteral("3,1,1,"), QStringLiteral("9,1,")}));
+  QString work;
+  QProcess process;
+};
+
+// As the index builder starts it, unattended: in its working folder with the builder's out_tankanzi.txt, the
+// review keeps the unadopted kanji and the window closes through its close steps.
+TEST_F(Lx4dictionaryProgram, TheUnadoptedKanjiReviewRunsUnattended) {
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\tankanji_zisyo.txt"), Crlf({QStringLiteral("山")}));
-  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
-  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
-  const QString work = roots.base() + QStringLiteral("/work");
-  QDir().mkpath(work);
   QFile out(work + QStringLiteral("/out_tankanzi.txt"));
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
   out.write(platform::ToCp932(QStringLiteral("猫\r\n犬\r\n")));
   out.close();
-  QFile steps(roots.base() + QStringLiteral("/input.txt"));
-  ASSERT_TRUE(steps.open(QIODevice::WriteOnly));
-  steps.write(QStringLiteral("press 未採用の単漢字を保存して\nwait 300\npress 閉じる\n").toUtf8());
-  steps.close();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("LX_UI_ANSWERS", roots.base() + "/answers.txt");
-  env.insert("LX_UI_LOG", roots.base() + "/ui.log");
-  env.insert("LX_UI_INPUT", steps.fileName());
-  QProcess p;
-  p.setProcessEnvironment(env);
-  p.setWorkingDirectory(work);
-  p.start(qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4dictionary"), {QStringLiteral("9")});
-  ASSERT_TRUE(p.waitForFinished(30000));
-  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+  ASSERT_TRUE(Run({QStringLiteral("9")}, QStringLiteral("press 未採用の単漢字を保存して\nwait 300\npress 閉じる\n")));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\OUTtankanzi.txt")), Crlf({QStringLiteral("犬"), QStringLiteral("猫")}));
   const QString log = frame::test::OpLogSinceStart();
   EXPECT_TRUE(log.contains(QStringLiteral("112001"))) << log.toStdString();
   EXPECT_TRUE(log.contains(QStringLiteral("408010")));
   EXPECT_TRUE(log.contains(QStringLiteral("112999")));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")), QByteArray());
-  QFile ui(roots.base() + "/ui.log");
-  ui.open(QIODevice::ReadOnly);
-  EXPECT_FALSE(ui.readAll().contains("[input]")) << "every step found its button";
+  EXPECT_FALSE(UiLog().contains("[input]")) << "every step found its button";
+}
+
+// Started for the variant-character dialog (7) or the synonym dialog (8) alone, as the user program and the
+// catalogue search start it and wait: closing the dialog ends the process, so that the caller goes on.
+TEST_F(Lx4dictionaryProgram, ClosingTheDialogOfModeSevenOrEightEndsTheProgram) {
+  for (const char* mode : {"7", "8"}) {
+    QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")));
+    ASSERT_TRUE(Run({QString::fromLatin1(mode)}, QStringLiteral("wait 300\npress 閉じる\n"), 15000))
+        << "mode " << mode << " did not end";
+    EXPECT_EQ(process.exitCode(), 0) << mode;
+    EXPECT_FALSE(UiLog().contains("[input]")) << mode << ": the dialog's close button was not there";
+    EXPECT_FALSE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt"))).contains(QStringLiteral("112,")))
+        << mode;
+  }
+  EXPECT_EQ(frame::test::OpLogSinceStart().count(QStringLiteral("112999")), 2);
 }
 
 TEST_F(DictionaryForm, EnterInTheVariantDialogsFieldsPressesNoButton) {

@@ -1,6 +1,7 @@
 #include "C_sougo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "frame/OpLog.h"
@@ -133,6 +134,9 @@ store::lending::KariukeItem ItemOf(const ReceiveEntry& e) {
 
 int WriteSougoPrintData(int kind, bool preview, const QString& path, const QString& ownSchool, bool rootMoved,
                         const SlipData* slip, const LentSlipData* lent) {
+  // The older file goes first, so that a failed write never leaves the last slip for the workbook to print.
+  const QString native = platform::MapPath(path);
+  if (QFileInfo::exists(native) && !QFile::remove(native)) return -1;
   QStringList lines{QString::number(kind) + QLatin1Char(',') + (preview ? QStringLiteral("1") : QStringLiteral("0")) +
                     QLatin1Char(',')};
   const QString today = platform::Today().toString(QStringLiteral("yyyy/MM/dd"));
@@ -154,7 +158,6 @@ int WriteSougoPrintData(int kind, bool preview, const QString& path, const QStri
   } else {
     return -1;
   }
-  const QString native = platform::MapPath(path);
   platform::MakeFolders(QFileInfo(native).absolutePath());
   return platform::SaveTextLines(path, lines) == 0 ? 0 : -1;
 }

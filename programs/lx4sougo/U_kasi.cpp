@@ -29,6 +29,7 @@
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/SpreadsheetPrint.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::sougo {
 
@@ -410,7 +411,11 @@ void TKasiDialog::PrintLentSlip() {
   program_.Log(0, 5, QStringLiteral("相互貸借・貸出伝票印刷"), QStringLiteral("0/") + kPrintDataPath);
   const lend::SougoKasidasiEntry e = Entry();
   LentSlipData lent{Lkasinum->text(), {e.barcode, e.title, e.classNumber, e.school, e.lendDate, e.dueDate, e.status, e.remarks}};
-  const int rc = WriteSougoPrintData(2, CBpre->isChecked(), kPrintDataPath, Lschool->text(), program_.rootMoved(), nullptr, &lent);
+  int rc;
+  {
+    ui::WaitCursor wait;
+    rc = WriteSougoPrintData(2, CBpre->isChecked(), kPrintDataPath, Lschool->text(), program_.rootMoved(), nullptr, &lent);
+  }
   if (rc != 0) ui::ShowMessage(this, kPrintDataFailedText + QString::number(rc));
   else OpenWorkbook();
   ClearKasiEntry();
@@ -419,7 +424,11 @@ void TKasiDialog::PrintLentSlip() {
 
 void TKasiDialog::BBprint2Click() {
   program_.Log(0, 6, QStringLiteral("相互貸借・貸出資料一覧"), QStringLiteral("1/") + kPrintDataPath);
-  const int rc = WriteSougoPrintData(3, CBpre2->isChecked(), kPrintDataPath, Lschool->text(), program_.rootMoved());
+  int rc;
+  {
+    ui::WaitCursor wait;
+    rc = WriteSougoPrintData(3, CBpre2->isChecked(), kPrintDataPath, Lschool->text(), program_.rootMoved());
+  }
   if (rc != 0) ui::ShowMessage(this, kPrintDataFailedText + QString::number(rc));
   else OpenWorkbook();
 }

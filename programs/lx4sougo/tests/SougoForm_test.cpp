@@ -218,6 +218,7 @@ TEST_F(SougoForm, TheClassOfALoanIsTheClassNumberOfTheUserFileWithAClassTableOfN
 }
 
 TEST_F(SougoForm, TheListWithoutARegisterReportsTheCode) {
+  Put("C:\\LX4FPTMP\\lx4fpsougodata.$$$", {"0,0,", "OLDSLIP"});  // the last slip printed
   ChooseMenu(form->N8);
   EXPECT_EQ(BoxTexts(), QStringList{"仮ﾌｧｲﾙを作成できませんでした！ ercode=-1"});
   EXPECT_FALSE(Exists("C:\\LX4FPTMP\\lx4fpsougodata.$$$"));
@@ -254,6 +255,11 @@ TEST_F(SougoForm, OwnItemsLentToOtherSchools) {
   bool shown = false;
   InDialog(d, [&] { ChooseMenu(form->N15); }, [&] {
     shown = true;
+    // The list without a register: the last slip's print data goes, so the workbook cannot print it again.
+    Put("C:\\LX4FPTMP\\lx4fpsougodata.$$$", {"2,0,", "OLDSLIP"});
+    Click(d->BBprint2);
+    EXPECT_TRUE(BoxTexts().contains("仮ﾌｧｲﾙを作成できませんでした！ ercode=-1"));
+    EXPECT_FALSE(Exists("C:\\LX4FPTMP\\lx4fpsougodata.$$$"));
     EXPECT_EQ(d->Lkasinum->text(), "1");
     Scan(d->Ebookbar, "0000045");
     EXPECT_EQ(d->Etitle->text(), "ぐりとぐら");

@@ -87,9 +87,10 @@ TEST(SougoRules, PrintDataOfTheSlipAndTheList) {
   EXPECT_EQ(Bytes(path), platform::EncodeLines({"0,0,", "2017/06/10", "5", "6000000005", "はらぺこ あおむし", "913.6",
                                                 "9784000000000", "7:西小学校", "3:東小学校", "20170710", "20170624",
                                                 "", ""}));
-  // The list needs the register; without one nothing is written and the old file stays.
+  // The list needs the register; without one nothing is written and the older file is gone, so the
+  // workbook never prints the last slip again.
   EXPECT_EQ(WriteSougoPrintData(1, true, path, "3:東小学校", false), -1);
-  EXPECT_FALSE(Bytes(path).isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(path)));
   Put("\\LXBASEDAT\\SOUGO\\KARIUKE.txt", {"1,20170601,6000000001,,本,,5:東小,,", "*2,20170601,6000000002,,消,,5:東小,,"});
   ASSERT_EQ(WriteSougoPrintData(1, true, path, "3:東小学校", false), 0);
   EXPECT_EQ(Bytes(path), platform::EncodeLines({"1,1,", "3:東小学校", "2017/06/10", "1,20170601,6000000001,,本,,5:東小,,",
@@ -106,6 +107,7 @@ TEST(SougoRules, LentItemsPrintDataAndHoldingText) {
   EXPECT_EQ(Bytes(path), platform::EncodeLines({"2,1,", "2017/06/10", "3:東小学校", "8", "0000045", "ぐりとぐら", "913",
                                                 "7:西小", "2017/06/10", "20170624", "貸出中", "表紙破れ"}));
   EXPECT_EQ(WriteSougoPrintData(3, false, path, "3:東小学校", false), -1);
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(path)));  // the slip above is deleted first
   Put("\\LXBASEDAT\\SOUGO\\KASIDASI.txt", {"1,1,0000045,本,913,7:西小,,,貸出中,,", "*2,2,0000046,消,,7:西小,,,,,"});
   ASSERT_EQ(WriteSougoPrintData(3, false, path, "3:東小学校", false), 0);
   EXPECT_EQ(Bytes(path), platform::EncodeLines({"3,0,", "2017/06/10", "3:東小学校", "1,1,0000045,本,913,7:西小,,,貸出中,,",

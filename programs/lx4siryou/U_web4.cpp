@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "U_mokuroku.h"
@@ -85,10 +86,11 @@ void TWeb4Dialog::Hint(QWidget* control, const QString& text) {
   control->installEventFilter(new HintFilter(control, Lhint, text));
 }
 
-QWidget* TWeb4Dialog::BuildExplanation(QFrame*& panel, const QString& title, const QString& text,
-                                      ui::ClickLabel*& close) {
+void TWeb4Dialog::BuildExplanation(QFrame*& panel, const QString& title, const QString& text,
+                                   ui::ClickLabel*& close) {
   panel = new QFrame(this);
   panel->setFrameShape(QFrame::Panel);
+  panel->setAutoFillBackground(true);
   auto* v = new QVBoxLayout(panel);
   v->addWidget(new QLabel(title, panel));
   auto* body = new QLabel(text, panel);
@@ -98,7 +100,18 @@ QWidget* TWeb4Dialog::BuildExplanation(QFrame*& panel, const QString& title, con
   close->setLinkStyle();
   v->addWidget(close);
   panel->hide();
-  return panel;
+}
+
+void TWeb4Dialog::ShowExplanation(QFrame* panel) {
+  for (QFrame* p : {Pweb3, Pweb4}) p->setVisible(p == panel);
+  if (!panel) return;
+  panel->setGeometry(rect());
+  panel->raise();
+}
+
+void TWeb4Dialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  for (QFrame* p : {Pweb3, Pweb4}) p->setGeometry(rect());
 }
 
 void TWeb4Dialog::BuildControls() {
@@ -179,7 +192,7 @@ void TWeb4Dialog::BuildControls() {
   for (int k = 0; k < 3; ++k) {
     notices->addWidget(new QLabel(QStringLiteral("お知らせ%1：").arg(QChar(0xFF11 + k)), this), 2 * k, 0);
     notices->addWidget(titles[k], 2 * k, 1);
-    texts[k]->setMaximumHeight(60);
+    texts[k]->setMaximumHeight(48);
     notices->addWidget(texts[k], 2 * k + 1, 1);
   }
   notices->addWidget(new QLabel(QStringLiteral("発行日"), this), 6, 0);
@@ -245,15 +258,15 @@ void TWeb4Dialog::BuildControls() {
   links->addWidget(Label65);
   links->addWidget(Label18);
   v->addLayout(links);
-  v->addWidget(BuildExplanation(
+  BuildExplanation(
       Pweb3, QStringLiteral("◆Ｖ３形式のＷｅｂ公開について"),
       QStringLiteral("Ｖ３形式では、ＷＥＢページで新着図書と図書の検索を公開します。\n"
                      "１．「公開用WEBページファイル作成」で新着図書ページと検索ページを作り、画像と一緒に保存します。\n"
                      "２．蔵書目録のメニューから、新着データ tosyo.txt と検索データ index.txt を作ります。\n"
                      "３．ページと画像とデータファイルを、WEBサーバーの一つのフォルダーにアップロードします。\n"
                      "データの更新日が変わった時はページを、データを更新する度にデータファイルを、アップロードし直して下さい。"),
-      Label30));
-  v->addWidget(BuildExplanation(
+      Label30);
+  BuildExplanation(
       Pweb4, QStringLiteral("◆Ｖ４形式のＷｅｂ公開について"),
       QStringLiteral("Ｖ４形式では、閲覧プログラムで蔵書を公開します。\n"
                      "１．学校のホームページに、閲覧プログラムのダウンロードへのリンクと、公開データへのリンクを作ります。\n"
@@ -261,7 +274,7 @@ void TWeb4Dialog::BuildControls() {
                      "３．検索データは、時々作り直してアップロードして下さい。\n"
                      "利用者はデータと閲覧プログラムを一つのフォルダーにダウンロードして閲覧プログラムを起動します。"
                      "初めての起動でデスクトップに「図書館書誌検索」のアイコンが作られます。"),
-      Lcloseweb4P));
+      Lcloseweb4P);
   Label13 = new ui::ClickLabel(QStringLiteral("閲覧プログラムのダウンロードページを開く"), Pweb4);
   Label13->setLinkStyle();
   Pweb4->layout()->addWidget(Label13);
@@ -304,8 +317,8 @@ void TWeb4Dialog::BuildControls() {
   connect(Bsendmsg, &QPushButton::clicked, this, [this] { SendFile(kNoticesName); });
   connect(BBclose, &QPushButton::clicked, this, &QDialog::accept);
   connect(Label13, &ui::ClickLabel::clicked, this, &TWeb4Dialog::Label13Click);
-  connect(Label65, &ui::ClickLabel::clicked, this, [this] { Pweb4->show(); Pweb3->hide(); });
-  connect(Label18, &ui::ClickLabel::clicked, this, [this] { Pweb3->show(); Pweb4->hide(); });
+  connect(Label65, &ui::ClickLabel::clicked, this, [this] { ShowExplanation(Pweb4); });
+  connect(Label18, &ui::ClickLabel::clicked, this, [this] { ShowExplanation(Pweb3); });
   connect(Label30, &ui::ClickLabel::clicked, this, &TWeb4Dialog::Lcloseweb4PClick);
   connect(Lcloseweb4P, &ui::ClickLabel::clicked, this, &TWeb4Dialog::Lcloseweb4PClick);
   LX_NAME_CONTROLS(Lhint, Ekoukaiurl, Eschlname, Elibname, RBdataNO, RBdataOK, RBmsgNO, RBmsgOK, RBindex5000,
@@ -373,8 +386,7 @@ void TWeb4Dialog::ShowNotices(const Osirase& n) {
 
 int TWeb4Dialog::ShowFor(int explanation) {
   explanationOnly = explanation != 0;
-  Pweb3->setVisible(explanation == 3);
-  Pweb4->setVisible(explanation == 4);
+  ShowExplanation(explanation == 3 ? Pweb3 : explanation == 4 ? Pweb4 : nullptr);
   return exec();
 }
 
@@ -553,8 +565,7 @@ int TWeb4Dialog::SendFile(const QString& name) {
 void TWeb4Dialog::Label13Click() { platform::OpenAddress(menus::MakerFileAddress(QStringLiteral("lx4koukai.exe"))); }
 
 void TWeb4Dialog::Lcloseweb4PClick() {
-  Pweb3->hide();
-  Pweb4->hide();
+  ShowExplanation(nullptr);
   if (explanationOnly) {
     explanationOnly = false;
     accept();

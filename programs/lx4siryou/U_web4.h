@@ -86,7 +86,10 @@ class TWeb4Dialog : public QDialog {
 
  private:
   void BuildControls();
-  QWidget* BuildExplanation(QFrame*& panel, const QString& title, const QString& text, ui::ClickLabel*& close);
+  // An explanation panel: it covers the window when shown (ShowExplanation), so it adds nothing to its size.
+  void BuildExplanation(QFrame*& panel, const QString& title, const QString& text, ui::ClickLabel*& close);
+  void ShowExplanation(QFrame* panel);
+  void resizeEvent(QResizeEvent* event) override;
   void Hint(QWidget* control, const QString& text);
   bool AskLogin(UploadLogin& login);
 

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "frame/OpLog.h"
+#include "frame/WindowHints.h"
 #include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
@@ -28,6 +29,7 @@ const frame::ProgramInfo& HatProgramInfo() {
     i.logsEndLine = false;
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    frame::UseWindowHints(i.helpItems);
     menus::SetMakerAddresses(i);
     return i;
   }();

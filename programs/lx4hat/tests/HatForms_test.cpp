@@ -367,6 +367,25 @@ TEST_F(HatForm, EnterOrderRepeatWarningAndSettingsMenus) {
   EXPECT_TRUE(form->Badd->hasFocus());
 }
 
+TEST_F(HatForm, TheHelpMenuInItsOrderWithTheWindowHints) {
+  Open();
+  QMenu* help = form->findChild<QMenu*>(QStringLiteral("Mhelp"));
+  ASSERT_NE(help, nullptr);
+  QStringList captions;
+  for (QAction* a : help->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(captions, (QStringList{"WEBマニュアルを見る", "起動時のウィンドウ表示", "-", "このメニューの最新版をダウンロード",
+                                   "印刷マクロの最新版をダウンロード", "-", "このメニューの更新情報", "バージョン情報"}));
+  QAction* window = help->actions().value(1);
+  ASSERT_TRUE(window && window->menu());
+  EXPECT_EQ(window->statusTip(), "このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。");
+  const QList<QAction*> items = window->menu()->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_EQ(items[0]->text(), "オリジナルに戻す");
+  EXPECT_EQ(items[0]->statusTip(), "ウィンドウサイズを規定値に戻します。");
+  EXPECT_EQ(items[1]->text(), "終了時の状態を保存");
+  EXPECT_EQ(items[1]->statusTip(), "変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。");
+}
+
 TEST_F(HatForm, StatisticsFollowTheTableInMemory) {
   Open();
   Type("001:駅前書店", "本");

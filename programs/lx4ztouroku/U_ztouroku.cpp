@@ -179,15 +179,26 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
     ph->addWidget(w);
   layout->addWidget(Phat);
 
+  // The hand-off panel of the web book search and of the number starts: its notice, register and interrupt.
+  Pwebkensaku = Panel(central);
+  auto* pwk = new QHBoxLayout(Pwebkensaku);
+  Lwebkensaku = new QLabel(QStringLiteral("このデータはWEB検索からの登録です。"), Pwebkensaku);
+  Bwktouroku = new QPushButton(QStringLiteral("登録"), Pwebkensaku);
+  Button3 = new QPushButton(QStringLiteral("中断終了"), Pwebkensaku);
+  pwk->addWidget(Lwebkensaku);
+  pwk->addWidget(Bwktouroku);
+  pwk->addWidget(Button3);
+  pwk->addStretch(1);
+  Pwebkensaku->hide();
+  layout->addWidget(Pwebkensaku);
+
+  // The web holdings panel of the real-time mode: the school number, the publication choices and the button
+  // that registers and sends at once.
   Pweb = Panel(central);
   auto* pw = new QHBoxLayout(Pweb);
-  Lwebkensaku = new QLabel(QStringLiteral("このデータはWEB検索からの登録です。"), Pweb);
-  Bwktouroku = new QPushButton(QStringLiteral("登録"), Pweb);
-  Button3 = new QPushButton(QStringLiteral("中断終了"), Pweb);
+  Lwebschoolnum = new QLabel(Pweb);
   Bwebtouroku = new QPushButton(QStringLiteral("書誌を登録してWEBに所蔵を送信"), Pweb);
-  pw->addWidget(Lwebkensaku);
-  pw->addWidget(Bwktouroku);
-  pw->addWidget(Button3);
+  pw->addWidget(Lwebschoolnum);
   pw->addWidget(Bwebtouroku);
   // The web publication choices; "閲覧" is chosen at start.
   const struct {
@@ -283,7 +294,7 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
                    Btenkyo_k, CBtenkyokenmei, Bkihonset, Bndlagain, Bndlsai, Bkihonclear, Bkobetuclear, Bkobetuset,
                    CBhukuref, Bdelhukuhon, Popac, Ejan, Bjanenter, Bopaccan, Lndltype, Lndlnodata, Pndluse, Pndllist,
                    CBndlNO, Lpndllistclose, Pgesture1, Pgesture2, Ptouroku, Btouroku, Bcancel, Phat, Lhatnum,
-                   Lhatcount, Bhatsave, Bhatcan, Bhatclose, Pweb, Lwebkensaku, Bwktouroku, Button3, Bwebtouroku,
+                   Lhatcount, Bhatsave, Bhatcan, Bhatclose, Pweb, Pwebkensaku, Lwebschoolnum, Lwebkensaku, Bwktouroku, Button3, Bwebtouroku,
                    Bwebclose, Pkasiitiran, Bkasitouroku, Bkasican, Bkasiterm, Lhaita, Lhaitawait, Lidhttp, N2, N3, N4,
                    N5, N9, N10, N30, WEB2, N8, N13, N14, N15, N16, N17, N19, N21, N22, N24, webModeMenu, N31,
                    Ptanmatu, CBautoload, CBndlken, CBschool, CBsintyaku, CBkobetuminyuu, CBhurigana, CBwebdatahani,
@@ -687,6 +698,7 @@ void TMainForm::FormCreate() {
     return;
   }
   Lschoolnum->setText(p.session.school.schoolNumberText);
+  Lwebschoolnum->setText(QStringLiteral("学校番号：") + p.session.school.schoolNumberText);
   const int rc = ReadRegistrationSettings(p, &message);
   if (rc < 0) {
     const QString detail = frame::kSystemSettingsPath;
@@ -735,7 +747,8 @@ void TMainForm::FormCreate() {
   Popac->setVisible(p.options.ndlSearch);
   Pndluse->setVisible(p.options.ndlSearch);
   Phat->hide();
-  Pweb->setVisible(p.mode == EntryMode::WebHandoff || p.webSyozouMode == 1);
+  Pweb->setVisible(p.webSyozouMode == 1);
+  Pwebkensaku->hide();
   Pkasiitiran->hide();
   Ptouroku->hide();
   Psyosi->setEnabled(false);
@@ -782,7 +795,7 @@ void TMainForm::FormActivate() {
     }
     case EntryMode::WebHandoff:
       Lwebkensaku->setText(QStringLiteral("このデータはWEB検索からの登録です。"));
-      Pweb->show();
+      Pwebkensaku->show();
       ShowWebDataPage(p);
       FormToControls();
       BBclose->setEnabled(false);
@@ -801,7 +814,7 @@ void TMainForm::FormActivate() {
         Bwktouroku->setEnabled(true);
         if (p.numberStartKind != 3) p.notice = notices[p.numberStartKind];
         Lwebkensaku->setText(p.notice);
-        Pweb->show();
+        Pwebkensaku->show();
         Ejan->setEnabled(true);
         Bjanenter->setEnabled(true);
         BBclose->setEnabled(false);

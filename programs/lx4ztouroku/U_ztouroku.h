@@ -252,6 +252,8 @@ class TMainForm : public QMainWindow {
   QPushButton* Bhatcan = nullptr;
   QPushButton* Bhatclose = nullptr;
   QFrame* Pweb = nullptr;
+  QFrame* Pwebkensaku = nullptr;
+  QLabel* Lwebschoolnum = nullptr;
   QRadioButton* RBdel = nullptr;     // web publication level 0
   QRadioButton* RBhyouzi = nullptr;  // 10
   QRadioButton* RBeturan = nullptr;  // 20, chosen at start

@@ -220,8 +220,7 @@ void TMainForm::ShowWebMode() {
   // The temporary mode button comes with the real-time mode and then stays until the program ends.
   Bwebclose->setText(SessionWebModeCaption(mode));
   Bwebclose->setVisible(mode == 1);
-  Pweb->setVisible(mode == 1 || program_.mode == EntryMode::WebHandoff ||
-                   (program_.mode == EntryMode::NumberStart && program_.numberStartKind > 0));
+  Pweb->setVisible(mode == 1);
 }
 
 void TMainForm::N15Click() { SetWebSyozouMode(program_, 1), ShowWebMode(); }
@@ -233,7 +232,7 @@ void TMainForm::BwebcloseClick() {
   // For this session only: the menu's marks and the stored settings stay as they are.
   SetWebSyozouMode(program_, NextSessionWebMode(program_.webSyozouMode));
   Bwebclose->setText(SessionWebModeCaption(program_.webSyozouMode));
-  Pweb->setVisible(program_.webSyozouMode == 1 || program_.mode == EntryMode::WebHandoff);
+  Pweb->setVisible(program_.webSyozouMode == 1);
 }
 
 void TMainForm::N13Click() {

@@ -30,6 +30,7 @@
 
 #include "C_ztouroku.h"
 #include "frame/tests/DayLog.h"
+#include "frame/tests/UnreadableTanmatu.h"
 #include "ui/ImeReading.h"
 #include "U_ztouroku.h"
 #include "store/orders/OrderFiles.h"
@@ -119,6 +120,17 @@ class ZtourokuForm : public registrationwindow::testing::RegistrationFormTest<CZ
     return platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log")));
   }
 };
+
+// A terminal file that cannot be read is kept byte for byte; the start says so and runs on the defaults.
+TEST_F(ZtourokuForm, UnreadableTerminalFileIsKeptAndSaidSo) {
+  Settings();
+  const QByteArray bytes = frame::testing::PutUnreadableTanmatu();
+  script.Push(ui::Answer::OK);
+  TMainForm& f = Start();
+  EXPECT_TRUE(f.started());
+  EXPECT_EQ(BoxTexts(), QStringList{frame::kTanmatuUnreadableText});
+  EXPECT_EQ(frame::testing::TanmatuBytes(), bytes);
+}
 
 TEST_F(ZtourokuForm, ANewMaterialIsRegisteredOnAnEmptyCollection) {
   Settings();
@@ -1558,7 +1570,8 @@ TEST_F(ZtourokuForm, NumberAndLendingStartsOpenStoredMaterials) {
   EXPECT_TRUE(g.Psyosi->isEnabled());
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("森の本"));
   EXPECT_EQ(g.Eznum->text(), QStringLiteral("4"));
-  EXPECT_TRUE(g.Pweb->isVisible());
+  EXPECT_TRUE(g.Pwebkensaku->isVisible());
+  EXPECT_FALSE(g.Pweb->isVisible());  // no web holdings sending at this school
   EXPECT_EQ(g.Lwebkensaku->text(), QStringLiteral("このデータは書誌検索からの修正です。"));
   EXPECT_TRUE(g.Bwktouroku->isEnabled());
   EXPECT_FALSE(g.N3->isEnabled());
@@ -1593,6 +1606,38 @@ TEST_F(ZtourokuForm, NumberAndLendingStartsOpenStoredMaterials) {
   form.reset();
 }
 
+// A number start while the school sends its holdings in real time: the temporary mode button hides the web
+// holdings panel, and the hand-off panel with its notice and register button stays.
+TEST_F(ZtourokuForm, ANumberStartKeepsItsRegisterButtonWhateverTheWebMode) {
+  Settings();
+  {
+    TMainForm& f = Start();
+    ScanNumber(QStringLiteral("4"));
+    Retype(E("EbookN"), QStringLiteral("森の本"));
+    ChooseMenu(f.N3);
+    f.close();
+    form.reset();
+  }
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
+      Crlf({"0,001", "1,青葉小学校", "11,1", "12,AOBA01", "13,http://127.0.0.1:9/", "14,group"}));
+  TMainForm& g = Start({"4", "s"});
+  EXPECT_TRUE(g.Pweb->isVisible());
+  EXPECT_TRUE(g.Pwebkensaku->isVisible());
+  EXPECT_TRUE(g.Lwebschoolnum->isVisible());
+  Click(g.Bwebclose);
+  EXPECT_EQ(g.Bwebclose->text(), QStringLiteral("自一括"));
+  EXPECT_FALSE(g.Pweb->isVisible());
+  EXPECT_TRUE(g.Pwebkensaku->isVisible());
+  EXPECT_EQ(g.Lwebkensaku->text(), QStringLiteral("このデータは書誌検索からの修正です。"));
+  ASSERT_TRUE(g.Bwktouroku->isVisible());
+  ASSERT_TRUE(g.Bwktouroku->isEnabled());
+  Retype(E("EbookN"), QStringLiteral("森の本　第二版"));
+  Click(g.Bwktouroku);
+  EXPECT_FALSE(g.isVisible());
+  EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096).contains(QStringLiteral("森の本　第二版")));
+  form.reset();
+}
+
 TEST_F(ZtourokuForm, TheWebBookSearchHandOffIsPutOnTheFormAndRegistered) {
   Settings();
   QStringList list(34, QStringLiteral("nodata"));
@@ -1602,7 +1647,8 @@ TEST_F(ZtourokuForm, TheWebBookSearchHandOffIsPutOnTheFormAndRegistered) {
   list[25] = QStringLiteral("9784000000019");
   Put(kWebKensakuHandoffPath, Crlf(list));
   TMainForm& f = Start({"w"});
-  EXPECT_TRUE(f.Pweb->isVisible());
+  EXPECT_TRUE(f.Pwebkensaku->isVisible());
+  EXPECT_FALSE(f.Pweb->isVisible());
   EXPECT_FALSE(f.Bwebtouroku->isVisible());
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("空の本"));
   EXPECT_EQ(E("EwriterY")->text(), QStringLiteral("アオキ"));
@@ -1645,7 +1691,7 @@ TEST_F(ZtourokuForm, MissingSettingsEndTheStartAndNameTheProgramToMendThem) {
   EXPECT_EQ(program->startFailure, 6);
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(RestartTarget(*program), (std::pair<QString, QString>{"lx4sysset", "z"}));
-  EXPECT_TRUE(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).startsWith("0,0\r\n1,101\r\n"));
+  EXPECT_TRUE(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).startsWith("1,101\r\n"));  // no PC made the main terminal
   form.reset();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/FolderPlaces.h"
 #include "platform/Paths.h"
 #include "platform/WritesTogether.h"
+#include "platform/WriteOpen.h"
 
 namespace lx::platform {
 namespace {
@@ -26,7 +27,7 @@ constexpr qsizetype kWholeFile = qsizetype(1) << 40;
 int OpenNative(const QString& native, int flags) {
   int fd;
   do {
-    fd = OpenInPlace(QFile::encodeName(native), flags | O_CLOEXEC, 0666);
+    fd = OpenInPlace(QFile::encodeName(native), NoFollowForWrites(flags) | O_CLOEXEC, 0666);  // WriteOpen.h
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
@@ -126,27 +127,10 @@ bool DataFile::ReadAt(qint64 offset, qsizetype size, QByteArray& out) const {
 bool DataFile::ReadAll(QByteArray& out) const {
   // A file opened ahead and read to its end with its open: those bytes.
   if (borrowed_ && ReadFileAhead(fd_, 0, kWholeFile, out)) return true;
-  // One size, then reads until the end (a file growing meanwhile is read as far as it has come). A read that
-  // does not fill the buffer once the size is read has met the end; one short before the size (a share may give
-  // less than asked) reads on, so an owner that rewrites what it read never loses the rest of the file.
-  const qint64 size = Size();
-  if (size < 0) return false;
-  out.resize(static_cast<qsizetype>(size) + 1);
-  qsizetype got = 0;
-  for (;;) {
-    if (got == out.size()) out.resize(out.size() * 2);
-    const size_t want = static_cast<size_t>(out.size() - got);
-    const ssize_t n = ::pread(fd_, out.data() + got, want, got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      out.clear();
-      return false;
-    }
-    got += n;
-    if (n == 0 || (static_cast<size_t>(n) < want && got >= size)) break;
-  }
-  out.truncate(got);
-  return true;
+  // To its real end (Files.h), so an owner that rewrites what it read never loses the rest of the file.
+  if (fd_ < 0) return false;
+  if (borrowed_) MakeHeldWrites(fd_);
+  return ReadOpenToEnd(fd_, out);
 }
 
 bool DataFile::WriteAt(qint64 offset, const QByteArray& bytes) const {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "platform/FolderPlaces.h"
@@ -20,6 +21,24 @@ FileStamp StampFrom(const struct stat& st) {
   s.modified = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   s.changed = static_cast<qint64>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
   return s;
+}
+
+// The stamp of the open file as the server tells it now: a share's client may hold attributes it saw
+// before (a size from before another terminal made the file longer, which would cut the read at it).
+bool StampNow(int fd, FileStamp& s) {
+  struct statx sx {};
+  if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &sx) != 0) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return false;
+    s = StampFrom(st);
+    return true;
+  }
+  s.size = static_cast<qint64>(sx.stx_size);
+  s.inode = static_cast<quint64>(sx.stx_ino);
+  s.device = static_cast<quint64>(makedev(sx.stx_dev_major, sx.stx_dev_minor));
+  s.modified = static_cast<qint64>(sx.stx_mtime.tv_sec) * 1000000000 + sx.stx_mtime.tv_nsec;
+  s.changed = static_cast<qint64>(sx.stx_ctime.tv_sec) * 1000000000 + sx.stx_ctime.tv_nsec;
+  return true;
 }
 
 }  // namespace
@@ -56,12 +75,10 @@ int FileMemo::Read(const QString& nativePath, QByteArray& bytes) {
     kept_.remove(nativePath);
     return errno == ENOENT ? -1 : -2;
   }
-  struct stat st;
-  bool ok = ::fstat(fd, &st) == 0;
   Kept k;
+  bool ok = StampNow(fd, k.stamp);
   if (ok) {
-    k.stamp = StampFrom(st);
-    k.bytes.resize(static_cast<qsizetype>(st.st_size));
+    k.bytes.resize(static_cast<qsizetype>(k.stamp.size));
     qsizetype got = 0;
     // As far as the size of its stamp: what a writer adds meanwhile changes the stamp, so the next read reads it.
     while (ok && got < k.bytes.size()) {

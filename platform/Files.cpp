@@ -23,43 +23,53 @@
 
 namespace lx::platform {
 
+qint64 SizeNow(int fd) {
+  // AT_STATX_FORCE_SYNC: the client asks the server (FUSE, SMB and NFS clients all honour it) where a
+  // plain fstat answers from the attributes it keeps.
+  struct statx sx {};
+  if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &sx) == 0)
+    return S_ISDIR(sx.stx_mode) ? -1 : static_cast<qint64>(sx.stx_size);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return -1;
+  return st.st_size;
+}
+
 // One size and then reads until the end, where a read that does not fill the buffer once the size is read
 // is the end (on a share a read past the end is a round trip of its own). A file growing meanwhile is read as
 // far as it has come; a read short of the size (a share may give less than asked) reads on.
+bool ReadOpenToEnd(int fd, QByteArray& out) {
+  const qint64 size = SizeNow(fd);
+  if (size < 0) {
+    out.clear();
+    return false;
+  }
+  out.resize(static_cast<qsizetype>(size) + 1);
+  qsizetype got = 0;
+  for (;;) {
+    if (got == out.size()) out.resize(out.size() * 2);
+    const size_t want = static_cast<size_t>(out.size() - got);
+    const ssize_t n = ::pread(fd, out.data() + got, want, got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      out.clear();
+      return false;
+    }
+    got += n;
+    if (n == 0 || (static_cast<size_t>(n) < want && got >= size)) break;
+  }
+  out.truncate(got);
+  return true;
+}
+
 bool ReadWholeFile(const QString& nativePath, QByteArray& out) {
   int fd;
   do {
     fd = OpenInPlace(QFile::encodeName(nativePath), O_RDONLY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    CloseReadOnly(fd);
-    return false;
-  }
-  const qint64 size = st.st_size;
-  out.resize(static_cast<qsizetype>(size) + 1);
-  qsizetype got = 0;
-  bool ok = true;
-  for (;;) {
-    if (got == out.size()) out.resize(out.size() * 2);
-    const size_t want = static_cast<size_t>(out.size() - got);
-    const ssize_t n = ::read(fd, out.data() + got, want);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ok = false;
-      break;
-    }
-    got += n;
-    if (n == 0 || (static_cast<size_t>(n) < want && got >= size)) break;
-  }
+  const bool ok = ReadOpenToEnd(fd, out);
   CloseReadOnly(fd);
-  if (!ok) {
-    out.clear();
-    return false;
-  }
-  out.truncate(got);
-  return true;
+  return ok;
 }
 
 namespace {

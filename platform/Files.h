@@ -11,6 +11,16 @@ namespace lx::platform {
 
 // Reads a whole file. Returns false when it is missing or cannot be read.
 bool ReadWholeFile(const QString& nativePath, QByteArray& out);
+// Reads the open file `fd` (not a folder) from its start to its real end: its size is asked of the server
+// afresh, never the one a share's client kept from an earlier look (up to a second, as long as anything on
+// this terminal looks at the file again and again; a read stops at the size the client holds, so a file
+// another terminal made longer would be read cut), and reads go on until one gives nothing or falls short
+// past that size. Every whole-file read goes through here: a reader under a lock that rewrites what it read
+// writes back all the file holds. False on a read error (`out` cleared).
+bool ReadOpenToEnd(int fd, QByteArray& out);
+// The size of the open file `fd` as the server tells it now (see ReadOpenToEnd); -1 when it cannot be told
+// or `fd` is a folder.
+qint64 SizeNow(int fd);
 // Writes a whole file through a temporary file renamed over the target. Returns false on any failure,
 // leaving the old file as it was.
 bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes);

@@ -13,8 +13,10 @@
 #include "frame/tests/TestFiles.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
+#include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
+#include "platform/TwoPcShare.h"
 
 using namespace lx::frame;
 
@@ -72,6 +74,46 @@ TEST(TwoWriters, LogAndSystemSettingsSavedByTwoProcessesAtOnceLoseNothing) {
   EXPECT_EQ(lines.size(), 4);
   ASSERT_EQ(lx::platform::LoadTextLines(kSystemSettingsPath, lines), 0);
   EXPECT_EQ(lines, (QStringList{"1,0,", "3,3," + QString::number(kRounds) + ",", "6," + QString::number(kRounds) + ",", "7,0,"}));
+}
+
+// Two PCs on one share, each with its share client's cache of sizes: each rewrites the system settings
+// under the lock, adding a line of its own each round. A rewrite that read the file only as far as the size its
+// client kept from before would write back the file cut, losing the other PC's lines.
+TEST(TwoWriters, SystemSettingsRewrittenOnTwoPcsOfOneShareLoseNoLine) {
+  lx::platform::TwoPcShare share;
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  QDir().mkpath(share.back() + "/LXBASEGYO/HAITA");
+  lx::frame::test::WriteRaw(share.back() + "/LXBASEGYO/LXI/lsysenv.txt", "1,0,\r\n3,2,5,\r\n6,2,\r\n7,0,\r\n");
+  constexpr int kRounds = 100;
+  const auto rounds = [](Session& s, int first) {
+    const lx::platform::KeepLookingAt looks({lx::platform::MapPath(kSystemSettingsPath)});
+    int bad = 0;
+    for (int i = 0; i < kRounds; ++i) bad += RewriteSystemRecord(s, first + i, QString::fromUtf8("追加,")) != 0;
+    return bad;
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  Session s;
+  s.lockMode = 2;
+  s.lockWait = 30;
+  if (child == 0) {
+    share.BecomePc(2);
+    s.terminalNumber = 2;
+    _exit(rounds(s, 2000));
+  }
+  s.terminalNumber = 1;
+  EXPECT_EQ(rounds(s, 1000), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  QStringList lines;
+  ASSERT_EQ(lx::platform::LoadTextLines(share.back() + "/LXBASEGYO/LXI/lsysenv.txt", lines), 0);
+  EXPECT_EQ(lines.size(), 4 + 2 * kRounds);
+  int missing = 0;
+  for (int i = 0; i < kRounds; ++i)
+    for (int first : {1000, 2000}) missing += !lines.contains(QString::number(first + i) + QString::fromUtf8(",追加,"));
+  EXPECT_EQ(missing, 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "frame/HaitaLock.h"
 #include "platform/CodePage.h"
+#include "platform/WriteOpen.h"
 #include "platform/Files.h"
 #include "platform/FilesAhead.h"
 #include "platform/Paths.h"
@@ -149,12 +150,13 @@ namespace {
 // Appends `lines` to the open index word file `fd`; its last byte is read (for a last line without a line
 // break) only when `tail` is Unknown.
 bool AppendLinesTo(int fd, QByteArray lines, IndexTail tail) {
-  bool ok = true;
-  struct stat st {};
-  if (tail == IndexTail::Unknown) ok = ::fstat(fd, &st) == 0;
-  if (ok && st.st_size > 0) {
+  // The size the server tells now (platform/Files.h): the share's client may hold a size from before
+  // another terminal's lines.
+  const qint64 size = tail == IndexTail::Unknown ? platform::SizeNow(fd) : 0;
+  bool ok = size >= 0;
+  if (ok && size > 0) {
     char lastByte = 0;
-    ok = ReadFullAt(fd, &lastByte, 1, st.st_size - 1);
+    ok = ReadFullAt(fd, &lastByte, 1, size - 1);
     if (lastByte != '\n' && lastByte != '\r') lines.prepend("\r\n");
   }
   for (qsizetype done = 0; ok && done < lines.size();) {
@@ -185,12 +187,12 @@ QByteArray NewNumberLines(const QString& entryNumberText, const QStringList& wor
 // writer killed while it makes one leaves no empty or cut file behind.
 bool AppendIndexLines(const QString& suiteFolder, QString folder, const QString& name, QByteArray lines,
                       IndexTail tail) {
-  constexpr int kFlags = O_RDWR | O_APPEND | O_CLOEXEC;
+  constexpr int kFlags = O_RDWR | O_APPEND;
   bool created = false;
   // The file's descriptor; -1 with errno ENOENT when the folder is missing, errno 0 when the file was made.
   const auto openIn = [&](const QString& in) {
     const QString path = in + QLatin1Char('/') + name;
-    int fd = ::open(QFile::encodeName(path).constData(), kFlags);
+    int fd = platform::OpenForWrite(path, kFlags);  // a link in the file's place is refused
     if (fd >= 0 || errno != ENOENT) return fd;
     const int made = platform::CreateAbsentFileExclusive(path, lines);
     if (made == 0) {
@@ -349,11 +351,13 @@ int WriteIndexWords(int materialNumber, const QStringList& words) {
 namespace lx::index {
 
 int RepairIndexWordFileTail(const QString& nativePath) {
-  const int fd = ::open(QFile::encodeName(nativePath).constData(), O_RDWR | O_CLOEXEC);
+  const int fd = platform::OpenForWrite(nativePath, O_RDWR);
   if (fd < 0) return errno == ENOENT ? 0 : -1;
-  struct stat st {};
-  int result = ::fstat(fd, &st) == 0 ? 0 : -1;
-  off_t end = result == 0 ? st.st_size : 0;
+  // Its end as the server tells it now (platform/Files.h): a size the share's client held from before another
+  // terminal's lines would cut them off as a torn line.
+  const qint64 size = platform::SizeNow(fd);
+  int result = size >= 0 ? 0 : -1;
+  off_t end = result == 0 ? static_cast<off_t>(size) : 0;
   char last = '\n';
   if (end > 0 && !ReadFullAt(fd, &last, 1, end - 1)) result = -1;
   if (result == 0 && end == 0) {

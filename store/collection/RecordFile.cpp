@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ClosesBehind.h"
+#include "platform/WriteOpen.h"
 #include "platform/DataFile.h"
 #include "platform/Files.h"
 #include "platform/FolderListings.h"
@@ -106,33 +107,10 @@ namespace {
 
 // Reads the open file `fd` whole and closes it.
 int ReadWholeOpen(int fd, QByteArray& out) {
-  // One size, reads until the end (a file growing meanwhile is read as far as it has come). The buffer is
-  // one byte larger than the size: a read that does not fill it, once the size is read, has met the end with
-  // no further read. A short read before the size (a share may give less than asked) reads on, so a writer
-  // that rewrites what it read never loses the rest of the file.
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    platform::CloseReadOnly(fd);
-    return -3;
-  }
-  out.resize(static_cast<qsizetype>(st.st_size) + 1);
-  qsizetype got = 0;
-  for (;;) {
-    if (got == out.size()) out.resize(out.size() * 2);
-    const qsizetype want = out.size() - got;
-    const ssize_t n = ::read(fd, out.data() + got, static_cast<size_t>(want));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      platform::CloseReadOnly(fd);
-      out.clear();
-      return -3;
-    }
-    got += n;
-    if (n == 0 || (n < want && got >= static_cast<qsizetype>(st.st_size))) break;
-  }
+  // To its real end (platform/Files.h): a writer that rewrites what it read never loses the rest of the file.
+  const bool ok = platform::ReadOpenToEnd(fd, out);
   platform::CloseReadOnly(fd);
-  out.truncate(got);
-  return 0;
+  return ok ? 0 : -3;
 }
 
 }  // namespace
@@ -191,7 +169,7 @@ qsizetype ReadOpenFileAt(int fd, qint64 offset, qsizetype want, QByteArray& out)
 }
 
 int WriteRange(const QString& nativePath, qint64 offset, const QByteArray& bytes) {
-  const int fd = ::open(QFile::encodeName(nativePath).constData(), O_RDWR | O_CLOEXEC);
+  const int fd = platform::OpenForWrite(nativePath, O_RDWR);  // a link in the file's place is refused
   if (fd < 0) return OpenError();
   return WriteRangeOpen(fd, offset, bytes);
 }

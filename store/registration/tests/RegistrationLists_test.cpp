@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "frame/OpLog.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/Paths.h"
 #include "platform/TestRoots.h"
+#include "platform/TwoPcShare.h"
 #include "store/registration/tests/TestFiles.h"
 
 namespace {
@@ -153,6 +158,57 @@ TEST(SaitourokuPanel, TheChosenLineGivesItsNumberAndLookupCode) {
   lx::store::SaitourokuChoice chosen;
   EXPECT_FALSE(lx::store::TakeSaitourokuLine(bad, 0, chosen));
   EXPECT_EQ(bad.lines.size(), 1);
+}
+
+// Two PCs on one share, each with its share client's cache of sizes: one registers (appending to both lists)
+// while the other saves both lists again and again. A save that read the file only as far as the size its
+// client kept from before would write the list back without the other PC's new records.
+TEST(RegistrationListsOnTwoPcs, SavesBesideTheOtherPcsAppendsLoseNoRecord) {
+  lx::platform::TwoPcShare share;
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
+  QDir().mkpath(share.back() + QStringLiteral("/LXBASEDAT"));
+  constexpr int kRounds = 100;
+  lx::frame::Session s;
+  s.lockMode = 1;
+  s.lockWait = 30;
+  const auto looks = [] {
+    return QStringList{lx::platform::MapPath(lx::store::kSintyakuListPath),
+                       lx::platform::MapPath(lx::store::kSaitourokuListPath)};
+  };
+  ASSERT_EQ(lx::store::AppendSintyakuList(s, {1, 0, 1, 1, 0, 0}), 0);
+  ASSERT_EQ(lx::store::AppendSaitourokuList(s, 1, 1, 1, 0, false, 0, 0, 0, QString()), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    share.BecomePc(2);
+    s.terminalNumber = 2;
+    const lx::platform::KeepLookingAt looking(looks());
+    int bad = 0;
+    for (int i = 2; i < 2 + kRounds; ++i) {
+      bad += lx::store::AppendSintyakuList(s, {i, 0, 1, 1, 0, 0}) != 0;
+      bad += lx::store::AppendSaitourokuList(s, i, 1, 1, 0, false, 0, 0, 0, QString()) != 0;
+    }
+    _exit(bad);
+  }
+  s.terminalNumber = 1;
+  {
+    const lx::platform::KeepLookingAt looking(looks());
+    for (int i = 0; i < kRounds; ++i) {
+      QList<lx::store::SintyakuRecord> loaded;
+      ASSERT_GE(lx::store::ReadSintyakuList(loaded), 0);
+      EXPECT_EQ(lx::store::SaveSintyakuList(s, loaded, loaded), 0);
+      SaitourokuListState state;
+      ASSERT_GT(lx::store::LoadSaitourokuList(state), 0);
+      EXPECT_EQ(lx::store::SaveSaitourokuList(s, state), 0);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(regtest::ReadBytes(share.back() + QStringLiteral("/LXBASEDAT/新着.lxi")).size(), 32 * (1 + kRounds));
+  EXPECT_EQ(regtest::ReadBytes(share.back() + QStringLiteral("/LXBASEDAT/再登録.lxi")).size(), 32 * (1 + kRounds));
 }
 
 }  // namespace

@@ -488,8 +488,10 @@ void TMainForm::LayoutEdited() {
 }
 
 void TMainForm::FormActivate() {
-  // Every activation clears the mark: the values shown are the values the user has seen.
-  program_.changed = false;
+  // The mark is cleared once, after the controls were set at start; later activations (after the explanation
+  // dialog) keep the edits made before.
+  if (!activatedOnce_) program_.changed = false;
+  activatedOnce_ = true;
   frame_->FormActivate();
 }
 

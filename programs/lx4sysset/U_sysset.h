@@ -119,6 +119,7 @@ class TMainForm : public QMainWindow {
   CSysset& program_;
   frame::ProgramFrame* frame_ = nullptr;
   bool started_ = false;
+  bool activatedOnce_ = false;  // the changed mark is cleared at the first activation only
 };
 
 }  // namespace lx::sysset

@@ -10,6 +10,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "store/collection/PlaceSlots.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/ItemsOut.h"
 #include "store/lending/Kasiinfo.h"
@@ -35,7 +36,7 @@ namespace {
 // Items out (by borrower), reservation marks and holds of every lending file, each read once, whole; the holds
 // ending today and those past their deadline listed ("<file>,<record>,<holder>,<deadline>").
 void CountLendingFiles(const QString& folder, const QList<QPair<int, QString>>& files, int today, LoanCountResult& res,
-                       std::map<qint64, int>& outByUser) {
+                       std::map<qint64, int>& outByUser, std::map<int, QList<int>>& heldPlaces) {
   QByteArray bytes;
   for (const auto& [fileNumber, name] : files) {
     if (!platform::ReadWholeFile(folder + QLatin1Char('/') + name, bytes)) {
@@ -56,6 +57,7 @@ void CountLendingFiles(const QString& folder, const QList<QPair<int, QString>>& 
         ++res.reserved;
       } else if (mark == 2) {
         ++res.held;
+        heldPlaces[fileNumber] << i;
         const int deadline = qFromLittleEndian<qint32>(rec + kasi::kDueDate);
         if (deadline <= today) {
           const QString line = QStringLiteral("%1,%2,%3,%4")
@@ -68,6 +70,18 @@ void CountLendingFiles(const QString& folder, const QList<QPair<int, QString>>& 
       }
     }
   }
+}
+
+// The held items whose reservation list is still there: a hold that took the last reserver deleted the list.
+int CountHeldWithList(const std::map<int, QList<int>>& heldPlaces, const QSet<int>& listed) {
+  int n = 0;
+  for (const auto& [placeFile, records] : heldPlaces) {
+    QList<qint32> entries;
+    store::ReadSentoryFile(placeFile, entries);  // a damaged file gives the entries it holds, a missing one none
+    for (const int r : records)
+      if (r < entries.size() && listed.contains(entries[r])) ++n;
+  }
+  return n;
 }
 
 }  // namespace
@@ -89,7 +103,8 @@ LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log) {
     ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸INFO更新:検査"), QString::number(res.writeResult));
     return res;
   }
-  CountLendingFiles(folder, files, today, res, outByUser);
+  std::map<int, QList<int>> heldPlaces;
+  CountLendingFiles(folder, files, today, res, outByUser, heldPlaces);
 
   for (const SougoLoan& loan : ListSougoLoans(ctx.rootMoved)) {
     ++res.itemsOut;
@@ -136,8 +151,10 @@ LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log) {
   // the borrowers' summaries are recounted too (a commit writes the totals last).
   if (res.itemsOutCorrected) res.summariesCorrected = RepairUserkasiItemsOut(ctx, outByUser);
 
-  res.mismatch = res.groupFiles == 0 && res.reserved != res.files && res.held != res.files &&
-                 res.reserved + res.held != res.files;
+  // Every reserved item has its list, and a held item one only while reservers wait behind the hold; group
+  // lists stand for several items, so with one of them the figures are not compared.
+  res.heldWithList = res.groupFiles == 0 ? CountHeldWithList(heldPlaces, yoyaku.itemNumbers) : 0;
+  res.mismatch = res.groupFiles == 0 && res.reserved + res.heldWithList != yoyaku.itemFiles;
   return res;
 }
 

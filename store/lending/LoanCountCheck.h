@@ -23,6 +23,7 @@ struct LoanCountResult {
   int itemsOut = 0;  // records with lent flag 1, and loans of borrowed items
   int reserved = 0;  // reservation mark 1
   int held = 0;      // reservation mark 2
+  int heldWithList = 0;  // held items whose reservation list is still there (reservers wait behind the hold)
   int files = 0;     // reservation files, item and group
   int groupFiles = 0;
   int filesRead = 0, filesSkipped = 0;
@@ -37,7 +38,8 @@ struct LoanCountResult {
   // With items out corrected: the users' summary records whose items out were recounted (or -1, a summary
   // file that could not be read or written).
   int summariesCorrected = 0;
-  // The reservation marks and the reservation files disagree: the counter shows MismatchText() and asks
+  // The reservation marks and the reservation files disagree (with no group list: the item lists are not one
+  // for each reserved item and each held item with reservers still waiting): the counter shows MismatchText() and asks
   // kStartTienQuestion (caption kStartTienCaption), also at start.
   bool mismatch = false;
   QString MismatchText() const;

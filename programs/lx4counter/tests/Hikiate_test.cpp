@@ -185,6 +185,36 @@ TEST_F(HikiateDialogTest, OneReserverDeletesTheFileAndLowersTheCount) {
   EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/引当連絡.txt").startsWith("000123,はらぺこあおむし," + kFirst + ",2年1組4席,佐藤　一郎,"));
 }
 
+TEST_F(HikiateDialogTest, TheNextStartAfterAHoldThatTookTheLastReserverRaisesNoAlarm) {
+  // Two other books lent and reserved, and one held for a pupil with a second pupil waiting behind the hold.
+  Item(124, 0, 6, "ぐりとぐら", "913");
+  Item(125, 0, 7, "ちいさいおうち", "913");
+  Item(126, 0, 8, "ねないこだれだ", "913");
+  PutKasi(0, 6, Kasi{1, 1, 1, 3, 1, kBorrower.toLongLong(), 20240601, 20240615, 20240601, 0, 0});
+  PutKasi(0, 7, Kasi{1, 1, 1, 3, 1, kBorrower.toLongLong(), 20240601, 20240615, 20240601, 0, 0});
+  PutKasi(0, 8, Kasi{0, 2, 0, 1, 1, kThird.toLongLong(), 20240608, 20240615, 20240501, 0, 0});
+  WriteText("LXBASEDAT/YOYAKU/Y000124.txt", List({kFirst + ",2年1組4席・佐藤　一郎"}));
+  WriteText("LXBASEDAT/YOYAKU/Y000125.txt", List({kFirst + ",2年1組4席・佐藤　一郎"}));
+  WriteText("LXBASEDAT/YOYAKU/Y000126.txt", List({kFirst + ",2年1組4席・佐藤　一郎"}));
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({kFirst + ",2年1組4席・佐藤　一郎"}));
+  const auto alarmed = [this] {
+    for (const ui::ShownBox& b : script.boxes())
+      if (b.text.startsWith(QStringLiteral("予約ファイル数と貸出記録データの予約数が一致しません！"))) return true;
+    return false;
+  };
+  Start();
+  EXPECT_FALSE(alarmed());
+  ReturnItem([](THikiateDialog& d) { Click(d.BhikiateOK); });
+  ASSERT_TRUE(form->HikiateDialog->executed);
+  ASSERT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/Y000123.txt")));
+  // The counter closed and started again: its start-up check finds the lists as the holds left them.
+  form.reset();
+  program.reset();
+  script.Push(ui::Answer::No);
+  Start();
+  EXPECT_FALSE(alarmed()) << Texts().join('|').toStdString();
+}
+
 TEST_F(HikiateDialogTest, AHoldFromTheReturnPagesQuestionWritesNoHistory) {
   // On the shelf, reserved: the scan on the return page asks for the hold. Another book of the borrower is
   // returned first.

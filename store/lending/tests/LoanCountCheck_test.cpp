@@ -17,6 +17,12 @@ class LoanCountCheckTest : public LendingTest {
     Put64(file, i * 32 + 8, user);
     Put32(file, i * 32 + 20, due);
   }
+  // The material numbers of record places: Sentory<file> with number `m` at slot `index`.
+  void PutSentory(int file, const QList<QPair<int, int>>& places) {
+    QByteArray b(4000, '\0');
+    for (const auto& [index, m] : places) Put32(b, index * 4, m);
+    Write(QStringLiteral("LXBASEDAT/SENTORY/Sentory%1").arg(file), b);
+  }
   void WriteSummary(int ckasi, int cyoyaku) {
     QByteArray b(2416, '\0');
     Put32(b, 0, 4000);
@@ -43,6 +49,9 @@ TEST_F(LoanCountCheckTest, RecountsAndCorrectsTheSummary) {
   Write("LXBASEDAT/KASIDASI/kasi_12", f12);
   Write("LXBASEDAT/KASIDASI/KASI_3.new.99.1", QByteArray(32032, '\x01'));  // not a lending file
   Write("LXBASEDAT/KASIDASI/KASIENV.csv", "1,5\r\n");
+  // The reserved items 1 and 2 and the held item 3 have their lists; the other two holds have no reserver left.
+  PutSentory(0, {{1, 1}, {5, 3}});
+  PutSentory(12, {{7, 7}, {8, 8}, {9, 2}});
   Write("LXBASEDAT/YOYAKU/Y000001.txt", "0,0\r\n");
   Write("LXBASEDAT/YOYAKU/y000002.TXT", "0,0\r\n");
   Write("LXBASEDAT/YOYAKU/Y000003.txt", "0,0\r\n");
@@ -61,7 +70,6 @@ TEST_F(LoanCountCheckTest, RecountsAndCorrectsTheSummary) {
   EXPECT_TRUE(r.itemsOutCorrected);
   EXPECT_TRUE(r.reservationsCorrected);
   EXPECT_EQ(r.writeResult, 0);
-  EXPECT_TRUE(r.held == r.files);  // the held count matches the files: no warning
   EXPECT_FALSE(r.mismatch);
 
   // Only items out and reservations now change in the summary.
@@ -107,6 +115,31 @@ TEST_F(LoanCountCheckTest, WarnsWhenMarksAndReservationFilesDisagree) {
   EXPECT_EQ(g.files, 4);
   EXPECT_EQ(g.groupFiles, 1);
   EXPECT_FALSE(g.mismatch);
+}
+
+TEST_F(LoanCountCheckTest, AHoldWithoutReserversLeftRaisesNoWarning) {
+  // Two reserved items and two held ones: the hold of item 3 has a reserver waiting behind it and keeps its
+  // list, the hold of item 4 took the last reserver, so its list was deleted. Three lists, as they should be.
+  QByteArray f(1000 * 32, '\0');
+  Set(f, 0, 1, 1, 1001160001, 20170310);
+  Set(f, 1, 1, 1, 1001160002, 20170310);
+  Set(f, 2, 0, 2, 1001160003, 20170310);
+  Set(f, 3, 0, 2, 1001160004, 20170310);
+  Write("LXBASEDAT/KASIDASI/KASI_0", f);
+  PutSentory(0, {{0, 1}, {1, 2}, {2, 3}, {3, 4}});
+  for (const char* name : {"Y000001.txt", "Y000002.txt", "Y000003.txt"}) Write(QStringLiteral("LXBASEDAT/YOYAKU/") + name, "0,0\r\n");
+  const LoanCountResult r = VerifyLoanCounts(ctx);
+  EXPECT_EQ(r.reserved, 2);
+  EXPECT_EQ(r.held, 2);
+  EXPECT_EQ(r.files, 3);
+  EXPECT_FALSE(r.mismatch);
+  // A list that no reserved or held item has is a disagreement.
+  Write("LXBASEDAT/YOYAKU/Y000009.txt", "0,0\r\n");
+  EXPECT_TRUE(VerifyLoanCounts(ctx).mismatch);
+  // So is a reserved item without its list.
+  QFile::remove(Path("LXBASEDAT/YOYAKU/Y000009.txt"));
+  QFile::remove(Path("LXBASEDAT/YOYAKU/Y000002.txt"));
+  EXPECT_TRUE(VerifyLoanCounts(ctx).mismatch);
 }
 
 TEST_F(LoanCountCheckTest, AMovedRootIsCheckedAndAFailedSummaryWriteIsReported) {

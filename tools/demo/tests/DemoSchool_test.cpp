@@ -131,6 +131,9 @@ TEST_F(DemoSchoolTest, MadeOnceThroughTheStoreAndLeftAloneTheSecondTime) {
   EXPECT_EQ(start.check.files, 7);
   EXPECT_FALSE(start.check.itemsOutCorrected);
   EXPECT_FALSE(start.check.reservationsCorrected);
+  // Each hold has a second pupil waiting behind it, so its list stays: one list per reserved and held item.
+  EXPECT_EQ(start.check.heldWithList, r.holds);
+  EXPECT_FALSE(start.check.mismatch);
   EXPECT_TRUE(corrections.filter("修正").isEmpty()) << corrections.join("\n").toStdString();
 
   const QMap<QString, QString> before = Snapshot();

@@ -185,6 +185,7 @@ int ReadMarkFile(int block, QStringList& marks) {
 int ExtractExpenditureList(const ExtractRequest& q, ExpenditureList& list, bool* capped,
                            const std::function<void(int)>& progress) {
   list.rows.clear();
+  list.numberOutOfRange = false;
   if (capped) *capped = false;
   const int firstBlock = (q.start - 1) / 1000, lastBlock = (q.end - 1) / 1000;
   if (firstBlock > q.highestBsyosiFile) return -1;
@@ -201,6 +202,10 @@ int ExtractExpenditureList(const ExtractRequest& q, ExpenditureList& list, bool*
       if ((s.state == store::kStateUnregistered || s.state == store::kStateMissing) && !s.provisional) continue;
       if (!q.includeProcessed && marks.value(j) != QLatin1String("0")) continue;
       if (n < q.start || n > q.end) continue;
+      if (n > 999999) {
+        list.numberOutOfRange = true;
+        break;
+      }
       if (!store::ValidPlace(s.placeFile, s.placeRecord)) continue;
       Item it;
       it.number = n;
@@ -253,9 +258,10 @@ int ExtractExpenditureList(const ExtractRequest& q, ExpenditureList& list, bool*
       list.rows.append(row);
       if (list.rows.size() >= kListCap) break;
     }
+    if (list.numberOutOfRange) break;
   }
   if (capped) *capped = list.rows.size() >= kListCap;
-  return static_cast<int>(list.rows.size());
+  return list.numberOutOfRange ? -1 : static_cast<int>(list.rows.size());
 }
 
 QString SanitiseLine(const QString& text, int mode) {

@@ -36,6 +36,8 @@ struct ListRow {
 
 struct ExpenditureList {
   QVector<ListRow> rows;
+  // The last extraction stopped at a material number of more than six digits ("蔵書番号が許容範囲外です！").
+  bool numberOutOfRange = false;
 };
 
 struct ExtractRequest {
@@ -60,7 +62,8 @@ QString NormalisePrice(const QString& text);
 QString EntryName(const QString& entry);
 
 // ExtractExpenditureList: the rows listed (every one selected), or -1 when the range starts beyond the
-// collection. `capped` is set when the 3000-row cap ended the list.
+// collection or the scan met a material number of more than six digits (numberOutOfRange; the rows before it
+// stay). `capped` is set when the 3000-row cap ended the list.
 int ExtractExpenditureList(const ExtractRequest& request, ExpenditureList& list, bool* capped = nullptr,
                            const std::function<void(int)>& progress = {});
 

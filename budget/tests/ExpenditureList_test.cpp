@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <memory>
@@ -98,6 +99,36 @@ class Extraction : public ::testing::Test {
   ExtractRequest request;
   ExpenditureList list;
 };
+
+// A material number of seven digits stops the whole scan: the rows before it stay, the result is -1.
+TEST_F(Extraction, ANumberOfSevenDigitsStopsTheScan) {
+  const QString shop = ",$M1:中央書店,$Y1:図書費,$q1:図書,$u2016/5/1";
+  test::AddMaterial(session, 999999, 0, 20, shop, ",$T1六桁");
+  // Number 1000000 is the last slot of the same entry file, which the slot writer never reaches: its bytes
+  // are those of 999999 with another record place.
+  const QString entries = platform::MapPath(store::ZentoryPath(999));
+  QFile f(entries);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  QByteArray bytes = f.readAll();
+  ASSERT_EQ(bytes.size(), 8000);
+  QByteArray last = bytes.mid(998 * 8, 8);
+  last[2] = 21;
+  last[3] = 0;
+  f.seek(999 * 8);
+  f.write(last);
+  f.close();
+  store::WriteLsyosiRecord(session, 0, 21, ",$v1000000" + shop + ",$$");
+  store::WriteBsyosiRecord(session, 0, 21, QStringLiteral(",$v1000000,$T1七桁,$$"));
+  request.start = 999990;
+  request.end = 1000005;
+  request.highestBsyosiFile = 1000;
+  EXPECT_EQ(ExtractExpenditureList(request, list), -1);
+  EXPECT_TRUE(list.numberOutOfRange);
+  EXPECT_EQ(Numbers(), QStringList{"999999"});
+  request.end = 999999;
+  EXPECT_EQ(ExtractExpenditureList(request, list), 1);
+  EXPECT_FALSE(list.numberOutOfRange);
+}
 
 TEST_F(Extraction, FiltersMarksAndRows) {
   // "通算累計", no date: every unprocessed book of the item, bookshop and kinds.

@@ -453,6 +453,7 @@ void TKaikeiDialog::BselectClick() {
   });
   QApplication::restoreOverrideCursor();
   PGkensaku->hide();
+  if (p.list.numberOutOfRange) ui::ShowMessage(this, QStringLiteral("蔵書番号が許容範囲外です！"));
   if (capped) ui::ShowMessage(this, kListCapText);
   Lhitnum->setText(QString::number(p.list.rows.size()));
   ShowList();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,9 +106,16 @@ THikiateDialog::THikiateDialog(CCounter& program, QWidget* parent) : QDialog(par
   Lhmonth = new QLabel(this);
   Lhday = new QLabel(this);
   Lhweek = new QLabel(this);
-  grid->addWidget(Lhmonth, row, 1);
-  grid->addWidget(Lhday, row, 2);
-  grid->addWidget(Lhweek, row++, 3);
+  // Read as the counter's own date lines read: month, day and weekday each with its unit.
+  auto* deadline = new QHBoxLayout;
+  deadline->addWidget(Lhmonth);
+  deadline->addWidget(new QLabel(QStringLiteral("月"), this));
+  deadline->addWidget(Lhday);
+  deadline->addWidget(new QLabel(QStringLiteral("日（"), this));
+  deadline->addWidget(Lhweek);
+  deadline->addWidget(new QLabel(QStringLiteral("曜日）"), this));
+  deadline->addStretch();
+  grid->addLayout(deadline, row++, 1, 1, 3);
   auto* note = new QLabel(QStringLiteral(
       "「引当者情報」欄の内容で、予約引当を実行します。実行すると、この本は、引当期限内は、他の利用者に貸し出す事はできません。"), this);
   note->setStyleSheet(QStringLiteral("color: red"));

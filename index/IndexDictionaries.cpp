@@ -11,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TextCompare.h"
+#include "store/collection/RecordText.h"
 
 namespace lx::index {
 namespace {
@@ -142,22 +143,20 @@ QStringList ReadWordDictionary(int kind, bool* found) {
 }
 
 QStringList WordDictionaryLines(int kind, const QStringList& entries) {
-  if (kind == 4) return entries;
-  QStringList lines;
-  QChar first;
-  bool started = false;
+  // One run of entries per line; JoinCommaText quotes an entry the comma-text reader would otherwise cut.
+  QList<QStringList> runs;
   for (const QString& e : entries) {
     if (e.isEmpty()) continue;
-    if (!started || e.at(0) != first) {
-      lines.append(e);
-      first = e.at(0);
-      started = true;
-    } else {
-      lines.last() += QLatin1Char(',') + e;
-    }
+    if (kind == 4 || runs.isEmpty() || e.at(0) != runs.last().first().at(0)) runs.append(QStringList());
+    runs.last().append(e);
   }
+  QStringList lines;
+  lines.reserve(runs.size());
+  for (const QStringList& run : runs) lines.append(platform::JoinCommaText(run));
   return lines;
 }
+
+QString TypedDictionaryWord(const QString& typed) { return store::CleanTextValue(typed); }
 
 QString WordDictionaryLockName(int kind) {
   const WordDictionaryKind* k = WordDictionaryKindOf(kind);

@@ -78,8 +78,12 @@ QStringList WordEntriesOfLines(const QStringList& lines);
 // The entries of the kind's dictionary as the editor opens it; `found` false when neither the file nor
 // its older file exists.
 QStringList ReadWordDictionary(int kind, bool* found = nullptr);
-// The file lines of the entries (kept in their order).
+// The file lines of the entries (kept in their order). An entry that the comma-text reader would not give
+// back whole (one holding a blank, a control character, a comma or a quote) is written quoted.
 QStringList WordDictionaryLines(int kind, const QStringList& entries);
+// A word as the editor takes it from its input: cleaned as a typed text value of a record is (half-width
+// blanks full-width, commas "，"), so that it stays one entry and matches the record texts it is meant for.
+QString TypedDictionaryWord(const QString& typed);
 
 // Results of SaveWordDictionary.
 inline constexpr int kZisyoSaved = 0;

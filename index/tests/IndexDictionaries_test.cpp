@@ -47,7 +47,10 @@ TEST_F(DictionaryEditingTest, OpensCleanedAndWritesGroupedLinesKanjiOnePerLine) 
                                   QStringLiteral("学校 教育")}));
   QStringList edited = opened;
   ASSERT_EQ(SaveWordDictionary(session, 1, opened, edited), kZisyoSaved);
-  EXPECT_EQ(Bytes(QStringLiteral("kana_zisyo.txt")), Cp932(QStringLiteral("ABC\r\nabc\r\nあいだ,あう\r\nいつ\r\n学校,学校 教育\r\n")));
+  // The entry with its blank is written quoted, so that it comes back as one entry (the grouped line form
+  // has no quotes; written bare, it would come back as "学校" and "教育").
+  EXPECT_EQ(Bytes(QStringLiteral("kana_zisyo.txt")), Cp932(QStringLiteral("ABC\r\nabc\r\nあいだ,あう\r\nいつ\r\n学校,\"学校 教育\"\r\n")));
+  EXPECT_EQ(ReadWordDictionary(1), opened);
 
   // The single-kanji dictionary: a grouped file is rewritten one kanji per line, the form the index reads.
   Write(QStringLiteral("tankanji_zisyo.txt"), QStringLiteral("一,丁,七\r\n"));

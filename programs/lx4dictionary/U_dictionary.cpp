@@ -370,14 +370,14 @@ void TMainForm::AfterEdit() {
 }
 
 void TMainForm::BaddClick() {
-  words_.append(Eword->text());
+  words_.append(index::TypedDictionaryWord(Eword->text()));
   AfterEdit();
   Eword->setFocus();
 }
 
 void TMainForm::BkousinClick() {
   const int row = LBzisyo->currentRow();
-  if (selected_ && row >= 0 && row < words_.size()) words_[row] = Eword->text();
+  if (selected_ && row >= 0 && row < words_.size()) words_[row] = index::TypedDictionaryWord(Eword->text());
   AfterEdit();
 }
 

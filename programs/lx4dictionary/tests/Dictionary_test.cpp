@@ -16,6 +16,7 @@
 #include "U_dictionary.h"
 #include "U_izitai.h"
 #include "frame/tests/DayLog.h"
+#include "index/IndexDictionaries.h"
 #include "platform/Clock.h"
 #include "windows/synonyms/U_ruigodic.h"
 #include "platform/CodePage.h"
@@ -128,6 +129,33 @@ TEST_F(DictionaryForm, EditsAndSavesAWordDictionaryAndRefusesAnEmptyOne) {
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\kana_zisyo.txt")), Crlf({QStringLiteral("あいだ,あう"), QStringLiteral("いつ")}));
   f->close();
   EXPECT_TRUE(Log().contains(QStringLiteral("112999")));
+}
+
+// A word typed with a half-width blank or comma is kept as one word, as a typed text value is kept in a
+// record (the blank full-width, the comma "，"), and an entry that a quoted line gave with its blank is
+// written quoted: each comes back whole from the saved file, in the editor and in the index builder's reader.
+// (A departure from taking the input unchanged and writing no quotes: the word came back as two.)
+TEST_F(DictionaryForm, AWordWithABlankOrACommaComesBackAsOneWord) {
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\kana_zisyo.txt"), Crlf({QStringLiteral("\"がっこう きょういく\"")}));
+  const QStringList expected = {QStringLiteral("がっこう きょういく"), QStringLiteral("ふくろう　の森"),
+                                QStringLiteral("もりと，はやし")};
+  {
+    auto f = Open();
+    Shown(*f);
+    Click(Child(f.get(), "Bkanahen"));
+    AddWord(*f, QStringLiteral("ふくろう の森"));
+    AddWord(*f, QStringLiteral("もりと,はやし"));
+    EXPECT_EQ(f->Lcount->text(), QStringLiteral("登録語数：3"));
+    Click(Child(f.get(), "Bsavezisyo"));
+    EXPECT_EQ(script.boxes().last().text, QStringLiteral("辞書を更新しました。"));
+    f->close();
+  }
+  EXPECT_EQ(index::ReadWordDictionary(1), expected);
+  auto g = Open();
+  Shown(*g);
+  Click(Child(g.get(), "Bkanahen"));
+  EXPECT_EQ(g->words(), expected);
+  EXPECT_EQ(g->Lcount->text(), QStringLiteral("登録語数：3"));
 }
 
 TEST_F(DictionaryForm, AReadOnlyTerminalSavesNoDictionary) {

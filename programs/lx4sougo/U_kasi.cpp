@@ -68,7 +68,20 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()>
   SGdata->verticalHeader()->hide();
   SGdata->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   SGdata->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
-  layout->addWidget(SGdata, 1);
+  auto* gridRow = new QHBoxLayout;
+  gridRow->addWidget(SGdata, 1);
+  auto* scroll = new QVBoxLayout;
+  Bup = ui::Named(new QPushButton(QStringLiteral("∧"), this), "Bup");
+  Bdown = ui::Named(new QPushButton(QStringLiteral("∨"), this), "Bdown");
+  for (QPushButton* b : {Bup, Bdown}) b->setFixedWidth(28);
+  scroll->addWidget(Bup);
+  scroll->addStretch();
+  scroll->addWidget(Bdown);
+  gridRow->addLayout(scroll);
+  layout->addLayout(gridRow, 1);
+  Image1 = ui::Named(ui::GestureHintPicture(this, QStringLiteral(
+      "Windows Touch&Gesture のスペースです。Gesture= チェック 動作＝閉じる、左右＝列、上下＝行、半円＝拡大・縮小")), "Image1");
+  layout->addWidget(Image1);
 
   auto* entry = new QGridLayout;
   auto edit = [this](const char* name) { return ui::Named(new QLineEdit(this), name); };
@@ -145,6 +158,7 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()>
   const ui::CalendarPanel panel = ui::MakeCalendarPanel(this, "CALdate");
   Pcal = panel.Pcal;
   CALdate = panel.calendar;
+  Bcalclose = panel.Bcalclose;
   bottom->addWidget(Pcal);
   layout->addLayout(bottom);
 
@@ -177,6 +191,8 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()>
   connect(Lkasidate, &QPushButton::clicked, this, [this, calendar] { calendar(Ekasidate); });
   connect(Lkasikigen, &QPushButton::clicked, this, [this, calendar] { calendar(Ekasikigen); });
   connect(CALdate, &QCalendarWidget::clicked, this, &TKasiDialog::CALdateClick);
+  connect(Bup, &QPushButton::clicked, this, &TKasiDialog::BupClick);
+  connect(Bdown, &QPushButton::clicked, this, &TKasiDialog::BdownClick);
   ClearKasiEntry();
 
   // The dialog keeps its own window state while the program remembers window states.
@@ -220,6 +236,11 @@ void TKasiDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
   ui::RescaleGrid(SGdata, QSize(845, 269), {}, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
 }
 
+// The scroll buttons move the grid as the up and down gestures do, ten rows a press.
+void TKasiDialog::BupClick() { ui::SetTopRow(SGdata, std::max(ui::TopRow(SGdata) - 10, 0)); }
+
+void TKasiDialog::BdownClick() { ui::SetTopRow(SGdata, std::min(ui::TopRow(SGdata) + 10, 996)); }
+
 void TKasiDialog::FormActivate() {
   SGdata->setHorizontalHeaderLabels(lend::SougoKasidasiHeadings());
   CBuser->clear();
@@ -231,6 +252,7 @@ void TKasiDialog::FormActivate() {
   LoadSougoKasidasi(false);
   Lkasinum->setText(QString::number(lend::NextSougoKasiNumber(program_.rootMoved())));
   Lhaitaexp->setVisible(false);  // the register is changed under its lock
+  Image1->setVisible(program_.session.touchMode == 1);
   Ebookbar->setFocus();
 }
 

@@ -28,6 +28,8 @@ class TKasiDialog : public QDialog {
   QPushButton *Btouroku = nullptr, *Bcan = nullptr, *Bnextnum = nullptr, *Bkasi = nullptr, *Bhen = nullptr;
   QPushButton *BBdel = nullptr, *Bdeltorikesi = nullptr, *Bdelcan = nullptr, *BBprint = nullptr, *BBprint2 = nullptr;
   QPushButton *BBclose = nullptr, *Lkasidate = nullptr, *Lkasikigen = nullptr;
+  QPushButton *Bup = nullptr, *Bdown = nullptr, *Bcalclose = nullptr;
+  QLabel* Image1 = nullptr;  // where the dialog takes gestures, shown in touch mode
   QCheckBox *CBprint = nullptr, *CBpre = nullptr, *CBpre2 = nullptr, *CBdelhyouzi = nullptr;
   QFrame* Pcal = nullptr;
   QCalendarWidget* CALdate = nullptr;
@@ -47,6 +49,8 @@ class TKasiDialog : public QDialog {
   void PrintLentSlip();
   void BBprint2Click();
   void CALdateClick();
+  void BupClick();
+  void BdownClick();
   void ClearKasiEntry();
   void FormGesture(int gesture);
   void ResizeKit1ExitResize(double horizontal, double vertical);

@@ -368,6 +368,11 @@ TEST_F(SougoForm, ScrollingGesturesRescalingAndTheDraggedLendingPanel) {
   EXPECT_GT(ui::LeftCol(g), 0);
   gestures->Inject(ui::sgiLeft);
   EXPECT_EQ(ui::LeftCol(g), 0);
+  // The lending dialog shows where it takes gestures in touch mode.
+  form->KasiDialog->show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form->KasiDialog->Image1->isVisible());
+  form->KasiDialog->hide();
 
   form->ResizeKit1ExitResize(1.25, 1.5);
   EXPECT_EQ(g->columnWidth(0), 75);
@@ -412,6 +417,18 @@ TEST_F(SougoForm, TheLendingToOtherSchoolsDialogScrollsRescalesAndForgetsItsStat
   d->FormGesture(ui::sgiUp);
   d->FormGesture(ui::sgiUp);
   EXPECT_EQ(ui::TopRow(d->SGdata), 0);
+  // "∨" and "∧" scroll ten rows; "カレンダー非表示" hides the calendar a date label opened.
+  EXPECT_EQ(d->Bup->text(), "∧");
+  Click(d->Bdown);
+  EXPECT_EQ(ui::TopRow(d->SGdata), 10);
+  Click(d->Bup);
+  EXPECT_EQ(ui::TopRow(d->SGdata), 0);
+  Click(d->Lkasikigen);
+  ASSERT_TRUE(d->Pcal->isVisible());
+  EXPECT_EQ(d->Bcalclose->text(), "カレンダー非表示");
+  Click(d->Bcalclose);
+  EXPECT_FALSE(d->Pcal->isVisible());
+  EXPECT_FALSE(d->Image1->isVisible());  // no touch mode
   const int design = d->SGdata->columnWidth(3);
   d->ResizeKit1ExitResize(1.5, 1.25);
   EXPECT_EQ(d->SGdata->columnWidth(3), static_cast<int>(std::floor(design * 1.5 + 0.5)));

@@ -37,6 +37,9 @@ const frame::ProgramInfo& SougokkProgramInfo() {
     i.updateFromMenuCode = 208;  // the menu download is logged under the program's own code
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
+    i.helpItems.manualName = "N4";
+    i.helpItems.versionName = "N6";
+    i.helpItems.downloadName = "N11";
     menus::SetMakerAddresses(i);
     return i;
   }();

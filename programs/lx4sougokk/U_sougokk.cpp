@@ -139,7 +139,7 @@ TMainForm::TMainForm(CSougokk& program, QWidget* parent) : QMainWindow(parent), 
   file->setObjectName(QStringLiteral("Mfile"));
   // Two items of the menu do nothing in this program: they are shown greyed.
   ui::Named(file->addAction(QStringLiteral("借受資料一括処理")), "N3")->setEnabled(false);
-  ui::Named(file->addAction(QStringLiteral("ソート")), "N4")->setEnabled(false);
+  ui::Named(file->addAction(QStringLiteral("ソート")), "N5")->setEnabled(false);
   file->addSeparator();
   QAction* N2 = ui::Named(file->addAction(QStringLiteral("このメニューを終了する")), "N2");
   connect(N2, &QAction::triggered, this, &QWidget::close);

@@ -207,7 +207,16 @@ TEST_F(SougokkForm, TheMenuDownloadIsLoggedUnderTheProgramsOwnCode) {
     ASSERT_TRUE(items.contains(QString::fromUtf8(idle))) << idle;
     EXPECT_FALSE(items[QString::fromUtf8(idle)]->isEnabled());
   }
-  ASSERT_TRUE(items.contains("WEBマニュアルを見る"));
+  // The help items by their names: N4 manual, N6 version, N11 download.
+  const struct {
+    const char* name;
+    const char* caption;
+  } help[] = {{"N4", "WEBマニュアルを見る"}, {"N6", "バージョン情報"}, {"N11", "このメニューの最新版をダウンロードする"}};
+  for (const auto& h : help) {
+    const QList<QAction*> named = form->findChildren<QAction*>(QLatin1String(h.name));
+    ASSERT_EQ(named.size(), 1) << h.name;
+    EXPECT_EQ(named[0]->text(), QString::fromUtf8(h.caption)) << h.name;
+  }
   ASSERT_TRUE(items.contains("このメニューの最新版をダウンロードする"));
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   ui::testing::ChooseMenu(items["このメニューの最新版をダウンロードする"]);

@@ -64,15 +64,16 @@ QString Flags(const QString& code, std::initializer_list<int> flags) {
 }  // namespace
 
 int LoadCounterTerminalSettings(CounterState& program, QString& message) {
-  const QString path = frame::kTanmatuSettingsPath;
   QStringList lines;
-  if (platform::LoadTextLines(path, lines) != 0) {
-    frame::WriteTanmatuSet(frame::TanmatuFullDefaultSet());
+  const frame::TanmatuFile got = frame::LoadTanmatuLines(lines, frame::TanmatuFullDefaultSet());
+  program.session.terminalNumber = frame::kUnnumberedTerminal;  // until a code-0 line says otherwise
+  if (got != frame::TanmatuFile::Read) {
+    // A created file, or defaults in memory for one that cannot be read (left as it is).
     program.session.touchMode = 0;
     program.options = CounterTerminalOptions{};
     program.addNewArrivals = 1;
     program.spreadsheetKind = 0;
-    message = frame::kTanmatuInitialisedText;
+    message = got == frame::TanmatuFile::Created ? frame::kTanmatuInitialisedText : frame::kTanmatuUnreadableText;
     return 0;
   }
   CounterTerminalOptions& o = program.options;
@@ -117,7 +118,8 @@ int SaveCounterTerminalFlags(CounterState& program) {
   const CounterTerminalOptions& o = program.options;
   QStringList lines;
   if (platform::LoadTextLines(frame::kTanmatuSettingsPath, lines) != 0) {
-    lines = frame::TanmatuFullDefaultSet();
+    if (QFileInfo::exists(platform::MapPath(frame::kTanmatuSettingsPath))) return -1;  // kept as it is
+    lines = frame::NewTerminalSet(frame::TanmatuFullDefaultSet());
     for (QString& l : lines)
       if (l.startsWith(QLatin1String("24,"))) l = QStringLiteral("24,0,0,0,0,0,0");
   }

@@ -111,7 +111,8 @@ frame::ProgramInfo CounterEditionInfo(int code, const QString& fileName, const Q
                                       const QString& windowStatePrefix, const char* buildText);
 
 // Terminal settings (C:\LX4LENV\ltanmatu.txt). A missing file is written with the full default set and
-// `message` gets the initialisation notice. 0.
+// `message` gets the initialisation notice; a file that cannot be read is left as it is, the defaults hold in
+// memory and `message` says so. 0.
 int LoadCounterTerminalSettings(CounterState& program, QString& message);
 // Writes records 23, 24 and 25 from the options, keeping every other line. 0; -1 when it could not be written.
 int SaveCounterTerminalFlags(CounterState& program);

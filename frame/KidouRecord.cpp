@@ -21,6 +21,7 @@ QString KidouRecordPath(int terminalNumber) {
 }
 
 int UpdateKidouRecord(Session& session, int terminalNumber, int programCode, int add, const QString& caption) {
+  if (terminalNumber < 0) return 0;
   ScopedHaitaLock lock(session, QString::fromLatin1(kKidouRecordLock), kLockSettings);
   if (!lock.held()) return -999;
   const QString path = KidouRecordPath(terminalNumber);

@@ -19,7 +19,8 @@ QString KidouRecordPath(int terminalNumber);
 // add = 1 puts the program's line "<code>,<caption>" at the end of the terminal's launch record, after taking
 // out every line whose leading number is the program code; add = 0 only takes them out. Under the lock
 // "kidoumenu" when the lock mode is above 0. 0 done, -999 lock not obtained (nothing changed), -1 the file
-// could not be written.
+// could not be written. A terminal without a number (frame::kUnnumberedTerminal: its settings file has no
+// code-0 line yet) has no launch record: 0, nothing written.
 int UpdateKidouRecord(Session& session, int terminalNumber, int programCode, int add, const QString& caption);
 
 // Reads the terminal's launch record under the lock and writes back the lines `keep` keeps (given each line

@@ -38,61 +38,101 @@ bool WriteTanmatuSet(const QStringList& lines) {
   return platform::SaveTextLines(kTanmatuSettingsPath, lines) == 0;
 }
 
+QStringList NewTerminalSet(const QStringList& defaults) {
+  QStringList lines;
+  bool login = false;
+  for (const QString& line : defaults) {
+    const QString code = platform::FieldAt(platform::SplitCommaText(line), 0);
+    if (code == QLatin1String("0")) continue;
+    if (code == QLatin1String("20")) {
+      if (!login) lines.append(QStringLiteral("20,1"));
+      login = true;
+      continue;
+    }
+    lines.append(line);
+  }
+  if (!login) lines.append(QStringLiteral("20,1"));
+  return lines;
+}
+
+TanmatuFile LoadTanmatuLines(QStringList& lines, const QStringList& defaults) {
+  const int rc = platform::LoadBoundedTextLines(kTanmatuSettingsPath, lines, kTanmatuMaxBytes, kTanmatuMaxBytes);
+  if (rc == 0) return TanmatuFile::Read;
+  lines = NewTerminalSet(defaults);
+  if (rc == -2 || FileExists()) return TanmatuFile::Unreadable;
+  WriteTanmatuSet(lines);
+  return TanmatuFile::Created;
+}
+
+TanmatuFile LoadTanmatuLines(Session& session, QStringList& lines, const QStringList& defaults,
+                             const QString& createdText) {
+  const TanmatuFile got = LoadTanmatuLines(lines, defaults);
+  if (got == TanmatuFile::Created) Notify(session, createdText);
+  if (got == TanmatuFile::Unreadable) Notify(session, kTanmatuUnreadableText);
+  return got;
+}
+
+int TanmatuTerminalNumber(const QStringList& lines) {
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (!f.isEmpty() && f[0] == QLatin1String("0")) return platform::FieldInt(platform::FieldAt(f, 1));
+  }
+  return kUnnumberedTerminal;
+}
+
+bool TanmatuLoginSwitch(const QStringList& lines) {
+  QString seen;
+  bool any = false;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.isEmpty() || f[0] != QLatin1String("20")) continue;
+    const QString value = platform::FieldAt(f, 1);
+    if (value == QLatin1String("1") || (any && value != seen)) return true;
+    seen = value;
+    any = true;
+  }
+  return false;
+}
+
+bool TanmatuLoginOn() {
+  QStringList lines;
+  if (platform::LoadBoundedTextLines(kTanmatuSettingsPath, lines, kTanmatuMaxBytes, kTanmatuMaxBytes) != 0)
+    return true;
+  return TanmatuLoginSwitch(lines);
+}
+
 int ReadTanmatuSettings(Session& session) {
   QStringList lines;
-  if (platform::LoadTextLines(kTanmatuSettingsPath, lines) != 0) {
-    if (FileExists()) return 0;  // present but unreadable: keep the values, never overwrite it
-    const bool written = WriteTanmatuSet(TanmatuFullDefaultSet());
-    session.spreadsheet = 0;
-    if (written) Notify(session, kTanmatuInitialisedText);
-    return 0;
-  }
-  bool seen0 = false, seen19 = false, seen49 = false;
+  if (LoadTanmatuLines(session, lines, TanmatuFullDefaultSet()) != TanmatuFile::Read) session.spreadsheet = 0;
+  session.terminalNumber = TanmatuTerminalNumber(lines);
+  bool seen19 = false, seen49 = false;
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
     if (f.isEmpty()) continue;
     const int value = platform::FieldInt(platform::FieldAt(f, 1));
-    if (f[0] == QLatin1String("0")) {
-      session.terminalNumber = value;
-      seen0 = true;
-    } else if (f[0] == QLatin1String("19")) {
+    if (f[0] == QLatin1String("19") && !seen19) {
       session.touchMode = value;
       seen19 = true;
-    } else if (f[0] == QLatin1String("49")) {
+    } else if (f[0] == QLatin1String("49") && !seen49) {
       session.spreadsheet = value;
       seen49 = true;
     }
-    if (seen0 && seen19 && seen49) break;
+    if (seen19 && seen49) break;
   }
   return 0;
 }
 
 void ReadTanmatuNumber(Session& session) {
   QStringList lines;
-  if (platform::LoadTextLines(kTanmatuSettingsPath, lines) != 0) {
-    if (FileExists()) return;
-    if (WriteTanmatuSet(TanmatuMinimalDefaultSet())) Notify(session, kTanmatuInitialisedText);
-    return;
-  }
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (!f.isEmpty() && f[0] == QLatin1String("0")) {
-      session.terminalNumber = platform::FieldInt(platform::FieldAt(f, 1));
-      return;
-    }
-  }
+  LoadTanmatuLines(session, lines, TanmatuMinimalDefaultSet());
+  session.terminalNumber = TanmatuTerminalNumber(lines);
 }
 
 int ReadTanmatuNumberIfPresent(Session& session) {
   QStringList lines;
-  if (platform::LoadTextLines(kTanmatuSettingsPath, lines) != 0) return -1;
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (!f.isEmpty() && f[0] == QLatin1String("0")) {
-      session.terminalNumber = platform::FieldInt(platform::FieldAt(f, 1));
-      break;
-    }
-  }
+  if (platform::LoadBoundedTextLines(kTanmatuSettingsPath, lines, kTanmatuMaxBytes, kTanmatuMaxBytes) != 0)
+    return -1;
+  session.terminalNumber = TanmatuTerminalNumber(lines);
   return 0;
 }
 
@@ -122,7 +162,7 @@ int ReplaceTanmatuLines(Session& session, const QMap<int, QString>& codeLines, c
   if (wasMissing) *wasMissing = false;
   if (platform::LoadTextLines(kTanmatuSettingsPath, lines) != 0) {
     if (FileExists()) return -1;
-    lines = setWhenMissing;
+    lines = NewTerminalSet(setWhenMissing);
     if (wasMissing) *wasMissing = true;
   }
   QMap<int, QString> pending = codeLines;

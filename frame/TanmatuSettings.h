@@ -20,19 +20,49 @@ inline constexpr char kTanmatuSettingsLock[] = "ltanmatu";
 // Shown when a reader created the missing file.
 inline const QString kTanmatuInitialisedText = QStringLiteral("この端末の端末設定ファイルを初期化しました。");
 
-// The full default set (36 lines) and the minimal default set (6 lines); both make the PC the main terminal.
+// Shown when the file is there but cannot be read: it is left as it is and the program runs on defaults.
+inline const QString kTanmatuUnreadableText = QStringLiteral(
+    "この端末の端末設定ファイル（C:\\LX4LENV\\ltanmatu.txt）を読み込めません！\n"
+    "ファイルはそのままにして、既定の設定で続けます。");
+// The terminal number of a file without a code-0 line: a terminal, never the main terminal.
+inline constexpr int kUnnumberedTerminal = -1;
+// Larger than any terminal file; a larger one is damaged and counts as unreadable.
+inline constexpr qint64 kTanmatuMaxBytes = 1 << 20;
+
+// The full default set and the minimal default set as the programs name them; a missing file is created
+// from a default set through NewTerminalSet.
 QStringList TanmatuFullDefaultSet();
 QStringList TanmatuMinimalDefaultSet();
 
-// Reads codes 0, 19 and 49 into the session (stops once all three were seen). When the file is missing it
-// writes the full default set, sets the spreadsheet program to 0 and shows kTanmatuInitialisedText. Returns 0.
+// The lines a missing file is created with from a program's default set: without the code-0 line (a new file
+// makes no PC the main terminal) and with code 20 "1" (the login stays on).
+QStringList NewTerminalSet(const QStringList& defaults);
+
+enum class TanmatuFile { Read, Created, Unreadable };
+// The one reading of the file's lines. Read: `lines` as they stand. Missing: the file is created from
+// NewTerminalSet(defaults) and `lines` gets that set (Created, also when the write failed). There but not
+// readable (no rights, a folder in its place, past kTanmatuMaxBytes): the file is left as it is and `lines`
+// gets NewTerminalSet(defaults) in memory only (Unreadable; show kTanmatuUnreadableText).
+TanmatuFile LoadTanmatuLines(QStringList& lines, const QStringList& defaults);
+// The same through the session: the message of a created or an unreadable file is shown.
+TanmatuFile LoadTanmatuLines(Session& session, QStringList& lines, const QStringList& defaults,
+                             const QString& createdText = kTanmatuInitialisedText);
+
+// The number of the first code-0 line, kUnnumberedTerminal without one.
+int TanmatuTerminalNumber(const QStringList& lines);
+// The login switch of code 20: on when a code-20 line says "1" and when two code-20 lines disagree; off when
+// every one says otherwise or there is none.
+bool TanmatuLoginSwitch(const QStringList& lines);
+// Code 20 of this PC's file; on also when the file is missing or cannot be read. Writes nothing.
+bool TanmatuLoginOn();
+
+// Reads codes 0, 19 and 49 into the session (LoadTanmatuLines with the full default set). Returns 0.
 int ReadTanmatuSettings(Session& session);
-// Reads code 0 into the terminal number. When the file is missing it writes the minimal default set and
-// shows kTanmatuInitialisedText.
+// Reads code 0 into the terminal number (LoadTanmatuLines with the minimal default set).
 void ReadTanmatuNumber(Session& session);
 
-// Reads code 0 into the terminal number without creating a missing file. 0 read (also when the file has no
-// code-0 line; the number keeps its value), -1 when the file is missing.
+// Reads code 0 into the terminal number without creating a missing file. 0 read (a file without a code-0
+// line gives kUnnumberedTerminal), -1 when the file is missing or cannot be read (the number keeps its value).
 int ReadTanmatuNumberIfPresent(Session& session);
 
 // Writes `lines` as a new terminal settings file, creating C:\LX4LENV. True when written.

@@ -20,7 +20,7 @@ int ReadTanmatuMainDefaults(frame::Session& session, QString& createdMessage) {
     frame::ReadTanmatuNumberIfPresent(session);
     return 0;
   }
-  frame::WriteTanmatuSet(MainTerminalDefaultSet());
+  frame::WriteTanmatuSet(frame::NewTerminalSet(MainTerminalDefaultSet()));
   createdMessage = kMainTerminalInitialisedText;
   return -1;
 }

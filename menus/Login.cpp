@@ -38,14 +38,16 @@ int NinsyouTable::LevelOf(int code) const {
 int LoadNinsyouTable(NinsyouTable& table) {
   QStringList lines;
   if (!Load(kNinsyouPath, lines)) return -1;
-  if (lines.isEmpty()) return -3;
+  bool any = false;
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
     if (f.size() < 3) continue;
     const int code = FieldInt(f[0]);
     if (code == 0 || code < 0 || code >= static_cast<int>(table.levels.size())) continue;
     table.levels[static_cast<size_t>(code)] = f[2];
+    any = true;
   }
+  if (!any) return -3;  // no menu's line (empty, or only lines like ",,"): as damaged as an empty file
   table.ownLevel = table.LevelOf(1);
   return 1;
 }
@@ -123,21 +125,11 @@ int RewriteScrtFile(frame::Session& session, const std::function<int(QStringList
 
 namespace {
 // Whether the login is in force on this PC as the start menu applies it: system settings type 1 "1" and
-// terminal code 20 "1".
+// terminal code 20 on. A system or terminal file that is missing or cannot be read keeps the login on.
 bool LoginInForceHere() {
   QStringList fields;
-  if (frame::ReadSystemRecord(1, fields) != 0 || FieldAt(fields, 1) != QLatin1String("1")) return false;
-  QStringList lines;
-  if (platform::LoadTextLines(frame::kTanmatuSettingsPath, lines) != 0) return 0;
-  bool terminal = false;
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (!f.isEmpty() && f[0] == QLatin1String("20")) {
-      terminal = FieldAt(f, 1) == QLatin1String("1");
-      break;
-    }
-  }
-  return terminal;
+  if (frame::ReadSystemRecord(1, fields) != -2 && FieldAt(fields, 1) != QLatin1String("1")) return false;
+  return frame::TanmatuLoginOn();
 }
 }  // namespace
 

@@ -41,7 +41,7 @@ struct LoginUser {
 
 using ScrtUsers = std::vector<LoginUser>;  // at most kMaxLoginUsers rows, row n = line n+1
 
-// 1 loaded; -1 file missing; -3 no lines.
+// 1 loaded; -1 file missing; -3 no menu's line (an empty file, or only lines like ",,").
 int LoadNinsyouTable(NinsyouTable& table);
 // 0 loaded; -1 file missing; -2 no lines.
 int LoadScrtUsers(ScrtUsers& users);
@@ -72,7 +72,8 @@ QString NinsyouLine(const QString& code, const QString& name, const QString& lev
 // The login a tool asks at its own start, for tools that must not run behind the start menu's back (the
 // login settings, the lock manager, the initialisation, backup and restore, the entry repair). The level
 // asked for: the level of menu `programCode` when the login is in force on this PC as the start menu applies
-// it (system settings type 1 "1", terminal code 20 "1"), else 0 (no login); kLoginFilesUnreadable when the
+// it (system settings type 1 "1", terminal code 20 on: frame::TanmatuLoginOn), else 0 (no login). A system or
+// terminal file that is missing or cannot be read keeps the login in force. kLoginFilesUnreadable when the
 // login is in force but a login file is missing, empty or unreadable (a deleted file must not remove it).
 inline constexpr int kLoginFilesUnreadable = -1;
 int ToolLoginLevel(int programCode);

@@ -129,7 +129,9 @@ int LoadStartMenuSettings(frame::Session& session, int mode, int startArgument, 
   o.categoryTab = tab;
   o.currentPage = top == 0 ? 1 : (top == 1 ? tab + 1 : 8);
 
-  o.terminalAuthentication = grid.Value(20) == QLatin1String("1");
+  // The tools' reading of code 20: lines that disagree keep the login on, and so does a later save.
+  o.terminalAuthentication = frame::TanmatuLoginSwitch(lines);
+  if (o.terminalAuthentication) grid.At(20, 1) = QStringLiteral("1");
   for (int k = 1; k <= 12; ++k) {
     int m = -1;
     if (!grid.Value(k).isEmpty()) {

@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +50,8 @@ TEST(LoadNinsyouTable, LevelsPerMenu) {
   EXPECT_EQ(LoadNinsyouTable(t), -1);
   PutLines(kNinsyouPath, {});
   EXPECT_EQ(LoadNinsyouTable(t), -3);
+  PutLines(kNinsyouPath, {",,", "0,なし,3"});
+  EXPECT_EQ(LoadNinsyouTable(t), -3);
   PutLines(kNinsyouPath, {QStringLiteral("1,スタートメニュー,2"), QStringLiteral("101,書誌登録,3"),
                           QStringLiteral("0,なし,3"), QStringLiteral("abc,不正,3"), QStringLiteral("201,カウンター"),
                           QStringLiteral("900,範囲外,3")});
@@ -54,6 +60,45 @@ TEST(LoadNinsyouTable, LevelsPerMenu) {
   EXPECT_EQ(t.LevelOf(101), 3);
   EXPECT_EQ(t.LevelOf(201), 0);
   EXPECT_EQ(t.LevelOf(0), 0);
+}
+
+// The login of the tools and of the kiosk's staff switch stays on whatever a deleted, damaged or disagreeing
+// settings file says; only the files as the settings programs write them switch it off.
+TEST(ToolLoginLevel, FilesThatCannotTurnTheLoginOff) {
+  const QString tanmatu = QStringLiteral("C:\\LX4LENV\\ltanmatu.txt");
+  const QString sysenv = QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt");
+  struct Case {
+    const char* what;
+    std::function<void(const platform::TestRoots&)> change;
+    int level;
+  } cases[] = {
+      {"as written", [](const platform::TestRoots&) {}, 3},
+      {"terminal file deleted", [&](const platform::TestRoots&) { QFile::remove(platform::MapPath(tanmatu)); }, 3},
+      {"terminal 20,0", [&](const platform::TestRoots&) { PutLines(tanmatu, {"0,0", "20,0"}); }, 0},
+      {"two 20 lines disagree", [&](const platform::TestRoots&) { PutLines(tanmatu, {"20,0", "0,0", "20,1"}); }, 3},
+      {"terminal file a folder",
+       [&](const platform::TestRoots&) {
+         QFile::remove(platform::MapPath(tanmatu));
+         QDir().mkpath(platform::MapPath(tanmatu));
+       },
+       3},
+      {"system file deleted", [&](const platform::TestRoots&) { QFile::remove(platform::MapPath(sysenv)); }, 3},
+      {"system 1,0", [&](const platform::TestRoots&) { PutLines(sysenv, {"1,0,", "3,0,5,"}); }, 0},
+      {"rights of only ,,", [](const platform::TestRoots&) { PutLines(kNinsyouPath, {",,"}); }, kLoginFilesUnreadable},
+  };
+  for (const Case& c : cases) {
+    platform::TestRoots roots;
+    PutLines(sysenv, {"1,1,", "3,0,5,"});
+    PutLines(tanmatu, {"0,0", "20,1"});
+    PutLines(kNinsyouPath, {"1,スタートメニュー,0", "101,menu,3"});
+    PutLines(kScrtPath, {QStringLiteral("3,admin,") + Hash("adm")});
+    c.change(roots);
+    EXPECT_EQ(ToolLoginLevel(101), c.level) << c.what;
+    const int staff = c.level == 0 ? 0 : kStaffLoginLevel;  // the switch reads no rights table
+    EXPECT_EQ(StaffSwitchLoginLevel(), staff) << c.what;
+    EXPECT_EQ(QFileInfo::exists(platform::MapPath(tanmatu)), std::string(c.what) != "terminal file deleted")
+        << c.what;  // the login's readers never create the file
+  }
 }
 
 TEST(CheckMenuLogin, LevelsNamesAndPasswords) {

@@ -100,6 +100,20 @@ TEST_F(StartMenuSettingsTest, ButtonsClockAuthenticationAndUnknownCodes) {
   EXPECT_TRUE(lines.contains(QStringLiteral("150,9")));  // outside the grid: left as it stands
 }
 
+TEST_F(StartMenuSettingsTest, CodeTwentyReadAsTheToolsReadIt) {
+  for (const QStringList& file : {QStringList{"0,0", "20,1", "20,0"}, QStringList{"0,0", "20,0", "20,1"}}) {
+    PutLines(kStartTanmatuPath, file);
+    options = StartMenuOptions();
+    ASSERT_EQ(Load(1), 0);
+    EXPECT_TRUE(options.terminalAuthentication) << file.join(' ').toStdString();
+    EXPECT_EQ(grid.Value(20), QStringLiteral("1"));
+  }
+  PutLines(kStartTanmatuPath, {"0,0", "20,0", "20,0"});
+  options = StartMenuOptions();
+  ASSERT_EQ(Load(1), 0);
+  EXPECT_FALSE(options.terminalAuthentication);
+}
+
 TEST_F(StartMenuSettingsTest, SaveChangesOnlyTheStartMenusLinesAndKeepsOthersWrittenMeanwhile) {
   PutLines(kStartTanmatuPath, {QStringLiteral("0,0,"), QStringLiteral("1,101,"), QStringLiteral("2,102,"),
                                QStringLiteral("19,0,"), QStringLiteral("20,0,"), QStringLiteral("21,0,"),

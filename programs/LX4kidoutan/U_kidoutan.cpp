@@ -132,7 +132,7 @@ void TMainForm::FormCreate() {
   session_.programCode = kKidoutanCode;
   frame::ReadSystemSettings(session_);
   if (!QFileInfo::exists(platform::MapPath(frame::kTanmatuSettingsPath))) {
-    frame::WriteTanmatuSet(KidoutanTanmatuDefaultSet());
+    frame::WriteTanmatuSet(frame::NewTerminalSet(KidoutanTanmatuDefaultSet()));
     ui::ShowMessage(this, kTanmatuCreatedText);
   }
   frame::ReadTanmatuNumberIfPresent(session_);  // the number is not used: the monitor records itself on 0

@@ -76,14 +76,7 @@ void ReadLines(const QStringList& lines, IkkatuTerminal& t) {
   t.bunE37 = !(f37.size() == 3 && f37.at(0) == u'0');
   t.bunC37 = !(f37.size() == 3 && f37.at(1) == u'0');
   t.bunK37 = !(f37.size() == 3 && f37.at(2) == u'0');
-  t.terminalNumber = 0;
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (!f.isEmpty() && f.at(0) == QLatin1String("0")) {
-      t.terminalNumber = platform::FieldInt(platform::FieldAt(f, 1));
-      break;
-    }
-  }
+  t.terminalNumber = frame::TanmatuTerminalNumber(lines);
 }
 
 }  // namespace
@@ -91,11 +84,13 @@ void ReadLines(const QStringList& lines, IkkatuTerminal& t) {
 int ReadIkkatuTerminalSettings(frame::Session& session, IkkatuTerminal& t, QString* message) {
   QStringList lines;
   int rc = 0;
-  if (platform::LoadTextLines(frame::kTanmatuSettingsPath, lines) != 0) {
-    lines = IkkatuTerminalDefaultSet();
-    frame::WriteTanmatuSet(lines);
+  const frame::TanmatuFile got = frame::LoadTanmatuLines(lines, IkkatuTerminalDefaultSet());
+  if (got == frame::TanmatuFile::Created) {
     if (message) *message = kIkkatuTanmatuInitialised;
     rc = -1;
+  } else if (got == frame::TanmatuFile::Unreadable) {
+    if (message) *message = frame::kTanmatuUnreadableText;
+    rc = -2;
   }
   ReadLines(lines, t);
   session.terminalNumber = t.terminalNumber;

@@ -35,7 +35,8 @@ QStringList IkkatuTerminalDefaultSet();
 QStringList IkkatuTerminalSaveSet();
 
 // Reads the file into `t` (and session.terminalNumber). 0 read; -1 the file was missing and the default set
-// was written (`message` gets the text to show).
+// was written (`message` gets the text to show); -2 the file is there but cannot be read: it is left as it is,
+// the default set holds in memory and `message` says so.
 int ReadIkkatuTerminalSettings(frame::Session& session, IkkatuTerminal& t, QString* message);
 // The lines of items 50-56 as `t` holds them.
 QStringList IkkatuBatchLines(const IkkatuTerminal& t);

@@ -222,20 +222,10 @@ QStringList SchoolTanmatuDefaultSet() {
 
 int ReadTanmatuNumberOrDefaults(CSchool& program, QString& message) {
   QStringList lines;
-  if (platform::LoadTextLines(frame::kTanmatuSettingsPath, lines) == 0) {
-    for (const QString& line : lines) {
-      const QStringList f = platform::SplitCommaText(line);
-      if (!f.isEmpty() && f[0] == QLatin1String("0")) {
-        program.session.terminalNumber = platform::FieldInt(platform::FieldAt(f, 1));
-        break;
-      }
-    }
-    return 0;
-  }
-  if (QFileInfo::exists(platform::MapPath(frame::kTanmatuSettingsPath))) return 0;  // unreadable: left alone
-  frame::WriteTanmatuSet(SchoolTanmatuDefaultSet());
-  program.session.terminalNumber = 0;
-  message = kTanmatuInitialisedText;
+  const frame::TanmatuFile got = frame::LoadTanmatuLines(lines, SchoolTanmatuDefaultSet());
+  program.session.terminalNumber = frame::TanmatuTerminalNumber(lines);
+  if (got == frame::TanmatuFile::Created) message = kTanmatuInitialisedText;
+  if (got == frame::TanmatuFile::Unreadable) message = frame::kTanmatuUnreadableText;
   return 0;
 }
 

@@ -127,14 +127,15 @@ QStringList ZtourokuTerminalDefaultSet() {
 int ReadZtourokuTerminalSettings(frame::Session& session, ZtourokuOptions& options, QString* message) {
   QStringList lines;
   ZtourokuOptions o;
-  if (platform::LoadTextLines(frame::kTanmatuSettingsPath, lines) != 0) {
-    frame::WriteTanmatuSet(ZtourokuTerminalDefaultSet());
+  const frame::TanmatuFile got = frame::LoadTanmatuLines(lines, ZtourokuTerminalDefaultSet());
+  if (got != frame::TanmatuFile::Read) {
+    // A created file, or defaults in memory for one that cannot be read (left as it is).
     o.ndlSearch = true;
     options = o;
-    session.terminalNumber = 0;
+    session.terminalNumber = frame::kUnnumberedTerminal;
     session.touchMode = 0;
-    if (message) *message = kTanmatuInitialisedText;
-    return -1;
+    if (message) *message = got == frame::TanmatuFile::Created ? kTanmatuInitialisedText : frame::kTanmatuUnreadableText;
+    return got == frame::TanmatuFile::Created ? -1 : -2;
   }
   // Every switch keeps its value when no line sets it; a line "<record>,<value>" anywhere sets it (the
   // fields are compared whole: "31,10" is no "31,1").
@@ -176,7 +177,7 @@ int ReadZtourokuTerminalSettings(frame::Session& session, ZtourokuOptions& optio
     o.bunK = FieldAt(f, 3) != QLatin1String("0");
   }
   options = o;
-  if (first.contains(0)) session.terminalNumber = FieldInt(value(0));
+  session.terminalNumber = first.contains(0) ? FieldInt(value(0)) : frame::kUnnumberedTerminal;
   if (first.contains(19)) session.touchMode = FieldInt(value(19));
   return 0;
 }

@@ -66,7 +66,8 @@ struct ZtourokuOptions {
 };
 
 // The registration records of the terminal settings (and the terminal number and touch mode into the
-// session). 0 read; -1 the file was missing and the default set was written (`message` gets the text).
+// session). 0 read; -1 the file was missing and the default set was written (`message` gets the text); -2
+// the file is there but cannot be read: it is left as it is and the defaults hold in memory (`message` says so).
 int ReadZtourokuTerminalSettings(frame::Session& session, ZtourokuOptions& options, QString* message);
 QStringList ZtourokuTerminalDefaultSet();
 // Writes records 31..38 and 40 (keeping every other line): 0, -999 lock refused, -1 failure.

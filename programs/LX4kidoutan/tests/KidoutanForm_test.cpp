@@ -17,6 +17,7 @@
 #include "C_kidoutan.h"
 #include "U_kidoutan.h"
 #include "frame/CloseRequests.h"
+#include "frame/TanmatuSettings.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -142,7 +143,7 @@ TEST_F(KidoutanTest, MissingTerminalSettingsAndMenuListAndARefusedLock) {
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,1,1,", "7,1,"}));
   Create();
   EXPECT_EQ(Boxes(), (QStringList{kTanmatuCreatedText, kNotRecordedText}));
-  EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")), Crlf(KidoutanTanmatuDefaultSet()));
+  EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")), Crlf(frame::NewTerminalSet(KidoutanTanmatuDefaultSet())));
   EXPECT_EQ(Cell(0, 0), QStringLiteral("端末 3"));
   EXPECT_EQ(Cell(2, 0), QStringLiteral("101:"));
   // A request that cannot be written is not reported as sent.

@@ -22,6 +22,7 @@
 #include "C_counter.h"
 #include "U_counter.h"
 #include "CounterWindowFixture.h"
+#include "frame/tests/UnreadableTanmatu.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -73,6 +74,16 @@ TEST_F(CounterFormTest, StartReadsTheSettingsAndCorrectsTheLoanCounts) {
   QByteArray record;
   platform::ReadWholeFile(platform::MapPath("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt"), record);
   EXPECT_TRUE(platform::FromCp932(record).contains("201,")) << platform::FromCp932(record).toStdString();
+}
+
+// A terminal file that cannot be read is kept byte for byte; the start says so and runs on the defaults.
+TEST_F(CounterFormTest, UnreadableTerminalFileIsKeptAndSaidSo) {
+  const QByteArray bytes = frame::testing::PutUnreadableTanmatu();
+  Start();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, frame::kTanmatuUnreadableText);
+  EXPECT_EQ(frame::testing::TanmatuBytes(), bytes);
+  EXPECT_NE(program->session.terminalNumber, 0);  // the defaults make no PC the main terminal
 }
 
 TEST_F(CounterFormTest, MissingSchoolSettingsRefuseTheStart) {

@@ -105,8 +105,8 @@ TEST(CounterTerminalSettings, MissingFileIsWrittenWithTheDefaults) {
   QString message;
   EXPECT_EQ(LoadCounterTerminalSettings(p, message), 0);
   EXPECT_EQ(message, frame::kTanmatuInitialisedText);
-  EXPECT_EQ(Lines(frame::kTanmatuSettingsPath), frame::TanmatuFullDefaultSet());
-  EXPECT_EQ(p.session.terminalNumber, 0);
+  EXPECT_EQ(Lines(frame::kTanmatuSettingsPath), frame::NewTerminalSet(frame::TanmatuFullDefaultSet()));
+  EXPECT_EQ(p.session.terminalNumber, frame::kUnnumberedTerminal);  // no PC made the main terminal
   EXPECT_EQ(p.addNewArrivals, 1);
   EXPECT_EQ(p.LsintyakuOK, "新着追加=OK");
 }

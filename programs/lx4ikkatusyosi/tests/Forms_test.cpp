@@ -23,6 +23,7 @@
 #include "U_kobetu.h"
 #include "frame/TanmatuSettings.h"
 #include "frame/tests/DayLog.h"
+#include "frame/tests/UnreadableTanmatu.h"
 #include "platform/Clock.h"
 #include "TaggedFile.h"
 #include "platform/Files.h"
@@ -240,6 +241,19 @@ TEST_F(IkkatuForms, StartWithThreeLoadsTheHandOffList) {
   script.Push(ui::Answer::Yes);
   Click(form.Bkaisi);
   EXPECT_TRUE(StoredHolding(0, 124).contains(",$M3:三省堂,$w15,"));
+}
+
+// A terminal file that cannot be read is kept byte for byte; the start says so and runs on the defaults.
+TEST_F(IkkatuForms, UnreadableTerminalFileIsKeptAndSaidSo) {
+  const QByteArray bytes = frame::testing::PutUnreadableTanmatu();
+  CIkkatu program;
+  TMainForm form(program);
+  Show(form);
+  EXPECT_EQ(program.startStatus, 0);
+  QStringList texts;
+  for (const ui::ShownBox& b : script.boxes()) texts << b.text;
+  EXPECT_EQ(texts, QStringList{frame::kTanmatuUnreadableText});
+  EXPECT_EQ(frame::testing::TanmatuBytes(), bytes);
 }
 
 TEST_F(IkkatuForms, MissingSystemSettingsCloseTheWindow) {

@@ -24,7 +24,11 @@ using lx::testing::Read;
 
 class LendingInitTest : public ::testing::Test {
  protected:
-  void SetUp() override { platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA"))); }
+  void SetUp() override {
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+    // A school without the login: a missing system file would keep it on.
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), QByteArray("1,0,\r\n"));
+  }
   platform::TestRoots roots;
   frame::Session session;
 };

@@ -59,6 +59,8 @@ class SyosiInitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+    // A school without the login: a missing system file would keep it on.
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), QByteArray("1,0,\r\n"));
     QByteArray entries = store::NewZentoryFile();
     QByteArray places = store::NewSentoryFile();
     // 100 registered at (0, 3); 101 never registered; 102 provisional with a place but state 0; 103 a state

@@ -1,6 +1,7 @@
 // The simple counter's window on fresh roots, headless, with scripted boxes: the pages, their messages and
 // the files a lend, a return and a new user at the desk write.
 #include "KcounterFixture.h"
+#include "frame/tests/UnreadableTanmatu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -60,6 +61,16 @@ TEST_F(KcounterWindowTest, LendsTwoItemsWithF5AndTakesThemBackOnTheReturnPage) {
   Type(form->Ehensiryoubar, Item10(1));
   EXPECT_EQ(form->Lhenuserinfo->text(), circulation::kNotLentItemText);
   EXPECT_TRUE(Lines(form->CLBhensiryou).isEmpty());
+}
+
+// A terminal file that cannot be read is kept byte for byte; the start says so and runs on the defaults.
+TEST_F(KcounterWindowTest, UnreadableTerminalFileIsKeptAndSaidSo) {
+  const QByteArray bytes = frame::testing::PutUnreadableTanmatu();
+  Start();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, frame::kTanmatuUnreadableText);
+  EXPECT_EQ(frame::testing::TanmatuBytes(), bytes);
+  EXPECT_NE(program->session.terminalNumber, 0);  // the defaults make no PC the main terminal
 }
 
 TEST_F(KcounterWindowTest, APageChangeCommitsTheLendListFirst) {

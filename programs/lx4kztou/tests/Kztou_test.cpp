@@ -27,6 +27,7 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
+#include "frame/tests/UnreadableTanmatu.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
@@ -71,6 +72,17 @@ class KztouForm : public registrationwindow::testing::RegistrationFormTest<CKzto
  protected:
   KztouForm() : RegistrationFormTest(QDateTime(QDate(2016, 9, 21), QTime(9, 30))) {}
 };
+
+// A terminal file that cannot be read is kept byte for byte; the start says so and runs on the defaults.
+TEST_F(KztouForm, UnreadableTerminalFileIsKeptAndSaidSo) {
+  Settings();
+  const QByteArray bytes = frame::testing::PutUnreadableTanmatu();
+  script.Push(ui::Answer::OK);
+  TMainForm& f = Start();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(BoxTexts(), QStringList{frame::kTanmatuUnreadableText});
+  EXPECT_EQ(frame::testing::TanmatuBytes(), bytes);
+}
 
 TEST_F(KztouForm, ANewNumberIsRegisteredThenCorrected) {
   Settings();
@@ -393,6 +405,46 @@ TEST_F(KztouForm, FocusAfterTheNumberAndAfterNoToThePictureBookQuestion) {
   EXPECT_EQ(script.boxes()[0].text, "絵本の置換を設定しますか？");
   EXPECT_TRUE(f.edit("Ebunrui")->text().isEmpty());
   EXPECT_EQ(QApplication::focusWidget(), f.edit("Ebunrui"));
+}
+
+// Enter walks the fields of the record pages in the edition's order, the code lists too, each page brought to
+// the front; the last field of a chain keeps the focus.
+TEST_F(KztouForm, EnterWalksTheFields) {
+  Settings();
+  TMainForm& f = Start();
+  ScanNumber(QStringLiteral("13"));
+  ASSERT_TRUE(f.Psyosi->isEnabled());
+  const auto control = [&f](const char* name) -> QWidget* {
+    QWidget* w = f.edit(QLatin1String(name));
+    return w ? w : f.list(QLatin1String(name));
+  };
+  const auto hasFocus = [](QWidget* w) {
+    QWidget* at = QApplication::focusWidget();
+    return at && (at == w || w->isAncestorOf(at));
+  };
+  const char* const chain[] = {"EbookN", "EbookY",  "EsrN",     "EsrY",   "EwriterN", "EwriterY", "EpubN",
+                               "EpubY",  "Ebunrui", "Epage",    "Esize",  "Eteika",   "Eisbn",    "CBmise",
+                               "Ekprice", "Ezprice", "CBhimoku", "Eukey", "Ebunrui2"};
+  ChoosePageOf(control(chain[0]));
+  QWidget* at = control(chain[0]);
+  at->setFocus();
+  for (size_t i = 1; i < std::size(chain); ++i) {
+    SCOPED_TRACE(chain[i]);
+    QWidget* key = qobject_cast<QComboBox*>(at) ? static_cast<QComboBox*>(at)->lineEdit() : at;
+    ui::testing::Press(key, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::processEvents();
+    ASSERT_TRUE(hasFocus(control(chain[i])));
+    at = control(chain[i]);
+  }
+  ui::testing::Press(f.edit("Ebunrui2"), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_TRUE(hasFocus(control("Ebunrui2")));
+  // The detailed holding page: 別置名 → 書棚名 → 所属・教科.
+  ChoosePageOf(control("CBbetu"));
+  control("CBbetu")->setFocus();
+  ui::testing::Press(f.list("CBbetu")->lineEdit(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_TRUE(hasFocus(control("CBtana")));
+  ui::testing::Press(f.list("CBtana")->lineEdit(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_TRUE(hasFocus(control("CBkyouka")));
 }
 
 // The next scan after a number that did not open takes its place instead of being added to it.

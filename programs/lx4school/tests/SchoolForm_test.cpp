@@ -105,8 +105,8 @@ TEST_F(SchoolFormTest, FirstStartWritesTheDefaultFilesAndRegistersTheSchool) {
   EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("この端末の端末設定ファイルを初期化しました。\n設定変更は｛端末設定｝で行って下さい。"),
                                      QStringLiteral("学校設定が必要です！")}));
   EXPECT_EQ(Read(kTanmatu),
-            Crlf({"0,0", "1,101", "2,102", "3,103", "4,605", "5,201", "6,202", "7,204", "8,302", "9,401", "10,6",
-                  "11,501", "12,301", "19,0", "20,0", "21,0", "22,0,0", "23,0,0,0,0", "24,0,0,0,0,0,0,0,",
+            Crlf({"1,101", "2,102", "3,103", "4,605", "5,201", "6,202", "7,204", "8,302", "9,401", "10,6",
+                  "11,501", "12,301", "19,0", "20,1", "21,0", "22,0,0", "23,0,0,0,0", "24,0,0,0,0,0,0,0,",
                   "25,0,0,0,0,0,0,0,", "31,1", "32,1", "33,1", "34,1", "35,1", "36,0", "37,1,1,1"}));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\SIRYOU.csv")), Crlf({"1,図書", "2,AV資料", "3,雑誌", "4,その他"}));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\SYUBETU.csv")), Crlf({"1,購入"}));
@@ -118,7 +118,9 @@ TEST_F(SchoolFormTest, FirstStartWritesTheDefaultFilesAndRegistersTheSchool) {
   for (const char* line : {",2,起動,002007,－,", ",2,起動,002001,学校設定の失敗,", ",2,起動,002002,ユーザーグループファイル取得失敗,",
                            ",2,学校設定起動時,002003,資料種別ファイルの初期化実行,", ",2,学校設定起動時,002006,版サイズファイルの初期化実行,"})
     EXPECT_TRUE(log.contains(QString::fromUtf8(line))) << line;
-  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), Crlf({"2,LXBASEV4・学校設定"}));
+  // The new file names no terminal number: no PC is made the main terminal, and none has a launch record.
+  EXPECT_FALSE(Exists(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")));
+  EXPECT_FALSE(Exists(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu-1.txt")));
   EXPECT_FALSE(form->BBok->isEnabled());
 
   // The school number leaving its field.
@@ -437,6 +439,7 @@ TEST(Lx4schoolProgram, StartsAndClosesThroughTheFrame) {
   ASSERT_TRUE(QFile::exists(exe));
   StartMenuFolders();
   Put(kSysenv, Crlf({"3,0,5,", "7,1,"}));
+  Put(kTanmatu, Crlf({"0,0"}));  // the main terminal: a terminal file made without a number records no launch
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
   env.insert("LX_UI_LOG", logs.path() + "/ui.log");

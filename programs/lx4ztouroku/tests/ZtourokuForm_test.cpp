@@ -1063,6 +1063,15 @@ TEST_F(ZtourokuForm, TouchGesturesTheNewArrivalsMirrorAndTheSessionSendMode) {
   EXPECT_EQ(f.Ptanmatu->pos(), before + QPoint(30, 20));
   Click(f.Bbarmode);
   EXPECT_TRUE(f.Pbarcodeformat->isVisible());
+  // The format of "4,0,10,1,1,2,3,5,6,0,…": every value shown whole, the panel in front of the settings panel.
+  QStringList format;
+  for (const QLabel* l : {f.Lbarmode, f.Lketa, f.Lschoolstart, f.Lschoolketa, f.Lzstart, f.Lzketa, f.Lcustom})
+    format << l->text();
+  EXPECT_EQ(format, (QStringList{"標準10桁モード", "10", "2", "3", "5", "6", "0"}));
+  EXPECT_GE(f.Pbarcodeformat->height(), f.Pbarcodeformat->sizeHint().height());
+  EXPECT_TRUE(f.Lcustom->isVisible());
+  QWidget* central = f.Pbarcodeformat->parentWidget();
+  EXPECT_EQ(central->childAt(f.Pbarcodeformat->pos() + f.Lketa->geometry().center()), f.Lketa);
   Click(f.Bbfclose);
   EXPECT_FALSE(f.Pbarcodeformat->isVisible());
 

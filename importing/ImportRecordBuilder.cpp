@@ -199,6 +199,10 @@ class Builder {
 
   void Apply(int k, const QString& value) {
     const ItemRow& r = kItems[k];
+    if ((r.special == kListPrice || r.special == kPurchase || r.special == kAccept) && !PriceTextFits(value)) {
+      out_.refused = true;
+      return;
+    }
     const auto both = [&](const QString& v) {
       if (r.basic) AppendField(out_.basicText, r.basic, v, r.clean);
       if (r.holding) AppendField(out_.holdingText, r.holding, v, r.clean);
@@ -332,6 +336,13 @@ QString ChooseKobetuForLine(const ImportKobetuPanel& panel, int kind, const QStr
   return value;
 }
 
+bool PriceTextFits(const QString& value) {
+  if (value.isEmpty() || value.size() > 10) return false;
+  for (const QChar c : value)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return PriceInRange(value.toLongLong());
+}
+
 bool FixPriceTags(int listPrice, const QString& discountRate, const QString& discountFormula,
                   const QString& taxRate, const QString& taxFormula, const PriceRecalcState& state,
                   QString& holdingText) {
@@ -356,10 +367,13 @@ bool FixPriceTags(int listPrice, const QString& discountRate, const QString& dis
     if (!state.acceptWritten) append(u"d", QString::number(accept));
     return true;
   }
-  if (!state.purchaseWritten)
-    append(u"c", state.purchaseText.isEmpty() ? QStringLiteral("0") : store::CleanCodeValue(state.purchaseText));
-  if (!state.acceptWritten)
-    append(u"d", state.acceptText.isEmpty() ? QStringLiteral("0") : store::CleanCodeValue(state.acceptText));
+  // Below a list price of 1 the line's own prices stand, when they are prices at all.
+  const auto own = [](const QString& text) { return text.isEmpty() ? QStringLiteral("0") : text; };
+  if ((!state.purchaseText.isEmpty() && !PriceTextFits(state.purchaseText)) ||
+      (!state.acceptText.isEmpty() && !PriceTextFits(state.acceptText)))
+    return false;
+  if (!state.purchaseWritten) append(u"c", own(state.purchaseText));
+  if (!state.acceptWritten) append(u"d", own(state.acceptText));
   return true;
 }
 

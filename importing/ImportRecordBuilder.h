@@ -71,7 +71,8 @@ struct ImportBuiltLine {
   bool holdingsOnly = false;  // the basic record is not written (TextRegistration::writesBasic)
   // The line is refused as it stands: a second number cell, a number that with the offset leaves the
   // range of material numbers (the number is 0 when it leaves the int range), or prices to recalculate from
-  // a discount or tax rate outside 0..100 or past the int range. Nothing of it is registered.
+  // a discount or tax rate outside 0..100 or past the int range, a price that is no non-negative number
+  // (PriceTextFits). Nothing of it is registered.
   bool refused = false;
 };
 
@@ -88,6 +89,9 @@ inline bool PriceRatesInRange(qint64 discountRate, qint64 taxRate) {
   return discountRate >= 0 && discountRate <= 100 && taxRate >= 0 && taxRate <= 100;
 }
 inline bool PriceInRange(qint64 price) { return price >= 0 && price <= 2147483647; }
+// A price as a line gives it (定価, 購入価格, 受入価格): digits only, within PriceInRange. Any other text (a
+// minus sign, a lone "-", letters) refuses the line: the price fields of the holding record are numbers.
+bool PriceTextFits(const QString& value);
 
 // The recalculated prices of a holding record.
 struct PriceRecalcState {

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/Clock.h"
+#include "platform/WriteOpen.h"
 #include "platform/CommaText.h"
 #include "platform/Drives.h"
 #include "platform/Files.h"
@@ -203,7 +204,7 @@ int CheckMedium::WriteCheckRecord(int mode, int n, CautionFlags& flags) {
   const int blockNo = (n - 1) / kCheckRecordsPerBlock;
   const int index = (n - 1) % kCheckRecordsPerBlock;
   QFile f(Native(drive(DriveRole::Scanning), BlockFileName(blockNo)));
-  if (!f.exists() || !f.open(QIODevice::ReadWrite)) return -1;
+  if (!f.exists() || !platform::OpenFileForWrite(f, QIODevice::ReadWrite)) return -1;  // never through a link
   const qint64 offset = static_cast<qint64>(index) * kCheckRecordSize;
   if (!f.seek(offset)) return -2;
   QByteArray bytes = f.read(kCheckRecordSize);

@@ -27,6 +27,7 @@
 #include "platform/FolderPlaces.h"
 #include "platform/NamesKeptKnown.h"
 #include "platform/Paths.h"
+#include "platform/WriteOpen.h"
 #include "platform/WriterFiles.h"
 #include "platform/WritesTogether.h"
 
@@ -402,8 +403,8 @@ void Identify(AheadOpened& o) {
 void OpenAhead(AheadOpened& o, const std::function<void()>& beforeRead = {}) {
   if (o.flags != kLookUpOnly) {
     if (o.kept >= 0 && beforeRead && ReadKept(o, beforeRead)) return;
-    // An append never follows a link in the file's place (Files.h), opened ahead or not.
-    const int noFollow = (o.flags & O_APPEND) != 0 ? O_NOFOLLOW : 0;
+    // A write never follows a link in the file's place (WriteOpen.h), opened ahead or not.
+    const int noFollow = NoFollowForWrites(o.flags) & O_NOFOLLOW;
     o.fd = OpenDataFile(o.suitePath, o.flags | noFollow, &o.native);
     if (o.fd < 0 && errno == ENOENT && o.madeWhenMissing > 0 && !o.native.isEmpty()) {
       // What a writer killed while it made a file in the folder left there goes first, as its writer does.
@@ -749,24 +750,25 @@ void ForgetFileAhead(const QString& nativePath) {
   for (const AheadOpened& o : TakeOut([&](const AheadOpened& e) { return e.native == nativePath; })) ::close(o.fd);
 }
 
-bool ReadFileAhead(int fd, qint64 offset, qsizetype size, QByteArray& out) {
-  const AheadOpened* const o = TableEntry(fd);
-  if (!o || offset < 0 || size < 0) return false;
-  for (const AheadSpan& s : o->spans) {
-    const qint64 end = s.offset + s.bytes.size();
-    if (offset < s.offset || (offset + size > end && !s.toEnd)) continue;
-    out = offset >= end ? QByteArray() : s.bytes.mid(static_cast<qsizetype>(offset - s.offset), size);
-    return true;
+namespace {
+
+// Runs `f` on every other entry of this thread's table on the file of `o` (the same file opened ahead with
+// other flags): a write through one descriptor changes what all of them read.
+void ForOthersOnFile(const AheadOpened& o, const std::function<void(AheadOpened&)>& f) {
+  const QString suitePath = o.suitePath, native = o.native;
+  const int fd = o.fd;
+  for (AheadOpened& other : Table()) {
+    if (&other == &o) continue;
+    if (other.suitePath.compare(suitePath, Qt::CaseInsensitive) != 0 && (native.isEmpty() || other.native != native))
+      continue;
+    Settle(other);
+    if (other.fd >= 0 && other.fd != fd) f(other);
   }
-  return false;
 }
 
-void WroteFileAhead(int fd, qint64 offset, const QByteArray& bytes) {
-  AheadOpened* const o = TableEntry(fd);
-  if (!o || bytes.isEmpty() || offset < 0) return;
-  if (o->lookAfterWrite && o->lanes) LookAfterWrite(*o);
+void FollowWrite(AheadOpened& o, qint64 offset, const QByteArray& bytes) {
   const qint64 writeEnd = offset + bytes.size();
-  for (AheadSpan& s : o->spans) {
+  for (AheadSpan& s : o.spans) {
     // A file written past its end grows (what lies between the end and the write reads as zeros).
     if (s.toEnd && writeEnd > s.offset + s.bytes.size()) s.bytes.resize(static_cast<qsizetype>(writeEnd - s.offset), '\0');
     const qint64 from = std::max(offset, s.offset);
@@ -776,8 +778,38 @@ void WroteFileAhead(int fd, qint64 offset, const QByteArray& bytes) {
   }
 }
 
+}  // namespace
+
+bool ReadFileAhead(int fd, qint64 offset, qsizetype size, QByteArray& out) {
+  const AheadOpened* const o = TableEntry(fd);
+  if (!o || offset < 0 || size < 0) return false;
+  for (const AheadSpan& s : o->spans) {
+    const qint64 end = s.offset + s.bytes.size();
+    if (offset < s.offset || (offset + size > end && !s.toEnd)) continue;
+    out = offset >= end ? QByteArray() : s.bytes.mid(static_cast<qsizetype>(offset - s.offset), size);
+    return true;
+  }
+  // The file itself is read next: the writes held back on its other descriptors go first, so that it holds
+  // them (its own descriptor's its reader makes).
+  QList<int> others;
+  ForOthersOnFile(*o, [&others](AheadOpened& other) { others.append(other.fd); });
+  for (const int other : others) MakeHeldWrites(other);
+  return false;
+}
+
+void WroteFileAhead(int fd, qint64 offset, const QByteArray& bytes) {
+  AheadOpened* const o = TableEntry(fd);
+  if (!o || bytes.isEmpty() || offset < 0) return;
+  if (o->lookAfterWrite && o->lanes) LookAfterWrite(*o);
+  FollowWrite(*o, offset, bytes);
+  ForOthersOnFile(*o, [&](AheadOpened& other) { FollowWrite(other, offset, bytes); });
+}
+
 void DropReadAhead(int fd) {
-  if (AheadOpened* const o = TableEntry(fd)) o->spans.clear();
+  AheadOpened* const o = TableEntry(fd);
+  if (!o) return;
+  o->spans.clear();
+  ForOthersOnFile(*o, [](AheadOpened& other) { other.spans.clear(); });
 }
 
 void DropReadAheadOf(const QString& suitePath, const QString& nativePath) {

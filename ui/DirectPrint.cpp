@@ -20,12 +20,17 @@
 namespace lx::ui {
 
 QString PdfJobPath(const QString& pdf) {
-  if (!QFileInfo::exists(pdf)) return pdf;
+  // A link in a name's place, dangling or not, takes the name: the job never writes through it.
+  const auto taken = [](const QString& name) {
+    const QFileInfo info(name);
+    return info.exists() || info.isSymLink();
+  };
+  if (!taken(pdf)) return pdf;
   const bool suffix = pdf.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
   const QString stem = suffix ? pdf.left(pdf.size() - 4) : pdf;
   for (int n = 2;; ++n) {
     const QString next = stem + QStringLiteral("-%1").arg(n) + (suffix ? pdf.right(4) : QString());
-    if (!QFileInfo::exists(next)) return next;
+    if (!taken(next)) return next;
   }
 }
 

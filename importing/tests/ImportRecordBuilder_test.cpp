@@ -174,6 +174,36 @@ TEST(ImportRecordBuilder, PriceRecalculationOutOfRangeRefusesTheLine) {
   EXPECT_TRUE(h.isEmpty());
 }
 
+// A price that is no non-negative number refuses the line, with the recalculation on or off: the holding
+// record took ",$c-,$d0", ",$v1,$C0,$c-100,$d-3" and ",$C-100".
+TEST(ImportRecordBuilder, PricesThatAreNoNumbersRefuseTheLine) {
+  const struct {
+    const char16_t* line;
+    bool refused;
+  } cases[] = {
+      {u"c;-", true},
+      {u"v;1,C;0,c;-100,d;-3", true},
+      {u"x,C;-100", true},
+      {u"v;1,C;1000円", true},
+      {u"v;1,C;0,c;800,d;864", false},
+      {u"v;1,C;700", false},
+  };
+  for (const bool recalc : {true, false}) {
+    ImportBuildSettings s = Tagged();
+    s.recalcPrices = recalc;
+    for (const auto& c : cases) {
+      const ImportBuiltLine b = BuildImportSyosiTexts(Cells(QString::fromUtf16(c.line)), s);
+      EXPECT_EQ(b.refused, c.refused) << QString::fromUtf16(c.line).toStdString() << " recalc " << recalc;
+      if (!c.refused) EXPECT_FALSE(b.holdingText.contains(u'-')) << b.holdingText.toStdString();
+    }
+  }
+  QString h;
+  PriceRecalcState st;
+  st.acceptText = QStringLiteral("-3");
+  EXPECT_FALSE(FixPriceTags(0, {}, {}, {}, {}, st, h));
+  EXPECT_TRUE(h.isEmpty());
+}
+
 TEST(ImportMapping, SaveLoadAndGrid) {
   platform::TestRoots roots;
   frame::Session session;

@@ -126,6 +126,20 @@ TEST_F(CheckMediumTest, RecordsAreScannedInPlaceAndUndone) {
   EXPECT_FALSE(QFile::exists(Drive() + "/LX4TENKEN.4"));
 }
 
+// A prepared medium whose block file is a link to another file: the scan writes nothing there.
+TEST_F(CheckMediumTest, AScanNeverWritesThroughALinkedBlockFile) {
+  const QString outside = roots.base() + "/outside.bin";
+  PutFile(outside, EncodeCheckBlock(BlankCheckBlock()));
+  QDir().mkpath(Drive());
+  ASSERT_TRUE(QFile::link(outside, Drive() + "/LX4TENKEN.0"));
+  CautionFlags flags;
+  EXPECT_EQ(medium.WriteCheckRecord(1, 1, flags), -1);
+  EXPECT_EQ(medium.WriteCheckRecord(1, 1000, flags), -1);
+  QFile f(outside);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), EncodeCheckBlock(BlankCheckBlock()));
+}
+
 TEST_F(CheckMediumTest, KeyLockHistoryAndRunLists) {
   PutText("tenkenenv.txt", "0,1\r\n1,0\r\n3,1\r\n4,2\r\n5,1,1\r\n9,1\r\n");
   ASSERT_EQ(medium.LoadKeyLockSettings(), 0);

@@ -1,10 +1,12 @@
 #include "platform/DataFile.h"
 
 #include <QDir>
+#include <cerrno>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -98,6 +100,21 @@ TEST(DataFile, AppendsToTheFileThereOrMakesItAndItsFolder) {
     ASSERT_TRUE(QFile::link(roots.base() + "/keep", roots.data() + name));
     EXPECT_FALSE(AppendToDataFile(QString("\\LXBASEGYO\\KASIDASI\\KIROKU-A\\2026\\") + QString(name).section('/', -1).toLower(), "f\r\n"));
   }
+  EXPECT_EQ(Read(roots.base() + "/keep"), QByteArray("keep"));
+}
+
+// A file opened for writing is never a link's target: the open is refused, a read still follows it.
+TEST(DataFile, AWriteNeverOpensThroughALink) {
+  TestRoots roots;
+  Write(roots.base() + "/keep", "keep");
+  QDir().mkpath(roots.data() + "/LXBASEDAT");
+  ASSERT_TRUE(QFile::link(roots.base() + "/keep", roots.data() + "/LXBASEDAT/Ebase"));
+  DataFile rw;
+  EXPECT_FALSE(rw.Open("\\LXBASEDAT\\Ebase", DataFile::kReadWrite));
+  EXPECT_LT(OpenDataFile("\\LXBASEDAT\\Ebase", O_RDWR), 0);
+  EXPECT_EQ(errno, ELOOP);
+  DataFile r;
+  EXPECT_TRUE(r.Open("\\LXBASEDAT\\Ebase", DataFile::kRead));
   EXPECT_EQ(Read(roots.base() + "/keep"), QByteArray("keep"));
 }
 

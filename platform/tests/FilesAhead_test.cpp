@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <memory>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "platform/CallLanes.h"
@@ -342,17 +344,18 @@ TEST_F(FilesAheadTest, AFileTheScansReadIsLookedAtAfterItsWriteBeforeItIsClosed)
     AheadFile lending{suite, O_RDWR, {{0, 3}}};
     lending.lookAfterWrite = true;
     OpenFilesAhead(lanes, {lending});
-    std::atomic<bool> go{false};
-    lanes.RunOnLater({CallLanes::kLanes - 1}, [&go](qsizetype) { go.wait(false); }, [] {});
+    // Shared with the lane: it may still look at the flag after this call has returned.
+    const auto go = std::make_shared<std::atomic<bool>>(false);
+    lanes.RunOnLater({CallLanes::kLanes - 1}, [go](qsizetype) { go->wait(false); }, [] {});
     {
       DataFile f(suite, DataFile::kReadWrite);
       EXPECT_TRUE(f.WriteAt(0, "x"));
       EXPECT_TRUE(f.Close());
     }
-    std::thread later([&go] {
+    std::thread later([go] {
       std::this_thread::sleep_for(std::chrono::milliseconds(150));
-      go.store(true);
-      go.notify_all();
+      go->store(true);
+      go->notify_all();
     });
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(CloseFilesAhead(&lanes));
@@ -376,6 +379,47 @@ TEST_F(FilesAheadTest, OnLocalDiskNothingIsReadAhead) {
   QByteArray bytes;
   ASSERT_TRUE(f.ReadAt(0, 3, bytes));
   EXPECT_EQ(bytes, "ABC");
+}
+
+// A file opened ahead twice, for writing and read-only: what one descriptor writes, by every way a writer
+// has, is what the other reads (it read "abcdef" where the disk held "Xbcdef").
+TEST_F(FilesAheadTest, AWriteThroughOneDescriptorIsWhatTheOtherReads) {
+  const struct {
+    const char* what;
+    int flags;
+    bool together;
+    std::function<void()> write;
+    QByteArray read;
+  } cases[] = {
+      {"DataFile", O_RDWR, false, [&] { DataFile f(suite, DataFile::kReadWrite); EXPECT_TRUE(f.WriteAt(0, "X")); }, "Xbcdef"},
+      {"AppendToDataFile", O_WRONLY | O_APPEND, false, [&] { EXPECT_TRUE(AppendToDataFile(suite, "gh")); }, "abcdefgh"},
+      {"OpenDataFile", O_RDWR, false,
+       [&] {
+         const int fd = OpenDataFile(suite, O_RDWR);
+         ASSERT_GE(fd, 0);
+         EXPECT_EQ(::pwrite(fd, "X", 1, 0), 1);
+         ::close(fd);
+       },
+       "Xbcdef"},
+      {"held write", O_RDWR, true, [&] { DataFile f(suite, DataFile::kReadWrite); EXPECT_TRUE(f.WriteAt(0, "X")); }, "Xbcdef"},
+      {"held append", O_WRONLY | O_APPEND, true, [&] { EXPECT_TRUE(AppendToDataFile(suite, "gh")); }, "abcdefgh"},
+  };
+  MakeSlow(lanes);
+  for (const auto& c : cases) {
+    Put("abcdef");
+    OpenFilesAhead(lanes, {{suite, c.flags, {{0, 64}}}, {suite, O_RDONLY, {{0, 64}}}});
+    EXPECT_EQ(ReadThrough(suite), "abcdef") << c.what;
+    {
+      std::unique_ptr<WritesTogether> together;
+      if (c.together) together = std::make_unique<WritesTogether>(&lanes, QStringList{suite});
+      c.write();
+      EXPECT_EQ(ReadThrough(suite), c.read) << c.what;
+      if (together) EXPECT_TRUE(together->Finish().isEmpty()) << c.what;
+    }
+    EXPECT_EQ(ReadThrough(suite), c.read) << c.what;
+    EXPECT_TRUE(CloseFilesAhead(&lanes));
+    EXPECT_EQ(OnDisk(), c.read) << c.what;
+  }
 }
 
 // On a share the writes of a commit's files named to a WritesTogether wait for its finish, and then reach the

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/Clock.h"
+#include "platform/WriteOpen.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -76,7 +77,8 @@ int KtoukeiWork::ReadDay(int day, QByteArray& record) const {
 int KtoukeiWork::WriteDay(int day, const QByteArray& record) {
   if (!exists()) return -1;
   QFile f(path_);
-  if (!f.open(QIODevice::ReadWrite) || !f.seek(static_cast<qint64>(day - 1) * kKtkSize)) return -3;
+  if (!platform::OpenFileForWrite(f, QIODevice::ReadWrite) || !f.seek(static_cast<qint64>(day - 1) * kKtkSize))
+    return -3;
   return f.write(record) == kKtkSize ? 0 : -3;
 }
 

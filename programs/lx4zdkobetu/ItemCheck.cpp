@@ -4,6 +4,7 @@
 
 #include "frame/HaitaLock.h"
 #include "platform/CodePage.h"
+#include "platform/WriteOpen.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionLayout.h"
@@ -82,7 +83,7 @@ int ForceItemReturn(frame::Session& session, bool rootMoved, int zfn, int zdn, c
   frame::ScopedHaitaLock counter(session, QStringLiteral("counter") + QString::number(zfn), frame::kLockFull);
   if (!counter.held()) return -7;
   QFile kasi(native);
-  if (!kasi.open(QIODevice::ReadWrite)) return -2;
+  if (!platform::OpenFileForWrite(kasi, QIODevice::ReadWrite)) return -2;  // never through a link
   const qint64 offset = qint64(zdn) * lend::kKasiRecordSize;
   if (!kasi.seek(offset)) return -3;
   const QByteArray bytes = kasi.read(lend::kKasiRecordSize);

@@ -4,6 +4,7 @@
 
 #include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
+#include "platform/WriteOpen.h"
 #include "platform/Files.h"
 #include "platform/LittleEndian.h"
 #include "platform/Paths.h"
@@ -49,7 +50,7 @@ int AppendLocked(frame::Session& session, const QString& suitePath, const QStrin
   frame::ScopedHaitaLock held(session, lock, frame::kLockFull);
   if (!held.held()) return -999;
   QFile f(Native(suitePath));
-  if (!f.open(QIODevice::ReadWrite)) return openFailure;
+  if (!platform::OpenFileForWrite(f, QIODevice::ReadWrite)) return openFailure;  // never through a link
   const qint64 offset = f.size();
   if (!f.seek(offset) || f.write(bytes) != bytes.size() || !f.flush()) {
     f.resize(offset);  // no half record stays

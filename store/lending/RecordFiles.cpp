@@ -1,6 +1,7 @@
 #include "store/lending/RecordFiles.h"
 
 #include "platform/Files.h"
+#include "platform/WriteOpen.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ RecordIo ReadRecordAt(const QString& nativePath, qint64 offset, int size, QByteA
 
 RecordIo WriteRecordAt(const QString& nativePath, qint64 offset, const QByteArray& bytes) {
   QFile f(nativePath);
-  if (!f.exists() || !f.open(QIODevice::ReadWrite)) return RecordIo::CannotOpen;
+  if (!f.exists() || !platform::OpenFileForWrite(f, QIODevice::ReadWrite)) return RecordIo::CannotOpen;
   bool ok = f.seek(offset) && f.write(bytes) == bytes.size();
   f.close();
   if (f.error() != QFileDevice::NoError) ok = false;

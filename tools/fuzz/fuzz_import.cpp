@@ -25,9 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzz::Require(b.basicText.count(QStringLiteral(",$v")) <= 1, "one number field in the basic text");
       if (!b.refused && b.basicText.contains(QStringLiteral(",$v")))
         fuzz::Require(b.materialNumber >= 1 && b.materialNumber <= store::kMaxMaterialNumber, "a number in range");
-      if (!b.refused && s->recalcPrices)
-        fuzz::Require(!b.holdingText.contains(QStringLiteral(",$c-")) && !b.holdingText.contains(QStringLiteral(",$d-")),
-                      "no negative recalculated price");
+      // No price of a registered line is negative, recalculated or as the line gave it.
+      if (!b.refused)
+        for (const char* tag : {",$C-", ",$c-", ",$d-"})
+          fuzz::Require(!b.holdingText.contains(QLatin1String(tag)) && !b.basicText.contains(QLatin1String(tag)),
+                        "no negative price");
     }
   }
   return 0;

@@ -93,6 +93,9 @@ TEST(DirectPrint, LaterJobsOfARunWriteFilesOfTheirOwn) {
     EXPECT_EQ(testing::DecodeNw7Symbols(pages[0]), QStringList{codes[i]});
   }
   EXPECT_EQ(PdfJobPath(dir.path() + QStringLiteral("/list")), dir.path() + QStringLiteral("/list"));
+  // A dangling link in the name's place takes the name: the job never writes through it.
+  ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/nowhere.pdf"), dir.path() + QStringLiteral("/link.pdf")));
+  EXPECT_EQ(PdfJobPath(dir.path() + QStringLiteral("/link.pdf")), dir.path() + QStringLiteral("/link-2.pdf"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/Clock.h"
 #include "platform/TestRoots.h"
@@ -133,6 +134,23 @@ TEST(IndexWordFile, AFileThatCannotBeWrittenFailsAndTheOtherFilesAreWritten) {
   lx::index::IndexFileKeyOf(u"日本", &key);
   EXPECT_EQ(lx::index::WriteIndexFileWords(key, QStringLiteral("5"), {QStringLiteral("日本")}),
             lx::index::kIndexFileFailed);
+}
+
+// An index word file made a link to a file outside: the append is refused and the outside file stays as it was.
+TEST(IndexWordFile, AnAppendNeverWritesThroughALink) {
+  lx::platform::TestRoots roots;
+  const QString outside = roots.base() + QStringLiteral("/outside.txt");
+  WriteBytes(outside, "secret");
+  const QString file = roots.data() + QStringLiteral("/LXBASEIDX/101/78/44");
+  ASSERT_TRUE(QDir().mkpath(roots.data() + QStringLiteral("/LXBASEIDX/101/78")));
+  ASSERT_TRUE(QFile::link(outside, file));
+  EXPECT_EQ(lx::index::WriteIndexWords(5, {QStringLiteral("日本")}), -1);
+  IndexFileKey key;
+  lx::index::IndexFileKeyOf(u"日本", &key);
+  EXPECT_EQ(lx::index::WriteIndexFileWords(key, QStringLiteral("5"), {QStringLiteral("日本")}),
+            lx::index::kIndexFileFailed);
+  EXPECT_EQ(ReadBytes(outside), QByteArray("secret"));
+  EXPECT_TRUE(QFileInfo(file).isSymLink());
 }
 
 TEST(IndexWordFile, ALockHeldByAnotherTerminalWritesNothing) {

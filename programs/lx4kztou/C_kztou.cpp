@@ -107,6 +107,16 @@ QString UseLookupHit(CKztou& p, int row) {
   return FinishLookup(p, p.web.UseSruHitAndContinue(p.lookup, row, LookupDepth(p), false));
 }
 
+QString NextFieldOnEnter(const QString& field) {
+  static const char* const kSteps[][2] = {
+      {"Eisbn", "CBmise"},   {"CBmise", "Ekprice"}, {"Ezprice", "CBhimoku"}, {"CBhimoku", "Eukey"},
+      {"Ebunrui2", ""},      {"CBbetu", "CBtana"},  {"CBtana", "CBkyouka"},
+  };
+  for (const auto& [from, to] : kSteps)
+    if (field == QLatin1String(from)) return QString::fromLatin1(to);
+  return store::NextFieldOnEnter(field);
+}
+
 std::pair<QString, QString> RestartTarget(int startFailure) {
   if (startFailure == 3) return {QStringLiteral("lx4school"), QStringLiteral("4")};
   if (startFailure >= 4 && startFailure <= 6) return {QStringLiteral("lx4sysset"), QStringLiteral("z")};

@@ -68,6 +68,12 @@ QString RunLookup(CKztou& p, const QString& code, int depth = -1);
 // "この書誌を利用" on row `row` (1-5) of the several-hits panel: that record, then the other sources.
 QString UseLookupHit(CKztou& p, int row);
 
+// The field Enter moves the focus to from `field` in the edition (empty: Enter stays). The full program's
+// chain, except that the hidden national bibliography number and bibliographic ID are passed over (the ISBN
+// goes on to the bookshop), the tax-included price goes on to the expense item and the second classification
+// ends the chain; the code lists go on after their code is taken.
+QString NextFieldOnEnter(const QString& field);
+
 // The program started in this one's place at close, by the start failure (empty name: none).
 std::pair<QString, QString> RestartTarget(int startFailure);
 

@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -124,8 +125,11 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent)
   Lrt4 = new QLabel(QStringLiteral("○"), Popac);
   const char* const sources[] = {"NDLサーチ１：", "WCPM:", "NDLサーチ２：", "NDL-OPAC："};
   QLabel* marks[] = {Lrt1, Lrt2, Lrt3, Lrt4};
+  QLabel** captions[] = {&Lrtex1, &Lrtex2, &Lrtex3, &Lrtex4};
   for (int i = 0; i < 4; ++i) {
-    op->addWidget(new QLabel(QString::fromUtf8(sources[i]), Popac));
+    *captions[i] = new QLabel(QString::fromUtf8(sources[i]), Popac);
+    (*captions[i])->setObjectName(QStringLiteral("Lrtex%1").arg(i + 1));
+    op->addWidget(*captions[i]);
     op->addWidget(marks[i]);
   }
   layout->addWidget(Popac);
@@ -431,6 +435,11 @@ void TMainForm::BuildPages(QWidget* parent) {
   Bkobetuset = Button(hrecord, QStringLiteral("再確認"), "Bkobetuset");
   hr->addRow(QString(), Bkobetuset);
   connect(Bkobetuset, &QPushButton::clicked, this, &TMainForm::BkobetusetClick);
+  // Each page control is as wide as its visible tabs, so that every tab shows its caption whole.
+  for (QTabWidget* tabs : {PCbase, PCkobetu}) {
+    tabs->setUsesScrollButtons(false);
+    tabs->setMinimumWidth(tabs->tabBar()->sizeHint().width() + 8);
+  }
 }
 
 void TMainForm::BuildMenus() {
@@ -444,7 +453,7 @@ void TMainForm::BuildMenus() {
   connect(N31, &QAction::triggered, this, &TMainForm::N31Click);
   N2 = menu->addAction(QStringLiteral("このメニューを終了する"));
   N10 = menuBar()->addAction(QStringLiteral("登録してこのメニューを終了"));
-  ui::Named(menuBar()->addAction(QStringLiteral("|")), "N101");
+  ui::Named(menuBar()->addAction(QStringLiteral("|")), "N11");
   N3 = menuBar()->addAction(QStringLiteral("登録して画面初期化"));
   N4 = menuBar()->addAction(QStringLiteral("登録して画面を残す"));
   N30 = menuBar()->addAction(QStringLiteral("他の書誌を参照"));
@@ -523,9 +532,10 @@ void TMainForm::FormActivate() {
 
 void TMainForm::ShowLookupMarks() {
   const int depth = weblookup::LookupDepthOf(program_.webSearchDepth);
-  Lrt2->setVisible(depth > 0);
-  Lrt3->setVisible(depth > 1);
-  Lrt4->setVisible(depth > 2);
+  // A source's caption goes with its mark.
+  for (QLabel* l : {Lrt2, Lrtex2}) l->setVisible(depth > 0);
+  for (QLabel* l : {Lrt3, Lrtex3}) l->setVisible(depth > 1);
+  for (QLabel* l : {Lrt4, Lrtex4}) l->setVisible(depth > 2);
 }
 
 bool TMainForm::FormCloseQuery() {
@@ -792,11 +802,18 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn && !ReadingFieldOf(name).isEmpty() && program_.options.hurigana)
     reading_->Begin();
   if (event->type() == QEvent::FocusOut && fields_.edits().contains(name)) FieldExit(name);
-  if (event->type() == QEvent::KeyPress && fields_.lists().contains(name)) {
+  if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      CodeListEnter(name);
-      return true;
+      if (fields_.lists().contains(name)) {
+        CodeListEnter(name);
+        MoveOnEnter(name);
+        return true;
+      }
+      if (fields_.edits().contains(name) && !NextFieldOnEnter(name).isEmpty()) {
+        MoveOnEnter(name);
+        return true;
+      }
     }
   }
   return QMainWindow::eventFilter(watched, event);
@@ -832,6 +849,18 @@ void TMainForm::FieldExit(const QString& field) {
         NormalizeSeparator(field, edit(field)->text());
   }
   FormToControls();
+}
+
+void TMainForm::MoveOnEnter(const QString& field) {
+  const QString next = NextFieldOnEnter(field);
+  QWidget* w = edit(next);
+  if (!w) w = list(next);
+  if (!w) return;
+  // The field's page comes to the front first.
+  for (QTabWidget* tabs : {PCbase, PCkobetu})
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->widget(i)->isAncestorOf(w)) tabs->setCurrentIndex(i);
+  w->setFocus();
 }
 
 void TMainForm::CodeListEnter(const QString& name) {

@@ -39,6 +39,7 @@ class TMainForm : public QMainWindow {
   QLineEdit *Eznum, *Ejan;
   QPushButton *Bznumenter, *Bzup, *Bzdown, *BBclose, *Bjanenter, *Btouroku, *Bcancel, *Bkobetukan, *Bkobetuyobi;
   QLabel *Llastzn, *Lkaritouroku, *Lschoolnum, *Lhaita, *Lidhttp, *Lnohit, *Lrt1, *Lrt2, *Lrt3, *Lrt4;
+  QLabel *Lrtex1, *Lrtex2, *Lrtex3, *Lrtex4;  // the sources' captions beside the marks
   QTabWidget *PCbase, *PCkobetu;
   QCheckBox* CBzyoseki;
   QAction *N2, *N3, *N4, *N5, *N10, *N22;
@@ -73,6 +74,8 @@ class TMainForm : public QMainWindow {
   // A field left (name, reading, classification, prices) and Enter in a code list (CBmise: the bookshop).
   void FieldExit(const QString& field);
   void CodeListEnter(const QString& list);
+  // Enter in a field of the record pages: the focus to the next field of the edition's chain, on its page.
+  void MoveOnEnter(const QString& field);
   // The per-PC settings panel: shown or hidden by "書誌登録の端末設定"; "登録" saves it.
   void N31Click();
   void BsavetanmatuClick();

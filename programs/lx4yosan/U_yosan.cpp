@@ -16,9 +16,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <iterator>
+#include <numeric>
 
 #include "U_kaikei.h"
 #include "frame/KidouRecord.h"
@@ -147,6 +151,9 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   SGhimoku->setColumnHidden(6, true);
   const int itemWidths[5] = {150, 80, 80, 80, 44};
   for (int c = 0; c < 5; ++c) SGhimoku->setColumnWidth(c, itemWidths[c]);
+  // Wide enough for its five columns beside its vertical scroll bar: "冊数" is never cut.
+  SGhimoku->setMinimumWidth(std::accumulate(std::begin(itemWidths), std::end(itemWidths), 0) +
+                            SGhimoku->verticalScrollBar()->sizeHint().width() + 2 * SGhimoku->frameWidth());
   auto* itemRow = new QHBoxLayout;
   itemRow->addWidget(SGhimoku, 1);
   Pgesture2 = new QFrame(central);

@@ -205,7 +205,7 @@ TEST_F(Yosan, ABudgetEnteredTalliedAndSaved) {
       << report.toStdString();
 }
 
-// Every cell of a one-row grid lies inside its view, wide enough for its text.
+// Every cell of a grid's first row lies inside its view, wide enough for its text, with no sideways scroll.
 void ExpectWholeRow(const QTableWidget* g) {
   EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << g->objectName().toStdString();
   for (int c = 0; c < 5; ++c) {
@@ -246,6 +246,7 @@ TEST_F(Yosan, ASavedBudgetReadsBackAfterReopening) {
   EXPECT_EQ(reopened.SGhkei->item(0, 0)->text(), "　予算合計");
   ExpectWholeRow(reopened.SGhhumei);
   ExpectWholeRow(reopened.SGhkei);
+  ExpectWholeRow(reopened.SGhimoku);  // the item table beside its vertical scroll bar, "冊数" included
 }
 
 TEST_F(Yosan, ExpenditureListPrintedWrittenAndRecorded) {

@@ -1,8 +1,13 @@
 #pragma once
 // The input mode a field asks of the input method: hiragana (names and titles), katakana (readings) or off
-// (numbers and codes). Qt has no kana modes of its own: a kana field leaves the input method free and keeps
-// its mode as the property "imeMode" (the platform's input method reads the field's hints only); a field
-// with the input method off asks for direct Latin input.
+// (numbers, codes and scan fields). The mode is kept as the field's property "imeMode".
+//
+// A field with the input method off takes its keys past the method (Qt::WA_InputMethodEnabled off, kept off
+// whenever the field takes the focus), so a scanner's digits and Enter arrive as typed even while the method
+// is on. A kana field has the method enabled and switches it on while it has the focus, through the
+// controller of a running fcitx5 (its D-Bus interface), and back off when the focus leaves it for another
+// field of the window unless it was on already; without fcitx5 the field keeps the hints only. Katakana
+// asks for the same switch: the method's own kana mode is not reachable from outside.
 class QWidget;
 
 namespace lx::ui {

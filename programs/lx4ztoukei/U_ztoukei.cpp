@@ -267,8 +267,12 @@ void TMainForm::BuildPages() {
   PGBsum->hide();
   SGotoukei = NewGrid(w, kFreeGridSize, kFreeGridSize);
   SGotoukei->setToolTip(QStringLiteral("このグリッドでデータをクリックしても、登録番号のリストを表示することはできません。"));
-  for (QLineEdit* e : {Esty, Eedy}) e->setMaximumWidth(56);
-  for (QLineEdit* e : {Estm, Estd, Eedm, Eedd}) e->setMaximumWidth(36);
+  // Wide enough for a whole year (four digits) and a whole month or day (two), with the frame and margins.
+  const auto digits = [](QLineEdit* e, int n) {
+    e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QString(n + 1, QLatin1Char('0'))) + 16);
+  };
+  for (QLineEdit* e : {Esty, Eedy}) digits(e, 4);
+  for (QLineEdit* e : {Estm, Estd, Eedm, Eedd}) digits(e, 2);
   // The conditions in two rows, each control after its caption.
   const auto caption = [w](const char* text, const char* name) {
     return ui::NamedLabel(QString::fromUtf8(text), name, w);

@@ -45,7 +45,12 @@ QHBoxLayout* Headings(const QStringList& texts, QWidget* parent) {
 void Fill(QTableWidget* t, const QVector<QStringList>& rows) {
   t->clearContents();
   for (int r = 0; r < rows.size() && r < t->rowCount(); ++r)
-    for (int c = 0; c < rows[r].size(); ++c) t->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    for (int c = 0; c < rows[r].size(); ++c) {
+      // The columns keep their design widths; a value wider than its cell shows whole as the cell's tip.
+      auto* item = new QTableWidgetItem(rows[r][c]);
+      item->setToolTip(rows[r][c]);
+      t->setItem(r, c, item);
+    }
 }
 
 }  // namespace

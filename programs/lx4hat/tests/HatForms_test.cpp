@@ -325,6 +325,9 @@ TEST_F(HatForm, DuplicatesShownAndTheEntryAbandonedOrContinued) {
   WhenShown(form->ZyuuhukuDialog, [this] {
     EXPECT_EQ(form->ZyuuhukuDialog->SGhatyuu->item(0, 0)->text(), "0001");
     EXPECT_EQ(form->ZyuuhukuDialog->SGhatyuu->item(0, 6)->text(), "9:削除");
+    // The design widths stay; a value cut by its cell reads whole as the cell's tip.
+    EXPECT_EQ(form->ZyuuhukuDialog->SGhatyuu->columnWidth(0), 48);
+    EXPECT_EQ(form->ZyuuhukuDialog->SGhatyuu->item(0, 2)->toolTip(), "吾輩は猫である_:_上");
     Click(form->ZyuuhukuDialog->Btyuusi);
   });
   Enter(form->Etitle);

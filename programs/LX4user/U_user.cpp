@@ -41,6 +41,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "windows/users/EntrySteps.h"
@@ -196,6 +197,8 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   Etel = Edit(Ptouroku3);
   Badd3 = new QPushButton(QStringLiteral("更新･登録"), Ptouroku3);
   for (QWidget* w : std::initializer_list<QWidget*>{Eid3, Ename3, Eadrs, Etel, Badd3}) g3->addWidget(w);
+  for (QLineEdit* e : {Eid, Enen, Ekumi, Eseki, Eid2, Eid3, Etel}) ui::SetImeMode(e, ui::ImeMode::Off);
+  for (QLineEdit* e : {Ename, Ename2, Ename3, Eadrs}) ui::SetImeMode(e, ui::ImeMode::Hiragana);
   for (QGroupBox* b : {Ptouroku1, Ptouroku2, Ptouroku3}) {
     b->hide();
     layout->addWidget(b);
@@ -253,7 +256,8 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   Eusname->setToolTip(QStringLiteral("利用者名(姓のみ・名のみ・姓＋名）で検索します。姓名を入力する時は、姓と名の間にスペースを入れて下さい。"));
   Eusid = Edit(Puskensaku);
   Eusid->setToolTip(QStringLiteral("りようしゃをＩＤ番号（10桁標準形式）で検索します。"));
-  Eusid->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+  ui::SetImeMode(Eusid, ui::ImeMode::Off);
+  ui::SetImeMode(Eusname, ui::ImeMode::Hiragana);
   CBken0 = new QCheckBox(QStringLiteral("生徒"), Puskensaku);
   CBken1 = new QCheckBox(QStringLiteral("職員"), Puskensaku);
   CBken2 = new QCheckBox(QStringLiteral("一般"), Puskensaku);

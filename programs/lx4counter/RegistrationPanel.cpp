@@ -14,6 +14,7 @@
 
 #include "U_counter.h"
 #include "windows/counter/TKobetuDialog.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
@@ -41,7 +42,7 @@ TRegistrationPanel::TRegistrationPanel(CCounter& program, TMainForm& main, QWidg
   g->addWidget(new QLabel(QStringLiteral("未登録書誌の登録："), Popac), 0, 0, 1, 3);
   g->addWidget(new QLabel(QStringLiteral("ISBN・JAN："), Popac), 1, 0);
   Eisbn = new QLineEdit(Popac);
-  Eisbn->setAttribute(Qt::WA_InputMethodEnabled, false);
+  ui::SetImeMode(Eisbn, ui::ImeMode::Off);
   Eisbn->setToolTip(QStringLiteral("資料のJANコードをスキャンするか、ISBN番号（ハイフン省略）を入力して下さい。"));
   g->addWidget(Eisbn, 1, 1);
   g->addWidget(Red(QStringLiteral("ｴﾝﾀｰ"), Popac), 1, 2);
@@ -54,7 +55,7 @@ TRegistrationPanel::TRegistrationPanel(CCounter& program, TMainForm& main, QWidg
   g->addWidget(CBmise, 2, 1, 1, 2);
   g->addWidget(new QLabel(QStringLiteral("受入年月日："), Popac), 3, 0);
   Eukey = new QLineEdit(Popac);
-  Eukey->setAttribute(Qt::WA_InputMethodEnabled, false);
+  ui::SetImeMode(Eukey, ui::ImeMode::Off);
   Eukey->setToolTip(kPanelHint);
   g->addWidget(Eukey, 3, 1);
   g->addWidget(Red(QStringLiteral("ｴﾝﾀｰ"), Popac), 3, 2);

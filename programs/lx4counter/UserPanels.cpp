@@ -14,6 +14,7 @@
 
 #include "U_counter.h"
 #include "platform/Launch.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
@@ -26,7 +27,7 @@ namespace {
 
 QLineEdit* Field(QWidget* parent, bool japanese) {
   auto* e = new QLineEdit(parent);
-  e->setAttribute(Qt::WA_InputMethodEnabled, japanese);
+  ui::SetImeMode(e, japanese ? ui::ImeMode::Hiragana : ui::ImeMode::Off);
   return e;
 }
 

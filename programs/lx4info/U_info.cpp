@@ -40,6 +40,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Hints.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlace.h"
 
@@ -173,7 +174,7 @@ TMainForm::TMainForm(CInfo& program, const QStringList& arguments) : program_(pr
     pm->addWidget(new QLabel(mypageLabels[i]), i, 0);
     auto* e = new QLineEdit;
     e->setObjectName(mypageNames[i]);
-    e->setAttribute(Qt::WA_InputMethodEnabled, false);
+    ui::SetImeMode(e, ui::ImeMode::Off);
     *mypageFields[i] = e;
     pm->addWidget(e, i, 1);
     auto* enter = new QLabel(QStringLiteral("エンター"));

@@ -12,6 +12,7 @@
 #include "frame/OpLog.h"
 #include "ui/ClickLabel.h"
 #include "ui/Hints.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 
 namespace lx::info {
@@ -75,6 +76,7 @@ TKasiDialog::TKasiDialog(CInfo& program, QWidget* parent)
   Label(Panel1, QStringLiteral("Lkasi09"), QStringLiteral("バーコードを　よみこんで　ください。"), QRect(70, 84, 500, 30));
   Ebarcode = new QLineEdit(Panel1);
   Ebarcode->setObjectName(QStringLiteral("Ebarcode"));
+  ui::SetImeMode(Ebarcode, ui::ImeMode::Off);
   Ebarcode->setGeometry(10, 120, 400, 36);
   ui::SetHint(Ebarcode, QStringLiteral("あなたの「りようしゃカード」のバーコード、または　本のバーコード　に、バーコードリーダーを当（あ）ててください。"));
   Ebarcode->installEventFilter(this);

@@ -41,6 +41,7 @@
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
+#include "ui/ImeMode.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 #include "ui/MessageBox.h"
@@ -101,6 +102,8 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : CounterMainForm(prog
   Ename = new QLineEdit(Pmkuser);
   Eadrs = new QLineEdit(Pmkuser);
   Erenrakusaki = new QLineEdit(Pmkuser);
+  for (QLineEdit* e : {Enen, Ekumi, Eseki, Erenrakusaki}) ui::SetImeMode(e, ui::ImeMode::Off);
+  for (QLineEdit* e : {Ename, Eadrs}) ui::SetImeMode(e, ui::ImeMode::Hiragana);
   const std::pair<const char*, QWidget*> rows[] = {{"学年：", Enen},   {"組：", Ekumi},  {"席：", Eseki},
                                                    {"所属：", CBsyozoku}, {"氏名：", Ename}, {"住所：", Eadrs},
                                                    {"連絡先：（電話番号など）", Erenrakusaki}};
@@ -121,6 +124,7 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : CounterMainForm(prog
   op->addWidget(new QLabel(QStringLiteral("未登録書誌の登録："), Popac), 0, 0, 1, 3);
   op->addWidget(new QLabel(QStringLiteral("ISBN(JAN)："), Popac), 1, 0);
   Eisbn = new QLineEdit(Popac);
+  ui::SetImeMode(Eisbn, ui::ImeMode::Off);
   op->addWidget(Eisbn, 1, 1, 1, 2);
   op->addWidget(new QLabel(QStringLiteral("購入書店："), Popac), 2, 0);
   CBmise = new QComboBox(Popac);
@@ -128,6 +132,7 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : CounterMainForm(prog
   op->addWidget(CBmise, 2, 1, 1, 2);
   op->addWidget(new QLabel(QStringLiteral("受入年月日："), Popac), 3, 0);
   Eukey = new QLineEdit(Popac);
+  ui::SetImeMode(Eukey, ui::ImeMode::Off);
   op->addWidget(Eukey, 3, 1);
   Btoday = new QPushButton(QStringLiteral("今日"), Popac);
   op->addWidget(Btoday, 3, 2);

@@ -19,6 +19,7 @@
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/WaitCursor.h"
+#include "ui/ImeMode.h"
 
 namespace lx::siryou {
 
@@ -51,7 +52,8 @@ void TMainForm::BuildAddPanel(QWidget* parent) {
   g->addWidget(new QLabel(QStringLiteral("蔵書データから仮抽出"), Pzkensaku), 0, 0, 1, 3);
   g->addWidget(new QLabel(QStringLiteral("蔵書番号で抽出"), Pzkensaku), 1, 0);
   Eznum = new QLineEdit(Pzkensaku);
-  Eznum->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhPreferLatin);
+  Eznum->setInputMethodHints(Qt::ImhDigitsOnly);
+  ui::SetImeMode(Eznum, ui::ImeMode::Off);
   ui::SetHint(Eznum, QStringLiteral("エンター"));
   g->addWidget(Eznum, 1, 1);
   Bznumreset = new QPushButton(QStringLiteral("リセット"), Pzkensaku);

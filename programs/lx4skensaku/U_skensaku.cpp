@@ -26,6 +26,7 @@
 #include "windows/frame/ProgramWindow.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
+#include "ui/ImeMode.h"
 #include "ui/NamedControls.h"
 #include "ui/WindowPlace.h"
 #include "search/HitRows.h"
@@ -482,7 +483,7 @@ void TMainForm::BpubycanClick() {
 void TMainForm::BimemodeClick() {
   bimemodeTag = bimemodeTag == 0 ? 1 : 0;
   Bimemode->setText(bimemodeTag == 1 ? QStringLiteral("日本語モード変更・現在はOFF") : QStringLiteral("日本語モード変更・現在はON"));
-  Ekeyword->setAttribute(Qt::WA_InputMethodEnabled, bimemodeTag == 0);
+  ui::SetImeMode(Ekeyword, bimemodeTag == 0 ? ui::ImeMode::Hiragana : ui::ImeMode::Off);
   Ekeyword->setFocus();
 }
 

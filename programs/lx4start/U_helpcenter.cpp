@@ -26,6 +26,7 @@
 #include "platform/ShellOpen.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
+#include "ui/ImeMode.h"
 
 namespace lx::start {
 
@@ -40,7 +41,7 @@ THelpCenterPage::THelpCenterPage(QWidget* parent) : QWidget(parent) {
   v->addWidget(new QLabel(QStringLiteral("問題点を言葉で入力して下さい。   エンターキーを押すと解決方法を検索します。キーワードを　／　で区切って入力することもできます。"), this));
   auto* row = new QHBoxLayout;
   Ehelpcenter = new QLineEdit(this);
-  Ehelpcenter->setAttribute(Qt::WA_InputMethodEnabled, true);
+  ui::SetImeMode(Ehelpcenter, ui::ImeMode::Hiragana);
   Bhelpagain = new QPushButton(QStringLiteral("再入力"), this);
   row->addWidget(Ehelpcenter, 1);
   row->addWidget(Bhelpagain);

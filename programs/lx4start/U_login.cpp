@@ -1,5 +1,6 @@
 #include "U_login.h"
 #include "ui/NamedControls.h"
+#include "ui/ImeMode.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,14 +16,14 @@ TLoginPanel::TLoginPanel(QWidget* parent) : QFrame(parent) {
   g->addWidget(new QLabel(QStringLiteral("ユーザー名："), this), 1, 0);
   Euser = new QLineEdit(this);
   Euser->setObjectName(QStringLiteral("Euser"));
-  Euser->setAttribute(Qt::WA_InputMethodEnabled, false);
+  ui::SetImeMode(Euser, ui::ImeMode::Off);
   g->addWidget(Euser, 1, 1);
   g->addWidget(new QLabel(QStringLiteral("エンター"), this), 1, 2);
   g->addWidget(new QLabel(QStringLiteral("パスワード："), this), 2, 0);
   Epass = new QLineEdit(this);
   Epass->setObjectName(QStringLiteral("Epass"));
   Epass->setEchoMode(QLineEdit::Password);
-  Epass->setAttribute(Qt::WA_InputMethodEnabled, false);
+  ui::SetImeMode(Epass, ui::ImeMode::Off);
   g->addWidget(Epass, 2, 1);
   g->addWidget(new QLabel(QStringLiteral("エンター"), this), 2, 2);
   Lninclose = new QLabel(QStringLiteral("<a href=\"#\">　中止　</a>"), this);

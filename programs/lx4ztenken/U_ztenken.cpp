@@ -28,6 +28,7 @@
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
+#include "ui/ImeMode.h"
 
 namespace lx::ztenken {
 
@@ -67,6 +68,7 @@ TMainForm::TMainForm(CZtenken& program) : program_(program) {
   grid->addWidget(CBhani, 0, 3, 1, 2);
   Estartnum = new QLineEdit(central);
   Eendnum = new QLineEdit(central);
+  for (QLineEdit* e : {Estartnum, Eendnum}) ui::SetImeMode(e, ui::ImeMode::Off);
   auto* startCaption = Caption(QStringLiteral("点検開始番号："), central);
   auto* endCaption = Caption(QStringLiteral("点検終了番号："), central);
   startCaption->setObjectName(QStringLiteral("LstartCaption"));

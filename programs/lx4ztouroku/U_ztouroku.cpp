@@ -35,6 +35,7 @@
 #include "store/registration/IndexSettings.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "weblookup/WebSyozou.h"
 #include "ui/NamedControls.h"
@@ -308,9 +309,7 @@ QLineEdit* TMainForm::AddEdit(QWidget* page, QFormLayout* layout, const FieldCap
   const QString name = e->objectName();
   e->installEventFilter(this);
   const char mode = InputModeOf(name);
-  // Qt offers no hiragana or katakana mode of its own: those fields leave the input method free, the fields
-  // of codes and numbers ask for direct input.
-  if (mode == 'c') e->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+  ui::SetImeMode(e, mode == 'c' ? ui::ImeMode::Off : mode == 'k' ? ui::ImeMode::Katakana : ui::ImeMode::Hiragana);
   if (!NextFieldOnEnter(name).isEmpty())
     connect(e, &QLineEdit::returnPressed, this, [this, name] { FieldEnterKey(name); });
   return e;

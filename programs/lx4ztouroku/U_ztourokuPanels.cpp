@@ -25,6 +25,7 @@
 #include "ui/NamedControls.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
+#include "ui/ImeMode.h"
 #include "weblookup/WebSyozou.h"
 
 namespace lx::ztouroku {
@@ -329,7 +330,7 @@ void TMainForm::BuildPanels(QWidget* parent, QBoxLayout* layout) {
   Esansyounum = new QLineEdit(Psansyou);
   Esansyounum->setObjectName(QStringLiteral("Esansyounum"));
   Esansyounum->setToolTip(QStringLiteral("参照する資料バーコードを入力（スキャン）して下さい。"));
-  Esansyounum->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+  ui::SetImeMode(Esansyounum, ui::ImeMode::Off);
   Msansyou = new QPlainTextEdit(Psansyou);
   Msansyou->setObjectName(QStringLiteral("Msansyou"));
   Msansyou->setReadOnly(true);

@@ -22,6 +22,7 @@
 #include "windows/counter/TKobetuDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -69,6 +70,7 @@ void CounterMainForm::MakeDeskPages(QWidget* parent, bool captions) {
   auto* kasi = new QGridLayout(TSkasi);
   kasi->addWidget(new QLabel(QStringLiteral("利用者ID："), TSkasi), 0, 0);
   Ekasiuserbar = new QLineEdit(TSkasi);
+  ui::SetImeMode(Ekasiuserbar, ui::ImeMode::Off);
   kasi->addWidget(Ekasiuserbar, 0, 1);
   if (captions)
     kasi->addWidget(new QLabel(QStringLiteral("利用者IDのかわりに資料バーコードを入力すると、返却処理になります。"), TSkasi), 0, 2);
@@ -77,6 +79,7 @@ void CounterMainForm::MakeDeskPages(QWidget* parent, bool captions) {
   kasi->addWidget(Lkasiuserinfo, 1, 1, 1, 2);
   kasi->addWidget(new QLabel(QStringLiteral("資料番号："), TSkasi), 2, 0);
   Ekasisiryoubar = new QLineEdit(TSkasi);
+  ui::SetImeMode(Ekasisiryoubar, ui::ImeMode::Off);
   kasi->addWidget(Ekasisiryoubar, 2, 1);
   // With captions the lists and buttons stand right of the caption column, else across the page.
   const int first = captions ? 1 : 0;
@@ -103,6 +106,7 @@ void CounterMainForm::MakeDeskPages(QWidget* parent, bool captions) {
   auto* hen = new QGridLayout(TShen);
   hen->addWidget(new QLabel(QStringLiteral("資料番号："), TShen), 0, 0);
   Ehensiryoubar = new QLineEdit(TShen);
+  ui::SetImeMode(Ehensiryoubar, ui::ImeMode::Off);
   hen->addWidget(Ehensiryoubar, 0, 1);
   Lhenuserinfo = new QLabel(TShen);
   hen->addWidget(Lhenuserinfo, 1, 0, 1, 2);

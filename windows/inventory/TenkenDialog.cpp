@@ -18,6 +18,7 @@
 
 #include "platform/Drives.h"
 #include "ui/FormEvents.h"
+#include "ui/ImeMode.h"
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
@@ -53,7 +54,7 @@ TTenkenDialog::TTenkenDialog(CheckMedium& medium, bool portable, QWidget* parent
   // Entry.
   auto* entry = new QHBoxLayout;
   Ebookbar = new QLineEdit(this);
-  Ebookbar->setAttribute(Qt::WA_InputMethodEnabled, false);
+  ui::SetImeMode(Ebookbar, ui::ImeMode::Off);
   Ebookbar->setEnabled(false);
   Llock = new QLabel(QStringLiteral("キーロック中！"), this);
   Llock->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));

@@ -192,7 +192,7 @@ int RunRegistrationSequence(CZtouroku& p, int keep, int webFailSerial, int failS
   // A command that has sent the holding itself leaves the web-sent mark set.
   if (!p.webSentMark) {
     p.webRegisteredMark = false;
-    if (p.webSyozouMode == 1) SendWebSyozou(p, webFailSerial);
+    if (p.webSyozouMode == 1 && webFailSerial > 0) SendWebSyozou(p, webFailSerial);
   }
   store::RegistrationContext context = store::DeskRegistrationContext(p, confirmMissing);
   context.webSyozouMode = p.webSyozouMode;

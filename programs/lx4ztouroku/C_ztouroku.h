@@ -187,7 +187,8 @@ int ShowWebDataPage(CZtouroku& p);
 // ---- registration ------------------------------------------------------------------------------------
 // The registration sequence around RegisterEntry: web holdings (real time), the transaction with `keep`,
 // the lock released, a failure logged with `failSerial`. Returns the result of RegisterEntry. A failed
-// write (steps->writeFailed) keeps the number open, its lock, its place and the form.
+// write (steps->writeFailed) keeps the number open, its lock, its place and the form. With `webFailSerial`
+// 0 the command sends no holding of its own: RegisterEntry sends it in real time (and logs 101034).
 int RunRegistrationSequence(CZtouroku& p, int keep, int webFailSerial, int failSerial,
                             const std::function<bool()>& confirmMissing, store::RegistrationSteps* steps = nullptr);
 // The holding of the material on the form as the web holdings service takes it.

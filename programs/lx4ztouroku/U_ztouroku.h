@@ -310,6 +310,12 @@ class TMainForm : public QMainWindow {
   QPushButton* Bbfclose = nullptr;
   QLabel* Lbarmode = nullptr;
   QLabel* Lsikibetu = nullptr;
+  QLabel* Lketa = nullptr;
+  QLabel* Lschoolstart = nullptr;
+  QLabel* Lschoolketa = nullptr;
+  QLabel* Lzstart = nullptr;
+  QLabel* Lzketa = nullptr;
+  QLabel* Lcustom = nullptr;
   // Reference panel.
   QFrame* Psansyou = nullptr;
   QLineEdit* Esansyounum = nullptr;

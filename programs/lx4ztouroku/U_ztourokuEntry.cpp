@@ -262,7 +262,8 @@ void TMainForm::LendingNext() {
 
 void TMainForm::BkasitourokuClick() {
   CZtouroku& p = program_;
-  const int rc = RegisterSequence(1, 32, 32);
+  // RegisterEntry alone: in real time it sends the holding itself, and a failure of that send is its own.
+  const int rc = RegisterSequence(1, 0, 32);
   if (Stopped(rc)) return;
   if (p.lendingList.isEmpty()) {
     close();
@@ -279,7 +280,7 @@ void TMainForm::BkasicanClick() {
   }
   if (p.unsavedEntry) {
     if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
-      if (Stopped(RegisterSequence(0, 31, 31))) return;
+      if (Stopped(RegisterSequence(0, 0, 31))) return;
     }
     p.unsavedEntry = false;
   }

@@ -128,6 +128,13 @@ void TMainForm::ShowTerminalPanel() {
   const int m = program_.layout.digitMode;
   Lbarmode->setText(QString::fromUtf8(modes[m >= 0 && m <= 4 ? m : 0]));
   Lsikibetu->setText(program_.layout.acceptedIds);
+  const store::MaterialNumberLayout& n = program_.layout;
+  Lketa->setText(QString::number(n.totalLength));
+  Lschoolstart->setText(QString::number(n.schoolStart));
+  Lschoolketa->setText(QString::number(n.schoolLength));
+  Lzstart->setText(QString::number(n.collectionStart));
+  Lzketa->setText(QString::number(n.collectionLength));
+  Lcustom->setText(program_.customNumberText);
 }
 
 void TMainForm::N31Click() { Ptanmatu->setVisible(!Ptanmatu->isVisible()); }
@@ -137,7 +144,12 @@ void TMainForm::PtanmatucloseClick() {
   Ptanmatu->hide();
 }
 
-void TMainForm::BbarmodeClick() { Pbarcodeformat->setVisible(!Pbarcodeformat->isVisible()); }
+void TMainForm::BbarmodeClick() {
+  Pbarcodeformat->setVisible(!Pbarcodeformat->isVisible());
+  if (!Pbarcodeformat->isVisible()) return;
+  Pbarcodeformat->adjustSize();
+  Pbarcodeformat->raise();
+}
 
 void TMainForm::BbfcloseClick() { Pbarcodeformat->hide(); }
 
@@ -310,15 +322,30 @@ void TMainForm::BuildPanels(QWidget* parent, QBoxLayout* layout) {
   pt->addRow(QString(), Ptanmatuclose);
   Ptanmatu->hide();
   layout->addWidget(Ptanmatu);
+  // The number format of the system settings: its mode, the digits of the whole number, where the school
+  // number and the material number lie, the custom number and the accepted identifiers.
   Pbarcodeformat = Panel(parent);
-  auto* pb = new QVBoxLayout(Pbarcodeformat);
-  Lbarmode = new QLabel(Pbarcodeformat);
-  Lsikibetu = new QLabel(Pbarcodeformat);
+  auto* pb = new QFormLayout(Pbarcodeformat);
   Bbfclose = new QPushButton(QStringLiteral("×"), Pbarcodeformat);
   Bbfclose->setObjectName(QStringLiteral("Bbfclose"));
-  pb->addWidget(Bbfclose, 0, Qt::AlignRight);
-  pb->addWidget(Lbarmode);
-  pb->addWidget(Lsikibetu);
+  pb->addRow(new QLabel(QStringLiteral("バーコードフォーマット"), Pbarcodeformat), Bbfclose);
+  const struct {
+    const char* caption;
+    const char* name;
+    QLabel** label;
+  } formatRows[] = {{"形式：", "Lbarmode", &Lbarmode},
+                    {"全桁数：", "Lketa", &Lketa},
+                    {"学校番号の開始位置：", "Lschoolstart", &Lschoolstart},
+                    {"学校番号の桁数：", "Lschoolketa", &Lschoolketa},
+                    {"資料番号の開始位置：", "Lzstart", &Lzstart},
+                    {"資料番号の桁数：", "Lzketa", &Lzketa},
+                    {"カスタム番号：", "Lcustom", &Lcustom},
+                    {"識別子：", "Lsikibetu", &Lsikibetu}};
+  for (const auto& r : formatRows) {
+    *r.label = new QLabel(Pbarcodeformat);
+    (*r.label)->setObjectName(QLatin1String(r.name));
+    pb->addRow(new QLabel(QString::fromUtf8(r.caption), Pbarcodeformat), *r.label);
+  }
   Pbarcodeformat->hide();
   connect(Bbfclose, &QPushButton::clicked, this, &TMainForm::BbfcloseClick);
   layout->addWidget(Pbarcodeformat);

@@ -1647,6 +1647,39 @@ TEST_F(ZtourokuForm, ANumberStartKeepsItsRegisterButtonWhateverTheWebMode) {
   form.reset();
 }
 
+// The lending-list correction registers with the registration alone: in real time the holding is sent once,
+// by the registration, and a send the service does not confirm is logged as the registration's web failure
+// (101034), not with the panel's code, which is kept for a record not written.
+TEST_F(ZtourokuForm, TheLendingCorrectionSendsItsHoldingThroughTheRegistration) {
+  platform::test::TestServer service([](const platform::test::SeenRequest&) {
+    return platform::test::Answer{platform::test::HttpAnswer(200, QByteArray("no such holding"))};
+  });
+  qputenv("no_proxy", "127.0.0.1,localhost");
+  Settings();
+  {
+    TMainForm& f = Start();
+    ScanNumber(QStringLiteral("4"));
+    Retype(E("EbookN"), QStringLiteral("森の本"));
+    Retype(E("Ezenkoku"), QStringLiteral("20123457"));
+    ChooseMenu(f.N3);
+    f.close();
+    form.reset();
+  }
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
+      Crlf({"0,001", "1,青葉小学校", "11,1", "12,AOBA01", "13," + service.Url(QStringLiteral("/")), "14,group", "15,1"}));
+  Put(kLendingCorrectionPath, Crlf({"4"}));
+  TMainForm& k = Start({"k"});
+  QStringList opened;
+  program->openAddress = [&opened](const QString& a) { opened << a; };
+  ASSERT_EQ(E("EbookN")->text(), QStringLiteral("森の本"));
+  Click(k.Bkasitouroku);
+  EXPECT_EQ(opened.size(), 1);
+  EXPECT_TRUE(Log().contains(QStringLiteral("Web所蔵登録失敗,101034,"))) << Log().toStdString();
+  EXPECT_FALSE(Log().contains(QStringLiteral(",101032,")));
+  EXPECT_FALSE(k.isVisible());
+  form.reset();
+}
+
 TEST_F(ZtourokuForm, TheWebBookSearchHandOffIsPutOnTheFormAndRegistered) {
   Settings();
   QStringList list(34, QStringLiteral("nodata"));

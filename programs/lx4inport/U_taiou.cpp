@@ -1,6 +1,7 @@
 #include "U_taiou.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -610,6 +611,9 @@ void TDataDialog::BinportClick() {
       PGinport->setValue(position);
       Pprog->repaint();
     };
+    // Once a line: the window paints and keeps its timers. A person's clicks and keys wait for the run's end,
+    // so that no second run starts and the dialog does not close under the running one.
+    progress.pump = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     ImportRunResult r;
     if (start <= end) ImportSyosiData(p.session, records, start, end, settings, options, p.dictionaries, r, progress);
     success = r.imported;

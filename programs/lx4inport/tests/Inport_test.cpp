@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QProgressBar>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "U_inport.h"
 #include "U_taiou.h"
@@ -273,7 +275,18 @@ TEST_F(Inport, BibliographicDataByTag) {
     Retype(d.Estnum, "2");
     Retype(d.Eednum, "1");  // exchanged
     script.Clear();
+    // A message posted once the run has started is handled while the run goes on (the window paints and
+    // keeps its timers); nothing is handled after the run's end in its place.
+    QList<bool> duringRun;
+    bool posted = false;
+    const QMetaObject::Connection c = QObject::connect(d.PGinport, &QProgressBar::valueChanged, [&] {
+      if (posted) return;
+      posted = true;
+      QTimer::singleShot(0, [&] { duringRun << d.Pprog->isVisible(); });
+    });
     Click(d.Binport);
+    QObject::disconnect(c);
+    EXPECT_EQ(duringRun, QList<bool>{true});
     EXPECT_EQ(BoxTexts(), QStringList{ImportResultText(2, 0)});
     EXPECT_EQ(d.BBcan->text(), "閉じる");
     EXPECT_EQ(d.CBlogs->count(), 2);

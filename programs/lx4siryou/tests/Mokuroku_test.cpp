@@ -20,6 +20,7 @@
 #include "frame/tests/DayLog.h"
 #include "holdinglists/CatalogueOutput.h"
 #include "holdinglists/tests/TestCollection.h"
+#include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/SingleInstance.h"
@@ -147,19 +148,28 @@ TEST_F(Mokuroku, FileOutputAndPrintWriteEveryHit) {
   Click(C("RBokani"));
   ChooseMenu(Item("N2"));
   Click(C("Bfile"));
-  const QStringList lines = Text(file).split("\r\n", Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 5);
-  EXPECT_EQ(lines[0], "蔵書目録　通算目録（全費目）");
-  EXPECT_TRUE(lines[4].startsWith("000003,,本三,")) << lines[4].toStdString();
+  // Every hit in the simple form, each line as written: the heading, the column headings, one line an item
+  // (no running number).
+  EXPECT_EQ(Text(file).split("\r\n", Qt::SkipEmptyParts),
+            (QStringList{"蔵書目録　通算目録（全費目）",
+                         "番号,登録番号,原簿番号,タイトル,著者,出版者,出版年,分類番号,図書記号,サイズ,価格,費目,受入年月日,受入書店",
+                         "000001,30,本一,,,,913,,,,1:図書費,2014 1 5,", "000002,20,本二,,,,007,,,,2:学級費,2014 3 1,",
+                         "000003,,本三,,,,400,,,,1:図書費,2015 1 1,"}));
   EXPECT_EQ(script.boxes().last().text, file + " に保存しました。");
-  // Print data in the detailed form; the workbook is missing, which is reported.
+  // The print data in the detailed form: the form, preview, kind, price basis and today; the school; two lines
+  // of column headings and two lines an item.
   ChooseMenu(Item("N2"));
   Click(C("RBosyousai"));
   ChooseMenu(Item("N2"));
   Click(C("Bprint"));
-  const QStringList print = Text(holdinglists::kMokuPrintDataPath).split("\r\n", Qt::SkipEmptyParts);
-  ASSERT_EQ(print.size(), 4 + 6);
-  EXPECT_EQ(print[1], "東小学校");
+  const QDate today = platform::Today();
+  EXPECT_EQ(Text(holdinglists::kMokuPrintDataPath).split("\r\n", Qt::SkipEmptyParts),
+            (QStringList{QStringLiteral("2,0,通算目録（全費目）,価格は定価,%1 %2 %3").arg(today.year()).arg(today.month()).arg(today.day()),
+                         "東小学校", "番号,登録番号,タイトル,巻次,著者,分類番号,ページ,定価,資料種別,費目,受入書店",
+                         ",原簿番号,シリーズ,出版年,出版者,図書記号,サイズ,価格,受入種別,受入年月日,ISBN",
+                         "000001,本一,,,913,,,1:図書,1:図書費,", "30,,,,,,,1:購入,2014 1 5,",
+                         "000002,本二,,,007,,,1:図書,2:学級費,", "20,,,,,,,1:購入,2014 3 1,",
+                         "000003,本三,,,400,,,1:図書,1:図書費,", ",,,,,,,1:購入,2015 1 1,"}));
   // A file that cannot be written is reported, and nothing says it was saved.
   script.PushPath(roots.data() + "/nowhere/x.csv").Push(ui::Answer::OK);
   Click(C("Bfile"));
@@ -186,6 +196,8 @@ TEST_F(Mokuroku, ModePanelSavesItsSettings) {
   EXPECT_EQ(form->Lselmode->text(), "統計抽出");
 }
 
+// A program that does not start is said, and the call is logged (a failure is never passed over in silence:
+// the catalogue looked as if nothing had been asked).
 TEST_F(Mokuroku, FailedStartOfTheRegistrationIsReported) {
   Click(C("CBnum"));
   Click(C("Bselect"));

@@ -314,6 +314,8 @@ TEST_F(Siryou, OutputListFileAndPrintData) {
   EXPECT_EQ(form->Loutnum->text(), "0");
 }
 
+// "選択を削除" takes the work line equal to the row, not the first line that contains its text (a row "57"
+// took the line "000157").
 TEST_F(Siryou, DeletingASelectedRowTakesThatWholeRow) {
   form->SetOutputItems({"02,タイトル"});
   ExtractNumbers("1", "2");

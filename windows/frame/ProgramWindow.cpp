@@ -32,6 +32,7 @@
 #include "ui/CutText.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/QtTexts.h"
 
 namespace lx::frame {
 namespace {
@@ -82,6 +83,8 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
   // Qt looks for the user's runtime folder when the application is made.
   platform::EnsureRuntimeFolder();
   QApplication app(argc, argv);
+  // Qt's own texts (file dialogs, an edit field's menu) in Japanese like the rest.
+  ui::LoadQtTranslations(app);
   // Plain message boxes carry the program's Japanese name, not its file name.
   if (!info.caption.isEmpty()) ui::SetProgramTitle(info.caption);
   // The main form, once made: close requests by caption are answered for it.

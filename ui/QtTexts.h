@@ -1,0 +1,14 @@
+#pragma once
+// Qt's own texts (the file dialog's captions and buttons, an edit field's right-click menu, the standard
+// buttons) in Japanese, as every other text of the suite: Qt's Japanese translations (qtbase_ja.qm, from
+// Qt's translations folder) are loaded into the application at its start, whatever the PC's locale.
+class QCoreApplication;
+class QTranslator;
+
+namespace lx::ui {
+
+// Installs Qt's Japanese translations into `app`; returns the translator (owned by `app`), or nullptr when
+// the translations are not installed (Qt's texts then stay English).
+QTranslator* LoadQtTranslations(QCoreApplication& app);
+
+}  // namespace lx::ui

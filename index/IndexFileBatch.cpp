@@ -150,10 +150,14 @@ bool IndexFileBatch::WriteOneUnlocked(const IndexFileKey& key, const Pending& p,
   // it missing (a clearing leaves every folder).
   const quint32 folder = p.key >> 7;
   const bool folderKnown = folders_.contains(folder) || (!made.folders.isEmpty() && made.folders.last() == folder);
-  int result = platform::CreateFileExclusive(native, p.lines);
+  const auto create = [&] {
+    return expectAbsent_ ? platform::CreateAbsentFileExclusive(native, p.lines)
+                         : platform::CreateFileExclusive(native, p.lines);
+  };
+  int result = create();
   if (result < 0 && errno == ENOENT && !folderKnown) {
     if (!MakeWordFolder(folderPath)) return false;
-    result = platform::CreateFileExclusive(native, p.lines);
+    result = create();
   }
   if (!folderKnown && result >= 0) made.folders.append(folder);
   if (result == 0) {
@@ -183,7 +187,13 @@ QList<int> IndexFileBatch::Flush() {
   // part writes them, as no two parts share a file.
   std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) { return a.key < b.key; });
   for (const Pending& p : std::as_const(pending_)) slotOf_[p.key] = -1;
-  const std::size_t parts = lockSession_ ? 1 : platform::PartsFor(std::size_t(pending_.size()), 64, 8);
+  // On a share a file's writing is a few round trips, which the share answers side by side: there the parts
+  // run on lanes of their own, many more than the processors.
+  const bool onLanes = !lockSession_ && platform::OnNetworkFolder(root_);
+  const std::size_t parts =
+      lockSession_ ? 1
+      : onLanes    ? std::clamp<std::size_t>(std::size_t(pending_.size()) / 16, 1, platform::CallLanes::kLanes)
+                   : platform::PartsFor(std::size_t(pending_.size()), 64, 8);
   std::vector<qsizetype> from(parts + 1, pending_.size());
   from[0] = 0;
   for (std::size_t i = 1; i < parts; ++i) {
@@ -192,12 +202,18 @@ QList<int> IndexFileBatch::Flush() {
     from[i] = at;
   }
   std::vector<Made> made(parts);
-  platform::RunInParts(parts, [&](std::size_t part) {
+  const auto writePart = [&](std::size_t part) {
     for (qsizetype i = from[part]; i < from[part + 1]; ++i) {
       if (WriteOne(pending_[i], made[part])) ++made[part].written;
       else made[part].failed.append(pending_[i].firstNumber);
     }
-  });
+  };
+  if (onLanes) {
+    if (!lanes_) lanes_ = std::make_unique<platform::CallLanes>();
+    lanes_->Run(qsizetype(parts), [&](qsizetype part) { writePart(std::size_t(part)); });
+  } else {
+    platform::RunInParts(parts, writePart);
+  }
   QList<int> failed;
   for (const Made& m : made) {
     for (const quint32 f : m.folders) folders_.insert(f);

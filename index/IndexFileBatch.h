@@ -15,9 +15,11 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 #include "frame/Session.h"
+#include "platform/CallLanes.h"
 #include "store/collection/IndexWordFile.h"
 
 namespace lx::index {
@@ -57,6 +59,9 @@ class IndexFileBatch {
   QList<int> Flush();
 
   int filesWritten() const { return filesWritten_; }
+  // The index was cleared just before (a rebuild from scratch): a file met for the first time is made at
+  // once, without looking whether it is there first; one there all the same is still found and merged.
+  void ExpectAbsentFiles() { expectAbsent_ = true; }
 
  private:
   struct Pending {
@@ -86,6 +91,8 @@ class IndexFileBatch {
   int filesWritten_ = 0;
   QString root_;                  // native path of \LXBASEIDX
   std::atomic<bool> rootMade_ = false;
+  bool expectAbsent_ = false;
+  std::unique_ptr<platform::CallLanes> lanes_;  // the parts of a flush to a share without locks
 };
 
 }  // namespace lx::index

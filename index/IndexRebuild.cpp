@@ -3,16 +3,22 @@
 #include <QDir>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
+#include <unistd.h>
+
 #include "frame/OpLog.h"
 #include "index/IndexFileBatch.h"
 #include "store/collection/IndexWordFile.h"
+#include "platform/CallLanes.h"
 #include "platform/Clock.h"
+#include "platform/FolderListings.h"
 #include "platform/Files.h"
 #include "platform/Parts.h"
 #include "platform/Paths.h"
@@ -40,6 +46,22 @@ QList<int> NumberedEntries(const QString& native, QDir::Filters filter) {
     bool ok = false;
     const int v = name.toInt(&ok);
     if (ok && v >= 0 && v <= 127 && QString::number(v) == name) out.append(v);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The same from one reading of the folder kept in no memo (a clearing changes the folder at once), the
+// entries of one kind: folders, or files (hidden ones included).
+QList<int> NumberedFolderEntries(const QString& native, platform::EntryKind kind) {
+  QList<platform::ListedEntry> entries;
+  platform::ReadFolderEntries(native, entries);
+  QList<int> out;
+  for (const platform::ListedEntry& e : std::as_const(entries)) {
+    if (e.kind != kind) continue;
+    bool ok = false;
+    const int v = e.name.toInt(&ok);
+    if (ok && v >= 0 && v <= 127 && QString::number(v) == e.name) out.append(v);
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -159,19 +181,43 @@ QString Place(int f, int r) { return QString::number(f) + QLatin1Char('/') + QSt
 int ClearSearchIndex(frame::Session& session, const RebuildProgress& progress) {
   frame::AppendOpLog(session, 0, Code(2), QStringLiteral("インデックス初期化"), QStringLiteral("-"));
   const QString root = platform::MapPath(kIndexRoot);
-  int deleted = 0;
-  for (const int i : NumberedEntries(root, QDir::Dirs)) {
-    const QString iPath = root + QLatin1Char('/') + QString::number(i);
-    for (const int j : NumberedEntries(iPath, QDir::Dirs)) {
-      if (progress.folder)
-        progress.folder(kIndexRoot + QLatin1Char('\\') + QString::number(i) + QLatin1Char('\\') + QString::number(j));
-      if (progress.pump) progress.pump();
-      const QString jPath = iPath + QLatin1Char('/') + QString::number(j);
-      for (const int k : NumberedEntries(jPath, QDir::Files | QDir::Hidden | QDir::System))
-        if (QFile::remove(jPath + QLatin1Char('/') + QString::number(k))) ++deleted;
-    }
+  // On a share every listing and removal is a round trip: the folders are listed, and their files removed,
+  // side by side on lanes, each lane over whole folders (a folder's removals wait for one another in the
+  // share's client anyway). On local disk one after another, as the calls take microseconds.
+  std::unique_ptr<platform::CallLanes> lanes;
+  if (platform::OnNetworkFolder(root)) lanes = std::make_unique<platform::CallLanes>();
+  const auto run = [&](qsizetype n, const std::function<void(qsizetype)>& work) {
+    if (lanes) lanes->Run(n, work);
+    else
+      for (qsizetype x = 0; x < n; ++x) work(x);
+  };
+  const QList<int> firsts = NumberedEntries(root, QDir::Dirs);
+  QList<QList<int>> seconds(firsts.size());
+  run(firsts.size(), [&](qsizetype x) {
+    seconds[x] = NumberedFolderEntries(root + QLatin1Char('/') + QString::number(firsts[x]), platform::EntryKind::Folder);
+  });
+  struct WordFolder {
+    int i, j;
+  };
+  QList<WordFolder> folders;
+  for (qsizetype x = 0; x < firsts.size(); ++x)
+    for (const int j : std::as_const(seconds[x])) folders.append(WordFolder{firsts[x], j});
+  std::atomic<int> deleted{0};
+  // The window hears of the work a step at a time: a folder at a time here, a lane's round of folders there.
+  const qsizetype step = lanes ? qsizetype(platform::CallLanes::kLanes) * 4 : 1;
+  for (qsizetype from = 0; from < folders.size(); from += step) {
+    if (progress.folder)
+      progress.folder(kIndexRoot + QLatin1Char('\\') + QString::number(folders[from].i) + QLatin1Char('\\') +
+                      QString::number(folders[from].j));
+    if (progress.pump) progress.pump();
+    run(std::min(step, folders.size() - from), [&](qsizetype x) {
+      const WordFolder& f = folders[from + x];
+      const QString jPath = root + QLatin1Char('/') + QString::number(f.i) + QLatin1Char('/') + QString::number(f.j);
+      for (const int k : NumberedFolderEntries(jPath, platform::EntryKind::File))
+        if (::unlink(QFile::encodeName(jPath + QLatin1Char('/') + QString::number(k)).constData()) == 0) ++deleted;
+    });
   }
-  return deleted;
+  return deleted.load();
 }
 
 int RebuildIndexRange(frame::Session& session, int start, int end, const RebuildOptions& options,
@@ -183,6 +229,7 @@ int RebuildIndexRange(frame::Session& session, int start, int end, const Rebuild
   const QString singleKanjiText = dictionaries.tankanzi.join(QLatin1Char('\n'));
   RecordFileSet records;
   IndexFileBatch batch;
+  if (options.cleared) batch.ExpectAbsentFiles();
   const auto failed = [&](const QList<int>& numbers) {
     for (const int n : numbers) {
       frame::AppendOpLog(session, 1, Code(6), QStringLiteral("インデックス作成失敗！"), QString::number(n));

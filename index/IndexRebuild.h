@@ -38,6 +38,7 @@ struct RebuildOptions {
   BuildItemSwitches items = StandardBuildItems();
   bool singleKanji = true;     // CBtankanzi
   bool quiet = false;          // CBnoMSG
+  bool cleared = false;        // the index was cleared just before: its files are made, not looked for first
 };
 
 // What the window shows while the work runs; any may be unset.

@@ -35,8 +35,9 @@ EntryKind KindOf(mode_t mode) {
   return EntryKind::Other;
 }
 
-// One reading of the folder's entries; false when it cannot be opened.
-bool ReadEntries(const QString& nativeFolder, QList<ListedEntry>& entries) {
+}  // namespace
+
+bool ReadFolderEntries(const QString& nativeFolder, QList<ListedEntry>& entries) {
   entries.clear();
   DIR* dir = ::opendir(QFile::encodeName(nativeFolder).constData());
   if (!dir) return false;
@@ -61,6 +62,8 @@ bool ReadEntries(const QString& nativeFolder, QList<ListedEntry>& entries) {
   ::closedir(dir);
   return true;
 }
+
+namespace {
 
 bool Settled(const FileStamp& stamp) {
   timespec now{};
@@ -109,7 +112,7 @@ bool ListEntriesKept(const QString& nativeFolder, QList<ListedEntry>& entries, b
     entries = it->entries;
     return true;
   }
-  if (!ReadEntries(nativeFolder, entries)) {
+  if (!ReadFolderEntries(nativeFolder, entries)) {
     listings.remove(nativeFolder);
     return false;
   }
@@ -154,7 +157,7 @@ QList<QList<ListedEntry>> ListFoldersAhead(const QStringList& nativeFolders, std
       Read& r = reads[i];
       r.stamped = FolderStampOf(folder, r.stamp);
       if (!r.stamped || keptAsIs(i)) continue;
-      r.listed = ReadEntries(folder, r.entries);
+      r.listed = ReadFolderEntries(folder, r.entries);
     }
   });
   for (size_t i = 0; i < reads.size(); ++i) {

@@ -40,6 +40,9 @@ QStringList ListedFolders(const QString& nativeFolder);
 // folder, one otherwise) and keeps their listings in this thread's memo, so that the listings asked for next
 // cost a stat each. The listings, in the folders' order (a missing folder's empty).
 QList<QList<ListedEntry>> ListFoldersAhead(const QStringList& nativeFolders, std::size_t parts = 0);
+// One reading of the folder's entries now, kept in no memo: for a folder read once and then changed at once
+// (a clearing that removes what it lists). False when the folder cannot be opened.
+bool ReadFolderEntries(const QString& nativeFolder, QList<ListedEntry>& entries);
 // Forgets the listings of this thread.
 void ForgetListings();
 

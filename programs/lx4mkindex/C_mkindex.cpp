@@ -154,6 +154,7 @@ RebuildResult RunRebuild(CMkindex& program, const RebuildRequest& r, RebuildView
   options.items = r.items;
   options.singleKanji = r.singleKanji;
   options.quiet = r.quiet;
+  options.cleared = r.initial;
   index::RebuildProgress progress = view.progress;
   progress.counts = [&view](qint64 indexCount, int processed) {
     view.indexCountText = QString::number(indexCount);

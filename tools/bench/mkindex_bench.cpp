@@ -7,7 +7,11 @@
 //
 //   build/bin/mkindex_bench [N ...]           (default 10000 100000)
 //   build/bin/mkindex_bench --root DATA       clears and rebuilds the index of an existing data folder (a
-//                                             copy of a school's: its dictionaries, numbers 1 to the last)
+//                                             copy of a school's: its dictionaries, numbers 1 to the last),
+//                                             each step timed, with its round trips on the share stand-in
+//   build/bin/mkindex_bench --layout DATA N   writes a collection of N materials with its dictionaries and
+//                                             index into DATA, for --root over a copy on the share
+//                                             (tools/bench/mkindex_share.sh)
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -33,6 +37,7 @@
 #include "store/collection/SyosiRecords.h"
 #include "tools/bench/Fts5Anchor.h"
 #include "tools/bench/SyntheticCollection.h"
+#include "tools/bench/TripCount.h"
 
 using namespace lx::store;
 
@@ -158,11 +163,25 @@ int RebuildExistingRoot(const QString& data) {
   lx::index::LoadIndexDictionaries(dictionaries);
   QStringList errors, unadopted;
   lx::index::RebuildCounters counters;
+  const lx::bench::TripCount trips(data);
+  const qint64 trips0 = trips.Now();
   QElapsedTimer t;
   t.start();
-  lx::index::ClearSearchIndex(session);
-  lx::index::RebuildIndexRange(session, 1, ebase.lastMaterialNumber, {}, dictionaries, errors, unadopted, counters);
+  const int removed = lx::index::ClearSearchIndex(session);
+  const qint64 clearMs = t.elapsed(), trips1 = trips.Now();
+  const QMap<QByteArray, qint64> kinds1 = trips.Kinds();
+  lx::index::RebuildOptions options;
+  options.cleared = true;
+  lx::index::RebuildIndexRange(session, 1, ebase.lastMaterialNumber, options, dictionaries, errors, unadopted, counters);
   const qint64 ms = t.elapsed();
+  if (trips.counting())
+    std::printf("clear %lld ms (%d files removed, %lld round trips), rebuild %lld ms (%lld round trips)\n",
+                static_cast<long long>(clearMs), removed, static_cast<long long>(trips1 - trips0),
+                static_cast<long long>(ms - clearMs), static_cast<long long>(trips.Now() - trips1));
+  if (trips.counting()) std::printf("  the rebuild's trips: %s\n", trips.KindsSince(kinds1).constData());
+  else
+    std::printf("clear %lld ms (%d files removed), rebuild %lld ms\n", static_cast<long long>(clearMs), removed,
+                static_cast<long long>(ms - clearMs));
   const IndexFiles files = ReadIndexFiles();
   std::printf("materials %7d: rebuild %7lld ms, %lld index lines in %lld files (%lld bytes), %d error lines, "
               "%lld unadopted kanji; index digest %s\n",
@@ -174,9 +193,35 @@ int RebuildExistingRoot(const QString& data) {
 
 }  // namespace
 
+// Writes a collection of `count` materials, its dictionaries and its index into the data folder `data`.
+int WriteLayout(const QString& data, int count) {
+  QTemporaryDir local;
+  if (!local.isValid() || !QDir().mkpath(data + QStringLiteral("/LXBASEGYO/LXI"))) return 1;
+  qputenv("LX_DATA_ROOT", data.toLocal8Bit());
+  qputenv("LX_LOCAL_ROOT", local.path().toLocal8Bit());
+  lx::frame::Session session;
+  QList<lx::bench::AnchorText> texts;
+  EbaseRecord ebase;
+  if (!WriteCollection(session, count, texts) ||
+      WriteEbase(session, count, (count - 1) / kSlotsPerFile, (count - 1) % kSlotsPerFile, false, ebase) != 0)
+    return 1;
+  WriteDictionaries();
+  lx::index::IndexDictionaries dictionaries;
+  lx::index::LoadIndexDictionaries(dictionaries);
+  QStringList errors, unadopted;
+  lx::index::RebuildCounters counters;
+  lx::index::RebuildIndexRange(session, 1, count, {}, dictionaries, errors, unadopted, counters);
+  const IndexFiles files = ReadIndexFiles();
+  std::printf("laid out: %d materials, %lld index word files; index digest %s\n", count,
+              static_cast<long long>(files.files), files.digest.constData());
+  return 0;
+}
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc == 3 && QByteArray(argv[1]) == "--root") return RebuildExistingRoot(QString::fromLocal8Bit(argv[2]));
+  if (argc == 4 && QByteArray(argv[1]) == "--layout")
+    return WriteLayout(QString::fromLocal8Bit(argv[2]), qBound(1, QString::fromLocal8Bit(argv[3]).toInt(), 999000));
   QList<int> sizes;
   for (int i = 1; i < argc; ++i) sizes << qBound(1, QString::fromLocal8Bit(argv[i]).toInt(), 999000);
   if (sizes.isEmpty()) sizes = {10000, 100000};
@@ -201,7 +246,9 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     lx::index::ClearSearchIndex(session);
-    lx::index::RebuildIndexRange(session, 1, count, {}, dictionaries, errors, unadopted, counters);
+    lx::index::RebuildOptions fromScratch;
+    fromScratch.cleared = true;
+    lx::index::RebuildIndexRange(session, 1, count, fromScratch, dictionaries, errors, unadopted, counters);
     const qint64 ms = t.elapsed();
     const IndexFiles first = ReadIndexFiles();
     // A second rebuild over the index just written, without clearing: every file is read and merged.

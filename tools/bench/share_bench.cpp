@@ -38,33 +38,13 @@
 #include "tools/bench/BenchLayouts.h"
 #include "tools/bench/CallMarks.h"
 #include "tools/bench/SyntheticForm.h"
+#include "tools/bench/TripCount.h"
 
 namespace {
 
 namespace circ = lx::circulation;
 
-// The round trips the share stand-in answered so far (-1 when the data folder is no such mount), read from
-// its count file kept open: opening it again would cost a look-up of the mount's root, which the share counts
-// when it caches no names.
-class TripCount {
- public:
-  explicit TripCount(const QString& data)
-      : fd_(::open(QFile::encodeName(data + QStringLiteral("/.slowfs-count")).constData(), O_RDONLY | O_CLOEXEC)) {}
-  ~TripCount() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  TripCount(const TripCount&) = delete;
-  TripCount& operator=(const TripCount&) = delete;
-  qint64 Now() const {
-    char text[64] = {};
-    if (fd_ < 0 || ::pread(fd_, text, sizeof text - 1, 0) <= 0) return -1;
-    const QByteArray first = QByteArray(text).split('\n').value(0);
-    return first.startsWith("total ") ? first.mid(6).trimmed().toLongLong() : -1;
-  }
-
- private:
-  int fd_;
-};
+using lx::bench::TripCount;
 
 struct Row {
   const char* label;

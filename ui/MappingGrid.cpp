@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include "platform/CommaText.h"
 
@@ -22,7 +23,10 @@ MappingGrid::MappingGrid(const QStringList& items, QWidget* parent) : QTableWidg
   item(1, 0)->setText(QStringLiteral("対応番号"));
   item(2, 0)->setText(QStringLiteral("読込んだデータ"));
   for (int c = 0; c < items.size() && c + 1 < 30; ++c) item(0, c + 1)->setText(items[c]);
-  setFixedHeight(3 * 18 + 24);
+  // Three whole rows and the horizontal scroll bar below them, whatever the style's sizes.
+  const int row = qMax(18, verticalHeader()->minimumSectionSize());
+  verticalHeader()->setDefaultSectionSize(row);
+  setFixedHeight(3 * row + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height());
   connect(this, &QTableWidget::cellClicked, this, [this](int r, int c) { Click(r, c); });
 }
 

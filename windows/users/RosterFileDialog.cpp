@@ -98,4 +98,11 @@ void RosterFileDialog::OrderTabsByLayout() {
   }
 }
 
+void RosterFileDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  const int need = layout_->hasHeightForWidth() ? layout_->minimumHeightForWidth(width()) : 0;
+  if (need > minimumHeight()) setMinimumHeight(need);
+  if (need > height()) resize(width(), need);
+}
+
 }  // namespace lx::userforms

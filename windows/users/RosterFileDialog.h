@@ -51,6 +51,8 @@ class RosterFileDialog : public QDialog {
   // Tab moves through the controls in the order the window lays them out (the program calls this when its
   // layout is complete).
   void OrderTabsByLayout();
+  // Shown at least as high as its wrapped captions need at its width, so that no caption lies over the grid.
+  void showEvent(QShowEvent* event) override;
 
   QVBoxLayout* layout_ = nullptr;
   QHBoxLayout* kindRow_ = nullptr;  // the program adds its own controls after the grade panel

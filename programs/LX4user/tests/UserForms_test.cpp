@@ -514,6 +514,13 @@ TEST_F(UserForms, TheRosterAndMypageDialogsCarryTheirTextsByName) {
         {"Ltaiouhint", QStringLiteral("１行目の項目名をクリックした直後に、３行目のデータからその項目に対応するデータをクリックして下さい。")},
     };
     for (const auto& [name, text] : captions) EXPECT_EQ(Child<QLabel>(&f, name)->text(), text) << name;
+    // The grid shows its three rows and its scroll bar, and the hint below it is whole and clear of it.
+    QLabel* hint = Child<QLabel>(&f, "Ltaiouhint");
+    const QRect grid(f.SGtaiou->mapTo(&f, QPoint(0, 0)), f.SGtaiou->size());
+    const QRect below(hint->mapTo(&f, QPoint(0, 0)), hint->size());
+    EXPECT_FALSE(grid.intersects(below));
+    EXPECT_GE(hint->height(), hint->heightForWidth(hint->width()));
+    EXPECT_GE(f.SGtaiou->viewport()->height(), f.SGtaiou->rowViewportPosition(2) + f.SGtaiou->rowHeight(2));
     QLabel* v3 = Child<QLabel>(&f, "Lv3setumei");
     EXPECT_TRUE(v3->isVisible());
     Choose(f.CBusersyubetu, 3);  // ファイルで指定: no V3 preset
@@ -749,17 +756,17 @@ TEST(UserDialogState, TheRosterDialogKeepsItsPlace) {
   platform::TestRoots roots;
   ui::TestScript script;
   BaseSettings();
-  Put("C:\\LX4LENV\\LXZ\\lxz_user_2.txt", Crlf({"700", "560", "30", "40"}));
+  Put("C:\\LX4LENV\\LXZ\\lxz_user_2.txt", Crlf({"700", "620", "30", "40"}));
   CUser program;
   TMainForm form(program);
   ASSERT_TRUE(ShowStarted(form.FileDialog));
   EXPECT_EQ(form.FileDialog->width(), 700);
-  EXPECT_EQ(form.FileDialog->height(), 560);
+  EXPECT_EQ(form.FileDialog->height(), 620);
   // Sized and moved by hand (not below the room its controls take), then closed.
-  form.FileDialog->resize(760, 580);
+  form.FileDialog->resize(760, 640);
   form.FileDialog->move(50, 60);
   form.FileDialog->done(0);
-  EXPECT_EQ(Read("C:\\LX4LENV\\LXZ\\lxz_user_2.txt"), Crlf({"760", "580", "50", "60"}));
+  EXPECT_EQ(Read("C:\\LX4LENV\\LXZ\\lxz_user_2.txt"), Crlf({"760", "640", "50", "60"}));
   EXPECT_FALSE(QFile::exists(platform::MapPath("C:\\LX4LENV\\LXZ\\lxz_user_3.txt")));
 }
 

@@ -16,11 +16,6 @@ namespace {
 
 QString Native(QChar drive, const QString& name) { return platform::MapPath(MediumPath(drive, name)); }
 
-// A text file of the medium: missing, unreadable or past kMaxMediumTextBytes (the medium comes from outside
-// the data folder; a run's scan list of a whole collection takes a few megabytes) reads as not there.
-bool LoadMediumText(const QString& nativePath, QStringList& lines) {
-  return platform::LoadBoundedTextLines(nativePath, lines, kMaxMediumTextBytes, kMaxMediumTextLines) == 0;
-}
 
 // The integer value of the leading digits of a text (0 without any).
 int LeadingNumber(const QString& text) {
@@ -35,7 +30,23 @@ QString Pad2(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0
 
 }  // namespace
 
-QStringList SplitFields(const QString& line) { return line.split(QLatin1Char(',')); }
+// A run's scan list of a whole collection takes a few megabytes.
+bool LoadMediumText(const QString& nativePath, QStringList& lines) {
+  return platform::LoadBoundedTextLines(nativePath, lines, kMaxMediumTextBytes, kMaxMediumTextLines) == 0;
+}
+
+QStringList SplitFields(const QString& line) {
+  QStringList fields;
+  qsizetype from = 0;
+  while (fields.size() < kMaxMediumFields - 1) {
+    const qsizetype comma = line.indexOf(QLatin1Char(','), from);
+    if (comma < 0) break;
+    fields.append(line.mid(from, comma - from));
+    from = comma + 1;
+  }
+  fields.append(line.mid(from));
+  return fields;
+}
 
 QString MediumPath(QChar drive, const QString& name) {
   return QString(drive.toUpper()) + QStringLiteral(":\\") + name;

@@ -94,8 +94,14 @@ struct CautionFlags {
   bool subjectRoom = false;
 };
 
-// The medium's comma lines are split at every comma, never quoted; blanks stay inside their field.
+// The medium's comma lines are split at every comma, never quoted; blanks stay inside their field. A line of
+// more than kMaxMediumFields fields keeps the rest, commas and all, in its last field: no reader of the
+// medium's lines uses more than a dozen, and a line of millions of commas stays one text.
+inline constexpr qsizetype kMaxMediumFields = 32;
 QStringList SplitFields(const QString& line);
+// A text file of the medium (native path): false when missing, unreadable or past kMaxMediumTextBytes or
+// kMaxMediumTextLines (the medium comes from outside the data folder), which reads as not there.
+bool LoadMediumText(const QString& nativePath, QStringList& lines);
 
 // The block numbers of a medium's block list (non-empty lines, as decimal numbers). 0 read; -1 missing.
 int ReadCheckBlockList(QChar drive, QList<int>& blocks, QStringList* lines = nullptr);

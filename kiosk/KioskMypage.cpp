@@ -6,6 +6,8 @@
 #include <QHash>
 
 #include "frame/HaitaLock.h"
+#include "frame/OpLog.h"
+#include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "search/KioskSearch.h"
@@ -147,6 +149,23 @@ int OpenMypage(const QString& userId, const QString& account, const QString& pas
   page.password = password;
   page.path = path;
   return page.state != 0 ? 2 : 1;
+}
+
+int OpenMypageAtKiosk(frame::Session& session, int programCode, const QString& userId, const QString& account,
+                      const QString& password, KioskMypage& page) {
+  const int r = OpenMypage(userId, account, password, page);
+  if (r >= 0) return r;
+  // The typed values cut and without commas, so that they can neither split nor grow the log line.
+  const auto typed = [](const QString& text) {
+    QString t = text.left(40);
+    t.replace(QLatin1Char(','), QChar(0xFF0C));
+    return t;
+  };
+  frame::AppendOpLog(session, 1, frame::EventCode(programCode, 99), QStringLiteral("マイページ認証失敗"),
+                     QStringLiteral("id=") + typed(userId) + QStringLiteral(" user=") + typed(account) +
+                         QStringLiteral(" result=") + QString::number(r));
+  platform::Sleep(kMypageFailureWaitMs);
+  return r;
 }
 
 QStringList MypagePageLines(const KioskMypage& page, const QStringList& recordLines) {

@@ -39,6 +39,13 @@ struct KioskMypage {
 // account name or no folder of it; -3 no file, or damaged (no account line, or one without exactly four
 // fields); -4 an account line does not match the typed values. `page.message` gets the message to show.
 int OpenMypage(const QString& userId, const QString& account, const QString& password, KioskMypage& page);
+// OpenMypage as the kiosk's window opens a page: a failed attempt (a negative result) is logged in the
+// operation log (event <program>099 "マイページ認証失敗", with the ID and the account name as typed, cut and
+// without commas, never the password) and is followed by a wait of kMypageFailureWaitMs, so that guesses at a
+// page's password or at which account goes with an ID are slowed. The results and messages stay OpenMypage's.
+inline constexpr int kMypageFailureWaitMs = 1000;
+int OpenMypageAtKiosk(frame::Session& session, int programCode, const QString& userId, const QString& account,
+                      const QString& password, KioskMypage& page);
 
 // The page's lines as saved: "0,1", the account line (its password hashed), "2,<nickname>", then the
 // reading record lines "9,..." (records without their running number). Empty when no hash could be made.

@@ -126,6 +126,16 @@ TEST_F(CheckMediumTest, RecordsAreScannedInPlaceAndUndone) {
   EXPECT_FALSE(QFile::exists(Drive() + "/LX4TENKEN.4"));
 }
 
+// A medium line of a million commas stays a few texts (it made a million, past 256 MB for a 9 MB file);
+// lines of the fields the medium's readers use split as they stand.
+TEST(SplitFieldsTest, ALineOfMillionsOfCommasStaysAFewTexts) {
+  const QStringList f = SplitFields(QString(1 << 20, QLatin1Char(',')));
+  ASSERT_EQ(f.size(), kMaxMediumFields);
+  EXPECT_EQ(f.last().size(), (1 << 20) - (kMaxMediumFields - 1));
+  EXPECT_EQ(SplitFields(QStringLiteral("7,1,0,,0")), (QStringList{"7", "1", "0", "", "0"}));
+  EXPECT_EQ(SplitFields(QString()), QStringList{QString()});
+}
+
 // A prepared medium whose block file is a link to another file: the scan writes nothing there.
 TEST_F(CheckMediumTest, AScanNeverWritesThroughALinkedBlockFile) {
   const QString outside = roots.base() + "/outside.bin";

@@ -11,6 +11,9 @@
 
 #include "kiosk/KioskLoan.h"
 #include "kiosk/KioskMypage.h"
+#include "frame/OpLog.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
@@ -48,6 +51,36 @@ class KioskMypageTest : public ::testing::Test {
   platform::TestRoots roots;
   frame::Session session;
 };
+
+// Ten wrong passwords at the kiosk: each is logged without the password and waited for a second; the
+// results stay those of the opening, and a right password then opens at once.
+TEST_F(KioskMypageTest, FailedOpeningsAreLoggedAndWaitedFor) {
+  PutPage({QStringLiteral("0,0"), QStringLiteral("1,") + kId + QLatin1Char(',') + kAccount + QLatin1Char(',') +
+                                      store::users::HashMypagePassword(kAccount, kAccount)});
+  const QDateTime start(QDate(2026, 12, 29), QTime(10, 0));
+  platform::SetTestClock(start);
+  frame::ReadLogSettings(session, 1);
+  KioskMypage page;
+  for (int k = 0; k < 10; ++k) {
+    const QString guess = QStringLiteral("guess%1").arg(k);
+    const int expected = k < 8 ? -4 : k == 8 ? -3 : -2;
+    const QString id = k == 8 ? QStringLiteral("1012150099") : kId;
+    const QString account = k == 9 ? QStringLiteral("zzz") : kAccount;
+    EXPECT_EQ(OpenMypageAtKiosk(session, 1, id, account, guess, page), expected) << k;
+    EXPECT_EQ(platform::Now(), start.addMSecs((k + 1) * kMypageFailureWaitMs)) << k;
+  }
+  EXPECT_EQ(page.message, kMypageNotCreated);
+  EXPECT_EQ(OpenMypageAtKiosk(session, 1, kId, kAccount, kAccount, page), 1);
+  EXPECT_EQ(platform::Now(), start.addMSecs(10 * kMypageFailureWaitMs));  // an opening waits for nothing
+  QFile log(roots.data() + "/LXBASEGYO/LXLGS/20261229.log");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString text = platform::FromCp932(log.readAll());
+  EXPECT_EQ(text.count(QStringLiteral("マイページ認証失敗,001099,id=1012150034 user=abc result=-4")), 8) << text.toStdString();
+  EXPECT_EQ(text.count(QStringLiteral("マイページ認証失敗,001099,id=1012150099 user=abc result=-3")), 1);
+  EXPECT_EQ(text.count(QStringLiteral("マイページ認証失敗,001099,id=1012150034 user=zzz result=-2")), 1);
+  EXPECT_FALSE(text.contains(QStringLiteral("guess")));
+  platform::ClearTestClock();
+}
 
 TEST_F(KioskMypageTest, OpeningResultsAndTheirMessages) {
   KioskMypage page;

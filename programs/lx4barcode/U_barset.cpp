@@ -28,6 +28,7 @@
 #include "barcodes/BarlabelRecord.h"
 #include "barcodes/BarnumList.h"
 #include "barcodes/LabelLayout.h"
+#include "platform/ChosenFile.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
@@ -398,8 +399,9 @@ void TMainForm::CBlabelfileClick() {
     return;
   }
   QStringList lines;
-  if (platform::LoadTextLines(c.path, lines) != 0) {
-    ui::ShowMessage(this, QStringLiteral("ファイルを読み込めませんでした！\n") + c.path);
+  if (const int read = platform::LoadChosenTextFile(c.path, lines); read != 0) {
+    ui::ShowMessage(this, read == -2 ? platform::kChosenFileTooLargeText
+                                     : QStringLiteral("ファイルを読み込めませんでした！\n") + c.path);
     CBlabelfile->setChecked(false);
     return;
   }
@@ -589,8 +591,9 @@ void TMainForm::BreffileClick() {
   QDir::setCurrent(startDir_);
   if (!c.ok) return;
   QStringList lines;
-  if (platform::LoadTextLines(c.path, lines) != 0) {
-    ui::ShowMessage(this, QStringLiteral("ファイルを読み込めませんでした！\n") + c.path);
+  if (const int read = platform::LoadChosenTextFile(c.path, lines); read != 0) {
+    ui::ShowMessage(this, read == -2 ? platform::kChosenFileTooLargeText
+                                     : QStringLiteral("ファイルを読み込めませんでした！\n") + c.path);
     return;
   }
   CLBuser->clear();

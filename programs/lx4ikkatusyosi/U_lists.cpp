@@ -6,6 +6,7 @@
 #include "FormParts.h"
 #include "U_ikkatu.h"
 #include "U_kobetu.h"
+#include "platform/ChosenFile.h"
 #include "platform/SettingsText.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
@@ -144,8 +145,8 @@ void TMainForm::BnumfileClick() {
   const ui::FileChoice c = ui::OpenFileDialog(this, o);
   if (!c.ok) return;
   QStringList lines;
-  if (platform::LoadTextLines(c.path, lines) != 0) {
-    ui::ShowMessage(this, QStringLiteral("指定したファイルを見つかりません！"));
+  if (const int read = platform::LoadChosenTextFile(c.path, lines); read != 0) {
+    ui::ShowMessage(this, read == -2 ? platform::kChosenFileTooLargeText : QStringLiteral("指定したファイルを見つかりません！"));
     return;
   }
   QString message;

@@ -602,7 +602,7 @@ void TMainForm::BmypageokClick() {
 
 int TMainForm::OpenMypageDialog(const QString& id, const QString& account, const QString& password, int opener) {
   kiosk::KioskMypage page;
-  const int r = kiosk::OpenMypage(id, account, password, page);
+  const int r = kiosk::OpenMypageAtKiosk(program_.session, InfoProgramInfo().code, id, account, password, page);
   QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : this;
   if (r < 0) {
     ui::ShowMessage(over, page.message);

@@ -27,6 +27,7 @@
 #include "frame/SchoolSettings.h"
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
+#include "platform/ChosenFile.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
@@ -357,7 +358,10 @@ void TMainForm::FormCreate() {
 
 bool TMainForm::OpenTextFile(const QString& path) {
   QStringList lines;
-  if (platform::LoadTextLines(path, lines) != 0) return false;  // read whole, however many lines
+  if (const int read = platform::LoadChosenTextFile(path, lines); read != 0) {
+    if (read == -2) ui::ShowMessage(this, platform::kChosenFileTooLargeText);
+    return false;
+  }
   Efilename->setText(path);
   lines_ = lines;
   LBdata->blockSignals(true);

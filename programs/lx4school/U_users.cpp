@@ -15,6 +15,7 @@
 
 #include "U_web.h"
 #include "menus/MakerPages.h"
+#include "platform/ChosenFile.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
@@ -558,7 +559,10 @@ void TUserDialog::LimportClick() {
   const ui::FileChoice c = ui::OpenFileDialog(this, o);
   if (!c.ok) return;
   QStringList lines;
-  if (platform::LoadTextLines(c.path, lines) != 0) return;
+  if (const int read = platform::LoadChosenTextFile(c.path, lines); read != 0) {
+    if (read == -2) ui::ShowMessage(this, platform::kChosenFileTooLargeText);
+    return;
+  }
   lines.removeAll(QString());
   SetSchools(lines);
   ui::ShowMessage(this, QStringLiteral("インポートデータは、画面のリストに反映されますが\n「ローカルのグループファイルを更新」しなければ有効になりません。"));

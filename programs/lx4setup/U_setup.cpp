@@ -17,6 +17,7 @@
 
 #include "menus/MakerPages.h"
 #include "menus/WebBuildList.h"
+#include "platform/ChosenFile.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -491,8 +492,8 @@ void TMainForm::BusgroupClick() {
   const ui::FileChoice choice = ui::OpenFileDialog(this, o);
   if (!choice.ok) return;
   QStringList lines;
-  if (platform::LoadTextLines(choice.path, lines) != 0) {
-    ui::ShowMessage(this, choice.path + QStringLiteral(" を読み込めませんでした。"));
+  if (const int read = platform::LoadChosenTextFile(choice.path, lines); read != 0) {
+    ui::ShowMessage(this, read == -2 ? platform::kChosenFileTooLargeText : choice.path + QStringLiteral(" を読み込めませんでした。"));
     return;
   }
   if (lines.isEmpty()) return;

@@ -490,9 +490,9 @@ namespace {
 // Lines 0 and 10 of a medium's base file: the creation date and the last check.
 bool ReadMediumDates(QChar drive, QString& makeDate, QString& lastCheck) {
   QStringList lines;
-  if (platform::LoadTextLines(platform::MapPath(tenken::MediumPath(drive, tenken::kCheckBaseFile)), lines) != 0) return false;
+  if (!tenken::LoadMediumText(platform::MapPath(tenken::MediumPath(drive, tenken::kCheckBaseFile)), lines)) return false;
   for (const QString& l : lines) {
-    const QStringList f = l.split(QLatin1Char(','));
+    const QStringList f = tenken::SplitFields(l);
     if (f.size() < 2) continue;
     if (f[0] == QLatin1String("0")) makeDate = f[1];
     if (f[0] == QLatin1String("10")) lastCheck = f[1];

@@ -291,14 +291,14 @@ void TSyousaiDialog::BstartClick() {
   tenken::CheckMedium& m = program_.medium;
   m.setDrive(tenken::DriveRole::Detail, t[0]);
   QStringList lines;
-  if (platform::LoadTextLines(platform::MapPath(tenken::MediumPath(t[0], tenken::kCheckBaseFile)), lines) != 0) {
+  if (!tenken::LoadMediumText(platform::MapPath(tenken::MediumPath(t[0], tenken::kCheckBaseFile)), lines)) {
     ui::ShowMessage(this, QStringLiteral("tenkenbase.txt ファイルが見つかりません！"));
     return;
   }
   QString number, name;
   bool school = false;
   for (const QString& l : lines) {
-    const QStringList f = l.split(QLatin1Char(','));
+    const QStringList f = tenken::SplitFields(l);
     if (l.isEmpty() || f.size() < 2) continue;
     if (f[0] == QLatin1String("0")) Lmkdate->setText(f[1]);
     if (f[0] == QLatin1String("1") && f.size() >= 3) number = f[1], name = f[2], school = true;

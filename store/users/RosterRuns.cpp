@@ -9,6 +9,7 @@
 
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
+#include "platform/ChosenFile.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -90,7 +91,7 @@ QString RosterRefusalMessage(const RosterOutcome& o) {
 }
 
 int LoadRosterFile(const QString& path, QStringList& lines) {
-  if (platform::LoadTextLines(path, lines) != 0) return -1;
+  if (const int read = platform::LoadChosenTextFile(path, lines); read != 0) return read;
   su::CleanImportLines(lines);
   return 0;
 }

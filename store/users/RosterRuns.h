@@ -57,7 +57,8 @@ inline const QString kRestartMessage = QStringLiteral("登録データを有効�
 // The messages after a registration from a roster, one box each ("<n> 件の登録に成功しました。", the failures
 // when there were any, kRestartMessage), or the refusal alone.
 QStringList RegistrationDoneMessages(const RosterOutcome& outcome);
-// Reads a roster file (CP932 unless a byte-order mark says otherwise) and cleans its lines. -1 missing.
+// Reads a roster file (CP932 unless a byte-order mark says otherwise) and cleans its lines. -1 missing; -2
+// larger than a chosen file may be (platform/ChosenFile.h: nothing read).
 int LoadRosterFile(const QString& path, QStringList& lines);
 // Registers the lines start..end (an end before the start registers nothing). Each file lies in the folder of
 // its ID. Kind 3 takes kind and folder from each line's standard user ID ("ID不正：" for a line without one of

@@ -32,6 +32,7 @@
 #include "importing/ImportRows.h"
 #include "importing/ImportText.h"
 #include "menus/MenuCatalogue.h"
+#include "platform/ChosenFile.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -181,6 +182,35 @@ qsizetype CorrectionFile(const QByteArray& bytes) {
   return lines.isEmpty() ? 0 : ikkatu::ParseCorrectionHeader(lines[0], header, nullptr);
 }
 
+// A file a person chooses to load into a list (platform/ChosenFile.h: the OPAC import, the rosters, the number,
+// word, label and group lists), read and shown as the OPAC import's list shows it: each line again with its
+// number.
+qsizetype ChosenFileList(const QByteArray& bytes) {
+  const QString path = QDir::temp().filePath(QStringLiteral("lx-reader-bench-chosen-%1.csv").arg(QCoreApplication::applicationPid()));
+  platform::WriteFileAtomic(path, bytes);
+  QStringList lines;
+  const int rc = platform::LoadChosenTextFile(path, lines);
+  QFile::remove(path);
+  if (rc != 0) return -1;
+  QStringList items;
+  items.reserve(lines.size());
+  for (qsizetype i = 0; i < lines.size(); ++i) items << QStringLiteral("%1::,%2").arg(i + 1).arg(lines[i]);
+  return items.size();
+}
+
+// A medium's settings or base file (tenkenenv.txt, tenkenbase.txt) read and split into fields line by line.
+qsizetype MediumSettings(const QByteArray& bytes) {
+  const QString path = QDir::temp().filePath(QStringLiteral("lx-reader-bench-tenkenenv-%1.txt").arg(QCoreApplication::applicationPid()));
+  platform::WriteFileAtomic(path, bytes);
+  QStringList lines;
+  const bool read = tenken::LoadMediumText(path, lines);
+  QFile::remove(path);
+  if (!read) return -1;
+  qsizetype fields = 0;
+  for (const QString& line : lines) fields += tenken::SplitFields(line).size();
+  return fields;
+}
+
 // Comma text of `bytes` bytes in lines of `perLine` commas (no line feed at all for 0).
 QByteArray Commas(qint64 bytes, qint64 perLine) {
   if (perLine == 0) return QByteArray(bytes, ',');
@@ -288,6 +318,25 @@ const std::map<std::string, Case>& Cases() {
                                 [] { return "v;1," + Commas((1 << 20) - 4, 0); }, CorrectionFile}},
       {"import-window-64mb", {"import window, 64 MB in one line (refused)",
                               [] { return Commas(qint64(64) << 20, 0); }, ImportWindow}},
+      {"chosen-file-64mb", {"chosen list file, 64 MB of empty lines (refused)",
+                            [] { return QByteArray(qint64(64) << 20, '\n'); }, ChosenFileList}},
+      {"chosen-file-empty-lines", {"chosen list file, the most empty lines taken",
+                                   [] { return QByteArray("\r\n").repeated(platform::kChosenFileMaxLines); }, ChosenFileList}},
+      {"chosen-file-bound", {"chosen list file, the bounds in lines of text",
+                             [] {
+                               const qsizetype width = platform::kChosenFileMaxBytes / platform::kChosenFileMaxLines - 2;
+                               return (QByteArray(width, 'a') + "\r\n").repeated(platform::kChosenFileMaxLines);
+                             },
+                             ChosenFileList}},
+      {"chosen-file-one-line", {"chosen list file, the byte bound in one comma line",
+                                [] { return Commas(platform::kChosenFileMaxBytes, 0); }, ChosenFileList}},
+      {"medium-settings-one-line", {"medium settings, the byte bound in one comma line",
+                                    [] { return Commas(tenken::kMaxMediumTextBytes, 0); }, MediumSettings}},
+      {"medium-settings-comma-lines", {"medium settings, the bounds in comma lines",
+                                       [] { return Commas(tenken::kMaxMediumTextBytes, tenken::kMaxMediumTextBytes / tenken::kMaxMediumTextLines - 3); },
+                                       MediumSettings}},
+      {"medium-settings-64mb", {"medium settings, 64 MB of commas (refused)",
+                                [] { return Commas(qint64(64) << 20, 0); }, MediumSettings}},
   };
   return cases;
 }

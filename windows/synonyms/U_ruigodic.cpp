@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/ChosenFile.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -284,8 +285,8 @@ void TRuigoDialog::BloadClick() {
   const QString file = ChooseFile(QStringLiteral("類語仮データを読み込みます。"), platform::MapPath(QStringLiteral("C:\\LX4TMP")) + QLatin1Char('/'), false);
   if (file.isEmpty()) return;
   QStringList lines;
-  if (platform::LoadTextLines(file, lines) != 0) {
-    ui::ShowMessage(this, file + QStringLiteral(" を読み込めませんでした！"));
+  if (const int read = platform::LoadChosenTextFile(file, lines); read != 0) {
+    ui::ShowMessage(this, read == -2 ? platform::kChosenFileTooLargeText : file + QStringLiteral(" を読み込めませんでした！"));
     return;
   }
   LBkaridata->addItems(lines);

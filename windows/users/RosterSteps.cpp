@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/ChosenFile.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
 #include "ui/FileDialog.h"
@@ -51,8 +52,8 @@ bool LoadRosterIntoList(QWidget* parent, QListWidget* list, const QString& filte
   const ui::FileChoice c = ui::OpenFileDialog(parent, o);
   if (!c.ok) return false;
   QStringList lines;
-  if (su::LoadRosterFile(c.path, lines) != 0) {
-    ui::ShowMessage(parent, QStringLiteral("ファイルを読み込めませんでした！"));
+  if (const int read = su::LoadRosterFile(c.path, lines); read != 0) {
+    ui::ShowMessage(parent, read == -2 ? platform::kChosenFileTooLargeText : QStringLiteral("ファイルを読み込めませんでした！"));
     return false;
   }
   list->clear();

@@ -302,6 +302,23 @@ TEST_F(InfoFormsTest, StaffModeAsksTheStaffLoginWhileTheLoginIsInForce) {
   EXPECT_EQ(ui_->boxes().last().text, menus::kLoginFilesUnreadableText);
 }
 
+// The terminal settings file deleted, or written with two code-20 lines that disagree, keeps the staff login
+// (it turned the login off and opened the staff mode without one).
+TEST_F(InfoFormsTest, StaffModeAsksTheLoginWhateverTheTerminalFileSays) {
+  Shown();
+  testing::PutLoginInForce(501, 0, QStringLiteral("先生"), QStringLiteral("sensei"));
+  int asked = 0;
+  program_.askLogin = [&asked](QString&, QString&) { return ++asked, false; };
+  const QString tanmatu = platform::MapPath(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"));
+  for (const QStringList& file : {QStringList{}, QStringList{"0,0", "20,1", "20,0"}}) {
+    QFile::remove(tanmatu);
+    if (!file.isEmpty()) PutLines(tanmatu, file);
+    DoubleClick(C("LkanriCHAR"));
+    EXPECT_FALSE(program_.adminMode) << file.join(' ').toStdString();
+  }
+  EXPECT_EQ(asked, 2);
+}
+
 TEST_F(InfoFormsTest, JrModeTextsAndCustomSlots) {
   PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("40,1"), QStringLiteral("42,さがす:"), QStringLiteral("80,0")});
   TMainForm& f = Shown({QStringLiteral("j")});

@@ -191,6 +191,22 @@ TEST_F(RestoreFormTest, ALinkOnTheMediumIsSkippedWithALogLine) {
   EXPECT_TRUE(log.contains(QStringLiteral("リンク不複写")) && log.contains(medium + "/LXBASEDAT/notes.txt")) << log.toStdString();
 }
 
+// With the login in force, a deleted terminal or system settings file does not remove the login: the
+// restore asks for it (both turned it off).
+TEST_F(RestoreFormTest, ADeletedSettingsFileKeepsTheLogin) {
+  for (const char* file : {"C:\\LX4LENV\\ltanmatu.txt", "\\LXBASEGYO\\LXI\\lsysenv.txt"}) {
+    lx::testing::PutLoginInForce(kRestoreCode, 3, QStringLiteral("admin"), QStringLiteral("pw"));
+    QFile::remove(platform::MapPath(QString::fromLatin1(file)));
+    bool asked = false;
+    program.askLogin = [&asked](QString&, QString&) { return asked = true, false; };
+    script.Clear();
+    Create();
+    EXPECT_TRUE(asked) << file;
+    EXPECT_FALSE(form->started()) << file;
+    form.reset();
+  }
+}
+
 // With the login in force, a login file deleted from the share (or emptied) does not remove the login:
 // the restore does not start and says why.
 TEST_F(RestoreFormTest, AMissingLoginFileKeepsTheRestoreClosed) {

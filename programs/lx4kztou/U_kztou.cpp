@@ -826,9 +826,12 @@ void TMainForm::FieldExit(const QString& field) {
   if (!ReadingFieldOf(field).isEmpty()) {
     NameFieldExit(f, field, reading);
   } else if (field == QLatin1String("EbookY") || field == QLatin1String("EwriterY")) {
+    const QString symbol = f.Etosyo;
     ReadingFieldExit(program_, field);
-    // The edition's book symbol: the first two characters of the author reading.
-    f.Etosyo = store::MakeTosyoKigou(2, f.EwriterY, f.EbookY);
+    f.Etosyo = symbol;
+    // The edition's book symbol: the first two characters of the author reading, set when that is left (the
+    // title reading leaves a typed symbol alone).
+    if (field == QLatin1String("EwriterY")) f.Etosyo = store::MakeTosyoKigou(2, f.EwriterY, QString());
   } else if (field == QLatin1String("Ebunrui")) {
     const bool emptied = BunruiExit(program_, [this](const QString& caption, const QString& question) {
       return ui::AskYesNo(this, caption, question) == ui::Answer::Yes;

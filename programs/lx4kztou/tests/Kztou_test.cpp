@@ -475,6 +475,11 @@ TEST_F(KztouForm, FieldRulesAndThePerPcPanel) {
   Click(f.edit("EwriterY"));
   Leave(f.edit("EwriterY"));
   EXPECT_EQ(f.edit("Etosyo")->text(), "ミヤ");
+  // A symbol typed by hand stays when the title reading is left.
+  Retype(f.edit("Etosyo"), QStringLiteral("ケン"));
+  Click(f.edit("EbookY"));
+  Leave(f.edit("EbookY"));
+  EXPECT_EQ(f.edit("Etosyo")->text(), "ケン");
   // A code typed into a code list selects its item; the list price gives the prices.
   QComboBox* siryou = f.list("CBsiryou");
   Type(siryou->lineEdit(), QStringLiteral("1"));

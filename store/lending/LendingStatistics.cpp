@@ -62,8 +62,11 @@ int AddKtoukeiLoan(LendingContext& ctx, int userKind, int group, int grade, int 
     return code;
   };
   const bool pupil = userKind != 2 && userKind != 3;
-  if (pupil && (grade < 1 || grade > 12)) return fail(-2);
-  if (pupil && (klass < 1 || klass > 99)) return fail(-3);
+  // Every check runs; a later one overrides the code of an earlier one.
+  int refused = 0;
+  if (pupil && (grade < 1 || grade > 12)) refused = -2;
+  if (pupil && (klass < 1 || klass > 99)) refused = -3;
+  if (refused != 0) return fail(refused);
   if (group < 0 || group > 10) group = 10;
 
   frame::ScopedHaitaLock lock(*ctx.session, StatisticsLockName(year), frame::kLockFull);

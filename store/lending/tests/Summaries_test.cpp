@@ -32,6 +32,10 @@ TEST_F(LendingTest, StatisticsCountIntoTheDaySlotAndTheMonth) {
   EXPECT_EQ(AddKtoukeiLoan(ctx, 1, 1, 0, 1), -2);
   EXPECT_EQ(AddKtoukeiLoan(ctx, 1, 1, 13, 1), -2);
   EXPECT_EQ(AddKtoukeiLoan(ctx, 1, 1, 1, 100), -3);
+  // Both out of range: the class check, the later one, gives the code, and the log line says so.
+  logged.clear();
+  EXPECT_EQ(AddKtoukeiLoan(ctx, 1, 1, 0, 0), -3);
+  EXPECT_TRUE(logged.contains("9|201047|年度別貸出統計：記録失敗|1/1/0/0/-3")) << logged.join('\n').toStdString();
   EXPECT_EQ(Bytes(ktoukei), expected);
 
   // The next day (and past midnight) counts into its own slot (a departure, listed in docs/ARCHITECTURE.md:

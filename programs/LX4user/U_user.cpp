@@ -283,19 +283,27 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   ps->addWidget(CBken1, 1, 2);
   ps->addWidget(CBken2, 1, 3);
   ps->addWidget(new QLabel(QStringLiteral("該当者一覧："), Puskensaku), 2, 0);
-  ps->addWidget(LBkensakudata, 3, 0, 1, 4);
-  int r = 4;
+  // The list and the chosen user's details side by side, so that the panel fits the window's own size.
+  ps->addWidget(LBkensakudata, 3, 0, 1, 2);
+  auto* details = new QGridLayout;
+  details->setVerticalSpacing(2);
+  int r = 0;
   for (auto [label, caption] : std::initializer_list<std::pair<QLabel**, const char*>>{
            {&Lusname, "氏名："}, {&Lussyozoku, "所　属："}, {&Lussyubetu, "種別："}, {&Lusstate, "状態："},
            {&Lusid, "ＩＤ："}, {&Lusoldid, "旧 ID："}, {&Lusadrs, "住　所："}, {&Lusrenraku, "連絡先："},
            {&Lusname2, "氏名（異字体）："}, {&Lusinfo, "情　報："}}) {
     *label = new QLabel(Puskensaku);
-    ps->addWidget(new QLabel(QString::fromUtf8(caption), Puskensaku), r, 0);
-    ps->addWidget(*label, r, 1, 1, 3);
+    details->addWidget(new QLabel(QString::fromUtf8(caption), Puskensaku), r, 0);
+    details->addWidget(*label, r, 1);
     ++r;
   }
+  details->setColumnStretch(1, 1);
+  ps->addLayout(details, 3, 2, 1, 2);
+  r = 4;
   auto* Luskenagain = new QPushButton(QStringLiteral("再検索"), Puskensaku);
   auto* LclosePus = new QPushButton(QStringLiteral("このパネルを閉じる"), Puskensaku);
+  Luskenagain->setObjectName(QStringLiteral("Luskenagain"));
+  LclosePus->setObjectName(QStringLiteral("LclosePus"));
   ps->addWidget(Luskenagain, r, 0);
   ps->addWidget(LclosePus, r, 3);
   Puskensaku->hide();
@@ -327,9 +335,14 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   Lsotunendo = new QLabel(Pdelall);
   LdelNendo = new QLabel(Pdelall);
   Bdelall = new QPushButton(QStringLiteral("一括削除実行"), Pdelall);
+  Bdelall->setToolTip(
+      QStringLiteral("指定した年度の利用者を全て削除します。削除したデータは、復旧できないので注意して下さい。"));
   Bdelallcan = new QPushButton(QStringLiteral("中止"), Pdelall);
   pd->addWidget(Lsotunendo);
   pd->addWidget(new QLabel(QStringLiteral("要確認"), Pdelall));
+  pd->addWidget(ui::NamedLabel(QStringLiteral("削除する年度の利用者フォルダーを一覧で選択してから、"
+                                              "＜一括削除実行＞をクリックして下さい。"),
+                               "Ldelsetumei", Pdelall));
   pd->addWidget(LdelNendo);
   pd->addWidget(Bdelall);
   pd->addWidget(Bdelallcan);

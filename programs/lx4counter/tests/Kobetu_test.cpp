@@ -194,6 +194,7 @@ TEST_F(KobetuTest, RunningSwitchesChangeTheCounterOnly) {
     Choose(d->CBopac, 2);
     EXPECT_EQ(program->webLookupDepth, 2);
     EXPECT_EQ(form->Lopacmode->text(), "NDL詳細データ");
+    EXPECT_EQ(d->CBnbook->currentIndex(), -1);  // no item until one is chosen
     Choose(d->CBnbook, 0);
     EXPECT_EQ(program->addNewArrivals, 0);
     EXPECT_EQ(form->LsintyakuOK->text(), "新着追加=NO");

@@ -21,6 +21,8 @@
 #include "search/HitRows.h"
 #include "search/TextConversions.h"
 #include "ui/FileDialog.h"
+#include "ui/FormScaler.h"
+#include "ui/GridPainter.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/SpreadsheetPrint.h"
@@ -102,20 +104,31 @@ TItiranDialog::TItiranDialog(CSkensaku& program, TSyousaiDialog* syousai, QWidge
     return true;
   };
   place_.Load(this, QStringLiteral("lxz_skensaku_2"), program_.rememberWindows);
-  LX_NAME_CONTROLS(Lkeyword, Lhitnum, SGitiran, RBas, RBds, Bfile, Bprint, CBpre, BBclose);
+  SGitiran->setRowCount(kItiranGridRows);
+  SGitiran->verticalHeader()->setDefaultSectionSize(20);
+  auto* ResizeKit1 = new ui::FormScaler(this, QSize(907, 560));
+  connect(ResizeKit1, &ui::FormScaler::ExitResize, this, &TItiranDialog::ResizeKit1ExitResize);
+  LX_NAME_CONTROLS(Lkeyword, Lhitnum, SGitiran, RBas, RBds, Bfile, Bprint, CBpre, BBclose, ResizeKit1);
 }
 
 void TItiranDialog::SetRows(const QList<QStringList>& rows) {
+  // The grid keeps its 1010 rows (more when there are more hits); the rows below the last hit stay empty.
   SGitiran->clearContents();
-  SGitiran->setRowCount(static_cast<int>(rows.size()));
+  filledRows_ = static_cast<int>(rows.size());
+  SGitiran->setRowCount(std::max(kItiranGridRows, filledRows_));
   for (int r = 0; r < rows.size(); ++r)
     for (int c = 0; c < search::kItiranColumns; ++c)
       SGitiran->setItem(r, c, new QTableWidgetItem(platform::FieldAt(rows[r], c)));
 }
 
+void TItiranDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
+  static const QList<int> kScaledWidths = {53, 55, 227, 173, 114, 57, 62, 72, 32, 32, 32, 32};
+  ui::RescaleGrid(SGitiran, QSize(845, 441), kScaledWidths, 20, horizontal, vertical);
+}
+
 QList<QStringList> TItiranDialog::Rows() const {
   QList<QStringList> rows;
-  for (int r = 0; r < SGitiran->rowCount(); ++r) {
+  for (int r = 0; r < filledRows_; ++r) {
     QStringList row;
     for (int c = 0; c < search::kItiranColumns; ++c) row.append(SGitiran->item(r, c) ? SGitiran->item(r, c)->text() : QString());
     rows.append(row);
@@ -132,7 +145,7 @@ int TItiranDialog::SGitiranClick(int row) {
   }
   const QStringList& cells = rows[row];
   if (syousai_->ShowItemAtPlace(platform::FieldInt(cells[1]), platform::FieldInt(cells[8]), platform::FieldInt(cells[9]),
-                                Lkeyword->text(), cells[12]) != 0) {
+                                Lkeyword->text(), cells[12], cells[2]) != 0) {
     ui::ShowMessage(this, kUnreadable);
     return -1;
   }

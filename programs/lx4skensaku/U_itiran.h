@@ -36,6 +36,9 @@ class TItiranDialog : public QDialog {
   QList<QStringList> Rows() const;
   // Opens row r in the detail dialog (modally). 0 shown, -1 the row holds no readable record.
   int SGitiranClick(int row);
+  // The grid rescaled for the form's factors (the end of a resize).
+  void ResizeKit1ExitResize(double horizontal, double vertical);
+  static constexpr int kItiranGridRows = 1010;
   void L0Click(int column);
   void BfileClick();
   void BprintClick();
@@ -63,6 +66,7 @@ class TItiranDialog : public QDialog {
 
  private:
   void BuildScrollAndGestures(QHBoxLayout* bottom);
+  int filledRows_ = 0;  // the rows that hold hits
   ui::GestureArea* gestures_ = nullptr;
   QSize creationSize_;
 

@@ -209,7 +209,7 @@ int TSyousaiDialog::ShowItem(int materialNumber, const QString& keyword) {
 }
 
 int TSyousaiDialog::ShowItemAtPlace(int materialNumber, int placeFile, int placeRecord, const QString& keyword,
-                                    const QString& mark) {
+                                    const QString& mark, const QString& listTitle) {
   search::ReadSearchSlot(materialNumber, slot_);
   slot_.placeFile = placeFile;
   slot_.placeRecord = placeRecord;
@@ -227,7 +227,7 @@ int TSyousaiDialog::ShowItemAtPlace(int materialNumber, int placeFile, int place
   Lkeyword->setText(keyword);
   Lzyoseki->setText(mark);
   ShowLendingStatus();
-  ShowChoiceList(Field(QStringLiteral("EbookN")));
+  ShowChoiceList(listTitle);
   FormActivate();
   return 0;
 }

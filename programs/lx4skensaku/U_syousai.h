@@ -43,7 +43,9 @@ class TSyousaiDialog : public QDialog {
   int ShowItem(int materialNumber, const QString& keyword);
   // Fills the dialog from a record place (the result list's row). 0, or -1 when the basic record cannot be
   // read.
-  int ShowItemAtPlace(int materialNumber, int placeFile, int placeRecord, const QString& keyword, const QString& mark);
+  // The item of a list row; the free e-text choices are looked up with the row's title (`listTitle`).
+  int ShowItemAtPlace(int materialNumber, int placeFile, int placeRecord, const QString& keyword, const QString& mark,
+                      const QString& listTitle);
   // The lending status of the item on show.
   void ShowLendingStatus();
   void LookUpByNumber();

@@ -2,6 +2,7 @@
 // boxes and file dialogs answered by the script: the keyword search in ranked order, the full scan, the
 // detail dialog of a hit, the list and detail outputs, the second search, and the read-only terminal's log;
 // then the real executable started and closed through the frame.
+#include <QHeaderView>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -39,6 +40,7 @@
 #include "store/lending/KasiRecordFormat.h"
 #include "WebLinks.h"
 #include "ui/Gestures.h"
+#include "ui/FormScaler.h"
 #include "ui/GridPainter.h"
 #include "platform/tests/TestServer.h"
 #include "platform/Clock.h"
@@ -611,6 +613,7 @@ TEST_F(SkensakuTest, PublisherNarrowingOfTheKeywordSearch) {
 }
 
 TEST_F(SkensakuTest, ResultListRowsOpenTheirItems) {
+  PutLines(Data("LXBASEGYO/aozora.txt"), {QStringLiteral("宇宙と図書館,誰か,12,34")});
   TMainForm* f = Open();
   Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙の図書館"));
@@ -618,7 +621,7 @@ TEST_F(SkensakuTest, ResultListRowsOpenTheirItems) {
   search::FillResultList(program_.state.itiran, 0, 0, rows);
   TItiranDialog* l = f->itiran();
   l->SetRows(rows);
-  ASSERT_EQ(l->SGitiran->rowCount(), 2);
+  ASSERT_EQ(l->SGitiran->rowCount(), 1010);  // the list's rows, the two hits at the top
   EXPECT_EQ(l->SGitiran->item(0, 1)->text(), "000002");
   bool opened = false;
   WhenModal([&](QWidget* w) {
@@ -627,17 +630,30 @@ TEST_F(SkensakuTest, ResultListRowsOpenTheirItems) {
     EXPECT_EQ(d->Field("EbookN"), QStringLiteral("宇宙と図書館"));
     EXPECT_EQ(d->Lznum->text(), "2");
     EXPECT_EQ(d->Lsentory->text(), "1");
+    EXPECT_EQ(d->CBaozora->count(), 1);  // the free e-text choices of the row's title
   });
   l->show();
   QApplication::processEvents();
   ClickCell(Child<QTableWidget>(l, "SGitiran"), 0, 1);
   EXPECT_TRUE(opened);
   ui::TestScript script;
-  // The grid holds the hits' rows only: a row below the last hit is called directly for its guard.
-  ASSERT_EQ(l->SGitiran->rowCount(), 2);
-  EXPECT_EQ(l->SGitiranClick(5), -1);  // below the last hit
+  // A click on an empty row below the last hit gives the read message and opens nothing.
+  opened = false;
+  ClickCell(Child<QTableWidget>(l, "SGitiran"), 5, 1);
+  EXPECT_FALSE(opened);
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("指定の書誌エントリーから書誌データをリードできませんでした！"));
+  EXPECT_EQ(l->Output().rows.size(), 2);  // the output and the sort see the hits only
+  // The window made larger: the columns and rows follow it (the scaling's widths for columns 0 to 11).
+  l->resize(907 * 3 / 2, 560 * 2);
+  auto* scaler = Child<ui::FormScaler>(l, "ResizeKit1");
+  scaler->FinishResize();
+  const double x = scaler->horizontal();
+  ASSERT_GT(x, 1.3);
+  EXPECT_EQ(l->SGitiran->columnWidth(1), int(55 * x));
+  EXPECT_EQ(l->SGitiran->columnWidth(7), int(72 * x));
+  EXPECT_EQ(l->SGitiran->columnWidth(12), int(32 * x));  // its design width
+  EXPECT_EQ(l->SGitiran->verticalHeader()->defaultSectionSize(), int(20 * scaler->vertical()));
   // Sorted by title one way and then the other.
   Click(Child(l, "L2"));
   const QString first = l->SGitiran->item(0, 1)->text();

@@ -238,6 +238,10 @@ int ParseDcndlRecord(QString& b, WebSyosiResult& r) {
       bool found = false;
       const QString size = Before(Take(w, k + 3, 50), kEnd, &found);
       if (found) r.Size = size;
+    } else {
+      bool found = false;
+      const QString extent = Before(w, QStringLiteral("<"), &found);
+      r.Extent = found ? extent : w;
     }
   }
   if ((i = b.indexOf(QStringLiteral("<dcndl:price>"))) >= 0) {

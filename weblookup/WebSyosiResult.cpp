@@ -37,7 +37,8 @@ void CleanWebResultValues(WebSyosiResult& r) {
   for (int i = 0; i < kWebDataLines; ++i)
     *fields[static_cast<size_t>(i)] = IsCodeLine(i) ? store::CleanCodeValue(*fields[static_cast<size_t>(i)])
                                                     : store::CleanTextValue(*fields[static_cast<size_t>(i)]);
-  for (QString* f : {&r.PublisherReading, &r.SpecialNote, &r.VolumeReading, &r.AltTitle}) *f = store::CleanTextValue(*f);
+  for (QString* f : {&r.PublisherReading, &r.SpecialNote, &r.VolumeReading, &r.AltTitle, &r.Extent})
+    *f = store::CleanTextValue(*f);
 }
 
 }  // namespace lx::weblookup

@@ -33,6 +33,7 @@ struct WebSyosiResult {
   QString OriginalTitle, Price, Ndc, Volume, Isbn, IsbnCode, JpNumber, RecordId;
   QString ContentsNote, IncludedWorks, AuthorDetails, GeneralNote, References;
   QString PublisherReading, SpecialNote, VolumeReading, AltTitle;
+  QString Extent;  // the national library's extent when it is not "pages ; size"
 
   // Material gathered for the normalisation.
   QString CreatorText1, CreatorText2;

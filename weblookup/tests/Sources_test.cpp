@@ -451,5 +451,17 @@ TEST_F(SourcesTest, ParsersSurviveCutOffPages) {
   }
 }
 
+TEST(DcndlExtent, PagesAndSizeOrTheExtentTextWhole) {
+  const auto parse = [](const QString& extent) {
+    QString b = QStringLiteral("<dcndl:BibResource><dcterms:title>本</dcterms:title><dcterms:extent>") + extent +
+                QStringLiteral("</dcterms:extent></dcndl:BibResource>");
+    WebSyosiResult r;
+    ParseDcndlRecord(b, r);
+    return QStringList{r.Pages, r.Size, r.Extent};
+  };
+  EXPECT_EQ(parse(QStringLiteral("254p ; 18cm")), (QStringList{"254p", "18cm", ""}));
+  EXPECT_EQ(parse(QStringLiteral("1冊（ページ付なし）")), (QStringList{"", "", "1冊（ページ付なし）"}));
+}
+
 }  // namespace
 }  // namespace lx::weblookup::test

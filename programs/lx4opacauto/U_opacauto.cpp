@@ -41,6 +41,7 @@
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "weblookup/ImportLookup.h"
+#include "weblookup/WebSyozou.h"
 
 #include "FormParts.h"
 #include "ui/NamedControls.h"
@@ -336,12 +337,13 @@ void TMainForm::FormCreate() {
   // the collection files beside the registration windows of other terminals.
   frame::ReadSystemSettings(s);
   frame::ReadTanmatuNumberIfPresent(s);
-  Lschoolnum->setText(QString::number(s.school.schoolNumber));
+  Lschoolnum->setText(s.school.schoolNumberText);  // as the school settings write it ("001")
   Lgroupname->setText(s.school.groupName);
   const QString kind = s.school.webMode;
   const bool web = kind == QLatin1String("1") || kind == QLatin1String("2") || kind == QLatin1String("3");
   run_.webKind = web ? kind.toInt() : 0;
-  Lurl->setText(s.school.webAddress);
+  // The service's page of one book's holdings under the school's web address, with its id query.
+  Lurl->setText(s.school.webAddress.isEmpty() ? QString() : s.school.webAddress + weblookup::WebSyozouScript() + QStringLiteral("?&fn1="));
   SBweb->setVisible(web);
   Lsbweb->setVisible(web);
   program_.digitsStatus = ReadNumberDigitSettings(program_.digits);

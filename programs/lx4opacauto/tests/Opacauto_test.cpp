@@ -426,6 +426,7 @@ TEST_F(OpacautoTest, PerLibraryDefaultsKeepOtherTagsAndTheSummary) {
 
 TEST_F(OpacautoTest, FormShowsTheDefaultsAndSavesThem) {
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\個別館2.csv"), Crlf({"$w,15", "$X,1:四捨五入", "$M,3:駅前書店"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), Crlf({"0,001", "1,東小学校", "13,https://web.example/"}));
   ui::TestScript script;
   TMainForm form(program);
   form.show();
@@ -433,6 +434,9 @@ TEST_F(OpacautoTest, FormShowsTheDefaultsAndSavesThem) {
   ui::testing::Activate(&form);  // the first activation loads the defaults
   EXPECT_EQ(form.Ewari->text(), QStringLiteral("15"));
   EXPECT_EQ(form.UDwari->value(), 15);
+  // The school number as the settings write it; the web panel's address of one book's holdings page.
+  EXPECT_EQ(form.Lschoolnum->text(), QStringLiteral("001"));
+  EXPECT_EQ(form.Lurl->text(), QStringLiteral("https://web.example/websyozou.cgi?&fn1="));
   EXPECT_EQ(form.CBwsiki->currentText(), QStringLiteral("1:四捨五入"));
   EXPECT_EQ(form.CBmise->currentText(), QStringLiteral("3:駅前書店"));
   EXPECT_EQ(form.Lsettei->text(), QStringLiteral("現在の設定：全てOPAC使用／個別館は全て一括／所蔵登録しない"));

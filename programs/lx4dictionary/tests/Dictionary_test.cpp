@@ -16,7 +16,9 @@
 #include "U_dictionary.h"
 #include "U_izitai.h"
 #include "frame/tests/DayLog.h"
+#include "frame/TanmatuSettings.h"
 #include "index/IndexDictionaries.h"
+#include "index/MainTerminalSettings.h"
 #include "platform/Clock.h"
 #include "windows/synonyms/U_ruigodic.h"
 #include "platform/CodePage.h"
@@ -270,7 +272,8 @@ TEST_F(DictionaryForm, AMissingTerminalFileIsMadeAsTheMainTerminals) {
   EXPECT_EQ(script.boxes().first().text, QStringLiteral("この端末の端末設定ファイルを、メイン端末として初期化しました。"));
   QStringList lines;
   platform::LoadTextLines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), lines);
-  EXPECT_EQ(lines.size(), 36);
+  // The file names no terminal number and keeps the login on; this run stays on the number it had.
+  EXPECT_EQ(lines, frame::NewTerminalSet(index::MainTerminalDefaultSet()));
   EXPECT_TRUE(lines.contains(QStringLiteral("37,1,1,1")));
   EXPECT_EQ(program.session.terminalNumber, 0);
   // The launch record names terminal 0.

@@ -21,6 +21,7 @@
 #include "U_mkindex.h"
 #include "index/IndexRecordItems.h"
 #include "frame/Session.h"
+#include "frame/TanmatuSettings.h"
 #include "index/RebuildMark.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
@@ -257,7 +258,7 @@ TEST_F(MkindexForm, FailureCasesMissingCollectionMissingTerminalFileAndAHeldLaun
   EXPECT_EQ(script.boxes().first().text, kTanmatuInitialisedText);
   QStringList lines;
   platform::LoadTextLines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), lines);
-  EXPECT_EQ(lines, index::MainTerminalDefaultSet());
+  EXPECT_EQ(lines, frame::NewTerminalSet(index::MainTerminalDefaultSet()));  // no "0,0", the login on
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QByteArray());
   // No collection: the control record is created with zeros, the rebuild refuses the end number 0.
   EXPECT_EQ(form->Eednum->text(), QStringLiteral("0"));

@@ -855,7 +855,7 @@ void TKtoukeiDialog::BchktkClick() {
     ui::ShowMessage(this, QStringLiteral("利用者のID番号が一覧で選択した利用者と一致しません！\n一覧から利用者を選択して下さい。"));
     return;
   }
-  user.Recount(id, program_.school.currentSchoolYear, Grades());
+  user.Recount(program_.session, id, program_.school.currentSchoolYear, Grades());
   ShowUserRecord(SGtkKozin, user.stored());
   SetPanelMode(false);
   BsaveKozin->setEnabled(false);

@@ -7,10 +7,14 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QLineEdit>
 #include <QComboBox>
 
 #include "Collection.h"
+#include "UserCorrection.h"
+#include "frame/HaitaLockSet.h"
+#include "store/lending/KirokuHistory.h"
 #include "KtoukeiWork.h"
 #include "U_ktoukei.h"
 #include "platform/Clock.h"
@@ -209,6 +213,10 @@ TEST_F(StatisticsTest, OneUsersRecordIsWrittenAlone) {
 constexpr char kLendsFlag[] = "LX_DATAMENTE_LENDS";
 const QDateTime kLendDay(QDate(2024, 6, 10), QTime(9, 0));
 
+// With LX_DATAMENTE_HISTORY set, each lend is instead made as the lend commit makes it with the history: the
+// pupil's summary counted and the history line appended under the commit's locks.
+constexpr char kHistoryFlag[] = "LX_DATAMENTE_HISTORY";
+
 TEST(DatamenteOtherTerminal, CounterLends) {
   if (!qEnvironmentVariableIsSet(kLendsFlag)) GTEST_SKIP() << "run by the test below";
   platform::SetRunningTestClock(kLendDay);
@@ -217,10 +225,65 @@ TEST(DatamenteOtherTerminal, CounterLends) {
   session.lockWait = 20;
   session.terminalNumber = 4;
   store::lending::LendingContext ctx(session);
+  const QString line = store::lending::KirokuLineText(1, "1", 20240610, "1123240005");
   for (int i = 0; i < qEnvironmentVariableIntValue(kLendsFlag); ++i) {
+    if (!qEnvironmentVariableIsSet(kHistoryFlag)) {
+      ASSERT_EQ(store::lending::WriteUserkasiOnLend(ctx, 1, "1123240005", 0, 9, 1), 0);
+      ASSERT_EQ(store::lending::AddKtoukeiLoan(ctx, 1, 9, 1, 2), 0);
+      continue;
+    }
+    // Its locks taken first, in the commits' order, and held to its end.
+    const QStringList names{"userkasiS24", store::lending::KirokuLockName('A'), store::lending::KirokuLockName('B')};
+    frame::HaitaLockSet locks(session, names);
+    for (const QString& name : names) ASSERT_TRUE(locks.Take(name, frame::kLockFull));
+    // The history line first, the summary after the commit's other writes: a commit holds its locks to its end
+    // and writes its files in the order it likes.
+    ASSERT_EQ(store::lending::AppendKirokuTexts(ctx, line, line), 2);
+    QThread::usleep(300);
     ASSERT_EQ(store::lending::WriteUserkasiOnLend(ctx, 1, "1123240005", 0, 9, 1), 0);
-    ASSERT_EQ(store::lending::AddKtoukeiLoan(ctx, 1, 9, 1, 2), 0);
   }
+}
+
+// Recounts of a pupil's loans saved again and again while a counter lends the pupil books: a loan lent between
+// the recount's read of the summary and its read of the history would be counted twice; loans in all stay
+// what the history holds.
+TEST_F(StatisticsTest, RecountsBesideACounterCountEachLoanOnce) {
+  namespace uk = store::lending::userkasi;
+  platform::SetTestClock(kLendDay);
+  Put("\\LXBASEGYO\\KASIDASI\\S24\\userkasi.lxi", QByteArray(2001 * 512, '\0'));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(kLendsFlag, "100");
+  env.insert(kHistoryFlag, "1");
+  QProcess counter;
+  counter.setProcessEnvironment(env);
+  ASSERT_TRUE(platform::StartPatiently(counter, QCoreApplication::applicationFilePath(),
+                                       {"--gtest_filter=DatamenteOtherTerminal.CounterLends"}));
+  // At every moment no commit is under way (its locks taken), loans in all are the lends of the history.
+  const auto countsAgree = [&] {
+    frame::ScopedHaitaLock summary(session, "userkasiS24", frame::kLockFull);
+    frame::ScopedHaitaLock history(session, store::lending::KirokuLockName('B'), frame::kLockFull);
+    store::lending::UserkasiRecord now;
+    if (!summary.held() || !history.held() || ReadUserkasiRecordAt("S24", 5, now) != 0) return false;
+    const QString text = platform::DecodeWithBom(Read("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2024\\6.txt"),
+                                                 platform::Encoding::Utf16Le);
+    return now.words[uk::kLoans] == text.count(QStringLiteral("1,1,20240610,"));
+  };
+  int saves = 0, wrong = 0;
+  while (counter.state() != QProcess::NotRunning) {
+    UserCorrection user;
+    user.Select("S24", 5);
+    user.Recount(session, "1123240005", 2024, 6);
+    ASSERT_EQ(user.Save(session, false), 0);
+    ++saves;
+    wrong += !countsAgree();
+    counter.waitForFinished(1);
+  }
+  ASSERT_TRUE(platform::FinishPatiently(counter));
+  const QByteArray said = counter.readAll();
+  ASSERT_TRUE(said.contains("[  PASSED  ] 1 test")) << said.toStdString();
+  EXPECT_EQ(wrong, 0) << saves << " saves";
+  EXPECT_TRUE(countsAgree());
+  platform::ClearTestClock();
 }
 
 // The operator corrects implausible counts, a pupil's summary in the dialog and a day's statistics in the

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSet>
@@ -263,6 +264,7 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
                                               (focus ? focus->objectName() + QLatin1Char(' ') +
                                                            QString::fromLatin1(focus->metaObject()->className())
                                                      : QStringLiteral("no control"))
+                             : rc == -5 ? QStringLiteral("the control lies outside what its window shows")
                                         : QStringLiteral("the control cannot take the step");
       LogShown(QStringLiteral("[input] ") + step, reason, QStringLiteral("-"), false);
     }
@@ -361,6 +363,11 @@ int RunInputStep(const QString& line) {
     return 0;
   }
   if (command == QLatin1String("click")) {
+    // On a desktop a hand reaches only what the window shows: a control cut off by its window (or by the
+    // panel it stands in) cannot be clicked, nor a button of which the window shows only a part.
+    if (OnDesktop() && (qobject_cast<QAbstractButton*>(w) ? w->visibleRegion() != QRegion(w->rect())
+                                                          : !w->visibleRegion().contains(w->rect().center())))
+      return -5;
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       if (!b->isEnabled()) return -3;
       // On a desktop a hand's click: the button takes the focus when its policy says so. A check or radio box

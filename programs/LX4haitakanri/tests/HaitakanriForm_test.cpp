@@ -185,6 +185,15 @@ TEST_F(HaitakanriTest, ARefusedLoginOrAnotherTerminalEndsIt) {
   Create();
   EXPECT_FALSE(form->started());
   EXPECT_EQ(Boxes().last(), menus::kMainTerminalOnlyText);
+  form.reset();
+  // The terminal settings file deleted: the login stays and is asked (it turned the login off).
+  lx::testing::PutLoginInForce(kHaitakanriCode, 3, QStringLiteral("admin"), QStringLiteral("pw"));
+  QFile::remove(platform::MapPath(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")));
+  int asked = 0;
+  program.askLogin = [&asked](QString&, QString&) { return ++asked, false; };
+  Create();
+  EXPECT_FALSE(form->started());
+  EXPECT_EQ(asked, 1);
 }
 
 // The window state follows the start menu's file: without it the own file is neither applied nor written;

@@ -349,6 +349,23 @@ TEST_F(NinsyouFormTest, ItsOwnMenuLevelIsAskedAtStart) {
   program.askLogin = [&](QString&, QString&) { return ++asked, false; };
   Create();
   EXPECT_EQ(asked, 0);
+  form.reset();
+  QApplication::processEvents();
+
+  // The terminal file deleted, or two code-20 lines that disagree: the login stays and is asked (a deleted
+  // file turned it off, and the file made again said "20,0").
+  for (const QByteArray& file : {QByteArray(), Crlf({"0,0", "20,0", "20,1"})}) {
+    QFile::remove(platform::MapPath(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")));
+    if (!file.isEmpty()) Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), file);
+    asked = 0;
+    program = CNinsyou{};
+    program.askLogin = [&](QString&, QString&) { return ++asked, false; };
+    form = std::make_unique<TMainForm>(program);
+    EXPECT_FALSE(form->started());
+    EXPECT_EQ(asked, 1);
+    form.reset();
+    QApplication::processEvents();
+  }
 }
 
 // Departure: with the login in force and a login file lost, the program is the way back: on the main

@@ -4,10 +4,16 @@
 #include <QHash>
 #include <QRegularExpression>
 
-#include <algorithm>
+#include <QSet>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "platform/CallLanes.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
+#include "platform/Parts.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "store/collection/PlaceSlots.h"
@@ -20,11 +26,15 @@
 namespace lx::overdue {
 namespace {
 
+using Runner = std::function<void(qsizetype, const std::function<void(qsizetype)>&)>;
+
+// The users met, each read once; on a share all of them side by side before the rows are made.
 struct UserCache {
   const ClassTable& classes;
   QHash<QString, QPair<int, LoanUser>> users;
+  static QString Key(int kind, const QString& id) { return QString::number(kind) + QLatin1Char(':') + id; }
   const QPair<int, LoanUser>& Get(int kind, const QString& id) {
-    const QString key = QString::number(kind) + QLatin1Char(':') + id;
+    const QString key = Key(kind, id);
     auto it = users.find(key);
     if (it == users.end()) {
       LoanUser u;
@@ -33,7 +43,53 @@ struct UserCache {
     }
     return it.value();
   }
+  // Reads the users not read yet, on `run` (side by side on a share).
+  void ReadAhead(const QList<QPair<int, QString>>& wanted, const Runner& run) {
+    QList<QPair<int, QString>> fresh;
+    QSet<QString> seen;
+    for (const auto& w : wanted) {
+      const QString key = Key(w.first, w.second);
+      if (!users.contains(key) && !seen.contains(key)) {
+        seen.insert(key);
+        fresh.append(w);
+      }
+    }
+    QList<QPair<int, LoanUser>> read(fresh.size());
+    run(fresh.size(), [&](qsizetype x) { read[x].first = ReadLoanUser(fresh[x].first, fresh[x].second, classes, read[x].second); });
+    for (qsizetype x = 0; x < fresh.size(); ++x) users.insert(Key(fresh[x].first, fresh[x].second), read[x]);
+  }
 };
+
+// One lending file with what its rows need: its records, their material numbers and the holding fields of
+// the records that may make rows.
+struct KasiFile {
+  int n = 0;
+  bool read = false;
+  QByteArray bytes;
+  int records = 0;
+  QList<qint32> places;
+  QHash<int, ItemFields> items;
+};
+
+bool MayMakeRow(const store::lending::KasiRecord& r, bool withReservations) {
+  return static_cast<qint8>(r.lent) > 0 || (withReservations && r.mark > 0);
+}
+
+void ReadKasiFile(const ScanInput& in, KasiFile& f) {
+  namespace lend = store::lending;
+  if (!platform::ReadWholeFile(platform::MapPath(lend::KasiFilePath(in.rootMoved, f.n)), f.bytes)) return;
+  f.read = true;
+  f.records = static_cast<int>(std::min<qsizetype>(f.bytes.size() / lend::kKasiRecordSize, lend::kKasiRecordsUsed));
+  if (store::ReadSentoryFile(f.n, f.places) < -2) f.places.clear();
+  QList<int> rows;
+  for (int i = 0; i < f.records; ++i)
+    if (MayMakeRow(lend::DecodeKasiRecord(f.bytes, i * lend::kKasiRecordSize), in.withReservations)) rows.append(i);
+  if (rows.isEmpty()) return;
+  QStringList holdings;
+  if (store::ReadLsyosiFile(f.n, holdings) < -2) holdings.clear();
+  for (const int i : rows)
+    if (i < holdings.size()) f.items.insert(i, ParseItemRecord(holdings[i]));
+}
 
 void FillUser(LoanStatusRow& row, int kind, const QString& id, int rc, const LoanUser& u) {
   if (rc != 0) return;
@@ -98,17 +154,43 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
   };
   int rowCounter = 0;
   const QString kasiFolder = platform::MapPath(lend::KasidasiFolder(in.rootMoved));
-  for (const int n : ListKasiFiles(kasiFolder)) {
-    QByteArray bytes;
-    if (!platform::ReadWholeFile(platform::MapPath(lend::KasiFilePath(in.rootMoved, n)), bytes)) continue;
-    const int records = static_cast<int>(std::min<qsizetype>(bytes.size() / lend::kKasiRecordSize, lend::kKasiRecordsUsed));
-    QList<qint32> places;
-    if (store::ReadSentoryFile(n, places) < -2) places.clear();
-    QStringList holdings;
-    bool holdingsRead = false;
-    for (int i = 0; i < records; ++i) {
-      const lend::KasiRecord r = lend::DecodeKasiRecord(bytes, i * lend::kKasiRecordSize);
-      const qint32 number = i < places.size() ? places[i] : 0;
+  // On a share every file read is a few round trips: the lending files (with their place and holding files),
+  // then the users and copy groups their records name, are read side by side first; the rows are then made
+  // one after another, in the files' order, as on local disk.
+  std::unique_ptr<platform::CallLanes> lanes;
+  if (platform::OnNetworkFolder(kasiFolder)) lanes = std::make_unique<platform::CallLanes>();
+  const Runner run = [&lanes](qsizetype count, const std::function<void(qsizetype)>& work) {
+    if (lanes) lanes->Run(count, work);
+    else
+      for (qsizetype x = 0; x < count; ++x) work(x);
+  };
+  QList<KasiFile> files;
+  for (const int n : ListKasiFiles(kasiFolder)) files.append(KasiFile{n});
+  run(files.size(), [&](qsizetype x) { ReadKasiFile(in, files[x]); });
+  const QList<lend::SougoLoan> sougoLoans = lend::ListSougoLoans(in.rootMoved);
+  if (lanes) {
+    QList<QPair<int, QString>> wantedUsers;
+    QList<int> groups;
+    for (const KasiFile& f : std::as_const(files))
+      for (int i = 0; i < f.records; ++i) {
+        const lend::KasiRecord r = lend::DecodeKasiRecord(f.bytes, i * lend::kKasiRecordSize);
+        if (r.copyGroup > 0 && r.copyNumber > 0 && !groups.contains(r.copyGroup)) groups.append(r.copyGroup);
+        if (MayMakeRow(r, in.withReservations)) wantedUsers.append({r.userKind, QString::number(r.userId)});
+      }
+    for (const lend::SougoLoan& loan : sougoLoans)
+      if (!loan.userId.isEmpty() && loan.userId[0] >= QLatin1Char('1') && loan.userId[0] <= QLatin1Char('3'))
+        wantedUsers.append({loan.userId[0].unicode() - '0', loan.userId});
+    users.ReadAhead(wantedUsers, run);
+    QList<int> statuses(groups.size());
+    run(groups.size(), [&](qsizetype x) { statuses[x] = ReadHukuhonStatus(in.rootMoved, groups[x]); });
+    for (qsizetype x = 0; x < groups.size(); ++x) groupStatus.insert(groups[x], statuses[x]);
+  }
+  for (const KasiFile& f : std::as_const(files)) {
+    if (!f.read) continue;
+    const int n = f.n;
+    for (int i = 0; i < f.records; ++i) {
+      const lend::KasiRecord r = lend::DecodeKasiRecord(f.bytes, i * lend::kKasiRecordSize);
+      const qint32 number = i < f.places.size() ? f.places[i] : 0;
       int group = 0;
       if (r.copyGroup > 0 && r.copyNumber > 0) {
         auto it = groupStatus.find(r.copyGroup);
@@ -149,12 +231,8 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
       const auto& user = users.Get(r.userKind, id);
       FillUser(row, r.userKind, id, user.first, user.second);
       if (in.simpleEdition && user.first != 0) row[col::kUserId] = kUnknownUserText;
-      if (!holdingsRead) {
-        holdingsRead = true;
-        if (store::ReadLsyosiFile(n, holdings) < -2) holdings.clear();
-      }
-      if (i < holdings.size()) {
-        const ItemFields item = ParseItemRecord(holdings[i]);
+      if (const auto item_ = f.items.constFind(i); item_ != f.items.cend()) {
+        const ItemFields& item = item_.value();
         row[col::kTitle] = item.title;
         row[col::kMaterialKind] = QString::number(item.kindDigit);
         // The simple edition shows a missing classification as nothing.
@@ -181,7 +259,6 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
   }
 
   // Borrowed items lent to own users, in both forms of their loan files.
-  const QList<lend::SougoLoan> sougoLoans = lend::ListSougoLoans(in.rootMoved);
   out.currentLoanCount += static_cast<int>(sougoLoans.size());  // items out count every borrowed item's loan
   for (const lend::SougoLoan& loan : sougoLoans) {
     const QString id = loan.userId;

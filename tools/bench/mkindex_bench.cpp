@@ -11,7 +11,7 @@
 //                                             each step timed, with its round trips on the share stand-in
 //   build/bin/mkindex_bench --layout DATA N   writes a collection of N materials with its dictionaries and
 //                                             index into DATA, for --root over a copy on the share
-//                                             (tools/bench/mkindex_share.sh)
+//                                             (tools/bench/jobs_share.sh)
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -219,7 +219,7 @@ int WriteLayout(const QString& data, int count) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  if (argc == 3 && QByteArray(argv[1]) == "--root") return RebuildExistingRoot(QString::fromLocal8Bit(argv[2]));
+  if (argc >= 3 && QByteArray(argv[1]) == "--root") return RebuildExistingRoot(QString::fromLocal8Bit(argv[2]));
   if (argc == 4 && QByteArray(argv[1]) == "--layout")
     return WriteLayout(QString::fromLocal8Bit(argv[2]), qBound(1, QString::fromLocal8Bit(argv[3]).toInt(), 999000));
   QList<int> sizes;

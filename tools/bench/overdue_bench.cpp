@@ -2,8 +2,12 @@
 // place and holding files) lent to 2,000 pupils, as it runs at every start. Builds the files in a temporary
 // data root, then times the scan.
 //   build/bin/overdue_bench [records]
+//   build/bin/overdue_bench --layout DATA [records]   writes the files into the data folder DATA
+//   build/bin/overdue_bench --root DATA [records]     times the scan over DATA (a copy on the share stand-in,
+//                                                     tools/bench/jobs_share.sh), with its round trips
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +20,7 @@
 #include "overdue/LoanStatusScan.h"
 #include "platform/CodePage.h"
 #include "platform/TestRoots.h"
+#include "tools/bench/TripCount.h"
 
 namespace {
 
@@ -30,13 +35,10 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const int records = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
-  const int users = 2000;
-  lx::platform::TestRoots roots;
-  const QString dat = roots.data() + QStringLiteral("/LXBASEDAT");
-  const QString gyo = roots.data() + QStringLiteral("/LXBASEGYO");
+// Writes the lending, place and holding files and the users into the data folder `data`; the number lent.
+int WriteLayout(const QString& data, int records, int users) {
+  const QString dat = data + QStringLiteral("/LXBASEDAT");
+  const QString gyo = data + QStringLiteral("/LXBASEGYO");
   for (const QString& d : {dat + "/KASIDASI/SOUGO", dat + "/SENTORY", dat + "/ZLDATA", gyo + "/KASIDASI/S16", gyo + "/LXI"})
     QDir().mkpath(d);
   for (int u = 0; u < users; ++u) {
@@ -72,7 +74,39 @@ int main(int argc, char** argv) {
     Write(dat + QStringLiteral("/SENTORY/Sentory%1").arg(n), sentory);
     Write(dat + QStringLiteral("/ZLDATA/LSYOSI%1").arg(n), lsyosi);
   }
+  return lent;
+}
 
+// A digest of every row's cells, so that two builds or two folders can be shown to give the same list.
+QByteArray RowsDigest(const lx::overdue::ScanResult& r) {
+  QCryptographicHash h(QCryptographicHash::Sha1);
+  for (const auto& row : r.table)
+    for (const QString& cell : row.field) {
+      h.addData(cell.toUtf8());
+      h.addData(QByteArray(1, '\t'));
+    }
+  return h.result().toHex().left(16);
+}
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QByteArray mode = argc > 2 ? QByteArray(argv[1]) : QByteArray();
+  const bool layout = mode == "--layout", onRoot = mode == "--root";
+  const int first = layout || onRoot ? 3 : 1;
+  const int records = argc > first ? QByteArray(argv[first]).toInt() : 100000;
+  const int users = 2000;
+  lx::platform::TestRoots roots;
+  if (layout) {
+    const int lent = WriteLayout(QString::fromLocal8Bit(argv[2]), records, users);
+    std::printf("laid out: %d lending records, %d lent, %d users\n", records, lent, users);
+    return 0;
+  }
+  const QString data = onRoot ? QString::fromLocal8Bit(argv[2]) : roots.data();
+  if (onRoot) qputenv("LX_DATA_ROOT", data.toLocal8Bit());
+  const int lent = onRoot ? -1 : WriteLayout(data, records, users);
+  const int files = (records + 999) / 1000;
+  const lx::bench::TripCount trips(data);
+  const qint64 trips0 = trips.Now();
   lx::overdue::ScanInput in;
   in.today = 20170315;
   in.simpleEdition = true;
@@ -85,7 +119,9 @@ int main(int argc, char** argv) {
   int overdue = 0;
   for (const auto& row : r.table)
     if (row[lx::overdue::col::kState].contains(QStringLiteral("遅延"))) ++overdue;
-  std::printf("overdue scan: %d records in %d files, %d users: %lld rows (%d lent, %d overdue) in %lld ms\n", records,
-              files, users, static_cast<long long>(r.table.size()), lent, overdue, static_cast<long long>(ms));
-  return r.table.size() == lent ? 0 : 1;
+  std::printf("overdue scan: %d records in %d files, %d users: %lld rows (%d overdue) in %lld ms", records, files,
+              users, static_cast<long long>(r.table.size()), overdue, static_cast<long long>(ms));
+  if (trips.counting()) std::printf(", %lld round trips", static_cast<long long>(trips.Now() - trips0));
+  std::printf("; digest %s\n", RowsDigest(r).constData());
+  return lent < 0 || r.table.size() == lent ? 0 : 1;
 }

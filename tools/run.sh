@@ -11,7 +11,7 @@ build=${LX_BUILD_DIR:-build}
 [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)" --target lx_programs make_demo_school
 demo=${LX_DEMO_DIR:-$HOME/lxbase-demo}
-cmake --install "$build" --prefix "$demo/data" >/dev/null
+cmake --install "$build" --strip --prefix "$demo/data" >/dev/null
 LX_DEMO_TOOL="$PWD/$build/bin/make_demo_school" bash tools/demo/make-demo-folders.sh "$demo/data" "$demo/local"
 export LX_DATA_ROOT="$demo/data" LX_LOCAL_ROOT="$demo/local"
 echo "Demonstration school: $demo/data (the shared data drive, programs in LX4/Bin) and $demo/local (this PC)"

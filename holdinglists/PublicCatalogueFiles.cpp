@@ -23,13 +23,14 @@ QString WebInfoPath(const QString& name) { return kWebInfoFolder + u'\\' + name;
 QString PublishedDateLine() { return platform::Today().toString(QStringLiteral("yyyyMMdd")); }
 
 QString PublishedField(const QString& value) {
-  bool quote = value.startsWith(u'"');
-  for (QChar c : value)
-    if (c == u',' || c.unicode() <= 32) { quote = true; break; }
-  if (!quote) return value;
-  QString inner = value;
-  inner.replace(QLatin1String("\""), QLatin1String("\"\""));
-  return u'"' + inner + u'"';
+  QString v = value;
+  v.replace(u',', QChar(0xFF0C));
+  bool quote = v.startsWith(u'"');
+  for (QChar c : v)
+    if (c.unicode() <= 32) { quote = true; break; }
+  if (!quote) return v;
+  v.replace(QLatin1String("\""), QLatin1String("\"\""));
+  return u'"' + v + u'"';
 }
 
 QString JoinPublishedFields(const QStringList& values) {

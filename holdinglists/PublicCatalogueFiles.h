@@ -47,8 +47,10 @@ inline const QString kUnsetText = QStringLiteral("設定して下さい。");
 QString WebInfoPath(const QString& name);
 // Today as the files' date line, yyyymmdd.
 QString PublishedDateLine();
-// One value as it is written (quoted only where the comma-text split would not give it back), and a line of
-// values.
+// One value as it is written: as it stands, its half-width commas made full-width, never quoted, except a
+// value the comma-text split of every reader would not give back whole (one that begins with a quote, or holds
+// a blank or a control character, which end a field there): that one is quoted, its quotes doubled. And a
+// line of values.
 QString PublishedField(const QString& value);
 QString JoinPublishedFields(const QStringList& values);
 

@@ -38,6 +38,8 @@ class PublicFiles : public ::testing::Test {
   frame::Session session;
 };
 
+// Values are written as they stand with their commas made full-width; only a value the comma-text split would
+// cut (a blank, a leading quote) is quoted.
 TEST_F(PublicFiles, SettingsFileByteForByteAndReadBackWhole) {
   KoukaiInfo info;
   info.address = "http://example.jp/lib/";
@@ -48,11 +50,11 @@ TEST_F(PublicFiles, SettingsFileByteForByteAndReadBackWhole) {
   info.dataFetch = true;
   ASSERT_EQ(SaveKoukaiinfo(info), 0);
   EXPECT_EQ(Bytes(WebInfoPath(kPublishedSettingsName)),
-            Cp932(u"0,http://example.jp/lib/\r\n1,50\r\n2,0\r\n3,\"市立 第一,中学校\"\r\n4,\"\"\"ひかり\"\"文庫\"\r\n"
+            Cp932(u"0,http://example.jp/lib/\r\n1,50\r\n2,0\r\n3,\"市立 第一，中学校\"\r\n4,\"\"\"ひかり\"\"文庫\"\r\n"
                   u"5,1\r\n6,0\r\n"_qs));
   KoukaiInfo back;
   ASSERT_EQ(LoadKoukaiinfo(back), 0);
-  EXPECT_EQ(back.schoolName, info.schoolName);
+  EXPECT_EQ(back.schoolName, u"市立 第一，中学校"_qs);
   EXPECT_EQ(back.libraryName, info.libraryName);
   EXPECT_EQ(back.indexSize, 0);
   EXPECT_EQ(back.nbookCount, 50);
@@ -63,7 +65,7 @@ TEST_F(PublicFiles, SettingsFileByteForByteAndReadBackWhole) {
   const QString copy = roots.data() + "/up/koukaiinfo.txt";
   info.noticeFetch = true;
   ASSERT_EQ(PublishKoukaiinfo(info, copy), 0);
-  EXPECT_EQ(Bytes(copy), Cp932(u"0,http://example.jp/lib/\r\n3,\"市立 第一,中学校\"\r\n4,\"\"\"ひかり\"\"文庫\"\r\n"
+  EXPECT_EQ(Bytes(copy), Cp932(u"0,http://example.jp/lib/\r\n3,\"市立 第一，中学校\"\r\n4,\"\"\"ひかり\"\"文庫\"\r\n"
                                u"5,1\r\n6,1\r\n"_qs));
   ASSERT_EQ(LoadKoukaiinfo(back), 0);
   EXPECT_TRUE(back.noticeFetch);
@@ -118,6 +120,8 @@ TEST_F(PublicFiles, NoticesEncodedAndReadBack) {
   EXPECT_EQ(LoadOsirase(back), -2);
 }
 
+// The publisher "光"社 begins with a quote: written as it stands, the viewer's comma-text split would read
+// "光" as a quoted field and lose the quotes, so that value alone is quoted.
 TEST_F(PublicFiles, CatalogueExtractNewestPlacesFirst) {
   Add(1, 0, 0, ",$u2014/4/1", u",$T1一の本,$t1イチノホン,$A1山田 太郎,$a1ヤマダ,$P\"光\"社,$p2001,$b913.6,$g120p,$z19cm,$i4-06-1"_qs);
   Add(2, 0, 1, ",$u2015.5.6,$b007", u",$T1二の本,$p1999"_qs);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/WindowPlace.h"
 
 namespace lx::info {
@@ -49,8 +51,14 @@ TSyousaiDialog::TSyousaiDialog(CInfo& program, QWidget* parent) : QDialog(parent
   head->addWidget(Image1 = label(QStringLiteral("Image1"), QStringLiteral("→ ←")));
   Image1->setToolTip(QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= → ←　動作＝タブページの切り替え"));
   Image1->hide();
-  head->addWidget(label(QStringLiteral("LsentoryCaption"), QStringLiteral("書誌エントリー番号：")));
-  head->addWidget(Lsentory = label(QStringLiteral("Lsentory"), QString()));
+  // The record place, on its panel (hidden in the Jr mode).
+  Pweb = new QFrame;
+  Pweb->setObjectName(QStringLiteral("Pweb"));
+  auto* pweb = new QHBoxLayout(Pweb);
+  pweb->setContentsMargins(0, 0, 0, 0);
+  pweb->addWidget(label(QStringLiteral("LsentoryCaption"), QStringLiteral("書誌エントリー番号：")));
+  pweb->addWidget(Lsentory = label(QStringLiteral("Lsentory"), QString()));
+  head->addWidget(Pweb);
   head->addWidget(BBclose = new QPushButton(QStringLiteral("閉じる")));
   BBclose->setObjectName(QStringLiteral("BBclose"));
   top->addLayout(head);
@@ -167,11 +175,43 @@ TSyousaiDialog::TSyousaiDialog(CInfo& program, QWidget* parent) : QDialog(parent
   const int widths[] = {47, 151, 69, 53, 40};
   for (int c = 0; c < 5; ++c) SGdata->setColumnWidth(c, widths[c]);
   web->addRow(QStringLiteral("所蔵館一覧："), SGdata);
-  for (const char* name : {"Lkariukekan", "Lsiryou", "Ltouroku", "Lzenkoku"}) web->addRow(label(QString::fromLatin1(name), QString()));
+  // The borrow request panel: what is asked for, the request text and the question.
+  Pirai = new QFrame;
+  Pirai->setObjectName(QStringLiteral("Pirai"));
+  Pirai->setFrameShape(QFrame::Panel);
+  auto* pirai = new QFormLayout(Pirai);
+  const struct {
+    const char* caption;
+    const char* name;
+  } requestRows[] = {{"借受館：", "Lkariukekan"}, {"資料名：", "Lsiryou"}, {"登録番号：", "Ltouroku"}, {"全国書誌番号：", "Lzenkoku"}};
+  for (const auto& r : requestRows)
+    pirai->addRow(label(QString::fromLatin1(r.name) + QStringLiteral("Caption"), QString::fromUtf8(r.caption)),
+                  label(QString::fromLatin1(r.name), QString()));
+  Mirai = new QPlainTextEdit;
+  Mirai->setObjectName(QStringLiteral("Mirai"));
+  Mirai->setMaximumHeight(60);
+  pirai->addRow(label(QStringLiteral("MiraiCaption"), QStringLiteral("依頼文：")), Mirai);
+  pirai->addRow(label(QStringLiteral("Liraiquestion"), QStringLiteral("この資料の借り受けを、Webから依頼しますか？")));
+  auto* iraiButtons = new QHBoxLayout;
+  iraiButtons->addWidget(Birai = new QPushButton(QStringLiteral("依頼する")));
+  iraiButtons->addWidget(Bcan = new QPushButton(QStringLiteral("取り消し")));
+  iraiButtons->addStretch();
+  pirai->addRow(iraiButtons);
+  web->addRow(Pirai);
+  web->addRow(Bkihonset = new QPushButton(QStringLiteral("確認")));
+  // The holding page's three setting buttons, which do nothing.
+  QFormLayout* kobetu = forms_[TSkobetu].last();
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new QPushButton(QStringLiteral("設定"));
+    b->setObjectName(QStringLiteral("Bset%1").arg(i + 1));
+    kobetu->addRow(b);
+  }
+  LX_NAME_CONTROLS(Birai, Bcan, Bkihonset);
   top->addWidget(PCbase);
 
   connect(BBclose, &QPushButton::clicked, this, &QDialog::close);
   connect(Bhenkou, &QPushButton::clicked, this, &TSyousaiDialog::BhenkouClick);
+  connect(Bcan, &QPushButton::clicked, Mirai, &QPlainTextEdit::clear);
   connect(PCbase->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
     QTimer::singleShot(0, this, [this, index] { PCbaseChange(index); });
   });
@@ -185,7 +225,10 @@ TSyousaiDialog::TSyousaiDialog(CInfo& program, QWidget* parent) : QDialog(parent
   events->closeQuery = [this] { return FormCloseQuery(); };
   // FormCreate: the design size is the lower bound of zooming; the Jr mode offers no other libraries' tab.
   design_ = size();
-  if (program_.jrMode) PCbase->setTabVisible(PCbase->indexOf(TSweb), false);
+  if (program_.jrMode) {
+    PCbase->setTabVisible(PCbase->indexOf(TSweb), false);
+    Pweb->hide();
+  }
   ui::CenterOnScreen(this);
 }
 

@@ -10,6 +10,8 @@
 
 class QComboBox;
 class QFormLayout;
+class QFrame;
+class QPlainTextEdit;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -59,6 +61,12 @@ class TSyousaiDialog : public QDialog {
   QWidget* TSkobetu = nullptr;
   QTableWidget* SGdata = nullptr;
   QPushButton* Bhenkou = nullptr;
+  QFrame* Pweb = nullptr;
+  QFrame* Pirai = nullptr;
+  QPlainTextEdit* Mirai = nullptr;
+  QPushButton* Birai = nullptr;
+  QPushButton* Bcan = nullptr;
+  QPushButton* Bkihonset = nullptr;
   QPushButton* BBclose = nullptr;
   ui::GestureArea* gestures = nullptr;
 

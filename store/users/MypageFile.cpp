@@ -162,8 +162,11 @@ int EditMypageRecords(int mode, const QString& userId, const QString& accountNam
   work.lines.clear();
   work.path = MypageFilePath(accountName, userId);
   const QString native = platform::MapPath(work.path);
-  if (mode < 0 || mode > 3) return -4;
   if (!QFile::exists(native)) return -9;
+  if (mode != 0 && mode != 1 && mode != 2) {
+    // Any other mode changes nothing.
+    return LoadMypageFile(work.path, work.lines) != 0 ? -8 : 0;
+  }
   if (mode == 1) {
     // Every reading record goes; the page-state, account and nickname lines stay.
     if (LoadMypageFile(work.path, work.lines) != 0) return -8;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -255,7 +256,26 @@ TEST_F(InfoFormsTest, DetailPagesByGestureAndChangingARecordOnlyForStaff) {
   program_.session.readOnly = true;
   Click(Child(&d, "Bhenkou"));
   EXPECT_EQ(ui_->boxes().last().text, kReadonlyRefusal);
+  // The other libraries' page holds the borrow request panel; "取り消し" empties the request text.
+  QStringList captions;
+  for (const QLabel* l : d.Pirai->findChildren<QLabel*>()) captions << l->text();
+  for (const char* c : {"借受館：", "資料名：", "登録番号：", "全国書誌番号：", "依頼文：", "この資料の借り受けを、Webから依頼しますか？"})
+    EXPECT_TRUE(captions.contains(QString::fromUtf8(c))) << c;
+  EXPECT_EQ(d.Birai->text(), QStringLiteral("依頼する"));
+  EXPECT_EQ(d.Bkihonset->text(), QStringLiteral("確認"));
+  EXPECT_EQ(d.TSkobetu->findChildren<QPushButton*>().size(), 3);
+  d.PCbase->setCurrentWidget(d.TSweb);
+  d.Mirai->setPlainText(QStringLiteral("お願いします"));
+  Click(Child(&d, "Bcan"));
+  EXPECT_TRUE(d.Mirai->toPlainText().isEmpty());
+  EXPECT_FALSE(d.Pweb->isHidden());
   d.close();
+  // The Jr mode shows neither the record place nor the other libraries' page.
+  program_.jrMode = true;
+  TSyousaiDialog jr(program_);
+  EXPECT_TRUE(jr.Pweb->isHidden());
+  EXPECT_FALSE(jr.PCbase->isTabVisible(jr.PCbase->indexOf(jr.TSweb)));
+  program_.jrMode = false;
 }
 
 TEST_F(InfoFormsTest, StaffVersionAndUpdate) {

@@ -149,6 +149,11 @@ TEST(MypageFile, AccountsAreCreatedReadResetAndDeleted) {
   ASSERT_EQ(EditMypageRecords(1, "1012110001", "abc", work), 2);
   EXPECT_EQ(work.lines, QStringList({"0,1", after[1], "2,nick"}));
   EXPECT_EQ(EditMypageRecords(1, "1012110001", "abc", work), 2) << "nothing saved yet: the file keeps both";
+  // Any mode but 0, 1 and 2 changes nothing, and the page stays.
+  for (const int mode : {3, 4, -1}) {
+    EXPECT_EQ(EditMypageRecords(mode, "1012110001", "abc", work), 0) << mode;
+    EXPECT_TRUE(Exists(page)) << mode;
+  }
   EXPECT_EQ(EditMypageRecords(2, "1012110001", "abc", work), 0);
   EXPECT_FALSE(Exists(page));
   EXPECT_EQ(EditMypageRecords(3, "1012110001", "abc", work), -9);

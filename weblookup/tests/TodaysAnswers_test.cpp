@@ -123,6 +123,9 @@ TEST_F(TodaysAnswersTest, AOneAuthorRecordGetsItsAuthorOnce) {
   EXPECT_EQ(r.AuthorReading[0], u"ミヤザワ，ケンジ，1896-1933");  // no half-width comma stays
   for (int n = 1; n < 4; ++n) EXPECT_TRUE(r.Author[n].isEmpty()) << n << " " << r.Author[n].toStdString();
   EXPECT_EQ(r.Publisher, u"岩波書店");
+  // The record's own description is looked for in the book's resource, so the administrative part's
+  // "type : book" is no note of the book (a departure, listed in docs/ARCHITECTURE.md: a wrong match).
+  EXPECT_EQ(r.NoteCount, 0);
   // The older two-author record: a statement naming someone not taken still takes a free slot, one that
   // repeats the translator does not.
   Serve("/api/sru", SruAnswer({DcndlRecord()}));

@@ -221,7 +221,8 @@ TEST_F(UserRules, RosterRegistrationNumbersTheLinesAndRefusesAMismatch) {
   EXPECT_EQ(again.failures, 2);
   EXPECT_EQ(again.log.first(), QStringLiteral("上書中止：1005170010"));
 
-  // A roster of two fields under a mapping of five: refused whole, no file written.
+  // A roster of two fields under a mapping of five: refused whole, no file written (a departure, listed in
+  // docs/ARCHITECTURE.md: such lines gave users with empty or shifted fields).
   const QStringList shortLines{"20,中村　光", "21,小林　空,1,1,1"};
   run.start = 0;
   run.end = 1;

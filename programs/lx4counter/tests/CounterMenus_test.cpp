@@ -201,6 +201,8 @@ TEST_F(CounterMenusTest, TailRuleIsAppendedWhenMissingAndRefusedWithoutSettings)
   EXPECT_EQ(program->desk.barcode.tailRule, 0);  // the running rule stays as clicked
 }
 
+// The copies are examined and a failed one said (a departure, listed in docs/ARCHITECTURE.md: ruling "Failure
+// reported as success").
 TEST_F(CounterMenusTest, BackupCopiesBothTreesIntoTodaysFoldersAndReportsAFailure) {
   WriteText("LXBASEGYO/LXI/sub/a.txt", "あ");
   Start();

@@ -53,7 +53,9 @@ class CounterPanelsTest : public testing::CounterWindowTest {
     PutPupil(kOther, "2", "1", "4", "佐藤　一郎");
     Item(123, 0, 5, "はらぺこあおむし", "913");
     Item(125, 0, 7, "星の王子さま", "953");
-    PutKasi(0, 7, Kasi{1, 1, 1, 3, 1, kOther.toLongLong(), 20240601, 20240615, 20240601, 0, 0});
+    // Lent, and not reserved: the reservation tests give it its list and mark (a mark without its list is what
+    // the start-up check warns of).
+    PutKasi(0, 7, Kasi{1, 0, 1, 3, 1, kOther.toLongLong(), 20240601, 20240615, 20240601, 0, 0});
   }
   void Start() {
     CounterWindowTest::Start();
@@ -99,7 +101,8 @@ TEST_F(CounterPanelsTest, NewStaffMemberIsRegisteredAtTheLendingPageAndBorrowsAt
   EXPECT_EQ(program->newUserMode, 0);
   EXPECT_EQ(form->Lkasiuserinfo->text(), "3:理科・鈴木　一");
   EXPECT_FALSE(Exists("LXBASEGYO/HAITA/" + kNewStaff + "_H.txt"));
-  // The registered user is the one in hand: the next item is lent to them.
+  // The registered user is the one in hand: the next item is lent to them (the page reads the new file as a
+  // scan does; a departure, listed in docs/ARCHITECTURE.md: a user line alone lent to nobody in hand).
   Type(form->Ekasisiryoubar, Item10(123));
   ASSERT_EQ(form->CLBkasisiryou->count(), 1);
   Click(form->Bkasisyori);

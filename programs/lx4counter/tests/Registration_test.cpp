@@ -263,6 +263,8 @@ TEST_F(RegistrationTest, FailedOrTimedOutLookupLeavesThePanelUsableAndWritesNoth
   EXPECT_FALSE(QFile::exists(Path("LXBASEZSX/00/00/0")));
 }
 
+// A failed write takes the registration back whole (a departure, listed in docs/ARCHITECTURE.md: a record
+// without its entry data is a corrupt collection), so nothing goes on the re-registration list.
 TEST_F(RegistrationTest, WriteFailingPartWayLeavesNoHalfRecordAndSaysSo) {
   Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
   OpenPanelForNewBook();
@@ -282,6 +284,8 @@ TEST_F(RegistrationTest, WriteFailingPartWayLeavesNoHalfRecordAndSaysSo) {
   EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
 }
 
+// A departure, listed in docs/ARCHITECTURE.md: the number is read again under its lock (ruling "Stale reads
+// before the lock").
 TEST_F(RegistrationTest, NumberRegisteredElsewhereMeanwhileIsNotOverwritten) {
   Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
   OpenPanelForNewBook();

@@ -281,6 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
         DueCase{"28 February plus 7 in a leap year", {2016, 2, 28}, 1, 7, true, {}, 20160307, 0},
         DueCase{"28 February plus 7 otherwise", {2017, 2, 28}, 1, 7, false, {}, 20170307, 1},
         DueCase{"29 February is a due date in a leap year", {2016, 2, 15}, 1, 14, false, {}, 20160229, 0},
+        // Any period by real date arithmetic, not carried over one month at most (a departure, listed in
+        // docs/ARCHITECTURE.md: a wrong due date).
         DueCase{"period of 60 days", {2017, 1, 31}, 1, 60, false, {}, 20170403, 0},
         DueCase{"period of 45 days across a year end", {2017, 12, 1}, 2, 45, false, {}, 20180115, 0},
         DueCase{"period of 31 days from a 31st", {2017, 5, 31}, 3, 31, false, {}, 20170703, 0},

@@ -142,6 +142,28 @@ TEST_F(LoanCountCheckTest, AHoldWithoutReserversLeftRaisesNoWarning) {
   EXPECT_TRUE(VerifyLoanCounts(ctx).mismatch);
 }
 
+// Beyond the summary: a wrong items-out figure means a commit may have been cut off between a lending record
+// and the counts, so the borrowers' own counts of items out, which the loan limit reads, are recounted too
+// (a departure, listed in docs/ARCHITECTURE.md: a borrower left with a count too high is refused loans).
+TEST_F(LoanCountCheckTest, ACorrectedItemsOutAlsoRepairsTheBorrowersCounts) {
+  QByteArray f(1000 * 32, '\0');
+  Set(f, 0, 1, 0, 1001160025);
+  Write("LXBASEDAT/KASIDASI/KASI_0", f);
+  QByteArray users(2001 * 512, '\0');
+  Put16(users, 25 * 512 + 2, 3);  // three out by its own count, one by the records
+  Put16(users, 26 * 512 + 2, 2);  // none out by the records
+  Put16(users, 26 * 512, 7);      // its loans in all stay
+  Write("LXBASEGYO/KASIDASI/S16/userkasi.lxi", users);
+  WriteSummary(4, 0);
+  const LoanCountResult r = VerifyLoanCounts(ctx);
+  EXPECT_TRUE(r.itemsOutCorrected);
+  EXPECT_EQ(r.summariesCorrected, 2);
+  const QByteArray after = Bytes("LXBASEGYO/KASIDASI/S16/userkasi.lxi");
+  EXPECT_EQ(Get16(after, 25 * 512 + 2), 1);
+  EXPECT_EQ(Get16(after, 26 * 512 + 2), 0);
+  EXPECT_EQ(Get16(after, 26 * 512), 7);
+}
+
 TEST_F(LoanCountCheckTest, AMovedRootIsCheckedAndAFailedSummaryWriteIsReported) {
   ctx.rootMoved = true;
   QByteArray f(1000 * 32, '\0');

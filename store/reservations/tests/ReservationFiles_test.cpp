@@ -163,7 +163,8 @@ TEST_F(ReservationFilesTest, TakingTheFirstReservation) {
   EXPECT_EQ(UpdateYoyakuEntry(ctx, 2, kYoyakuItemKind, 1), 3);
   EXPECT_EQ(ctx.yoyaku.holderId, kPupil);
 
-  // A hold without a queue: a status check leaves the file (it is still the hold's record) ...
+  // A hold without a queue: a status check leaves the file (it is still the hold's record; a departure, listed
+  // in docs/ARCHITECTURE.md: the lend set-up's check writes nothing outside the commit's lock) ...
   WriteText("LXBASEDAT/YOYAKU/Y000003.txt", "0,0\r\n1,0\r\n2," + kPupil + "," + kPupilText + "\r\n3,20240412\r\n");
   EXPECT_EQ(UpdateYoyakuEntry(ctx, 3, kYoyakuItemKind, 0), 0);
   EXPECT_EQ(ctx.yoyaku.holderId, kPupil);

@@ -236,5 +236,18 @@ TEST(CatalogueOrder, EqualKeysKeepPositionValue) {
   EXPECT_EQ(ListCatalogueHits(hits, kKeyAcceptDate, true), (QList<int>{2, 10}));
 }
 
+// The bookshop table: missing (-1, the list left as it was), empty (-2, the list emptied), loaded (0).
+TEST_F(Catalogue, TheBookshopTableIsLoadedWhole) {
+  QStringList lines{"残る"};
+  EXPECT_EQ(LoadMiseList(lines), -1);
+  EXPECT_EQ(lines, QStringList{"残る"});
+  test::WriteTable("MISE.csv", {});
+  EXPECT_EQ(LoadMiseList(lines), -2);
+  EXPECT_TRUE(lines.isEmpty());
+  test::WriteTable("MISE.csv", {"1,みどり書店,0,1:切り捨て,1:切り捨て,", "2,駅前ブックセンター,5,1:切り捨て,1:切り捨て,"});
+  EXPECT_EQ(LoadMiseList(lines), 0);
+  EXPECT_EQ(lines.size(), 2);
+}
+
 }  // namespace
 }  // namespace lx::holdinglists

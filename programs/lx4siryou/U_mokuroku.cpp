@@ -435,11 +435,14 @@ void TMokurokuDialog::FormCreate() {
   QStringList items;
   LoadHimokuItems(items);
   CBhimoku->addItems(items);
+  schoolNumber = program_.session.school.schoolNumberText;
   schoolName = program_.session.school.schoolName;
   LoadSiryouItems(items);
   CBsiryou->addItems(items);
   LoadSyubetuItems(items);
   CBukesyubetu->addItems(items);
+  // A missing or empty table leaves the list empty without a message.
+  LoadMiseList(LBmise);
   CatalogueModes modes;
   LoadCatalogueSettings(int(CBsiryou->count()), int(CBukesyubetu->count()), modes, settingsLoaded_);
   ShowPanelModes(modes);

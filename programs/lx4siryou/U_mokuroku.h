@@ -135,6 +135,8 @@ class TMokurokuDialog : public QMainWindow {
   const QList<holdinglists::CatalogueHit>& hits() const { return hits_; }
   int selectedRow() const { return selectedRow_; }
   QString schoolName;
+  QString schoolNumber;  // code 0 of the school settings, as written
+  QStringList LBmise;    // the bookshop table's lines, loaded at creation
 
  private:
   void BuildControls();

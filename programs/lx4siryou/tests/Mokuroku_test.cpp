@@ -47,6 +47,7 @@ void Prepare(frame::Session& session) {
   holdinglists::test::WriteTable("SYUBETU.csv", {"1,購入", "2,寄贈"});
   holdinglists::test::WriteTable("HIMOKU.csv", {"1,図書費", "2,学級費"});
   holdinglists::test::WriteTable("school.txt", {"0,3", "1,東小学校"});
+  holdinglists::test::WriteTable("MISE.csv", {"1,みどり書店,0,1:切り捨て,1:切り捨て,"});
   QDir().mkpath(platform::MapPath("\\LXBASEGYO\\KIDOU"));
   QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
   const Material ms[] = {
@@ -93,6 +94,8 @@ TEST_F(Mokuroku, StartReadsTheCollectionAndTheSettings) {
   EXPECT_EQ(form->CBhimoku->count(), 3);
   EXPECT_EQ(form->CBhimoku->itemText(1), "1,図書費");
   EXPECT_EQ(form->schoolName, "東小学校");
+  EXPECT_EQ(form->schoolNumber, "3");
+  EXPECT_EQ(form->LBmise, QStringList{"1,みどり書店,0,1:切り捨て,1:切り捨て,"});
   EXPECT_TRUE(form->RBselmodeSE->isChecked());  // the default settings file
   EXPECT_EQ(form->Lselmode->text(), "書誌抽出");
   EXPECT_EQ(Text(holdinglists::kCatalogueSettingsPath), "0,1\r\n1,0,0\r\n2,0,0\r\n3,0\r\n4,0\r\n5,0\r\n6,0\r\n7,1,1\r\n8,0\r\n9,1\r\n");

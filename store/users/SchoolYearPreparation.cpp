@@ -1,6 +1,13 @@
 #include "store/users/SchoolYearPreparation.h"
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include "frame/HaitaLock.h"
+#include "platform/CallLanes.h"
+#include "platform/Parts.h"
+#include "platform/Paths.h"
 #include "platform/CommaText.h"
 #include "store/users/FolderListing.h"
 #include "store/users/UserFile.h"
@@ -43,7 +50,13 @@ bool IsPupilFileOf(const QString& name, const QString& prefix) {
 
 int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QString& schoolNumberText,
                         SchoolYearCounts* counts) {
-  SchoolYearCounts c;
+  struct Pupil {
+    QString name, path;
+    int newGrade = 0;
+    Verdict verdict = Verdict::NotCurrent;
+    int outcome = 0;  // after the mark: 1 marked, 0 no longer needed, -1 failed
+  };
+  QList<Pupil> pupils;
   for (int i = 1; i < grades; ++i) {
     const QString yy = QStringLiteral("%1").arg((year - i) % 100, 2, 10, QLatin1Char('0'));
     const QString folder = QStringLiteral("S") + yy;
@@ -54,33 +67,56 @@ int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QSt
     for (const QString& name : names) {
       if (!IsPupilFileOf(name, prefix)) continue;
       const QString path = UserFilePathIn(folder, name);
-      if (path.isEmpty()) continue;
-      QStringList lines;
-      if (LoadUserFile(path, lines) != 0) continue;
-      int stateLine = -1;
-      Verdict v = Judge(lines, i + 1, stateLine);
-      if (v == Verdict::NotCurrent) continue;
-      ++c.examined;
-      if (v == Verdict::Skip) {
-        ++c.skipped;
-        continue;
-      }
-      if (v == Verdict::Faulty) {
-        ++c.faulty;
-        continue;
-      }
-      // Another terminal may be writing this pupil's file: read it again under its lock and mark it only
-      // when it still needs the mark.
-      frame::ScopedHaitaLock lock(session, name, frame::kLockFull);
-      if (!lock.held()) {
-        ++c.failed;
-        continue;
-      }
-      if (LoadUserFile(path, lines) != 0 || Judge(lines, i + 1, stateLine) != Verdict::Mark) continue;
-      lines[stateLine] = kNotUpdatedLine;
-      if (SaveUserFile(path, lines) == 0) ++c.marked;
-      else ++c.failed;
+      if (!path.isEmpty()) pupils.append(Pupil{name, path, i + 1});
     }
+  }
+  // On a share each pupil's reading, and each mark with its lock, is a few round trips: they go side by side
+  // on lanes, every file on its own; on local disk one after another.
+  std::unique_ptr<platform::CallLanes> lanes;
+  if (!pupils.isEmpty() && platform::OnNetworkFolder(platform::MapPath(QStringLiteral("\\LXBASEGYO"))))
+    lanes = std::make_unique<platform::CallLanes>();
+  const auto run = [&lanes](qsizetype n, const std::function<void(qsizetype)>& work) {
+    if (lanes) lanes->Run(n, work);
+    else
+      for (qsizetype x = 0; x < n; ++x) work(x);
+  };
+  run(pupils.size(), [&](qsizetype x) {
+    Pupil& p = pupils[x];
+    QStringList lines;
+    int stateLine = -1;
+    if (LoadUserFile(p.path, lines) == 0) p.verdict = Judge(lines, p.newGrade, stateLine);
+  });
+  SchoolYearCounts c;
+  QList<qsizetype> toMark;
+  for (qsizetype x = 0; x < pupils.size(); ++x) {
+    const Verdict v = pupils[x].verdict;
+    if (v == Verdict::NotCurrent) continue;
+    ++c.examined;
+    if (v == Verdict::Skip) ++c.skipped;
+    else if (v == Verdict::Faulty) ++c.faulty;
+    else toMark.append(x);
+  }
+  // The lock wait mark is the window's: the marks made on lanes show none.
+  const auto indicator = std::exchange(session.lockWaitIndicator, nullptr);
+  run(toMark.size(), [&](qsizetype k) {
+    Pupil& p = pupils[toMark[k]];
+    // Another terminal may be writing this pupil's file: read it again under its lock and mark it only
+    // when it still needs the mark.
+    frame::ScopedHaitaLock lock(session, p.name, frame::kLockFull);
+    if (!lock.held()) {
+      p.outcome = -1;
+      return;
+    }
+    QStringList lines;
+    int stateLine = -1;
+    if (LoadUserFile(p.path, lines) != 0 || Judge(lines, p.newGrade, stateLine) != Verdict::Mark) return;
+    lines[stateLine] = kNotUpdatedLine;
+    p.outcome = SaveUserFile(p.path, lines) == 0 ? 1 : -1;
+  });
+  session.lockWaitIndicator = indicator;
+  for (const qsizetype x : std::as_const(toMark)) {
+    if (pupils[x].outcome > 0) ++c.marked;
+    else if (pupils[x].outcome < 0) ++c.failed;
   }
   if (counts) *counts = c;
   if (c.faulty > 0) return -1;

@@ -2,6 +2,10 @@
 // years (six grades), one listing per year folder. Builds the files in a temporary data root, then times
 // the marking and a second run that finds nothing left to mark.
 //   build/bin/schoolyear_bench [pupils per year]
+//   build/bin/schoolyear_bench --layout DATA [pupils per year]   writes the pupil files into DATA
+//   build/bin/schoolyear_bench --root DATA [pupils per year]     times the runs over DATA (a copy on the share
+//                                                                stand-in, tools/bench/jobs_share.sh), with
+//                                                                their round trips
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,34 +17,57 @@
 #include "frame/Session.h"
 #include "platform/TestRoots.h"
 #include "store/users/SchoolYearPreparation.h"
+#include "tools/bench/TripCount.h"
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const int pupils = argc > 1 ? QByteArray(argv[1]).toInt() : 2000;
-  lx::platform::TestRoots roots;
+// Writes `pupils` pupil files in each of five admission years into the data folder `data`; the files written.
+int WriteLayout(const QString& data, int pupils) {
   int files = 0;
   for (int i = 1; i < 6; ++i) {
     const QString yy = QStringLiteral("%1").arg((2027 - i) % 100, 2, 10, QLatin1Char('0'));
-    const QString folder = roots.data() + QStringLiteral("/LXBASEGYO/KASIDASI/S") + yy;
+    const QString folder = data + QStringLiteral("/LXBASEGYO/KASIDASI/S") + yy;
     QDir().mkpath(folder);
     for (int n = 1; n <= pupils; ++n) {
       const QString id = QStringLiteral("1101") + yy + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
       QFile f(folder + QLatin1Char('/') + id);
-      if (!f.open(QIODevice::WriteOnly)) return 1;
+      if (!f.open(QIODevice::WriteOnly)) return -1;
       f.write("0,1\r\n1," + id.toLatin1() + "\r\n2,0\r\n3,1\r\n4," + QByteArray::number(n % 3 == 0 ? i + 1 : i) +
               "\r\n5,1\r\n6,1\r\n7,\x88\xea\x98\x59\r\n");
       ++files;
     }
   }
+  return files;
+}
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QByteArray mode = argc > 2 ? QByteArray(argv[1]) : QByteArray();
+  const bool layout = mode == "--layout", onRoot = mode == "--root";
+  const int first = layout || onRoot ? 3 : 1;
+  const int pupils = argc > first ? QByteArray(argv[first]).toInt() : 2000;
+  lx::platform::TestRoots roots;
+  if (layout) {
+    std::printf("laid out: %d pupil files\n", WriteLayout(QString::fromLocal8Bit(argv[2]), pupils));
+    return 0;
+  }
+  const QString data = onRoot ? QString::fromLocal8Bit(argv[2]) : roots.data();
+  if (onRoot) qputenv("LX_DATA_ROOT", data.toLocal8Bit());
+  const int files = onRoot ? pupils * 5 : WriteLayout(data, pupils);
+  if (files < 0) return 1;
+  const lx::bench::TripCount trips(data);
+  const qint64 trips0 = trips.Now();
   lx::frame::Session session;
   QElapsedTimer t;
   t.start();
   const int marked = lx::store::users::MarkUsersNotUpdated(session, 2027, 6, QStringLiteral("101"));
-  const qint64 first = t.elapsed();
+  const qint64 firstMs = t.elapsed(), trips1 = trips.Now();
   t.restart();
   const int again = lx::store::users::MarkUsersNotUpdated(session, 2027, 6, QStringLiteral("101"));
   const qint64 second = t.elapsed();
-  std::printf("pupil files %d: marked %d in %lld ms; second run marked %d in %lld ms\n", files, marked,
-              static_cast<long long>(first), again, static_cast<long long>(second));
+  std::printf("pupil files %d: marked %d in %lld ms; second run marked %d in %lld ms", files, marked,
+              static_cast<long long>(firstMs), again, static_cast<long long>(second));
+  if (trips.counting())
+    std::printf(" (%lld and %lld round trips)", static_cast<long long>(trips1 - trips0),
+                static_cast<long long>(trips.Now() - trips1));
+  std::printf("\n");
   return 0;
 }

@@ -110,14 +110,25 @@ void AddBasicItemWords(index::IndexBuildCutter& cutter, QChar tag, const QString
 
 }  // namespace
 
-QStringList ImportIndexWords(index::IndexBuildCutter& cutter, const QString& basicText, const QString& holdingText) {
+QStringList ImportIndexWords(index::IndexBuildCutter& cutter, const QString& basicText, const QString& holdingText,
+                             int* stage) {
+  const auto at = [stage](int s) {
+    if (stage) *stage = s;
+  };
+  at(61);
   cutter.Clear();
   for (const store::RecordField& f : store::SplitRecordFields(basicText))
     if (!f.value.isEmpty()) AddBasicItemWords(cutter, f.tag, f.value);
+  at(62);
   for (const store::RecordField& f : store::SplitRecordFields(holdingText))
-    if (f.tag == QLatin1Char('b') && !f.value.isEmpty()) cutter.NormalizeNdcNumber(store::FoldAsciiCase(f.value));
+    if (f.tag == QLatin1Char('b') && !f.value.isEmpty()) {
+      at(65);
+      cutter.NormalizeNdcNumber(store::FoldAsciiCase(f.value));
+    }
   cutter.ApplySegmentDictionaries();
+  at(66);
   index::CleanUpItemWords(cutter.words(), false);
+  at(69);
   QStringList words = cutter.words();
   index::FinishIndexWordList(words, cutter.dictionaryWords());
   return index::PrepareIndexWords(words, false, {});

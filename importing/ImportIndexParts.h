@@ -43,7 +43,10 @@ void IndexSubjectWords(index::IndexBuildCutter& cutter, const QString& value);
 
 // The index words of a registered record from its basic and holding texts (table above): dictionary words
 // merged, no word that begins with a small kana, を or ん, no word of one unit (single kanji are not indexed);
-// ready for index::IndexFileBatch. The cutter's lists are emptied first.
-QStringList ImportIndexWords(index::IndexBuildCutter& cutter, const QString& basicText, const QString& holdingText);
+// ready for index::IndexFileBatch. The cutter's lists are emptied first. `stage`, when given, follows the
+// steps for the run's failure log: 61 emptying, 62 the basic fields done, 65 the second classification, 66
+// cleaning up, 69 finishing the list.
+QStringList ImportIndexWords(index::IndexBuildCutter& cutter, const QString& basicText, const QString& holdingText,
+                             int* stage = nullptr);
 
 }  // namespace lx::importing

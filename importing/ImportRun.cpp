@@ -234,7 +234,7 @@ int ImportSyosiData(frame::Session& session, const ImportRows& records, int firs
         if (options.makeIndex) {
           stage = 6;
           const QString stamped = built.basicText + kTerminator;
-          const QStringList words = ImportIndexWords(cutter, stamped, built.holdingText + kTerminator);
+          const QStringList words = ImportIndexWords(cutter, stamped, built.holdingText + kTerminator, &stage);
           stage = 7;
           for (const int bad : batch.Add(number, words)) {
             result.log.append(QStringLiteral("インデックス作成失敗！ Num=%1").arg(bad));

@@ -62,8 +62,8 @@ void UnionCatalogueBook::ReadAuthors() {
 
 int UnionCatalogueBook::LookupUnionCatalogueBook(const QString& isbn, int mode) {
   if (isbn.isEmpty()) return -1;
-  // A failed fetch leaves an empty page text, which is parsed: no value of an earlier book's page is taken.
-  fetcher_.FetchWebPageQuiet(BookPageAddress(isbn));
+  // A failed fetch is -8 and parses nothing: no value of an earlier book's page is taken again.
+  if (fetcher_.FetchWebPageQuiet(BookPageAddress(isbn)) != 0) return -8;
   int result = ParseUnionCatalogueDetail(SqueezeWebText(CleanWebHtmlTextOld(fetcher_.FetchedPageText)));
   if (mode == 0 || mode == 1) ReadAuthors();
   if (mode == 0 && !r_.BooksLink.isEmpty()) result = FollowNdlBooksLink(r_.BooksLink);

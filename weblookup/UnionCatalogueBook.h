@@ -24,8 +24,8 @@ class UnionCatalogueBook {
   UnionCatalogueBook(PageFetcher& fetcher, KensakuResult& r) : fetcher_(fetcher), r_(r) {}
 
   // Mode 0 parse, author pages and the books link; 1 parse and author pages; 2 parse only. -1 empty ISBN;
-  // else the parser's result (a page that did not arrive is parsed as an empty page: 0), in mode 0 with a
-  // books link FollowNdlBooksLink's.
+  // -8 a page that did not arrive (nothing is parsed); else the parser's result, in mode 0 with a books link
+  // FollowNdlBooksLink's.
   int LookupUnionCatalogueBook(const QString& isbn, int mode);
   // -9 empty book id, -2 no page, else the last step's status.
   int OpenUnionCatalogueBook(const QString& bookId);

@@ -44,6 +44,7 @@ TEST(BudgetFiles, CodeTablesAndYearFilesAsTheWindowPlacesThem) {
   InitTables(t);
   ASSERT_EQ(LoadItemTable(t.items), 0);
   ASSERT_EQ(LoadShopTable(t.shops), 0);
+  // Departure: read by the code tables' own reader, "3,,予備," is code 3 with an empty name ("3,").
   EXPECT_EQ(t.items, (QStringList{"1,図書費", "2,学級費", "3,"}));
   EXPECT_EQ(t.shops, (QStringList{"1,中央書店", "", "5,書店"}));
   QStringList lines;

@@ -58,7 +58,8 @@ TEST_F(TallyRun, AYearAndTheWholeCollection) {
   EXPECT_EQ(r.items[1].count, 2);
   EXPECT_EQ(r.items[1].amount, 1090);
   EXPECT_EQ(r.items[2].amount, 540);
-  // Codes beyond the tables' rows are unidentified.
+  // Codes beyond the tables' rows are unidentified (departure: by code range alone, 60 and 150 had no row
+  // and were lost from the totals).
   EXPECT_EQ(r.items[0].count, 1);
   EXPECT_EQ(r.unknownItems, QStringList{"5,//60:備品"});
   EXPECT_EQ(r.unknownShops, QStringList{"5,//150:遠い書店"});
@@ -93,6 +94,18 @@ TEST_F(TallyRun, AYearAndTheWholeCollection) {
   UpdateBudgetTotals(t, 0);
   EXPECT_EQ(t.hkei[1], "kept");
   EXPECT_EQ(t.hkei[4], "     6");
+}
+
+// An empty class field of the holding record gives way to the basic record's class (departure: read as 20
+// characters, ",$b,$Y…" took the next field's text and counted class 0).
+TEST_F(TallyRun, AnEmptyHoldingClassFallsBackToTheBasicRecord) {
+  test::AddMaterial(session, 9, 0, 8, ",$b,$Y1:図書費,$u2018/5/1,$M1:中央書店,$d300", ",$T1分類は基本に,$b913");
+  TallyResult r;
+  ASSERT_EQ(TallyAcquisitions(2018, items, shops, {}, r), 0);
+  EXPECT_EQ(r.counted, 1);
+  EXPECT_EQ(r.classes[9].count, 1);
+  EXPECT_EQ(r.classes[0].count, 0);
+  EXPECT_TRUE(r.unknownClasses.isEmpty());
 }
 
 }  // namespace

@@ -209,6 +209,7 @@ TEST(UserExport, FoldersInOrderFiveLineFilesSkippedAndCommasQuoted) {
   WriteData("\\LXBASEGYO\\KASIDASI\\E16\\3000000001",
             platform::ToCp932("0,1\r\n1,3000000001\r\n2,0\r\n3,3\r\n7,一般\r\n8,東京都\r\n9,03-0000\r\n"));
   EXPECT_EQ(f_OUTuser(session, o, preview, message), 0);
+  // Departure: a value with a comma is quoted (ruling on CSV files people open), so "0,2,未更新" is one field.
   EXPECT_EQ(preview, (QStringList{"\\LXBASEGYO\\KASIDASI\\S15", "\"2,未更新\",1500000001,0,1,3,2,,鈴木　一郎,,",
                                   "1,1500000001,0,1,3,2,14,山田　花子,,"}));
   o.users = UserKinds::All;

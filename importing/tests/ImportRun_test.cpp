@@ -308,6 +308,20 @@ TEST_F(ImportRun, ControlRecordNeverLowered) {
   EXPECT_EQ(ReadBytes(Data(QStringLiteral("/LXBASEDAT/Ebase"))).at(8), 42);
 }
 
+// The control record takes the highest number registered, whatever the order of the lines and whether the
+// last line failed (departure: by the last processed line, a run ending in a lower or failed line left the
+// control record below numbers in use, for the registration to offer again).
+TEST_F(ImportRun, ControlRecordTakesTheHighestNumberRegistered) {
+  Run({SplitImportRecord(QStringLiteral("v;9,T1大きい番号")), SplitImportRecord(QStringLiteral("v;4,T1小さい番号")),
+       SplitImportRecord(QStringLiteral("v;12,v;13,T1二つの番号"))});
+  store::EbaseRecord e;
+  ASSERT_EQ(store::ReadEbase(e), 0);
+  EXPECT_EQ(e.lastMaterialNumber, 9);
+  store::ZentorySlot slot;
+  ASSERT_EQ(store::ReadZentorySlot(12, slot), 1);
+  EXPECT_LT(slot.place(), 0);  // the last line was refused
+}
+
 TEST_F(ImportRun, TwoImportsAtOnceKeepDistinctPlacesAndEveryIndexLine) {
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/importing_helper");
   ASSERT_TRUE(QFile::exists(helper));

@@ -355,11 +355,8 @@ void TMainForm::BfileClick() {
 
 void TMainForm::BnextClick() {
   Bnext->hide();
-  // The collection goes through the range panel's checks; no kind shows the range panel.
-  if (kind_ == ExportKind::Collection) {
-    BtodataClick();
-    return;
-  }
+  // With a kind chosen the preview opens (the collection's range as the fields hold it); no kind shows the
+  // range panel.
   if (kind_ == ExportKind::None) {
     Phani->show();
     return;

@@ -71,7 +71,7 @@ TEST_F(KensakuOpacTest, RecordLookupReadsEveryRowOfTheDetailTable) {
   r.Title = QStringLiteral("先の書名");
   ASSERT_EQ(opac.LookupNdlOpacRecord(QStringLiteral("recordid/000001234567/jpn")), 0);
   EXPECT_EQ(r.Title, u"吾輩は猫である");  // rows overwrite
-  EXPECT_EQ(r.Title2, u"名作集");
+  EXPECT_EQ(r.Title2, u"名作集");  // departure: trimmed before folding, no leading "　"
   EXPECT_EQ(r.Volume, u"上");
   EXPECT_EQ(r.VolumeNote, u"新版");
   EXPECT_EQ(r.TitleReading, u"ワガハイ　ワ　ネコ　デ　アル");

@@ -96,10 +96,11 @@ TEST_F(KensakuUnionTest, EmptyMarksMissingPagesAndModes) {
   EXPECT_EQ(r.Title, u"題");
   EXPECT_TRUE(r.Title2.isEmpty());
   EXPECT_EQ(book.LookupUnionCatalogueBook({}, 0), -1);
-  // A page that does not arrive is an empty page: nothing of the page before is taken again.
+  // A page that does not arrive is -8 and parses nothing: the page before is not parsed again (departure:
+  // its values would be another book's).
   KensakuResult fresh;
   UnionCatalogueBook other{fetcher, fresh};
-  EXPECT_EQ(other.LookupUnionCatalogueBook(QStringLiteral("2"), 0), 0);
+  EXPECT_EQ(other.LookupUnionCatalogueBook(QStringLiteral("2"), 0), -8);
   EXPECT_TRUE(fresh.Title.isEmpty());
   EXPECT_EQ(other.OpenUnionCatalogueBook({}), -9);
   EXPECT_EQ(other.OpenUnionCatalogueBook(QStringLiteral("B9")), -2);

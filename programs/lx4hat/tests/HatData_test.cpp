@@ -336,6 +336,7 @@ TEST(HatReceive, ReceiveLinesAndTheHandOffFile) {
   platform::TestRoots roots;
   QStringList c = Order("0012", "1:発注済み", "003:駅前 書店", {"4-06 123", "本"});
   c[store::kOrderDate] = "2016/08/01";
+  // Departure: every field goes through the order file's own field rule, so a blank becomes "_".
   EXPECT_EQ(OrderReceiveLine(c), "0012,4-06_123,003:駅前_書店,本,,,,,,,,,,2016/08/01,");
   QStringList list;
   InsertSorted(list, OrderReceiveLine(c));

@@ -158,6 +158,7 @@ TEST_F(HatForm, AReceiptIsMergedAndDamagedLinesStay) {
   EXPECT_TRUE(data.contains("0002,0:未発注,001:駅前書店,,本二改,"));
 }
 
+// Departure: a refused or failed save reloads nothing, so the unsaved orders are not thrown away.
 TEST_F(HatForm, ARefusedSaveKeepsTheEdits) {
   Open();
   Type("001:駅前書店", "本");

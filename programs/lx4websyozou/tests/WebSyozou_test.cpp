@@ -135,7 +135,7 @@ TEST(WebSyozouSettings, SchoolNumbersWebIdAndTypedNumbers) {
   EXPECT_EQ(ReadUploadSchoolSettings(s, false, out), -1);
   s.schoolNumber = 1234;
   EXPECT_EQ(ReadUploadSchoolSettings(s, true, out), -2);
-  EXPECT_EQ(MaskedWebId(QStringLiteral("abc")), u"＊＊＊");
+  EXPECT_EQ(MaskedWebId(QStringLiteral("abc")), u"＊＊＊");  // departure: the ID is never shown in full
   EXPECT_EQ(TypedNumber(QStringLiteral("0000000012345"), 11), 12345);
   EXPECT_EQ(TypedNumber(QStringLiteral("12ab"), 11), 12);
 }

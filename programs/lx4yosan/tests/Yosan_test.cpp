@@ -368,7 +368,8 @@ TEST_F(Yosan, GesturesScrollingAndRescaling) {
     Enter(d.Estdate);
     EXPECT_EQ(d.Estdate->text(), "");
   });
-  // A program to take this one's place that is not there: nothing ends, the launch record keeps the line.
+  // A program to take this one's place that is not there: nothing ends, the launch record keeps the line
+  // (departure: no "終了" is logged for a program that goes on running).
   ChooseMenu(form->N14);
   EXPECT_TRUE(Read("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt").contains("301,"));
   EXPECT_FALSE(lx::testing::AllLogText(roots.base()).contains("301999"));

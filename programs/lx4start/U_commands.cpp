@@ -184,7 +184,8 @@ void TMainForm::CreateDesktopShortcut() {
   Losversion->setText(QStringLiteral("OSﾊﾞｰｼﾞｮﾝ：") + QSysInfo::prettyProductName());
   if (!state_.FreshStart()) return;
   const QString link = platform::DesktopFolder() + QStringLiteral("/LXBASEV4.desktop");
-  if (QFileInfo::exists(link)) return;
+  // An entry that still starts the start menu stays; one naming a program no longer there is written anew.
+  if (platform::ShellShortcutWorks(link)) return;
   QString target = platform::FindProgram(QStringLiteral("lx4start"));
   if (target.isEmpty()) target = QCoreApplication::applicationFilePath();
   if (platform::CreateShellShortcut(link, target, QString(), QFileInfo(target).absolutePath(),

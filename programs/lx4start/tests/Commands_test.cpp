@@ -13,6 +13,7 @@
 #include "StartFormFixture.h"
 #include "frame/tests/DayLog.h"
 #include "menus/StartLog.h"
+#include "platform/Files.h"
 #include "platform/tests/RecordingOpener.h"
 #include "ui/BackgroundPicture.h"
 #include "ui/Gestures.h"
@@ -199,10 +200,20 @@ TEST_F(CommandsTest, TheDesktopShortcutIsMadeOnAFreshStartWhenMissing) {
   EXPECT_TRUE(entry.startsWith("[Desktop Entry]\n"));
   EXPECT_TRUE(entry.contains("\nComment=LXBASEV4起動\n"));
   EXPECT_TRUE(entry.contains("\nExec=\""));
+  EXPECT_TRUE(entry.contains("\nIcon="));
+  EXPECT_TRUE(entry.contains("\nCategories=Education;\n"));
   script.Clear();
   Command("N16");  // there already: nothing more
   EXPECT_TRUE(script.boxes().isEmpty());
   EXPECT_TRUE(Logged(QStringLiteral(",ショートカット作成,001008,－,")));
+  // An entry of an older install naming a program no longer there is written anew at the next start.
+  form.reset();
+  ASSERT_TRUE(platform::WriteFileAtomic(
+      link, "[Desktop Entry]\nType=Application\nName=LXBASEV4\nExec=\"/opt/old/LX4/Bin/lx4start\"\n"));
+  Create();
+  platform::ReadWholeFile(link, entry);
+  EXPECT_FALSE(entry.contains("/opt/old/")) << entry.toStdString();
+  EXPECT_TRUE(entry.contains("\nCategories=Education;\n"));
 }
 
 TEST_F(CommandsTest, PrinterPagesSubMenuPageAndWindowState) {

@@ -73,7 +73,8 @@ class StartMenuFormTest : public ::testing::Test {
          QStringLiteral("+,201,カウンター,lx4counter.exe,258,貸出,258,258,")});
     // The desktop shortcut is there already (a fresh start would make it and say so).
     QDir().mkpath(roots.desktop());
-    platform::WriteFileAtomic(roots.desktop() + QStringLiteral("/LXBASEV4.desktop"), "[Desktop Entry]\n");
+    platform::WriteFileAtomic(roots.desktop() + QStringLiteral("/LXBASEV4.desktop"),
+                              "[Desktop Entry]\nExec=\"/bin/sh\"\nIcon=lxbasev4\nCategories=Education;\n");
     StandIn(QStringLiteral("lx4ztouroku"));
     StandIn(QStringLiteral("lx4skensaku"));
   }

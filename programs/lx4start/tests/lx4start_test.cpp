@@ -58,7 +58,8 @@ class Lx4startTest : public ::testing::Test {
     put(roots.data() + "/LXBASEGYO/LXI/lsysenv.txt", "1,0,\r\n2,0,\r\n3,0,5,\r\n7,1,\r\n");
     put(roots.local() + "/LX4LENV/ltanmatu.txt", "0,0\r\n");
     put(roots.data() + "/LX4/Bin/lx4menulist.csv", "2026/12/21,000,list,,,,,\r\n");
-    put(roots.desktop() + "/LXBASEV4.desktop", "[Desktop Entry]\n");  // the shortcut made at an earlier start
+    // The shortcut made at an earlier start, naming a program that is there.
+    put(roots.desktop() + "/LXBASEV4.desktop", "[Desktop Entry]\nExec=\"/bin/sh\"\nIcon=lxbasev4\nCategories=Education;\n");
   }
   static QByteArray Read(const QString& path) {
     QFile f(path);

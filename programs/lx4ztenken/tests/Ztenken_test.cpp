@@ -60,7 +60,7 @@ class ZtenkenTest : public TenkenFixture {
   // Five items in block 0 and two in block 2: 5 lent and reserved, 6 discarded, 2001 reserved, 2500 withdrawn.
   void BuildCollection() {
     Build({
-        {1, 0, 2, store::kStateRegistered, ",$T1ねこの本,$b913,$u2015/4/1,$Y1,$", 0, 0, ",$T1ねこの本,$v1,$"},
+        {1, 0, 2, store::kStateRegistered, ",$T1ねこの本,$b913,$u2015/4/1,$Y1:図書費,$", 0, 0, ",$T1ねこの本,$v1,$"},
         {2, 0, 3, store::kStateRegistered, ",$Tいぬ,$v2,$q1,$b400,$", 0, 0, ",$Tいぬ,$"},
         {5, 0, 0, store::kStateRegistered, ",$Tかめ,$b913,$Z0b,$", 1, 1, ",$Tかめ,$U0,$"},
         {6, 0, 1, store::kStateDestroyed, ",$Tこわれた本,$", 0, 0, QString()},

@@ -131,5 +131,14 @@ TEST(RecordTextBody, StampAndLineEndRemoved) {
   EXPECT_EQ(RecordBody("0001/0002/      \r\n"), "");
 }
 
+// A list item as the registration writes it: the code before the colon of the code-table line chosen.
+TEST(RecordTextListItem, TheCodeOfAChosenLine) {
+  const std::pair<QString, int> cases[] = {
+      {QStringLiteral("1:図書費"), 1}, {QStringLiteral("12:学級文庫"), 12}, {QStringLiteral("0:未設定"), 0},
+      {QStringLiteral("1"), 1},        {QStringLiteral("図書費"), 0},       {QString(), 0},
+  };
+  for (const auto& [value, code] : cases) EXPECT_EQ(ListItemCode(value), code) << value.toStdString();
+}
+
 }  // namespace
 }  // namespace lx::store

@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "ui/Hints.h"
+#include "ui/WindowPlace.h"
+
 // Referenced by the linker option of lx_ui, so that this unit is linked into every program and test.
 extern "C" __attribute__((used)) const char lx_ui_dialog_enter_anchor = 0;
 
@@ -87,6 +90,11 @@ bool KeepsEnterInFields(const QDialog* dialog) {
 }  // namespace lx::ui
 
 namespace {
-void InstallSuiteDialogEnter() { lx::ui::InstallDialogEnter(); }
+// Besides Enter, the suite's rules for every window: each hint seen, each window on the screen.
+void InstallSuiteDialogEnter() {
+  lx::ui::InstallDialogEnter();
+  lx::ui::ShowHintsEverywhere();
+  lx::ui::KeepWindowsOnScreen();
+}
 }  // namespace
 Q_COREAPP_STARTUP_FUNCTION(InstallSuiteDialogEnter)

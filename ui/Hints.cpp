@@ -1,15 +1,20 @@
 #include "ui/Hints.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QToolTip>
 #include <QWidget>
 
 namespace lx::ui {
 namespace {
+
+constexpr char kShowsHints[] = "lxShowsHints";
 
 // Catches the status tips that rise from a form's controls and shows them in the form's status bar.
 class HintRelay : public QObject {
@@ -35,6 +40,68 @@ class HintRelay : public QObject {
 
 }  // namespace
 
+namespace {
+
+// Shows a control's status tip with its tool tip where no status bar shows it.
+class SeenHintFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
+    auto* control = static_cast<QWidget*>(watched);
+    if (control->statusTip().isEmpty() || ShowsStatusTips(control)) return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), SeenHint(control), control);
+    return true;
+  }
+};
+
+}  // namespace
+
+bool ShowsStatusTips(const QWidget* control) {
+  for (const QWidget* w = control; w; w = w->parentWidget()) {
+    if (w->property(kShowsHints).toBool()) return true;
+    if (w->isWindow()) {
+      const auto* main = qobject_cast<const QMainWindow*>(w);
+      if (!main) return false;
+      const auto* bar = main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+      return bar && !bar->isHidden();
+    }
+  }
+  return false;
+}
+
+QString SeenHint(const QWidget* control) {
+  const QString tip = control->toolTip();
+  const QString status = control->statusTip();
+  if (status.isEmpty() || ShowsStatusTips(control) || tip.contains(status)) return tip;
+  return tip.isEmpty() ? status : tip + QLatin1Char('\n') + status;
+}
+
+void ShowHintsEverywhere() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(new SeenHintFilter(app));
+}
+
+QStringList UnseenHints(QWidget* window) {
+  QList<QWidget*> controls = window->findChildren<QWidget*>();
+  controls.prepend(window);
+  QStringList unseen;
+  for (QWidget* control : controls) {
+    if (control->statusTip().isEmpty() || ShowsStatusTips(control)) continue;
+    QToolTip::hideText();
+    const QPoint centre = control->rect().center();
+    QHelpEvent ask(QEvent::ToolTip, centre, control->mapToGlobal(centre));
+    QCoreApplication::sendEvent(control, &ask);
+    if (QToolTip::text() != SeenHint(control)) {
+      unseen << (control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                                 : control->objectName());
+    }
+  }
+  QToolTip::hideText();
+  return unseen;
+}
+
 QString ShortHint(const QString& hint) {
   const qsizetype bar = hint.indexOf(QLatin1Char('|'));
   return bar < 0 ? hint : hint.left(bar);
@@ -50,7 +117,10 @@ void SetHint(QWidget* control, const QString& hint) {
   control->setStatusTip(LongHint(hint));
 }
 
-void ShowHintsIn(QWidget* form, QStatusBar* bar) { new HintRelay(form, bar); }
+void ShowHintsIn(QWidget* form, QStatusBar* bar) {
+  form->setProperty(kShowsHints, true);
+  new HintRelay(form, bar);
+}
 
 QLabel* ShowHintsWrapped(QMainWindow* window) {
   QStatusBar* bar = window->statusBar();
@@ -60,6 +130,7 @@ QLabel* ShowHintsWrapped(QMainWindow* window) {
   label->setMinimumWidth(0);
   label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
   bar->addWidget(label, 1);
+  window->setProperty(kShowsHints, true);
   new HintRelay(window, label);
   return label;
 }

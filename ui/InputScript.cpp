@@ -183,14 +183,22 @@ void CheckScreen(QSet<QString>& reported) {
       continue;
     const QRect frame = top->frameGeometry();
     const QRect screen = top->screen()->geometry();
-    if (screen.contains(frame)) continue;
+    // The least size its layout allows, with its frame: a window manager may make a window smaller than that
+    // to fit it on the screen, and cut what it holds.
+    const QSize least = (top->layout() ? top->minimumSizeHint().expandedTo(top->minimumSize()) : top->minimumSize())
+                            .grownBy(FrameMargins(top));
+    const bool fits = least.width() <= screen.width() && least.height() <= screen.height();
+    if (screen.contains(frame) && fits) continue;
     const QString line = QStringLiteral("[input] window ") + WindowName(top);
     if (reported.contains(line)) continue;
     reported.insert(line);
     LogShown(line,
-             QStringLiteral("leaves the %1x%2 screen: %3,%4 %5x%6 with its frame")
-                 .arg(screen.width()).arg(screen.height())
-                 .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()),
+             screen.contains(frame)
+                 ? QStringLiteral("cannot be made smaller than %1x%2 with its frame, on the %3x%4 screen")
+                       .arg(least.width()).arg(least.height()).arg(screen.width()).arg(screen.height())
+                 : QStringLiteral("leaves the %1x%2 screen: %3,%4 %5x%6 with its frame")
+                       .arg(screen.width()).arg(screen.height())
+                       .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()),
              QStringLiteral("-"), false);
   }
 }

@@ -50,8 +50,9 @@
 // where the focus is, and a control without it fails the step ("the control has no focus", naming the
 // control the keys went to), so a walk puts the focus into a field ("focus", or a click) before it types
 // into it where a person would click it first; a
-// button is clicked with the mouse. Every shown window must lie within the screen, its frame included: one
-// that leaves it writes "[input] window <name> [<caption>]" TAB what it covers TAB "-".
+// button is clicked with the mouse. Every shown window must lie within the screen, its frame included, and
+// its least size with its frame must fit the screen: one that leaves it, or cannot be made to fit it, writes
+// "[input] window <name> [<caption>]" TAB what it covers TAB "-".
 #include <QString>
 
 class QWidget;

@@ -1,14 +1,23 @@
 #include "ui/WindowPlace.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
+#include <memory>
 
 #include <functional>
 
@@ -24,8 +33,17 @@ QRect WorkArea() {
   return screen ? screen->availableGeometry() : QRect();
 }
 
+namespace {
+
+// The window with its frame, where the window manager will put the frame (FrameMargins).
+QRect OwnFrame(const QWidget* window) { return QRect(window->pos(), window->size().grownBy(FrameMargins(window))); }
+
+}  // namespace
+
 void CenterOnScreen(QWidget* window) {
-  QRect frame = window->frameGeometry();
+  // A window not shown yet takes the size its layout gives it first.
+  if (!window->isVisible() && window->layout()) window->layout()->activate();
+  QRect frame = OwnFrame(window);
   frame.moveCenter(WorkArea().center());
   window->move(frame.topLeft());
 }
@@ -35,9 +53,138 @@ void CenterOver(QWidget* window, QWidget* owner) {
     CenterOnScreen(window);
     return;
   }
-  QRect frame = window->frameGeometry();
+  QRect frame = OwnFrame(window);
   frame.moveCenter(owner->window()->frameGeometry().center());
   window->move(frame.topLeft());
+}
+
+QMargins FrameMargins(const QWidget* window) {
+  const auto margins = [](const QWidget* w) {
+    const QRect frame = w->frameGeometry();
+    const QRect client = w->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+  };
+  const QMargins own = margins(window);
+  if (!own.isNull() || !window->isWindow()) return own;
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other == window || !other->isVisible() || other->windowType() == Qt::Popup || other->windowType() == Qt::ToolTip)
+      continue;
+    const QMargins m = margins(other);
+    if (!m.isNull()) return m;
+  }
+  return own;
+}
+
+QRect InsideArea(const QRect& frame, const QSize& least, const QRect& area) {
+  const QSize size(std::max(std::min(frame.width(), area.width()), least.width()),
+                   std::max(std::min(frame.height(), area.height()), least.height()));
+  const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - size.width()));
+  const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - size.height()));
+  return QRect(QPoint(left, top), size);
+}
+
+namespace {
+
+// Headless (offscreen, minimal) there is no screen a person sees, and windows keep the sizes they ask for.
+bool RealScreen() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+}  // namespace
+
+void KeepOnScreen(QWidget* window) {
+  const QRect area = WorkArea();
+  if (area.isEmpty() || !RealScreen()) return;
+  const QMargins m = FrameMargins(window);
+  const QRect frame = QRect(window->pos(), window->size().grownBy(m));
+  const QRect inside = InsideArea(frame, window->minimumSize().grownBy(m), area);
+  if (inside.size() != frame.size()) window->resize(inside.size().shrunkBy(m));
+  if (inside.topLeft() != window->pos()) window->move(inside.topLeft());
+}
+
+void PlaceWindow(QWidget* window, const QSize& size, const QPoint& frameTopLeft) {
+  window->resize(size);
+  window->move(frameTopLeft);
+  KeepOnScreen(window);
+  // A window shown but not yet framed takes the corner as its client's (Qt knows no frame yet): the place is
+  // given again once the window manager's frame is known.
+  const auto own = [](const QWidget* w) { return w->frameGeometry().topLeft() != w->geometry().topLeft(); };
+  if (!RealScreen() || !window->isVisible() || own(window)) return;
+  QPointer<QWidget> w(window);
+  auto* poll = new QTimer(window);
+  auto waited = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, window, [w, poll, waited, frameTopLeft, own] {
+    *waited += 20;
+    if (!w || own(w) || *waited > 2000) {
+      if (w && own(w) && w->pos() != frameTopLeft) {
+        w->move(frameTopLeft);
+        KeepOnScreen(w);
+      }
+      poll->deleteLater();
+      poll->stop();
+    }
+  });
+  poll->start(20);
+}
+
+bool ScrollWhenTooLarge(QWidget* dialog) {
+  const QRect area = WorkArea();
+  QLayout* layout = dialog->layout();
+  if (area.isEmpty() || !RealScreen() || !layout || dialog->property("lxScrolled").toBool()) return false;
+  const QSize least = dialog->minimumSizeHint().expandedTo(dialog->minimumSize()).grownBy(FrameMargins(dialog));
+  if (least.width() <= area.width() && least.height() <= area.height()) return false;
+  dialog->setProperty("lxScrolled", true);
+  // The layout and its controls move onto a page of their own, which the scroll area holds.
+  auto* page = new QWidget;
+  page->setObjectName(dialog->objectName() + QStringLiteral("Page"));
+  page->setLayout(layout);
+  auto* scroll = new QScrollArea(dialog);
+  scroll->setObjectName(dialog->objectName() + QStringLiteral("Scroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(page);
+  auto* outer = new QVBoxLayout(dialog);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
+  dialog->setMinimumSize(0, 0);
+  const QMargins m = FrameMargins(dialog);
+  const QSize want = page->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(),
+                                               scroll->horizontalScrollBar()->sizeHint().height());
+  dialog->resize(std::min(want.width(), area.width() - m.left() - m.right()),
+                 std::min(want.height(), area.height() - m.top() - m.bottom()));
+  return true;
+}
+
+namespace {
+
+class OnScreenFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (!w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip ||
+        w->windowType() == Qt::Desktop || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+      return false;
+    if (qobject_cast<QDialog*>(w)) ScrollWhenTooLarge(w);
+    KeepOnScreen(w);
+    // The window manager frames a window once it is shown: its place is checked again with the frame known.
+    QPointer<QWidget> shown(w);
+    QTimer::singleShot(0, w, [shown] {
+      if (shown && shown->isVisible() && !shown->isMinimized()) KeepOnScreen(shown);
+    });
+    return false;
+  }
+};
+
+}  // namespace
+
+void KeepWindowsOnScreen() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(new OnScreenFilter(app));
 }
 
 void BringToFront(QWidget* window) {

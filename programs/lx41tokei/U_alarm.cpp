@@ -11,6 +11,7 @@
 
 #include "U_tokei.h"
 #include "platform/Clock.h"
+#include "ui/EnterKey.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -72,6 +73,14 @@ TAlarmDialog::TAlarmDialog(CTokei& program, int n, TMainForm* clock)
   buttons->addWidget(Btouroku);
   buttons->addWidget(BBclose);
   layout->addLayout(buttons);
+  // Enter moves on through the fields as they are filled in; the day goes to the message text when there is
+  // no time to give.
+  const QList<QPair<QWidget*, QWidget*>> order = {{Eyear, Emon}, {Emon, Eday}, {Ehour, Emin}, {Emin, Esec}, {Esec, Mdata}};
+  for (const auto& [from, to] : order) {
+    QWidget* next = to;
+    ui::OnEnter(from, [next] { next->setFocus(Qt::TabFocusReason); });
+  }
+  ui::OnEnter(Eday, [this] { (Ehour->isEnabled() ? static_cast<QWidget*>(Ehour) : Mdata)->setFocus(Qt::TabFocusReason); });
   connect(Btoday, &QPushButton::clicked, this, &TAlarmDialog::BtodayClick);
   connect(Bnow, &QPushButton::clicked, this, &TAlarmDialog::BnowClick);
   connect(CBdate, &QCheckBox::clicked, this, &TAlarmDialog::CBdateClick);

@@ -32,6 +32,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlace.h"
 #include "ui/Sound.h"
 #include "ui/NamedControls.h"
 
@@ -197,8 +198,8 @@ TMainForm::TMainForm(CTokei& program, QWidget* parent) : QMainWindow(parent), pr
   CTokei& p = program_;
   if (ReadClockTerminalNumber(p.session.terminalNumber) != 0)
     ui::ShowMessage(this, QStringLiteral("端末設定ファイルが見つかりません！"));
-  frame::ReadSystemSettings(p.session);
   frame::UpdateKidouRecord(p.session, p.session.terminalNumber, kMenuNumber, 1, kTokeiCaption);
+  frame::ReadSystemSettings(p.session);
   const QTime now = platform::Now().time();
   const int h = now.hour() <= 12 ? now.hour() : now.hour() - 12;
   sweepStep_ = (h * 60 + now.minute()) / 50;
@@ -511,17 +512,9 @@ void TMainForm::SetMinimised(bool on) {
   UpdateMask();
 }
 
-void TMainForm::SBtanClick() {
-  if (height() >= 100) {
-    resize(32, 32);
-    for (int n = 1; n <= 12; ++n) L[static_cast<size_t>(n)]->hide();
-  } else {
-    resize(kFullSize);
-    for (int n = 1; n <= 12; ++n) L[static_cast<size_t>(n)]->show();
-  }
-  update();
-  UpdateMask();
-}
+// The full clock and the button form are one switch: the full clock hides the button, so its face is drawn and
+// its centre closes it.
+void TMainForm::SBtanClick() { SetMinimised(height() >= 100); }
 
 void TMainForm::SetMonitor(bool on) {
   if (on)
@@ -576,7 +569,11 @@ void TMainForm::NumeralClick(int n) {
       ZikanwariDialog->raise();
       break;
     case 5: case 6: case 7: case 8: MemoDialog->OpenMemo(n - 4); break;
-    case 9: case 10: case 11: AlarmDialogs[n - 8]->exec(); break;
+    case 9: case 10: case 11:
+      // The alarm dialogs stand in the middle of the screen, not over the clock.
+      ui::CenterOnScreen(AlarmDialogs[n - 8]);
+      AlarmDialogs[n - 8]->exec();
+      break;
     case 12: HelpDialog->exec(); break;
     default: break;
   }

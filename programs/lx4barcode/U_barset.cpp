@@ -284,8 +284,9 @@ QWidget* TMainForm::BuildCardPanel() {
   return panel;
 }
 
+// The place kept is the frame's corner (x(), y()), and it is given back as the frame's corner.
 frame::Bounds TMainForm::Bounds() const { return {width(), height(), x(), y()}; }
-void TMainForm::SetBounds(const frame::Bounds& b) { setGeometry(b.left, b.top, b.width, b.height); }
+void TMainForm::SetBounds(const frame::Bounds& b) { ui::PlaceWindow(this, QSize(b.width, b.height), QPoint(b.left, b.top)); }
 
 void TMainForm::FormCreate() {
   startDir_ = QDir::currentPath();

@@ -123,8 +123,12 @@ TMainForm::TMainForm(CDatamente& program, QWidget* parent) : QMainWindow(parent)
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
   help->setObjectName(QStringLiteral("Mhelp"));
 
-  connect(static_cast<ui::ClickLabel*>(L1), &ui::ClickLabel::clicked, this, &TMainForm::L4Click);
-  connect(static_cast<ui::ClickLabel*>(L4), &ui::ClickLabel::clicked, this, &TMainForm::L4Click);
+  // A click on a task label is that label's task even when no mouse passed over it first (a touch, a pen).
+  for (QLabel* label : {L1, L4})
+    connect(static_cast<ui::ClickLabel*>(label), &ui::ClickLabel::clicked, this, [this, label] {
+      task = label->property("task").toInt();
+      L4Click();
+    });
   connect(static_cast<ui::ClickLabel*>(L2), &ui::ClickLabel::clicked, this, &TMainForm::L2Click);
   connect(static_cast<ui::ClickLabel*>(L7), &ui::ClickLabel::clicked, this, &TMainForm::L7Click);
   connect(static_cast<ui::ClickLabel*>(Limgbkup), &ui::ClickLabel::clicked, this, &TMainForm::LimgbkupClick);

@@ -254,6 +254,8 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
     CBmente[c]->setChecked(true);
     CBfile[c] = new QComboBox(survey);
     CBfile[c]->setObjectName(QStringLiteral("CBfile%1").arg(c + 1));
+    CBfile[c]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CBfile[c]->setMinimumContentsLength(7);
     for (int b = 0; b < 100; ++b)
       CBfile[c]->addItem(QString::number(b + 1) + u':' + QString::number(b * 10000 + 1) + u'-' +
                          QString::number((b + 1) * 10000));
@@ -281,7 +283,8 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   sg->addWidget(mae, kSurveyRows + 2, 4);
   sg->addWidget(ato, kSurveyRows + 2, 5);
   sg->addWidget(Bblock, kSurveyRows + 2, 6);
-  v->addWidget(survey);
+  // The survey stands under the repair list, beside the four sections, so that the dialog fits the screen.
+  right->addWidget(survey);
   connect(start, &QPushButton::clicked, this, &TSyosiDialog::BentorykensaClick);
   connect(Bsyosikensa, &QPushButton::clicked, this, &TSyosiDialog::BentorykensaClick);
   connect(ato, &QPushButton::clicked, this, &TSyosiDialog::BatoClick);

@@ -180,7 +180,8 @@ TEST(Walk, RunsAsWritten) {
     if (what == QLatin1String("shows")) EXPECT_TRUE(run.shows(first, second)) << e.toStdString() << "\n" << run.log.join('\n').toStdString();
     else if (what == QLatin1String("logged")) EXPECT_TRUE(run.logged(rest)) << e.toStdString() << "\n" << run.log.join('\n').toStdString();
     else if (what == QLatin1String("unlogged")) EXPECT_FALSE(run.logged(rest)) << e.toStdString();
-    else if (what == QLatin1String("file")) EXPECT_TRUE(school.FileHas(first, second)) << e.toStdString();
+    else if (what == QLatin1String("file"))
+      EXPECT_TRUE(school.FileHas(first, second)) << e.toStdString() << "\n" << school.Lines(first).join('\n').toStdString();
     else if (what == QLatin1String("lacks")) EXPECT_FALSE(school.FileHas(first, second)) << e.toStdString();
     else if (what == QLatin1String("nofile")) EXPECT_TRUE(school.Files(rest).isEmpty()) << e.toStdString();
     else if (what == QLatin1String("holding"))

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -67,6 +68,61 @@ TEST(HintsTest, TheLongPartShowsInTheStatusBar) {
   dialog.show();
   Hover(Bok);
   EXPECT_EQ(bar->currentMessage(), QStringLiteral("設定を保存して閉じます。"));
+}
+
+// A dialog has no status bar: the status tips of its controls show with their tool tips, as the mouse resting
+// on each asks for them; where a bar shows them, the tool tip stays the short part.
+TEST(HintsTest, AStatusTipOnADialogWithoutABarShowsAsItsToolTip) {
+  App();  // the application shows every hint from its start
+  QDialog dialog;
+  dialog.setObjectName(QStringLiteral("TLogDialog"));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* Bsave = new QPushButton(QStringLiteral("設定を保存"), &dialog);
+  Bsave->setObjectName(QStringLiteral("Bsave"));
+  Bsave->setStatusTip(QStringLiteral("変更内容を保存します。"));
+  auto* Ldel = new QLabel(QStringLiteral("未登録にする"), &dialog);
+  Ldel->setObjectName(QStringLiteral("Ldel"));
+  SetHint(Ldel, QStringLiteral("削除|選択したデータを削除します。"));
+  auto* Eplain = new QLineEdit(&dialog);
+  layout->addWidget(Bsave);
+  layout->addWidget(Ldel);
+  layout->addWidget(Eplain);
+  dialog.show();
+  Settle();
+  EXPECT_FALSE(ShowsStatusTips(Bsave));
+  EXPECT_EQ(SeenHint(Bsave), QStringLiteral("変更内容を保存します。"));
+  EXPECT_EQ(SeenHint(Ldel), QStringLiteral("削除\n選択したデータを削除します。"));
+  EXPECT_EQ(UnseenHints(&dialog), QStringList());
+
+  QMainWindow form;
+  auto* Bdel = new QPushButton(QStringLiteral("削除"), &form);
+  form.setCentralWidget(Bdel);
+  form.statusBar();
+  SetHint(Bdel, QStringLiteral("削除|選択したデータを削除します。"));
+  form.show();
+  Settle();
+  EXPECT_TRUE(ShowsStatusTips(Bdel));
+  EXPECT_EQ(SeenHint(Bdel), QStringLiteral("削除"));
+  EXPECT_EQ(UnseenHints(&form), QStringList());
+  QToolTip::hideText();
+}
+
+// A frame is put back inside the screen and made to fit it, never below its least size.
+TEST(WindowPlaceTest, AFrameIsPutBackInsideTheScreen) {
+  const QRect screen(0, 0, 1280, 800);
+  struct Case {
+    QRect frame;
+    QSize least;
+    QRect inside;
+  };
+  const Case cases[] = {
+      {{189, 77, 902, 645}, {0, 0}, {189, 77, 902, 645}},     // inside: kept
+      {{-1, -20, 902, 645}, {0, 0}, {0, 0, 902, 645}},        // above and left of the screen
+      {{600, 500, 902, 645}, {0, 0}, {378, 155, 902, 645}},   // past the right and bottom edges
+      {{100, 0, 1093, 924}, {0, 0}, {100, 0, 1093, 800}},     // taller than the screen: made to fit
+      {{100, 0, 1093, 924}, {500, 900}, {100, 0, 1093, 900}}, // unless its least size is taller still
+  };
+  for (const Case& c : cases) EXPECT_EQ(InsideArea(c.frame, c.least, screen), c.inside) << c.frame.x() << "," << c.frame.y();
 }
 
 TEST(HintsTest, AHintLongerThanTheWindowIsWideIsReadWholeOnTwoLines) {

@@ -29,8 +29,7 @@ void DialogWindowState::Apply() {
     applied_ = true;
   }
   const frame::Bounds b = frame::ApplyWindowState(state_, Current());
-  dialog_->resize(b.width, b.height);
-  dialog_->move(b.left, b.top);
+  PlaceWindow(dialog_, QSize(b.width, b.height), QPoint(b.left, b.top));
 }
 
 bool DialogWindowState::Save(bool force) {
@@ -47,8 +46,7 @@ void DialogWindowState::Reset() {
   frame::ResetWindowState(state_, Current());
   state_.loaded = back;
   loaded_ = false;
-  dialog_->resize(back.width, back.height);
-  dialog_->move(back.left, back.top);
+  PlaceWindow(dialog_, QSize(back.width, back.height), QPoint(back.left, back.top));
 }
 
 }  // namespace lx::ui

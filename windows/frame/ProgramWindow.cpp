@@ -33,6 +33,7 @@
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/QtTexts.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::frame {
 namespace {
@@ -333,9 +334,6 @@ Bounds ProgramFrame::CurrentBounds() const {
   return Bounds{form_->width(), form_->height(), form_->x(), form_->y()};
 }
 
-void ProgramFrame::SetBounds(const Bounds& b) {
-  form_->resize(b.width, b.height);
-  form_->move(b.left, b.top);
-}
+void ProgramFrame::SetBounds(const Bounds& b) { ui::PlaceWindow(form_, QSize(b.width, b.height), QPoint(b.left, b.top)); }
 
 }  // namespace lx::frame

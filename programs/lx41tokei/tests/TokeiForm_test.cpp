@@ -34,6 +34,7 @@
 #include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
 #include "ui/Sound.h"
+#include "ui/WindowPlace.h"
 #include "ui/tests/Events.h"
 #include "ui/tests/TestApp.h"
 
@@ -207,6 +208,29 @@ TEST_F(TokeiFormTest, AlarmDialogSavesOnlyWhenBothFilesAreWritten) {
   EXPECT_FALSE(d->isVisible());
 }
 
+// Enter walks the alarm's fields in the order they are filled in: year, month, day, hour (or the message text
+// when there is no time), minute, second, message text. The dialog stands in the middle of the screen.
+TEST_F(TokeiFormTest, EnterWalksTheAlarmFields) {
+  Create();
+  TAlarmDialog* d = form->AlarmDialogs[2];
+  InDialog(d, [this] { Click(form->L[10]); }, [&] {
+    // Centred before it is first framed: the frame's own few pixels may be off.
+    EXPECT_LE((d->frameGeometry().center() - ui::WorkArea().center()).manhattanLength(), 8);
+    const QList<QPair<QWidget*, QWidget*>> steps = {{d->Eyear, d->Emon}, {d->Emon, d->Eday}, {d->Eday, d->Ehour},
+                                                    {d->Ehour, d->Emin}, {d->Emin, d->Esec}, {d->Esec, d->Mdata}};
+    Click(d->Eyear);
+    for (const auto& [from, to] : steps) {
+      ASSERT_EQ(d->focusWidget(), from) << from->objectName().toStdString();
+      Enter(from);
+      EXPECT_EQ(d->focusWidget(), to) << from->objectName().toStdString();
+    }
+    Click(d->CBtime);
+    Click(d->Eday);
+    Enter(d->Eday);
+    EXPECT_EQ(d->focusWidget(), d->Mdata);
+  });
+}
+
 TEST_F(TokeiFormTest, MemosMarkTheirNumerals) {
   Create();
   TMemoDialog* memo = form->MemoDialog;
@@ -358,6 +382,24 @@ TEST_F(TokeiFormTest, DraggingStopsAtTheEdges) {
   EXPECT_EQ(form->size(), QSize(411, 154));
   Click(form->SBtan);
   EXPECT_EQ(form->size(), QSize(32, 32));
+}
+
+// A clock started minimised and opened by its button is the whole clock: the button goes, the face is drawn
+// (its fill in the face colour beside the centre), and the centre disc closes it.
+TEST_F(TokeiFormTest, AClockOpenedFromItsButtonShowsItsFaceAndClosesAtItsCentre) {
+  ClockSettings minimised;
+  minimised.startMinimised = true;
+  ASSERT_EQ(SaveClockSettings(minimised), 0);
+  Create();
+  Click(form->SBtan);
+  ui::testing::Settle();
+  ASSERT_EQ(form->size(), QSize(411, 154));
+  EXPECT_FALSE(form->SBtan->isVisible());
+  const QImage shown = form->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(215, 90), program->settings.face);
+  Click(form->centralWidget(), QPoint(234, 72));
+  ui::testing::Settle();
+  EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(TokeiFormTest, CalculatorMissingSaysSo) {

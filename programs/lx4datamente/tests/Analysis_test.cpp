@@ -93,6 +93,19 @@ TEST(EntryAnalysis, RowsVerdictsAndTheExport) {
   EXPECT_EQ(script.boxes().last().text, "操作には十分注意して下さい！");
 }
 
+// The check dialog, its survey included, fits a 1280×800 screen with a window manager's frame (a title bar of
+// 30 pixels, borders of a few).
+TEST(EntrySurvey, TheCheckDialogFitsTheScreenWithItsFrame) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CDatamente program;
+  TSyosiDialog d(program);
+  d.show();
+  const QSize least = d.minimumSizeHint().expandedTo(d.minimumSize());
+  EXPECT_LE(least.width(), 1280 - 10) << least.width() << "x" << least.height();
+  EXPECT_LE(least.height(), 800 - 40) << least.width() << "x" << least.height();
+}
+
 TEST(EntrySurvey, TheCheckDialogsColumnsFollowTheirBlocks) {
   platform::TestRoots roots;
   ui::TestScript script;

@@ -17,6 +17,7 @@
 #include "index/IndexFileBatch.h"
 #include "store/collection/IndexWordFile.h"
 #include "platform/CallLanes.h"
+#include "platform/FileWork.h"
 #include "platform/Clock.h"
 #include "platform/FolderListings.h"
 #include "platform/Files.h"
@@ -184,16 +185,10 @@ int ClearSearchIndex(frame::Session& session, const RebuildProgress& progress) {
   // On a share every listing and removal is a round trip: the folders are listed, and their files removed,
   // side by side on lanes, each lane over whole folders (a folder's removals wait for one another in the
   // share's client anyway). On local disk one after another, as the calls take microseconds.
-  std::unique_ptr<platform::CallLanes> lanes;
-  if (platform::OnNetworkFolder(root)) lanes = std::make_unique<platform::CallLanes>();
-  const auto run = [&](qsizetype n, const std::function<void(qsizetype)>& work) {
-    if (lanes) lanes->Run(n, work);
-    else
-      for (qsizetype x = 0; x < n; ++x) work(x);
-  };
+  platform::FileWork work(root);
   const QList<int> firsts = NumberedEntries(root, QDir::Dirs);
   QList<QList<int>> seconds(firsts.size());
-  run(firsts.size(), [&](qsizetype x) {
+  work.Run(firsts.size(), [&](qsizetype x) {
     seconds[x] = NumberedFolderEntries(root + QLatin1Char('/') + QString::number(firsts[x]), platform::EntryKind::Folder);
   });
   struct WordFolder {
@@ -204,13 +199,13 @@ int ClearSearchIndex(frame::Session& session, const RebuildProgress& progress) {
     for (const int j : std::as_const(seconds[x])) folders.append(WordFolder{firsts[x], j});
   std::atomic<int> deleted{0};
   // The window hears of the work a step at a time: a folder at a time here, a lane's round of folders there.
-  const qsizetype step = lanes ? qsizetype(platform::CallLanes::kLanes) * 4 : 1;
+  const qsizetype step = work.sideBySide() ? qsizetype(platform::CallLanes::kLanes) * 4 : 1;
   for (qsizetype from = 0; from < folders.size(); from += step) {
     if (progress.folder)
       progress.folder(kIndexRoot + QLatin1Char('\\') + QString::number(folders[from].i) + QLatin1Char('\\') +
                       QString::number(folders[from].j));
     if (progress.pump) progress.pump();
-    run(std::min(step, folders.size() - from), [&](qsizetype x) {
+    work.Run(std::min(step, folders.size() - from), [&](qsizetype x) {
       const WordFolder& f = folders[from + x];
       const QString jPath = root + QLatin1Char('/') + QString::number(f.i) + QLatin1Char('/') + QString::number(f.j);
       for (const int k : NumberedFolderEntries(jPath, platform::EntryKind::File))

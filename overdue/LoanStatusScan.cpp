@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/CallLanes.h"
+#include "platform/FileWork.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Parts.h"
@@ -26,7 +26,6 @@
 namespace lx::overdue {
 namespace {
 
-using Runner = std::function<void(qsizetype, const std::function<void(qsizetype)>&)>;
 
 // The users met, each read once; on a share all of them side by side before the rows are made.
 struct UserCache {
@@ -43,8 +42,8 @@ struct UserCache {
     }
     return it.value();
   }
-  // Reads the users not read yet, on `run` (side by side on a share).
-  void ReadAhead(const QList<QPair<int, QString>>& wanted, const Runner& run) {
+  // Reads the users not read yet (side by side on a share).
+  void ReadAhead(const QList<QPair<int, QString>>& wanted, platform::FileWork& work) {
     QList<QPair<int, QString>> fresh;
     QSet<QString> seen;
     for (const auto& w : wanted) {
@@ -55,7 +54,7 @@ struct UserCache {
       }
     }
     QList<QPair<int, LoanUser>> read(fresh.size());
-    run(fresh.size(), [&](qsizetype x) { read[x].first = ReadLoanUser(fresh[x].first, fresh[x].second, classes, read[x].second); });
+    work.Run(fresh.size(), [&](qsizetype x) { read[x].first = ReadLoanUser(fresh[x].first, fresh[x].second, classes, read[x].second); });
     for (qsizetype x = 0; x < fresh.size(); ++x) users.insert(Key(fresh[x].first, fresh[x].second), read[x]);
   }
 };
@@ -157,18 +156,12 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
   // On a share every file read is a few round trips: the lending files (with their place and holding files),
   // then the users and copy groups their records name, are read side by side first; the rows are then made
   // one after another, in the files' order, as on local disk.
-  std::unique_ptr<platform::CallLanes> lanes;
-  if (platform::OnNetworkFolder(kasiFolder)) lanes = std::make_unique<platform::CallLanes>();
-  const Runner run = [&lanes](qsizetype count, const std::function<void(qsizetype)>& work) {
-    if (lanes) lanes->Run(count, work);
-    else
-      for (qsizetype x = 0; x < count; ++x) work(x);
-  };
+  platform::FileWork work(kasiFolder);
   QList<KasiFile> files;
   for (const int n : ListKasiFiles(kasiFolder)) files.append(KasiFile{n});
-  run(files.size(), [&](qsizetype x) { ReadKasiFile(in, files[x]); });
+  work.Run(files.size(), [&](qsizetype x) { ReadKasiFile(in, files[x]); });
   const QList<lend::SougoLoan> sougoLoans = lend::ListSougoLoans(in.rootMoved);
-  if (lanes) {
+  if (work.sideBySide()) {
     QList<QPair<int, QString>> wantedUsers;
     QList<int> groups;
     for (const KasiFile& f : std::as_const(files))
@@ -180,9 +173,9 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
     for (const lend::SougoLoan& loan : sougoLoans)
       if (!loan.userId.isEmpty() && loan.userId[0] >= QLatin1Char('1') && loan.userId[0] <= QLatin1Char('3'))
         wantedUsers.append({loan.userId[0].unicode() - '0', loan.userId});
-    users.ReadAhead(wantedUsers, run);
+    users.ReadAhead(wantedUsers, work);
     QList<int> statuses(groups.size());
-    run(groups.size(), [&](qsizetype x) { statuses[x] = ReadHukuhonStatus(in.rootMoved, groups[x]); });
+    work.Run(groups.size(), [&](qsizetype x) { statuses[x] = ReadHukuhonStatus(in.rootMoved, groups[x]); });
     for (qsizetype x = 0; x < groups.size(); ++x) groupStatus.insert(groups[x], statuses[x]);
   }
   for (const KasiFile& f : std::as_const(files)) {

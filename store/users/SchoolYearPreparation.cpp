@@ -5,8 +5,7 @@
 #include <utility>
 
 #include "frame/HaitaLock.h"
-#include "platform/CallLanes.h"
-#include "platform/Parts.h"
+#include "platform/FileWork.h"
 #include "platform/Paths.h"
 #include "platform/CommaText.h"
 #include "store/users/FolderListing.h"
@@ -72,15 +71,8 @@ int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QSt
   }
   // On a share each pupil's reading, and each mark with its lock, is a few round trips: they go side by side
   // on lanes, every file on its own; on local disk one after another.
-  std::unique_ptr<platform::CallLanes> lanes;
-  if (!pupils.isEmpty() && platform::OnNetworkFolder(platform::MapPath(QStringLiteral("\\LXBASEGYO"))))
-    lanes = std::make_unique<platform::CallLanes>();
-  const auto run = [&lanes](qsizetype n, const std::function<void(qsizetype)>& work) {
-    if (lanes) lanes->Run(n, work);
-    else
-      for (qsizetype x = 0; x < n; ++x) work(x);
-  };
-  run(pupils.size(), [&](qsizetype x) {
+  platform::FileWork work(platform::MapPath(QStringLiteral("\\LXBASEGYO")));
+  work.Run(pupils.size(), [&](qsizetype x) {
     Pupil& p = pupils[x];
     QStringList lines;
     int stateLine = -1;
@@ -98,7 +90,7 @@ int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QSt
   }
   // The lock wait mark is the window's: the marks made on lanes show none.
   const auto indicator = std::exchange(session.lockWaitIndicator, nullptr);
-  run(toMark.size(), [&](qsizetype k) {
+  work.Run(toMark.size(), [&](qsizetype k) {
     Pupil& p = pupils[toMark[k]];
     // Another terminal may be writing this pupil's file: read it again under its lock and mark it only
     // when it still needs the mark.

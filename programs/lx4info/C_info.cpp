@@ -66,7 +66,10 @@ int LoadInfoSettings(KioskSettings& s, SettingsTable& table, bool jrMode, bool r
   s = KioskSettings{};
   table.clear();
   QStringList lines;
-  if (platform::LoadTextLines(kInfoSettingsPath, lines) == 0) {
+  const bool read = platform::LoadTextLines(kInfoSettingsPath, lines) == 0;
+  // A file that is there but cannot be read: the defaults, and the caller says so.
+  const int rc = read || !QFileInfo::exists(platform::MapPath(kInfoSettingsPath)) ? 0 : -1;
+  if (read) {
     for (const QString& line : lines) {
       if (line.isEmpty()) continue;
       const QStringList f = platform::SplitCommaText(line);
@@ -96,7 +99,7 @@ int LoadInfoSettings(KioskSettings& s, SettingsTable& table, bool jrMode, bool r
   }
   if (s.startPage == 2 && (!jrMode || readOnly)) s.startPage = 0;
   for (int screen = 0; screen < 3; ++screen) ApplyTimerChoice(s, screen);
-  return 0;
+  return rc;
 }
 
 int SaveInfoSettings(frame::Session& session, const SettingsTable& table) {

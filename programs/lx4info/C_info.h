@@ -56,7 +56,7 @@ int TimerChoiceSeconds(int choice);
 // Sets the seconds of screen 0 (search), 1 (new arrivals) or 2 (lending) from its choice.
 void ApplyTimerChoice(KioskSettings& settings, int screen);
 // Reads the file (defaults when missing or empty); a start page 2 is kept only in the Jr mode and not on a
-// read-only terminal. Always 0.
+// read-only terminal. 0, or -1 when the file is there but cannot be read (the defaults then stand).
 int LoadInfoSettings(KioskSettings& settings, SettingsTable& table, bool jrMode, bool readOnly);
 // Writes the table, one line per code in ascending order (an empty number value as 0), under the lock
 // "info" when the lock mode is above 1. 0 written; -999 lock not obtained; -1 the file cannot be written.

@@ -301,7 +301,8 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     return;
   }
   kiosk::ReadKioskSchoolSettings(program_.school);
-  LoadInfoSettings(program_.settings, program_.table, program_.jrMode, program_.session.readOnly);
+  if (LoadInfoSettings(program_.settings, program_.table, program_.jrMode, program_.session.readOnly) != 0)
+    ui::ShowError(this, windowTitle(), QStringLiteral("設定ファイルを読み込めませんでした！\n") + kInfoSettingsPath);
   program_.kasiDirMarker = store::lending::CheckKasiDirIdou() == 1;
   Lkasidir->setVisible(program_.kasiDirMarker);
   if (!showStartPage) showStartPage = [this](int page) {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -276,6 +278,22 @@ TEST_F(InfoFormsTest, DetailPagesByGestureAndChangingARecordOnlyForStaff) {
   EXPECT_TRUE(jr.Pweb->isHidden());
   EXPECT_FALSE(jr.PCbase->isTabVisible(jr.PCbase->indexOf(jr.TSweb)));
   program_.jrMode = false;
+}
+
+// A settings file that is there but cannot be read (here a folder in its place) is reported at start; the
+// kiosk runs on the defaults and the file is left as it is.
+TEST_F(InfoFormsTest, AnUnreadableSettingsFileIsReportedAndTheDefaultsRun) {
+  QDir().mkpath(Local(QStringLiteral("LX4LENV/INFO.txt")));
+  KioskSettings s;
+  SettingsTable table;
+  EXPECT_EQ(LoadInfoSettings(s, table, false, false), -1);
+  EXPECT_EQ(s.searchTimerSeconds, 30);
+  Form();
+  ASSERT_FALSE(ui_->boxes().isEmpty());
+  EXPECT_EQ(ui_->boxes().first().text,
+            QStringLiteral("設定ファイルを読み込めませんでした！\n") + kInfoSettingsPath);
+  EXPECT_EQ(program_.settings.searchTimerSeconds, 30);
+  EXPECT_TRUE(QFileInfo(Local(QStringLiteral("LX4LENV/INFO.txt"))).isDir());
 }
 
 TEST_F(InfoFormsTest, StaffVersionAndUpdate) {

@@ -309,8 +309,9 @@ void TMainForm::BloadlocalClick() {
   ShowGrid();
   SGdata->show();
   Lsetumei->show();
+  // Row 1 unless a table was read: then the first empty name below the top visible row.
   rowToSelect_ = 1;
-  if (program_.lastLoad >= -2 && program_.lastLoad != -999) {
+  if (program_.lastLoad == 0) {
     const int topRow = std::max(0, SGdata->rowAt(0));
     for (int r = topRow + 2; r < kGridRows; ++r)
       if (program_.grid[static_cast<size_t>(r)][1].isEmpty()) {

@@ -1,5 +1,7 @@
 #include "store/registration/FormRecordText.h"
 
+#include <algorithm>
+
 #include "store/collection/RecordText.h"
 #include "store/collection/TextUnits.h"
 #include "store/registration/SubjectWords.h"
@@ -265,7 +267,9 @@ bool BuildLsyosi(RegistrationForm& form, EntryState& state, EntryValues& values,
   }
   state.provisional = state.ndcClass == 10 || state.spendingCode == 0 || state.acceptSchoolYear == 0 ? 1 : 0;
   form.Lkobetusize = QString::number(form.Mlsyosi.size());
-  form.Lkobetusize2 = QString::number(2 * form.Mlsyosi.size());
+  // The simple edition counts the units up to its buffer of 2048.
+  const qsizetype units = simple ? std::min<qsizetype>(form.Mlsyosi.size(), 2048) : form.Mlsyosi.size();
+  form.Lkobetusize2 = QString::number(2 * units);
   return form.Mlsyosi.size() > RecordTextCapacity(RecordKind::Holding);
 }
 

@@ -35,6 +35,19 @@ TEST(FormRecordText, AnEmptyFormGivesTheNumberAndZeroPrices) {
   EXPECT_EQ(b.state.provisional, 1);  // no class, no budget item, no acceptance date
 }
 
+// The simple edition shows twice the holding text's units counted up to 2048; the full program the whole.
+TEST(FormRecordText, TheSimpleEditionCountsTheHoldingSizeUpTo2048Units) {
+  RegistrationForm form;
+  form.Eznum = QStringLiteral("123");
+  form.Etuika = QString(3000, QChar(0x3042));
+  EntryState state;
+  EntryValues values;
+  lx::store::BuildLsyosiFromFormSimple(form, state, values);
+  EXPECT_EQ(form.Lkobetusize2, QStringLiteral("4096"));
+  lx::store::BuildLsyosiFromForm(form, state, values);
+  EXPECT_EQ(form.Lkobetusize2, QString::number(2 * form.Mlsyosi.size()));
+}
+
 // A control that held only what cleaning removes (commas and spaces in a code, stray NULs) writes its field
 // empty; an empty control writes none.
 TEST(FormRecordText, AValueThatCleansToNothingWritesAnEmptyField) {

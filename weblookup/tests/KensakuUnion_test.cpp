@@ -1,5 +1,7 @@
 // The union catalogue's book, author and linked books pages of the web book search, against pages written
 // for the tests.
+#include "weblookup/KensakuText.h"
+#include "weblookup/ReviewPrice.h"
 #include "weblookup/UnionCatalogueBook.h"
 #include "weblookup/tests/WebFixture.h"
 
@@ -120,6 +122,42 @@ TEST_F(KensakuUnionTest, ListRowOpensItsBookPage) {
 TEST(KensakuUnionText, CleanWebHtmlTextOld) {
   EXPECT_EQ(CleanWebHtmlTextOld(QStringLiteral("a&#38;b<strong>c</strong><br />d&nbsp;e</a><p>f</p>&rsquo;")),
             u"abcdef");
+}
+
+TEST(KensakuText, SqueezeListTagsAndCommas) {
+  const struct {
+    const char* in;
+    const char* out;
+  } squeezed[] = {{"a  b", "ab"},     {"a b", "a b"},        {"a     b", "a b"},   {"a      b", "ab"},
+                  {"a       b", "ab"}, {"a\r\n\tb\f\"'c", "abc"}, {"a        b", "ab"}};
+  for (const auto& c : squeezed)
+    EXPECT_EQ(SqueezeWebText(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+  EXPECT_EQ(RemoveListTags(QStringLiteral("<li>一</li><li>二")), u"一二");
+  EXPECT_EQ(RemoveListTags(QStringLiteral("一</li>")), u"一");  // a closing tag alone
+  EXPECT_EQ(RemoveListTags(QStringLiteral("<l<li>i>")), u"");   // removed until none is left
+  EXPECT_EQ(RemoveCommas(QStringLiteral("1,234,567")), u"1234567");
+}
+
+TEST_F(KensakuUnionTest, ReviewSitePriceOfAnIsbn) {
+  KensakuHosts h = Hosts();
+  h.review = server.Url(QStringLiteral("/rev"));
+  PageFetcher reviews{http, h};
+  // The item block up to "参考価格"; the price is cut at the character before the double blank.
+  Serve("/rev/item/1/9784003101018",
+        QStringLiteral("<div class=\"item hproduct\">吾輩は猫である 価格：xxxxxxxx ￥ 1,234円  (税込)参考価格 ￥ 9,999  "));
+  EXPECT_EQ(LookupReviewSitePrice(reviews, QStringLiteral("9784003101018"), r), 0);
+  EXPECT_EQ(r.Isbn, u"9784003101018");
+  EXPECT_EQ(r.Price, u"1234");
+  // No "参考価格" nor "詳細ページ": the block runs to the end of the page.
+  Serve("/rev/item/1/2", QStringLiteral("mainArea\">\n<div>価格：xxxxxxxx ￥ 2,000円  "));
+  EXPECT_EQ(LookupReviewSitePrice(reviews, QStringLiteral("2"), r), 0);
+  EXPECT_EQ(r.Price, u"2000");
+  // No item block, or no price in it: the price stays.
+  Serve("/rev/item/1/3", QStringLiteral("<html>メンテナンス中</html>"));
+  EXPECT_EQ(LookupReviewSitePrice(reviews, QStringLiteral("3"), r), -1);
+  EXPECT_EQ(r.Price, u"2000");
+  EXPECT_EQ(ParseReviewSiteItem(QStringLiteral("価格：xxxxxxxx ￥ 3,000円"), r), 0);  // no double blank
+  EXPECT_EQ(r.Price, u"2000");
 }
 
 }  // namespace

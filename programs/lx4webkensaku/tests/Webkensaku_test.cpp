@@ -253,6 +253,26 @@ class WebkensakuForm : public ::testing::Test {
   QByteArray handoffAtStart;
 };
 
+// Search mode 1: the union catalogue's book page, then the list price from the book-review site.
+TEST_F(WebkensakuForm, SearchModeOneTakesThePriceFromTheReviewSite) {
+  qputenv("LX_WEBKEN_REVIEW", server.Url(QStringLiteral("/rev")).toLatin1());
+  CWebkensaku p;
+  qunsetenv("LX_WEBKEN_REVIEW");
+  p.searchMode = 1;
+  Serve("/wcp/webcatplus/details/book/isbn/9784003101018.html",
+        QStringLiteral("<table><tr><th>書名</th><td><span>吾輩は猫である</span></td></tr></table>"));
+  Serve("/rev/item/1/9784003101018",
+        QStringLiteral("<div class=\"item hproduct\">吾輩は猫である 価格：xxxxxxxx ￥ 1,234円  参考価格"));
+  QStringList messages;
+  p.RunStandardSearch(QStringLiteral("9784003101018"), messages);
+  EXPECT_EQ(p.result.Title, u"吾輩は猫である");
+  EXPECT_EQ(p.result.Isbn, u"9784003101018");
+  EXPECT_EQ(p.result.Price, u"1234");
+  bool askedReview = false;
+  for (const SeenRequest& r : server.requests()) askedReview = askedReview || r.target.startsWith("/rev/item/1/");
+  EXPECT_TRUE(askedReview);
+}
+
 TEST_F(WebkensakuForm, StandardNumberSearchShowsTheBookAndHandsItOff) {
   Serve("/ndl/api/openurl?isbn=4003101017", QStringLiteral("jp/books/R100000002-I000001234567-00"));
   Serve("/ndl/books/R100000002-I000001234567-00",

@@ -35,7 +35,6 @@
 #include "store/registration/IndexSettings.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
-#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "weblookup/WebSyozou.h"
 #include "ui/NamedControls.h"
@@ -308,8 +307,6 @@ QLineEdit* TMainForm::AddEdit(QWidget* page, QFormLayout* layout, const FieldCap
   QLineEdit* e = fields_.AddEdit(page, layout, field);
   const QString name = e->objectName();
   e->installEventFilter(this);
-  const char mode = InputModeOf(name);
-  ui::SetImeMode(e, mode == 'c' ? ui::ImeMode::Off : mode == 'k' ? ui::ImeMode::Katakana : ui::ImeMode::Hiragana);
   if (!NextFieldOnEnter(name).isEmpty())
     connect(e, &QLineEdit::returnPressed, this, [this, name] { FieldEnterKey(name); });
   return e;

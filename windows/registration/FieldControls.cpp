@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "store/registration/RegistrationDesk.h"
+#include "ui/ImeMode.h"
 
 namespace lx::registrationwindow {
 
@@ -90,6 +91,9 @@ Control* NewRow(QWidget* page, QFormLayout* layout, const QString& name, const Q
 
 QLineEdit* FieldControls::AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
   auto* e = NewRow(page, layout, name, caption, edits_);
+  // Each field of the chain opens the input method in its mode: hiragana, katakana, or off (codes, numbers).
+  if (const char mode = store::InputModeOf(name))
+    ui::SetImeMode(e, mode == 'c' ? ui::ImeMode::Off : mode == 'k' ? ui::ImeMode::Katakana : ui::ImeMode::Hiragana);
   if (QString Form::*member = MemberOf(kTextMembers, name)) editCopies_.emplace_back(e, member);
   return e;
 }

@@ -120,6 +120,13 @@ IndexRecordItems IndexItemsFromForm(const RegistrationForm& form, const EntryVal
   it.u = form.Eukey;
   it.m = form.Ekanren;
   it.classKeywords = values.classKeywords;
+  // The words of the values as the record keeps them (the record texts clean a typed value the same way), so
+  // that a registration and a later rebuild from the records index one text.
+  for (QString* text : {&it.T1, &it.T2, &it.t1, &it.t2, &it.S, &it.s, &it.K, &it.k, &it.P, &it.J, &it.I, &it.W,
+                        &it.N, &it.D, &it.O, &it.m})
+    *text = CleanTextValue(*text);
+  for (QString& name : it.A) name = CleanTextValue(name);
+  for (QString& reading : it.a) reading = CleanTextValue(reading);
   return it;
 }
 

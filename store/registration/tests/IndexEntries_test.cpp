@@ -105,6 +105,19 @@ TEST(IndexEntries, RecordsAndTheWordsTheyGive) {
   }
 }
 
+// The form as typed, half-width blanks and all: the words are those of the values as the record keeps them.
+TEST(IndexEntries, TheFormsTypedBlanksGiveTheWordsOfTheRecordsValues) {
+  lx::store::RegistrationForm form;
+  form.EbookN = QStringLiteral("昆虫図鑑 : 身近な虫");
+  form.EwriterN = QStringLiteral("大川 翠");
+  form.EwriterY = QStringLiteral("オオカワ ミドリ");
+  lx::store::EntryValues values;
+  lx::store::IndexWordCutter cutter;
+  EXPECT_EQ(Sorted(lx::store::BuildIndexWords(lx::store::IndexItemsFromForm(form, values), Only({0, 4, 5}), cutter)),
+            Sorted({QStringLiteral("昆虫図鑑"), QStringLiteral("身近な虫"), QStringLiteral("オオカワミドリ"),
+                    QStringLiteral("ミドリ"), QStringLiteral("大川翠"), QStringLiteral("翠")}));
+}
+
 TEST(IndexEntries, SubjectHelpers) {
   QString x = QStringLiteral("a -- b -- c -- d -- e -- f -- g -- h");
   lx::store::SubjectSlots parts;

@@ -193,6 +193,10 @@ ImageBackupResult RunImageBackup(frame::Session& session, const QString& target,
           DropFilesGoneFromSource(folder, into + SubPath(folder, root));
       }
     }
+    if (locks.lost()) {  // a lock may be another terminal's by now: the copy is not of one moment
+      r.code = kImageBackupLocked;
+      return r;
+    }
     if (store::lending::ListKasiFiles(locks.folder()) == locks.files()) break;
   }
   for (qsizetype i = 0; i < present.size(); ++i) {

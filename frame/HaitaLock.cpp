@@ -23,6 +23,7 @@
 #include "platform/CallLanes.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/FileMemo.h"
 #include "platform/Files.h"
 #include "platform/FilesAhead.h"
 #include "platform/FolderListings.h"
@@ -85,8 +86,33 @@ QByteArray OwnerBytes(int owner) {
 
 // Creates the lock file only when it does not exist, already holding the owner's lines, so no other terminal
 // ever sees a half-made lock file. False when it exists or cannot be created.
+// When this process last wrote each lock file it holds (its line 4), on this PC's clock.
+struct WrittenLocks {
+  std::mutex mutex;
+  QHash<QString, QDateTime> at;
+};
+WrittenLocks& Written() {
+  static WrittenLocks w;
+  return w;
+}
+void NoteWritten(const QString& native) {
+  WrittenLocks& w = Written();
+  std::lock_guard<std::mutex> hold(w.mutex);
+  if (w.at.size() > 4096) w.at.clear();
+  w.at.insert(native, platform::Now());
+}
+// Whether a lock this process holds was written longer than a refresh period ago (or not by it).
+bool DueForRefresh(const QString& native) {
+  WrittenLocks& w = Written();
+  std::lock_guard<std::mutex> hold(w.mutex);
+  const auto it = w.at.constFind(native);
+  return it == w.at.cend() || it->msecsTo(platform::Now()) >= kLockRefreshMs || it->msecsTo(platform::Now()) < 0;
+}
+
 bool CreateExclusive(const QString& native, int owner) {
-  return platform::CreateLockFileExclusive(native, OwnerBytes(owner)) == 0;
+  if (platform::CreateLockFileExclusive(native, OwnerBytes(owner)) != 0) return false;
+  NoteWritten(native);
+  return true;
 }
 
 }  // namespace
@@ -113,14 +139,43 @@ bool ClearLockFileSeen(const QString& native, const QByteArray& seen) {
 
 namespace {
 
-// A lock held only across a read-modify-write that its holder can no longer be holding: older than two
-// minutes, or held by a process of this PC that has ended.
-bool HeldTooLong(const QString& native, const HaitaLockHolder& h) {
-  if (platform::WriterGone(h.host, h.process)) return true;
-  if (h.taken.isValid()) return h.taken.secsTo(platform::Now()) > kShortLockSeconds;
-  // A file of an older version carries no time: its own time tells (the file system's clock).
-  const QDateTime modified = QFileInfo(native).lastModified();
-  return modified.isValid() && modified.secsTo(QDateTime::currentDateTime()) > kShortLockSeconds;
+// When this process first read each busy lock file as it stands (its bytes and its file): a lock is old once
+// it has not changed for kShortLockSeconds on this PC's clock, whatever clock its holder's line 4 was written
+// by. A holder refreshes its line 4 every kLockRefreshMs (a new file each time), so a live lock never stands.
+struct SeenLock {
+  QByteArray bytes;
+  platform::FileStamp stamp;
+  QDateTime first;
+};
+struct SeenLocks {
+  std::mutex mutex;
+  QHash<QString, SeenLock> seen;
+};
+SeenLocks& Seen() {
+  static SeenLocks s;
+  return s;
+}
+
+qint64 SecondsUnchanged(const QString& native, const QByteArray& bytes) {
+  platform::FileStamp stamp;
+  (void)platform::StampOf(native, stamp);
+  const QDateTime now = platform::Now();
+  SeenLocks& s = Seen();
+  std::lock_guard<std::mutex> hold(s.mutex);
+  if (s.seen.size() > 4096) s.seen.clear();
+  const auto it = s.seen.find(native);
+  if (it == s.seen.end() || it->bytes != bytes || it->stamp != stamp || it->first > now) {
+    s.seen.insert(native, {bytes, stamp, now});
+    return 0;
+  }
+  return it->first.secsTo(now);
+}
+
+// A lock its holder can no longer be holding: unchanged for kShortLockSeconds since this process first read
+// it, or held by a process of this PC that has ended.
+bool HeldTooLong(const QString& native, const LockFile& f) {
+  if (platform::WriterGone(f.holder.host, f.holder.process)) return true;
+  return SecondsUnchanged(native, f.bytes) > kShortLockSeconds;
 }
 
 QString HolderText(const QString& name, const HaitaLockHolder& h) {
@@ -280,7 +335,7 @@ class WaitMark {
 enum class Try { Taken, Busy, LeftToWaiter };
 
 Try TakeFromOther(Attempt& a, const LockFile& f) {
-  if (a.name.isEmpty() || !HeldTooLong(a.native, f.holder)) return Try::Busy;
+  if (a.name.isEmpty() || !HeldTooLong(a.native, f)) return Try::Busy;
   if (!ClearLockFileSeen(a.native, f.bytes)) return Try::Busy;
   AppendOpLog(a.session, 1, EventCode(a.session.programCode, 950), QStringLiteral("排他ファイル引継ぎ"),
               HolderText(a.name, f.holder));
@@ -296,6 +351,7 @@ Try Taken(bool ok) { return ok ? Try::Taken : Try::Busy; }
 // terminal, or left by a run of it that was killed (its process gone on this PC).
 Try TakeOwn(Attempt& a, const LockFile& f) {
   if (!platform::WriteFileAtomic(a.native, OwnerBytes(a.owner))) return Try::Busy;
+  NoteWritten(a.native);
   a.how = platform::WriterGone(f.holder.host, f.holder.process) ? LockTake::TakenOver : LockTake::Shared;
   return Try::Taken;
 }
@@ -566,6 +622,9 @@ bool KeepLockBeingLetGo(const Session& session, const QString& name, const platf
   if (!l.pending.contains(native)) l.queuedOn.remove(native);
   l.kept.append(native);
   l.done.notify_all();
+  // Kept for the next commit: its time is set again when it was written a refresh period ago or more, so a
+  // lock kept from commit to commit never looks old to another PC.
+  if (DueForRefresh(native) && platform::WriteFileAtomic(native, OwnerBytes(session.terminalNumber))) NoteWritten(native);
   return true;
 }
 
@@ -624,7 +683,9 @@ int RefreshHaitaLock(Session& session, const QString& name, int owner) {
   if (!IsLockName(name)) return 0;
   const QString native = LockFilePath(name);
   if (Check(native, owner).state != LockState::Own) return 0;
-  return platform::WriteFileAtomic(native, OwnerBytes(owner)) ? 1 : -1;
+  if (!platform::WriteFileAtomic(native, OwnerBytes(owner))) return -1;
+  NoteWritten(native);
+  return 1;
 }
 
 ScopedHaitaLock::ScopedHaitaLock(Session& session, const QString& name, int level)
@@ -657,6 +718,33 @@ HaitaLockKeeper::HaitaLockKeeper(Session& session, const QString& name, int owne
   timer_.setInterval(intervalMs);
   QObject::connect(&timer_, &QTimer::timeout, [&session, name, owner] { RefreshHaitaLock(session, name, owner); });
   timer_.start();
+}
+
+HaitaLockRefresher::HaitaLockRefresher(Session& session, QList<ScopedHaitaLock*> locks)
+    : session_(session), locks_(std::move(locks)) {
+  if (SkipLocks(session_) || locks_.isEmpty()) return;
+  thread_ = std::thread([this] {
+    std::unique_lock<std::mutex> hold(mutex_);
+    while (!wake_.wait_for(hold, std::chrono::milliseconds(kLockRefreshMs), [this] { return done_; })) {
+      for (ScopedHaitaLock* lock : locks_) {
+        if (lock->Refresh() == 1) continue;
+        lost_ = true;
+        AppendOpLog(session_, 1, EventCode(session_.programCode, 951), QStringLiteral("排他ファイル更新失敗"),
+                    lock->name());
+        return;
+      }
+    }
+  });
+}
+
+HaitaLockRefresher::~HaitaLockRefresher() {
+  if (!thread_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> hold(mutex_);
+    done_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
 }
 
 }  // namespace lx::frame

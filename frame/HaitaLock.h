@@ -11,11 +11,11 @@
 // to a private file beside it, which is then linked to the lock name (the link fails when the name exists),
 // so nobody ever meets a lock file that exists but is still empty.
 //
-// Locks of writers that died: a lock taken with AcquireHaitaLock is held only across one read-modify-write,
-// so one older than two minutes (by line 4, or by the file's time when it has no line 4), or one whose holder
-// ran on this PC and no longer runs, is taken over, and the operation log names the old holder (kind 1,
-// "排他ファイル引継ぎ"). A program that keeps such a lock while a dialog waits for the operator refreshes it
-// (RefreshHaitaLock, HaitaLockKeeper) so that it never looks old. A lock file to be cleared (empty, or taken
+// Locks of writers that died: every holder refreshes line 4 of a lock it keeps every two seconds (a dialog
+// waiting for the operator through HaitaLockKeeper, long work through HaitaLockRefresher), so a lock whose
+// file has not changed for ten seconds, measured on the taker's own clock from when it first read the file
+// (the PCs' clocks may differ), or one whose holder ran on this PC and no longer runs, is taken over, and the
+// operation log names the old holder (kind 1, "排他ファイル引継ぎ"). A lock file to be cleared (empty, or taken
 // over) is renamed to a private name first, which only one taker can do, and put back when it turns out to
 // be another lock after all.
 //
@@ -28,7 +28,13 @@
 // never taken over by age: the operator takes one over (LockZnRecord mode 2).
 #include <QDateTime>
 #include <QString>
+#include <QList>
 #include <QTimer>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "frame/Session.h"
 
@@ -46,8 +52,10 @@ enum LockLevel {
   kLockFull = 3,        // also the collection files and the record being edited
 };
 
-// A lock held only across a read-modify-write is taken over once it is older than this.
-inline constexpr int kShortLockSeconds = 120;
+// A lock whose file has not changed for this long (on the taker's clock) is taken over.
+inline constexpr int kShortLockSeconds = 10;
+// How often a holder refreshes a lock it keeps.
+inline constexpr int kLockRefreshMs = 2000;
 
 // Mode 9 releases (deletes the file, returns 0). Any other mode takes the lock for `owner`: 1 when held,
 // -1 when not obtained within the session's lock wait (tried once, then once after each one-second wait,
@@ -103,7 +111,7 @@ void LookBeforeHaitaTake(const Session& session, const QString& name);
 int LockZnRecord(Session& session, int materialNumber, int owner, int mode);
 
 // Sets the time of a held lock to now, for a program that keeps the lock while a dialog waits for the
-// operator (call it at least once a minute). 1 refreshed; 0 the lock is not `owner`'s (missing, or another
+// operator or long work runs (call it every kLockRefreshMs). 1 refreshed; 0 the lock is not `owner`'s (missing, or another
 // terminal's); -1 it could not be written. Read-only terminals that take no lock get 1.
 int RefreshHaitaLock(Session& session, const QString& name, int owner);
 
@@ -141,6 +149,7 @@ class ScopedHaitaLock {
   void Release();
   // RefreshHaitaLock for a lock this object took (1 when none was taken).
   int Refresh();
+  const QString& name() const { return name_; }
 
  private:
   Session& session_;
@@ -151,17 +160,40 @@ class ScopedHaitaLock {
   LockTake take_ = LockTake::Shared;
 };
 
-// Keeps a held lock fresh while it lives: refreshes it at once and every `intervalMs` (30 seconds) on the
-// window thread's timer. A dialog that waits for the operator while holding a lock (the counter's hold dialog
-// under "counter"+place file) keeps one for as long as it is shown.
+// Keeps a held lock fresh while it lives: refreshes it at once and every `intervalMs` on the window thread's
+// timer. A dialog that waits for the operator while holding a lock (the counter's hold dialog under
+// "counter"+place file) keeps one for as long as it is shown.
 class HaitaLockKeeper {
  public:
-  HaitaLockKeeper(Session& session, const QString& name, int owner, int intervalMs = 30 * 1000);
+  HaitaLockKeeper(Session& session, const QString& name, int owner, int intervalMs = kLockRefreshMs);
   HaitaLockKeeper(const HaitaLockKeeper&) = delete;
   HaitaLockKeeper& operator=(const HaitaLockKeeper&) = delete;
 
  private:
   QTimer timer_;
+};
+
+// Keeps held locks fresh from a thread of its own while it lives, every kLockRefreshMs: for work that holds
+// locks on the window thread, where no timer fires (an image backup, an initialisation, a start's count check,
+// a statistics rebuild). It is made after the locks and ends before them. A refresh that finds a lock no
+// longer the terminal's, or cannot write it, stops the refreshes and is logged; lost() then tells the work to
+// write nothing more under those locks.
+class HaitaLockRefresher {
+ public:
+  HaitaLockRefresher(Session& session, QList<ScopedHaitaLock*> locks);
+  ~HaitaLockRefresher();
+  HaitaLockRefresher(const HaitaLockRefresher&) = delete;
+  HaitaLockRefresher& operator=(const HaitaLockRefresher&) = delete;
+  bool lost() const { return lost_; }
+
+ private:
+  Session& session_;
+  const QList<ScopedHaitaLock*> locks_;
+  std::atomic<bool> lost_ = false;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::thread thread_;
 };
 
 }  // namespace lx::frame

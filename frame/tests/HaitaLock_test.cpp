@@ -7,6 +7,9 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <thread>
+#include <chrono>
+#include <atomic>
 
 #include "frame/OpLog.h"
 #include "frame/tests/TestFiles.h"
@@ -79,8 +82,9 @@ TEST_F(HaitaLockTest, ATakeTellsWhetherItWasFreshTakenOverOrShared) {
       {"ownlive", "1\r\n" + host + "\r\n" + QByteArray::number(lx::platform::WriterProcess()) + "\r\n", LockTake::Shared},
       {"owngone", "1\r\n" + host + "\r\n1073741823\r\n2026/12/21 10:00:00\r\n", LockTake::TakenOver},
       {"empty", "", LockTake::Shared},
-      {"other", "7\r\nPC7\r\n1\r\n2026/12/21 09:50:00\r\n", LockTake::TakenOver},  // past two minutes
+      {"other", "7\r\nPC7\r\n1\r\n2026/12/21 09:50:00\r\n", LockTake::TakenOver},  // unchanged for the wait
   };
+  session.lockWait = 15;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (!c.left.isNull()) WriteRaw(Lock(c.name), c.left);
@@ -127,7 +131,16 @@ TEST_F(HaitaLockTest, OtherTerminalsLockGivesUpAfterTheWait) {
 }
 
 TEST_F(HaitaLockTest, WaitIsCappedAtThirtyAndZeroMeansOneTry) {
-  WriteRaw(Lock("ebase"), "2\r\n");
+  // A holder that keeps its lock fresh: its file changes all along, as a live holder's refreshes change it.
+  const QString lock = Lock("ebase");
+  std::atomic<bool> done = false;
+  std::thread holder([&] {
+    for (int i = 0; !done; ++i) {
+      lx::platform::WriteFileAtomic(lock, "2\r\nPC2\r\n1\r\n" + QByteArray::number(i) + "\r\n");
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+  while (!QFile::exists(lock)) std::this_thread::yield();
   session.lockWait = 60;
   EXPECT_EQ(AcquireHaitaLock(session, "ebase", 1, 1), -1);
   EXPECT_EQ(session.lockWait, 30);
@@ -136,6 +149,8 @@ TEST_F(HaitaLockTest, WaitIsCappedAtThirtyAndZeroMeansOneTry) {
   lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
   EXPECT_EQ(AcquireHaitaLock(session, "ebase", 1, 1), -1);
   EXPECT_EQ(WaitedSeconds(), 1);
+  done = true;
+  holder.join();
 }
 
 TEST_F(HaitaLockTest, RecordEditLockTriesSixTimesAndCanBeTakenOver) {
@@ -191,6 +206,8 @@ qint64 EndedProcess() {
   return p.processId() > 0 ? p.processId() : 999999;
 }
 
+// A lock is old when its file has not changed for ten seconds on the taker's clock, from when the taker first
+// read it: the holder's line 4 was written by another PC's clock and says nothing of its own.
 TEST_F(HaitaLockTest, ShortLocksOfDeadWritersAreTakenOverAndLogged) {
   lx::platform::ClearTestClock();
   ReadLogSettings(session, 201);
@@ -199,45 +216,36 @@ TEST_F(HaitaLockTest, ShortLocksOfDeadWritersAreTakenOverAndLogged) {
   struct Case {
     const char* name;
     QByteArray lines;
-    bool takenAtOnce;
+    int wait;    // the lock wait
+    int taken;   // what the take gives
+    int waited;  // seconds waited
   } cases[] = {
-      {"kasiinfo2026", HolderLines(2, "pc02", 4711, now.addSecs(-121)), true},   // older than two minutes
-      {"userkasi", HolderLines(3, "pc03", 4711, now.addSecs(-30)), false},       // another PC, young
-      {"hikiaterenraku", HolderLines(4, lx::platform::WriterHost(), EndedProcess(), now), true},  // ended here
+      {"kasiinfo2026", HolderLines(2, "pc02", 4711, now.addSecs(-3600)), 5, -1, 6},  // old by its line: waited for
+      {"userkasi", HolderLines(3, "pc03", 4711, now.addSecs(3600)), 15, 1, 11},      // unchanged for ten seconds
+      {"school", "2\r\n", 15, 1, 11},                                                // a version without holder lines
+      {"hikiaterenraku", HolderLines(4, lx::platform::WriterHost(), EndedProcess(), now), 0, 1, 0},  // ended here
   };
   for (const Case& c : cases) {
     WriteRaw(Lock(c.name), c.lines);
     lx::platform::SetTestClock(now);
-    session.lockWait = 0;
-    EXPECT_EQ(AcquireHaitaLock(session, c.name, 1, 1), c.takenAtOnce ? 1 : -1) << c.name;
-    EXPECT_EQ(FirstLine(c.name), c.takenAtOnce ? QByteArray("1") : c.lines.split('\r').first()) << c.name;
+    session.lockWait = c.wait;
+    EXPECT_EQ(AcquireHaitaLock(session, c.name, 1, 1), c.taken) << c.name;
+    EXPECT_EQ(WaitedSeconds(), c.waited) << c.name;
+    EXPECT_EQ(FirstLine(c.name), c.taken == 1 ? QByteArray("1") : c.lines.split('\r').first()) << c.name;
   }
-  // A young lock of another PC is taken over once the wait runs past its two minutes.
-  WriteRaw(Lock("userkasi"), HolderLines(3, "pc03", 4711, now.addSecs(-118)));
-  lx::platform::SetTestClock(now);
+  // Found again unchanged, a lock is taken over ten seconds after it was first read.
+  lx::platform::SetTestClock(now.addSecs(8));
   session.lockWait = 5;
-  EXPECT_EQ(AcquireHaitaLock(session, "userkasi", 1, 1), 1);
-  EXPECT_EQ(WaitedSeconds(), 3);
+  EXPECT_EQ(AcquireHaitaLock(session, "kasiinfo2026", 1, 1), 1);
   // The log names each old holder.
   QByteArray all;
   lx::platform::ReadWholeFile(roots.data() + "/LXBASEGYO/LXLGS/20261221.log", all);
   const QString text = lx::platform::Decode(all, lx::platform::Encoding::Cp932);
-  EXPECT_EQ(text.count(QString::fromUtf8("排他ファイル引継ぎ")), 3) << text.toStdString();
-  EXPECT_TRUE(text.contains(QString::fromUtf8("kasiinfo2026 端末2 pc02 4711 2026/12/21 09:57:59")));
+  EXPECT_EQ(text.count(QString::fromUtf8("排他ファイル引継ぎ")), 4) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("kasiinfo2026 端末2 pc02 4711 2026/12/21 09:00:00")));
   EXPECT_TRUE(text.contains(QString::fromUtf8("userkasi 端末3 pc03 4711")));
   // Nothing but the locks is left in the folder.
-  EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files | QDir::Hidden).size(), 3);
-}
-
-TEST_F(HaitaLockTest, OldLockWithoutTimeIsJudgedByItsFileTime) {
-  WriteRaw(Lock("school"), "2\r\n");
-  session.lockWait = 0;
-  EXPECT_EQ(AcquireHaitaLock(session, "school", 1, 1), -1);
-  QFile f(Lock("school"));
-  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-  f.setFileTime(QDateTime::currentDateTime().addSecs(-180), QFileDevice::FileModificationTime);
-  f.close();
-  EXPECT_EQ(AcquireHaitaLock(session, "school", 1, 1), 1);
+  EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
 TEST_F(HaitaLockTest, RecordEditLocksAreNeverTakenOverByAge) {

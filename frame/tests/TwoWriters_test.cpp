@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "frame/HaitaLock.h"
 #include "frame/LogSettings.h"
+#include "platform/Clock.h"
 #include "frame/OpLog.h"
 #include "frame/SystemSettings.h"
 #include "frame/tests/TestFiles.h"
@@ -114,6 +119,54 @@ TEST(TwoWriters, SystemSettingsRewrittenOnTwoPcsOfOneShareLoseNoLine) {
   for (int i = 0; i < kRounds; ++i)
     for (int first : {1000, 2000}) missing += !lines.contains(QString::number(first + i) + QString::fromUtf8(",追加,"));
   EXPECT_EQ(missing, 0);
+}
+
+// Two holders on other terminals: one keeps its lock fresh from a thread while its window thread works on (its
+// clock 30 s behind), the other stops. Within a 13 s wait the stopped one's lock is taken over; the kept one
+// is not, whatever its clock says.
+TEST(TwoWriters, AStoppedHoldersLockIsTakenOverAndAKeptOneIsNot) {
+  lx::platform::TestRoots roots;
+  const QString haita = roots.data() + "/LXBASEGYO/HAITA";
+  QDir().mkpath(haita);
+  const auto holder = [&](int terminal, const char* name, bool keep) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (keep) lx::platform::SetRunningTestClock(QDateTime::currentDateTime().addSecs(-30));
+    Session s;
+    s.lockMode = 3;
+    s.lockWait = 5;
+    s.terminalNumber = terminal;
+    ScopedHaitaLock lock(s, name, kLockFull);
+    std::unique_ptr<HaitaLockRefresher> refresh;
+    if (keep) refresh = std::make_unique<HaitaLockRefresher>(s, QList<ScopedHaitaLock*>{&lock});
+    ::sleep(15);  // the window thread at its long work
+    _exit(lock.held() ? 0 : 1);
+  };
+  const pid_t kept = holder(2, "kept", true);
+  const pid_t stopped = holder(4, "stopped", false);
+  ASSERT_GT(kept, 0);
+  ASSERT_GT(stopped, 0);
+  while (!QFile::exists(haita + "/kept_H.txt") || !QFile::exists(haita + "/stopped_H.txt")) ::usleep(10000);
+  ::kill(stopped, SIGSTOP);
+  int takes[2] = {0, 0};
+  std::thread takers[2];
+  for (int i = 0; i < 2; ++i)
+    takers[i] = std::thread([&, i] {
+      Session s;
+      s.lockMode = 3;
+      s.lockWait = 13;
+      s.terminalNumber = 3;
+      takes[i] = AcquireHaitaLock(s, i == 0 ? "kept" : "stopped", 3, 1);
+    });
+  for (std::thread& t : takers) t.join();
+  EXPECT_EQ(takes[0], -1);
+  EXPECT_EQ(takes[1], 1);
+  ::kill(stopped, SIGKILL);
+  int status = 0;
+  waitpid(stopped, &status, 0);
+  ASSERT_EQ(waitpid(kept, &status, 0), kept);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(lx::frame::test::ReadRaw(haita + "/kept_H.txt").startsWith("2\r\n"));
 }
 
 }  // namespace

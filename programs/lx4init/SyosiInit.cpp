@@ -260,6 +260,8 @@ QList<SyosiRowResult> SyosiList::Initialise(frame::Session& session) {
     }
     QList<SyosiRowResult> run(items.size());
     frame::ScopedHaitaLock lock(session, QStringLiteral("counter") + QString::number(f), frame::kLockFull);
+    // Kept fresh across the clearing of up to a thousand items, on this thread.
+    const frame::HaitaLockRefresher keep(session, {&lock});
     if (!lock.held()) {
       for (SyosiRowResult& r : run) r.refused = kSyosiLendingLockRefused;
     } else {

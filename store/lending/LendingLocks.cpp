@@ -37,6 +37,12 @@ CounterLocks::CounterLocks(frame::Session& session, const QList<int>& fileNumber
   }
 }
 
+QList<frame::ScopedHaitaLock*> CounterLocks::all() const {
+  QList<frame::ScopedHaitaLock*> out;
+  for (const auto& l : locks_) out.append(l.get());
+  return out;
+}
+
 CounterLocks::~CounterLocks() {
   // Released in the reverse order of taking.
   while (!locks_.empty()) locks_.pop_back();
@@ -52,6 +58,11 @@ LendingLocks::LendingLocks(frame::Session& session, bool rootMoved)
     : folder_(Native(KasidasiFolder(rootMoved))),
       files_(ListKasiFiles(folder_)),
       counters_(session, Numbers(files_)),
-      sougo_(session, kSougoLoanLock, frame::kLockFull) {}
+      sougo_(session, kSougoLoanLock, frame::kLockFull) {
+  if (!held()) return;
+  QList<frame::ScopedHaitaLock*> locks = counters_.all();
+  locks.append(&sougo_);
+  keep_ = std::make_unique<frame::HaitaLockRefresher>(session, locks);
+}
 
 }  // namespace lx::store::lending

@@ -29,6 +29,8 @@ class CounterLocks {
   CounterLocks(const CounterLocks&) = delete;
   CounterLocks& operator=(const CounterLocks&) = delete;
   bool held() const { return held_; }
+  // The locks taken.
+  QList<frame::ScopedHaitaLock*> all() const;
 
  private:
   std::vector<std::unique_ptr<frame::ScopedHaitaLock>> locks_;
@@ -36,11 +38,14 @@ class CounterLocks {
   bool held_ = true;
 };
 
-// Every lending file's lock of the lending root (`rootMoved`, LendingPaths.h), then "sougokasi".
+// Every lending file's lock of the lending root (`rootMoved`, LendingPaths.h), then "sougokasi", kept fresh
+// while they are held (frame::HaitaLockRefresher: their holders copy or check every lending file under them).
 class LendingLocks {
  public:
   LendingLocks(frame::Session& session, bool rootMoved);
   bool held() const { return counters_.held() && sougo_.held(); }
+  // A refresh of one of the locks failed: another terminal may have taken it over; write nothing more.
+  bool lost() const { return keep_ && keep_->lost(); }
   // The lending folder (native) and its lending files, as listed before the locks were taken.
   const QString& folder() const { return folder_; }
   const QList<QPair<int, QString>>& files() const { return files_; }
@@ -51,6 +56,7 @@ class LendingLocks {
   QList<QPair<int, QString>> files_;
   CounterLocks counters_;
   frame::ScopedHaitaLock sougo_;
+  std::unique_ptr<frame::HaitaLockRefresher> keep_;  // ends before the locks
 };
 
 }  // namespace lx::store::lending

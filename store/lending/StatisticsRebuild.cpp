@@ -354,6 +354,10 @@ int CommitRecountedUsers(frame::Session& session, const std::vector<UserTotal>& 
                                                              frame::kLockFull));
     if (!locks.back()->held()) return kCommitLockRefused;
   }
+  // Kept fresh while every summary is checked and written, on this thread.
+  QList<frame::ScopedHaitaLock*> held;
+  for (const auto& l : locks) held.append(l.get());
+  const frame::HaitaLockRefresher keep(session, held);
   for (const auto& [label, list] : byFolder) {
     const auto it = snapshot.userkasi.find(label);
     const FileStamp before = it == snapshot.userkasi.end() ? FileStamp{} : it->second;
@@ -361,6 +365,7 @@ int CommitRecountedUsers(frame::Session& session, const std::vector<UserTotal>& 
   }
   int failed = 0;
   for (const auto& [label, list] : byFolder) {
+    if (keep.lost()) return kCommitLockRefused;  // a lock may be another terminal's by now
     const QString native = UserkasiNative(label);
     QByteArray bytes;
     if (!platform::ReadWholeFile(native, bytes)) {  // a folder without a summary file: nothing to correct

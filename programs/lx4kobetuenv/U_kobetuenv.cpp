@@ -59,7 +59,6 @@ TMainForm::TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent)
   PexpMise->setWordWrap(true);
   PexpMise->hide();
   SGdata = new QTableWidget(kGridRows - 1, kGridCols, central);
-  SGdata->hide();
   LBsekisan = new QListWidget(central);
   LBsekisan->addItems(SekisanItems());
   LBsekisan->hide();
@@ -366,6 +365,12 @@ void TMainForm::ShowNextEntry(int from) {
 
 void TMainForm::FormActivate() {
   frame_->FormActivate();
+  // The grid is shown (empty while no table is open) and the next entry prepared at every activation: the
+  // first row without a name gets the highest code + 1; row 1 when no table was read.
+  SGdata->setEnabled(true);
+  SGdata->show();
+  if (program_.lastLoad == 0) ShowNextEntry(1);
+  else SGdata->setCurrentCell(0, 1);
   if (rowToSelect_ > 0) {
     SGdata->setCurrentCell(rowToSelect_ - 1, 1);
     rowToSelect_ = -1;
@@ -449,7 +454,10 @@ void TMainForm::ChoiceState() {
   Ltitle->setText(kChoiceStateTitle);
   LBsekisan->hide();
   LBsiki->hide();
-  SGdata->hide();
+  // No table open: the grid stays, empty.
+  for (auto& row : program_.grid)
+    for (QString& cell : row) cell.clear();
+  ShowGrid();
   CBkoumoku->setCurrentIndex(-1);
   Lexp->setText(kChoiceStateExplanation);
   PexpMise->hide();

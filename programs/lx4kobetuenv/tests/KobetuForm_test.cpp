@@ -270,7 +270,9 @@ TEST_F(KobetuTest, FormFixedRowsAndTheChoiceState) {
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("変更を保存しました。")});
   EXPECT_EQ(Read(TablePath(2)), Crlf({"1,購入,", "2,寄贈,"}));
   EXPECT_EQ(form->Ltitle->text(), QStringLiteral("個別館設定"));
-  EXPECT_FALSE(form->SGdata->isVisible());
+  // Back at the choice the grid stays in view, empty.
+  EXPECT_TRUE(form->SGdata->isVisible());
+  EXPECT_TRUE(Cell(1, 1).isEmpty());
   EXPECT_FALSE(Exists(LockPath(2)));
 
   // Switching between tables leaves no lock behind; typing without Enter asks nothing on closing.

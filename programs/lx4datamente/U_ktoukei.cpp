@@ -157,7 +157,7 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   Bselzero = new QPushButton(QStringLiteral("指定をゼロに"), PdayKTK);
   BsetTKT = new QPushButton(QStringLiteral("この日を保存"), PdayKTK);
   auto* closeDay = new QPushButton(QStringLiteral("このパネルを閉じる"), PdayKTK);
-  closeDay->setObjectName(QStringLiteral("BcloseDay"));
+  closeDay->setObjectName(QStringLiteral("Label17"));
   p->addWidget(LdayTKdate, 0, 0);
   p->addWidget(LdayTKgrade, 0, 1);
   p->addWidget(Lktkgoukei, 0, 2);
@@ -221,9 +221,9 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   SGtkKozin = Grid("SGtkKozin", 14, 16, userPage);
   Euserinfo = new QLineEdit(userPage);
   auto* searchUser = new QPushButton(QStringLiteral("不正データを検査"), userPage);
-  searchUser->setObjectName(QStringLiteral("BsearchUser"));
+  searchUser->setObjectName(QStringLiteral("BserchHusei"));
   auto* recountButton = new QPushButton(QStringLiteral("再集計"), userPage);
-  recountButton->setObjectName(QStringLiteral("Brecount"));
+  recountButton->setObjectName(QStringLiteral("Bchktk"));
   BbkTKkozin = new QPushButton(QStringLiteral("個人貸出統計バックアップ"), userPage);
   BbkTKkozin->setEnabled(false);
   auto* uc = new QHBoxLayout;
@@ -267,7 +267,7 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   PCtoukei->addTab(userPage, QStringLiteral("個人別貸出統計"));
 
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-  close->setObjectName(QStringLiteral("Bclose"));
+  close->setObjectName(QStringLiteral("BBclose"));
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
   bottom->addWidget(close);
@@ -349,9 +349,10 @@ void TKtoukeiDialog::showEvent(QShowEvent* event) {
   FormActivate();
 }
 
-void TKtoukeiDialog::closeEvent(QCloseEvent* event) {
+// Every way out (the close button, the title bar's close box, Escape) ends in done(): the work copy goes.
+void TKtoukeiDialog::done(int result) {
   FormCloseQuery();
-  QDialog::closeEvent(event);
+  QDialog::done(result);
 }
 
 bool TKtoukeiDialog::FormCloseQuery() {

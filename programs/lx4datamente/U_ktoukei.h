@@ -131,7 +131,7 @@ class TKtoukeiDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void done(int result) override;
 
  private:
   int Grades() const;

@@ -153,7 +153,7 @@ void TMainForm::FormActivate() {
   if (!started_) return;
   activationSize_ = size();
   frame_->FormActivate();
-  setup_ = false;
+  // The files of the kind the switch shows: its caption and the headings stay as they are.
   List();
   if (firstActivation_) {
     firstActivation_ = false;

@@ -58,7 +58,8 @@ class DatamenteForm : public ::testing::Test {
   static void InTask(QWidget* task, QDialog* dialog, Work work) {
     ui::testing::WhenShown(dialog, [dialog, work] {
       work();
-      Click(dialog->findChild<QPushButton*>("Bclose"));
+      QPushButton* close = dialog->findChild<QPushButton*>("Bclose");
+      Click(close ? close : dialog->findChild<QPushButton*>("BBclose"));
     });
     ui::testing::MouseEnter(task);
     Click(task);

@@ -318,7 +318,7 @@ TEST_F(StatisticsTest, CorrectionsKeepTheLoansACounterCountsMeanwhile) {
   ui::testing::Activate(&d);
   ui::testing::ChoosePageOf(d.CBkuser);
   ui::testing::Choose(d.CBkuser, 2);
-  Press(d.findChild<QPushButton*>("Brecount"));
+  Press(d.findChild<QPushButton*>("Bchktk"));
   Press(d.BktkMkdata);
   KtoukeiWork work;
   ASSERT_EQ(work.Make(2024, 0), 0);
@@ -389,7 +389,7 @@ TEST_F(StatisticsTest, DialogYearChoiceBackupsAndSaves) {
   ui::testing::Choose(d.CBkuser, 2);
   ASSERT_EQ(d.LBuserlist->count(), 1);
   EXPECT_EQ(d.LBuserlist->item(0)->text(), "1123240005/1年2組3席/山田");
-  QPushButton* recount = d.findChild<QPushButton*>("Brecount");
+  QPushButton* recount = d.findChild<QPushButton*>("Bchktk");
   ui::testing::Retype(d.Euserinfo, "1123240006/1年2組3席/山田");
   Press(recount);
   EXPECT_TRUE(script.boxes().last().text.startsWith("利用者のID番号が一覧で選択した利用者と一致しません！"));
@@ -398,7 +398,15 @@ TEST_F(StatisticsTest, DialogYearChoiceBackupsAndSaves) {
   Press(d.BktkMkdata);
   Press(d.BsaveKozin);
   EXPECT_EQ(script.boxes().last().text, "調整データで統計値を修正しました。");
-  ui::testing::Click(d.findChild<QPushButton*>("Bclose"));
+  ui::testing::Click(d.findChild<QPushButton*>("BBclose"));
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEGYO\\menteWork\\0\\Ktoukei")));
+  // Opened again and left with Escape: the work copy goes too, so the next opening starts from the file.
+  d.show();
+  ui::testing::Activate(&d);
+  ui::testing::Choose(d.CBnendo, 0);
+  ASSERT_TRUE(QFile::exists(platform::MapPath("\\LXBASEGYO\\menteWork\\0\\Ktoukei")));
+  ui::testing::Key(d.CBnendo, Qt::Key_Escape);
   EXPECT_FALSE(d.isVisible());
   EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEGYO\\menteWork\\0\\Ktoukei")));
 }

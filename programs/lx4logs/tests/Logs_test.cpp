@@ -218,7 +218,18 @@ TEST_F(LogsTest, ViewerListsSortsNarrowsDeletesAndExports) {
   EXPECT_EQ(Cell(1, 1), QStringLiteral("開始"));
   EXPECT_EQ(Cell(1, 4), "ok");
   EXPECT_EQ(Cell(1, 6), "admin");
+  // Another window activated and the viewer again: the kind shown stays, and the switch still turns it.
+  {
+    QWidget other;
+    other.show();
+    ui::testing::Activate(&other);
+  }
+  ASSERT_TRUE(ui::testing::Activate(form.get()));
+  EXPECT_EQ(form->Llogtype->text(), "通常ログを表示");
+  EXPECT_EQ(form->LBlog->count(), 1);
   Click(form->Llogtype);
+  EXPECT_EQ(form->Llogtype->text(), "セットアップログを表示");
+  EXPECT_EQ(form->LBlog->count(), 3);
   ClickCell(form->LBlog, 1);
   script.Push(ui::Answer::Yes);
   Click(form->Bdel);

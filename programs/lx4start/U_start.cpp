@@ -172,8 +172,11 @@ void TMainForm::FormCreate() {
   state_.startArgument = program_.startArgument;
   state_.ownBuild = frame::OwnBuild(StartProgramInfo());
   if (state_.FreshStart()) {
-    QIcon icon = QApplication::windowIcon();
+    // The suite's icon installed beside the programs, as the desktop's menu entry shows it.
+    QIcon icon(QCoreApplication::applicationDirPath() + QStringLiteral("/lxbasev4.png"));
+    if (icon.isNull()) icon = QApplication::windowIcon();
     if (icon.isNull()) icon = style()->standardIcon(QStyle::SP_ComputerIcon);
+    QApplication::setWindowIcon(icon);
     tray = new ui::TrayIcon(icon, QStringLiteral("LXBASEV4スタート"), this);
   }
   menus::StartUpHooks hooks;

@@ -13,7 +13,7 @@ echo "installed: ${size} MB"
 [ -x "$dir/prefix/LX4/Bin/lx4start" ] || { echo "lx4start is not installed"; exit 1; }
 entry=$dir/share/applications/lxbasev4.desktop
 grep -qx "Exec=\"$dir/prefix/LX4/Bin/lx4start\"" "$entry" || { echo "the entry does not start the installed lx4start"; cat "$entry"; exit 1; }
-[ -f "$dir/share/icons/hicolor/scalable/apps/lxbasev4.svg" ] || { echo "the icon is not installed"; exit 1; }
+[ -f "$dir/share/icons/hicolor/scalable/apps/lxbasev4.svg" ] && [ -f "$dir/share/icons/hicolor/48x48/apps/lxbasev4.png" ] || { echo "the icon is not installed"; exit 1; }
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry"
 else

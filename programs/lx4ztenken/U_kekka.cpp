@@ -311,8 +311,7 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   connect(Bfile, &QPushButton::clicked, this, &TKekkaDialog::BfileClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::close);
 
-  platform::LoadTextLines(QStringLiteral("\\LXBASEGYO\\LXI\\HIMOKU.csv"), expenseList_);
-  expenseList_.prepend(QStringLiteral("0:不明"));
+  expenseList_ = DetailCodeList(QStringLiteral("0:不明"), QStringLiteral("HIMOKU.csv"));
   Bstart->setEnabled(false);
   for (QFrame* p : {Pprint, Pmerge, Psyougou, Psyuukei2}) p->hide();
   SGdata->setMinimumHeight(120);

@@ -32,19 +32,20 @@
 
 namespace lx::ztenken {
 
-namespace {
-const QStringList kHeaders{"番号", "登録番号", "点検結果", "zfn", "zdn", "登録状況", "仮登録", "分類区分", "出版年", "資料種別",
-                           "受入区分", "費目", "受入年", "月", "所属", "別置", "複本GR", "複番号", "所蔵設定", "送信", "除籍",
-                           "貸出", "予約", "", ""};
-const int kWidths[25] = {32, 60, 60, 27, 26, 65, 32, 64, 50, 74, 76, 77, 50, 23, 61, 63, 52, 33, 65, 32, 34, 63, 64, 65, 62};
-
-QStringList CodeList(const QString& first, const QString& table) {
+QStringList DetailCodeList(const QString& first, const QString& table) {
   QStringList lines;
   platform::LoadTextLines(QStringLiteral("\\LXBASEGYO\\LXI\\") + table, lines);
   lines.removeAll(QString());
   lines.prepend(first);
   return lines;
 }
+
+namespace {
+const QStringList kHeaders{"番号", "登録番号", "点検結果", "zfn", "zdn", "登録状況", "仮登録", "分類区分", "出版年", "資料種別",
+                           "受入区分", "費目", "受入年", "月", "所属", "別置", "複本GR", "複番号", "所蔵設定", "送信", "除籍",
+                           "貸出", "予約", "", ""};
+const int kWidths[25] = {32, 60, 60, 27, 26, 65, 32, 64, 50, 74, 76, 77, 50, 23, 61, 63, 52, 33, 65, 32, 34, 63, 64, 65, 62};
+
 QString Entry(const QStringList& list, int i, int outside = 0) {
   if (list.isEmpty()) return {};
   return i >= 0 && i < list.size() ? list[i] : list.value(outside);
@@ -149,12 +150,12 @@ TSyousaiDialog::TSyousaiDialog(CZtenken& program, QWidget* parent) : QDialog(par
   QWidget* body = selBody_;  // the lists and buttons below
   touroku_ = {"未登録", "1,登録", "2,除籍", "3,不明", "4,破棄・廃棄"};
   kari_ = {"0,通常", "仮登録"};
-  siryou_ = CodeList(QStringLiteral("0:不明"), QStringLiteral("SIRYOU.csv"));
-  usyubetu_ = CodeList(QStringLiteral("0:不明"), QStringLiteral("SYUBETU.csv"));
-  himoku_ = CodeList(QStringLiteral("0:不明"), QStringLiteral("HIMOKU.csv"));
+  siryou_ = DetailCodeList(QStringLiteral("0:不明"), QStringLiteral("SIRYOU.csv"));
+  usyubetu_ = DetailCodeList(QStringLiteral("0:不明"), QStringLiteral("SYUBETU.csv"));
+  himoku_ = DetailCodeList(QStringLiteral("0:不明"), QStringLiteral("HIMOKU.csv"));
   bunrui_ = {"0,総記", "1,哲学", "2,歴史", "3,社会", "4,自然", "5,技術", "6,産業", "7,芸術", "8,言語", "9,文学", "10,不明"};
-  betu_ = CodeList(QStringLiteral("0:未設定"), QStringLiteral("BETU.csv"));
-  syozoku_ = CodeList(QStringLiteral("0a:開架"), QStringLiteral("KYOUKA.csv"));
+  betu_ = DetailCodeList(QStringLiteral("0:未設定"), QStringLiteral("BETU.csv"));
+  syozoku_ = DetailCodeList(QStringLiteral("0a:開架"), QStringLiteral("KYOUKA.csv"));
   syozoku_.insert(1, QStringLiteral("0b:閉架"));
   tenken_ = {"未点検", "点検済", "点検異状"};
   yoyaku_ = {"0,なし", "1,あり", "2,保留"};

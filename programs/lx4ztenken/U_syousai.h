@@ -24,6 +24,10 @@ class FormScaler;
 
 namespace lx::ztenken {
 
+// A code list of the detail dialog: `first`, then the non-empty lines of the code table `table` under
+// \LXBASEGYO\LXI (the result tally shows expense items by the same list).
+QStringList DetailCodeList(const QString& first, const QString& table);
+
 class TSyousaiDialog : public QDialog {
   Q_OBJECT
 

@@ -108,6 +108,8 @@ TEST_F(ExitBackupTest, ADueBackupIsMadeOnCloseAndLogged) {
   EXPECT_TRUE(Lines(menus::kStartLogPath).last().endsWith(QStringLiteral(",0,0")));
 }
 
+// A departure, listed in docs/ARCHITECTURE.md: a failed copy is said, not closed over as a backup made
+// (ruling "Failure reported as success").
 TEST_F(ExitBackupTest, AFailedBackupSaysSoAndKeepsTheStartMenuOpen) {
   Put(usb + QStringLiteral("/LXBASEDBK"), {QStringLiteral("a file where the backup folder should be")});
   Create();

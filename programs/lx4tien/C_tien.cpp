@@ -31,6 +31,10 @@ const frame::ProgramInfo& TienProgramInfo() {
     i.endEvent = 3;
     i.updateAtStartEvent = 1;
     i.updateFromMenuEvent = 888;
+    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    i.helpItems.rememberName = "N18";
+    i.helpItems.resetName = "N17";
+    i.helpItems.windowMenuHint = QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。");
     menus::SetMakerAddresses(i);
     return i;
   }();

@@ -13,6 +13,8 @@
 #include "SeisanRules.h"
 #include "windows/overdue/ListOutput.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
+#include "ui/GridPainter.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -62,7 +64,9 @@ TSeisanDialog::TSeisanDialog(CTien& program, const QStringList& userChoices, QWi
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TSeisanDialog::FormActivate);
   BuildEdits();
-  LX_NAME_CONTROLS(CBkakaku, Ehutanritu, CBukubun, CBprev, Bprint, Bfile, BBclose, SGuserkasi, SGgoukei);
+  auto* ResizeKit1 = new ui::FormScaler(this, size());
+  connect(ResizeKit1, &ui::FormScaler::ExitResize, this, &TSeisanDialog::ResizeKit1ExitResize);
+  LX_NAME_CONTROLS(CBkakaku, Ehutanritu, CBukubun, CBprev, Bprint, Bfile, BBclose, SGuserkasi, SGgoukei, ResizeKit1);
 }
 
 void TSeisanDialog::FormActivate() {
@@ -114,6 +118,11 @@ void TSeisanDialog::BprintClick() {
 
 void TSeisanDialog::BfileClick() {
   overduewindow::SaveListToChosenFile(this, [this](const QString& path) { return OutputSeisanStatement(1, path); });
+}
+
+void TSeisanDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
+  ui::RescaleGrid(SGuserkasi, QSize(794, 343), {}, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
+  ui::RescaleGrid(SGgoukei, QSize(123, 327), {}, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
 }
 
 }  // namespace lx::tien

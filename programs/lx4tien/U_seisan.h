@@ -49,6 +49,7 @@ class TSeisanDialog : public QDialog {
   void BhencanClick();
   void LfpdownClick();
   void FormGesture(int gesture);
+  void ResizeKit1ExitResize(double horizontal, double vertical);
   QPushButton *Bdelselect = nullptr, *Breset = nullptr, *Bdelsiryou = nullptr, *Bmodosu = nullptr;
   QPushButton *Bhensyuu = nullptr, *Bhencan = nullptr, *Lfpdown = nullptr;
   QLineEdit* Edata = nullptr;

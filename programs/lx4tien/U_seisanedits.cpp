@@ -163,8 +163,9 @@ void TSeisanDialog::FormGesture(int gesture) {
   switch (gesture) {
     case ui::sgiLeft: across->setValue(std::max(0, across->value() - 10)); break;
     case ui::sgiRight: across->setValue(std::min(140, across->value() + 10)); break;
-    case ui::sgiUp: down->setValue(std::max(0, down->value() - 16)); break;
-    case ui::sgiDown: down->setValue(std::min(1985, down->value() + 16)); break;
+    // Rows counted with the heading row as row 0: the top data row is row 1, the scroll position 0.
+    case ui::sgiUp: down->setValue(std::max(1, down->value() + 1 - 16) - 1); break;
+    case ui::sgiDown: down->setValue(std::min(1985, down->value() + 1 + 16) - 1); break;
     case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); return;
     case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, creationSize_); return;
     default: break;

@@ -28,7 +28,9 @@
 #include "windows/overdue/LoanGridView.h"
 #include "platform/CommaText.h"
 #include "ui/FormEvents.h"
+#include "ui/FixedCells.h"
 #include "ui/FormScaler.h"
+#include "ui/GridPainter.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/WaitCursor.h"
@@ -281,7 +283,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   blocks->addWidget(Lsup, 0, 0);
   for (int i = 0; i < 10; ++i) {
     RB[i] = new QRadioButton(page4);
-    RB[i]->setObjectName(QStringLiteral("RB%1").arg(i + 1));
+    RB[i]->setObjectName(QStringLiteral("RB%1").arg(i, 2, 10, QLatin1Char('0')));
     RB[i]->setToolTip(QStringLiteral("データブロックを変更します。"));
     blocks->addWidget(RB[i], i / 5, 1 + i % 5);
     connect(RB[i], &QRadioButton::clicked, this, [this, i] { detailBlock = detailPage + i; });
@@ -294,6 +296,12 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   p4->addWidget(new QLabel(QStringLiteral("※貸出データは、「登録番号順」ではなく「書誌エントリー順」に連続検査します。"), page4));
   SGsyousai = new QTableWidget(50, 1005, page4);
   SGsyousai->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Row 0 (the record places) and column 0 (the item names) stay while the rest scrolls.
+  SGsyousai->horizontalHeader()->hide();
+  SGsyousai->verticalHeader()->hide();
+  syousaiFixed_ = new ui::FixedCells(SGsyousai);
+  syousaiFixed_->setFixedRows(1);
+  syousaiFixed_->setFixedCols(1);
   p4->addWidget(SGsyousai);
   // The fields of the chosen lending record in two rows, so that the page fits the window.
   auto* detail = new QGridLayout;
@@ -444,7 +452,8 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
 
   for (QWidget* w : findChildren<QWidget*>())
     if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
-  new ui::FormScaler(this, size());
+  auto* ResizeKit1 = new ui::FormScaler(this, size());
+  connect(ResizeKit1, &ui::FormScaler::ExitResize, this, &TMainForm::ResizeKit1ExitResize);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
@@ -1032,6 +1041,13 @@ void TMainForm::N15Click() { program_.StartInPlace(QStringLiteral("lx4sougo.exe"
 void TMainForm::Bfile1Click() {
   if (overduewindow::SaveListToChosenFile(this, [this](const QString& path) { return OutputOverdueList(1, path); }))
     Pout1->hide();
+}
+
+void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
+  // Each grid from its design size and row height, its columns from their widths at the first rescale.
+  overduewindow::RescaleLoanGrid(SGdata, horizontal, vertical);
+  ui::RescaleGrid(SGuserkasi, QSize(889, 363), {}, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
+  ui::RescaleGrid(SGsyousai, QSize(673, 360), {}, 15, horizontal, vertical, ui::ScaleRounding::Nearest);
 }
 
 }  // namespace lx::tien

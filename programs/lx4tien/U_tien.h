@@ -19,6 +19,9 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
+namespace lx::ui {
+class FixedCells;
+}
 
 namespace lx::frame {
 class ProgramFrame;
@@ -72,7 +75,7 @@ class TMainForm : public QMainWindow {
   QPushButton *Bdelyfile = nullptr, *Bchkasidata = nullptr, *Bckhuitti = nullptr;
   // The detail-check page.
   QTableWidget* SGsyousai = nullptr;
-  QRadioButton* RB[10] = {};
+  QRadioButton* RB[10] = {};  // RB00 … RB09
   QPushButton *Lsup = nullptr, *Lsdown = nullptr, *Bchsyousai = nullptr, *Bsavekasikiroku2 = nullptr, *Bselkaizyo = nullptr;
   QComboBox *CBkasiflag2 = nullptr, *CByoyakuflag2 = nullptr, *CBsaikasidasi2 = nullptr, *CBusersyubetu2 = nullptr;
   QLineEdit *Ekasikaisuu2 = nullptr, *Eyoyakucount2 = nullptr, *Ekasiuserid2 = nullptr, *Ekasidate2 = nullptr,
@@ -112,6 +115,7 @@ class TMainForm : public QMainWindow {
   void LsdownClick();
   void BchsyousaiClick();
   void SGsyousaiClick(int row, int column);
+  void ResizeKit1ExitResize(double horizontal, double vertical);
   void Bsavekasikiroku2Click();
   void ClearDetailPanel();
   int detailPage = 0;   // first block of the ten radio buttons
@@ -175,6 +179,7 @@ class TMainForm : public QMainWindow {
 
  private:
   void TicksChanged(int ticked);
+  ui::FixedCells* syousaiFixed_ = nullptr;  // row 0 and column 0 of SGsyousai
 
   CTien& program_;
   frame::ProgramFrame* frame_ = nullptr;

@@ -20,6 +20,7 @@
 #include "U_tien.h"
 #include "platform/CommaText.h"
 #include "platform/ShellOpen.h"
+#include "ui/FixedCells.h"
 #include "ui/Gestures.h"
 #include "ui/NamedControls.h"
 
@@ -123,11 +124,9 @@ void TMainForm::CBhukunumClick(const QString& text) {
   if (n >= 1) ShowItem(n);
 }
 
-void TMainForm::SetDetailFirstColumn(int column) {
-  SGsyousai->horizontalScrollBar()->setValue(std::clamp(column, 1, 995));
-}
+void TMainForm::SetDetailFirstColumn(int column) { syousaiFixed_->setLeftCol(std::clamp(column, 1, 995)); }
 
-int TMainForm::DetailFirstColumn() const { return SGsyousai->horizontalScrollBar()->value(); }
+int TMainForm::DetailFirstColumn() const { return syousaiFixed_->leftCol(); }
 
 void TMainForm::BsleftClick() {
   const int c = DetailFirstColumn();

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/Gestures.h"
+#include "ui/GridPainter.h"
 
 namespace lx::overduewindow {
 namespace {
@@ -40,6 +41,10 @@ QTableWidget* MakeLoanGrid(QWidget* parent) {
   grid->setWordWrap(false);
   grid->setTextElideMode(Qt::ElideRight);
   return grid;
+}
+
+void RescaleLoanGrid(QTableWidget* grid, double horizontal, double vertical) {
+  ui::RescaleGrid(grid, QSize(873, 421), {}, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
 }
 
 void ShowLoanGrid(QTableWidget* grid, const overdue::LoanGrid& rows, bool boldTicks) {

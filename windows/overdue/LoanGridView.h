@@ -22,6 +22,10 @@ QStringList LoanSortChoices();
 // a cell (a text longer than its column elided).
 QTableWidget* MakeLoanGrid(QWidget* parent);
 
+// The loan grid after the window was scaled by the factors: its size from 873 × 421, each column from its
+// width at the first rescale, the row height from 18, each to the nearest whole number, halves up.
+void RescaleLoanGrid(QTableWidget* grid, double horizontal, double vertical);
+
 // Fills the grid from the loan grid's data rows: even rows tinted, ticked rows blue (and bold with
 // `boldTicks`), the state "遅延" red (bold with `boldTicks`).
 void ShowLoanGrid(QTableWidget* grid, const overdue::LoanGrid& rows, bool boldTicks);

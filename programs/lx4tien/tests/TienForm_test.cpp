@@ -19,6 +19,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QProcess>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+#include <cmath>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -293,14 +297,35 @@ TEST_F(TienForm, TheDetailPageChecksABlockAndCorrectsARecord) {
   ChoosePage(form->PageControl1, 3);
   ASSERT_EQ(BoxTexts().size(), 1);
   Click(form->Lsup);
-  EXPECT_EQ(form->RB[0]->text(), "900001-910000");
+  EXPECT_EQ(Child<QRadioButton>(form.get(), "RB00")->text(), "900001-910000");
   Click(form->Lsdown);
-  EXPECT_EQ(form->RB[1]->text(), "10001-20000");
+  EXPECT_EQ(Child<QRadioButton>(form.get(), "RB01")->text(), "10001-20000");
+  EXPECT_EQ(Child<QRadioButton>(form.get(), "RB09")->text(), "90001-100000");
   Click(form->Bchsyousai);
   EXPECT_EQ(form->SGsyousai->item(1, 0)->text(), "登録番号");
   EXPECT_EQ(form->SGsyousai->item(1, 4)->text(), "44");
   EXPECT_EQ(form->SGsyousai->item(3, 4)->text(), "●");
   EXPECT_EQ(form->SGsyousai->item(6, 1)->text(), "×");  // KASI_3 in the second group
+  // Row 0 and column 0 stay in sight when the grid scrolls.
+  Click(Child(form.get(), "Bsrightside"));
+  {
+    QWidget* viewport = form->SGsyousai->viewport();
+    const QPoint corner = viewport->mapTo(form.get(), QPoint(4, 4));
+    QWidget* shown = form->childAt(corner);
+    ASSERT_NE(shown, nullptr);
+    auto* view = qobject_cast<QTableView*>(shown->parentWidget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->model()->index(0, 0).data().toString(), QStringLiteral("書誌ｴﾝﾄﾘ-"));
+    EXPECT_EQ(view->indexAt(view->viewport()->mapFrom(form.get(), corner)), view->model()->index(0, 0));
+    const QPoint label = viewport->mapTo(form.get(), QPoint(4, form->SGsyousai->rowViewportPosition(1) + 4));
+    QWidget* left = form->childAt(label);
+    ASSERT_NE(left, nullptr);
+    auto* leftView = qobject_cast<QTableView*>(left->parentWidget());
+    ASSERT_NE(leftView, nullptr);
+    EXPECT_EQ(leftView->indexAt(leftView->viewport()->mapFrom(form.get(), label)).data().toString(),
+              QStringLiteral("登録番号"));
+  }
+  Click(Child(form.get(), "Bsleftside"));
   ClickCell(form->SGsyousai, 2, 4);
   EXPECT_EQ(form->Ltourokunum->text(), "44");
   EXPECT_EQ(form->CByoyakuflag2->currentText(), "1:予約中");
@@ -331,6 +356,52 @@ TEST_F(TienForm, TheSettlementDialogChargesTheChosenBorrowers) {
   const QString data = platform::FromCp932(Read(kTienPrintDataPath));
   EXPECT_TRUE(data.startsWith("2,0,\r\n青葉小学校,2025/6/10\r\n\r\n番号,利用者ID,所属,氏名,貸出残,遅延数,精算額合計,"));
   EXPECT_TRUE(data.contains(",1100,000042,ぐりとぐら,500,000043,はらぺこ_あおむし,600,"));
+}
+
+// The window menu of the help items, by the names its menu gives them; both windows' grids follow a
+// resize, to the nearest pixel; the settlement grid's strokes stop at its first and last top rows.
+TEST_F(TienForm, WindowStatesAndScalingOfBothWindows) {
+  auto* windowMenu = Child<QAction>(form.get(), "N17")->parent();
+  ASSERT_NE(qobject_cast<QMenu*>(windowMenu), nullptr);
+  EXPECT_EQ(qobject_cast<QMenu*>(windowMenu)->title(), QStringLiteral("起動時のウィンドウ表示"));
+  EXPECT_EQ(qobject_cast<QMenu*>(windowMenu)->menuAction()->statusTip(),
+            QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。"));
+  EXPECT_EQ(Child<QAction>(form.get(), "N18")->text(), QStringLiteral("終了時の状態を保存"));
+  EXPECT_EQ(Child<QAction>(form.get(), "N17")->text(), QStringLiteral("オリジナルに戻す"));
+  ChooseMenu(Child<QAction>(form.get(), "N18"));
+  EXPECT_TRUE(QFile::exists(platform::MapPath("C:\\LX4LENV\\LXZ\\lxz_tien_1.txt")));
+  EXPECT_TRUE(Child<QAction>(form.get(), "N18")->isChecked());
+  ChooseMenu(Child<QAction>(form.get(), "N17"));
+  EXPECT_FALSE(QFile::exists(platform::MapPath("C:\\LX4LENV\\LXZ\\lxz_tien_1.txt")));
+  EXPECT_FALSE(Child<QAction>(form.get(), "N18")->isChecked());
+
+  const int loanWidth = form->SGdata->columnWidth(3);
+  const int userWidth = form->SGuserkasi->columnWidth(2);
+  form->ResizeKit1ExitResize(1.25, 1.5);
+  EXPECT_EQ(form->SGdata->columnWidth(3), static_cast<int>(std::floor(loanWidth * 1.25 + 0.5)));
+  EXPECT_EQ(form->SGuserkasi->columnWidth(2), static_cast<int>(std::floor(userWidth * 1.25 + 0.5)));
+  EXPECT_EQ(form->SGdata->verticalHeader()->defaultSectionSize(), 27);
+  EXPECT_EQ(form->SGsyousai->verticalHeader()->defaultSectionSize(), 23);  // 15 × 1.5 = 22.5, halves up
+  form->ResizeKit1ExitResize(1.0, 1.0);
+  EXPECT_EQ(form->SGdata->columnWidth(3), loanWidth);
+
+  program.session.touchMode = 1;  // the gestures work in the touch mode
+  TSeisanDialog dialog(program, UserChoiceEntries(6), form.get());
+  ASSERT_TRUE(ShowStarted(&dialog));
+  const int sumWidth = dialog.SGgoukei->columnWidth(1);
+  dialog.ResizeKit1ExitResize(1.5, 1.5);
+  EXPECT_EQ(dialog.SGgoukei->columnWidth(1), static_cast<int>(std::floor(sumWidth * 1.5 + 0.5)));
+  EXPECT_EQ(dialog.SGuserkasi->verticalHeader()->defaultSectionSize(), 27);
+  dialog.ResizeKit1ExitResize(1.0, 1.0);
+  dialog.SGuserkasi->setRowCount(2100);
+  QApplication::processEvents();
+  ui::GestureArea* strokes = ui::GestureArea::Of(dialog.SGuserkasi);
+  ASSERT_NE(strokes, nullptr);
+  QScrollBar* down = dialog.SGuserkasi->verticalScrollBar();
+  for (int i = 0; i < 200; ++i) ASSERT_TRUE(strokes->Inject(ui::sgiDown));
+  EXPECT_EQ(down->value(), 1984);  // top row 1985, the heading being row 0
+  for (int i = 0; i < 200; ++i) strokes->Inject(ui::sgiUp);
+  EXPECT_EQ(down->value(), 0);  // top row 1
 }
 
 TEST(Lx4tienProgram, StartsAndClosesThroughTheFrame) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Runs the input-method desktop tests (the binary given) on a desktop of their own: Xvfb with openbox
-# (tools/walk/desktop.sh), a session bus, and fcitx5 with a Japanese method as a librarian's PC has them, with Qt's fcitx
-# front end (QT_IM_MODULE=fcitx). Exits 77 (skipped) with the reason where no such method can be started.
+# Runs the input-method desktop tests (the binary given), then the walk ime_registration.walk with the walk
+# runner given (a title typed into the simple registration through the method), on a desktop of their own:
+# Xvfb with openbox (tools/walk/desktop.sh), a session bus, and fcitx5 with a Japanese method as a
+# librarian's PC has them, with Qt's fcitx front end (QT_IM_MODULE=fcitx). Exits 77 (skipped) with the
+# reason where no such method can be started.
 set -euo pipefail
 bin=${1:?test binary}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -64,3 +66,21 @@ done
 [ -n "$up" ] || skip "fcitx5 did not start: $(tail -3 "$dir/fcitx5.log")"
 
 QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx "$bin"
+
+# The simple registration itself: the walk puts the focus into 書名 and waits while the keys are typed here.
+walker=${2:-}
+[ -n "$walker" ] || exit 0
+"$walker" --desktop "$dir/desk/display" "$here/ime_registration.walk" &
+walk=$!
+# The window comes once the school is made and the program started; its first steps put the focus in 書名.
+for _ in $(seq 1200); do
+  xdotool search --onlyvisible --class lx4kztou >/dev/null 2>&1 && break
+  sleep 0.1
+done
+sleep 3
+xdotool type --delay 80 toshokan
+sleep 0.5
+xdotool key space
+sleep 0.5
+xdotool key Return
+wait "$walk"

@@ -1,5 +1,7 @@
 #include "U_kobetuenv.h"
 
+#include <algorithm>
+
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +23,7 @@
 #include "platform/ShellOpen.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
+#include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -116,6 +119,11 @@ TMainForm::TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent)
   // The grid takes the window's height; before a table is open the texts stay at the top.
   layout->addLayout(mid, 1);
   layout->addWidget(Lsetumei);
+  Image1 = ui::GestureHintPicture(central, QStringLiteral("Windows Touch&Gesture のスペースです。Gesture=↓ ↑  動作＝グリッドのスクロール／"
+                                                        "Gesture=チェック 動作=フォームを閉じる"));
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->hide();
+  layout->addWidget(Image1);
   layout->addWidget(LwebgroupREF);
   layout->addWidget(Ltiiki);
   layout->addWidget(Ltiiki2);
@@ -166,6 +174,10 @@ TMainForm::TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent)
   connect(Bsaveserver, &QPushButton::clicked, this, [this] { BsaveserverClick(); });
   connect(LclosePrireki, &QPushButton::clicked, Pkousinrireki, &QWidget::hide);
 
+  creationSize_ = size();
+  Gestures = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiLeft, ui::sgiRight, ui::sgiDown,
+                                        ui::sgiUp, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
+  connect(Gestures, &ui::GestureArea::Gesture, this, &TMainForm::FormGesture);
   new ui::FormScaler(this, size());
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
@@ -196,6 +208,8 @@ void TMainForm::FormCreate() {
   ShowTableTexts();
   if (!frame_->FormCreate()) return;  // the update was chosen: the program ends
   started_ = true;
+  Gestures->setActive(program_.session.touchMode == 1);
+  Image1->setVisible(program_.session.touchMode == 1);
   ReadWebPriority(program_);
   if (program_.table == 9) StartRegionTable();
   else if (program_.table >= 1 && program_.table <= 8) OpenTable();
@@ -378,6 +392,28 @@ void TMainForm::FormActivate() {
   if (topRowAfterLoad_ >= 0) {
     SGdata->verticalScrollBar()->setValue(topRowAfterLoad_);
     topRowAfterLoad_ = -1;
+  }
+}
+
+void TMainForm::FormGesture(int id) {
+  QScrollBar* down = SGdata->verticalScrollBar();
+  switch (id) {
+    case ui::sgiCheck:
+    case ui::sgiChevronDown: close(); break;
+    case ui::sgiLeft:
+    case ui::sgiRight: {
+      // Only the choice's selection moves, wrapping between its first and eighth item.
+      const int n = std::min(8, int(CBkoumoku->count()));
+      if (n <= 0) break;
+      const int at = CBkoumoku->currentIndex();
+      CBkoumoku->setCurrentIndex(at < 0 ? 0 : (at + (id == ui::sgiRight ? 1 : n - 1)) % n);
+      break;
+    }
+    case ui::sgiDown: down->setValue(std::min(down->value() + 12, std::min(487, down->maximum()))); break;
+    case ui::sgiUp: down->setValue(std::max(0, down->value() - 12)); break;
+    case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); break;
+    case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, creationSize_); break;
+    default: break;
   }
 }
 

@@ -17,6 +17,10 @@ namespace lx::frame {
 class ProgramFrame;
 }
 
+namespace lx::ui {
+class GestureArea;
+}
+
 namespace lx::kobetuenv {
 
 class TMainForm : public QMainWindow {
@@ -45,6 +49,11 @@ class TMainForm : public QMainWindow {
   int BloadserverClick();
   void BloadlocalClick();
   int BsaveserverClick();
+  // Touch mode: check or chevron down closes, left and right move the table choice, down and up scroll the
+  // grid by 12 rows, the semicircles enlarge and shrink the window.
+  void FormGesture(int id);
+  ui::GestureArea* Gestures = nullptr;
+  QLabel* Image1 = nullptr;  // where the gestures are taken, shown in touch mode only
 
   bool started() const { return started_; }
   bool ended() const { return ended_; }
@@ -98,6 +107,7 @@ class TMainForm : public QMainWindow {
   bool ended_ = false;
   bool filling_ = false;
   int topRowAfterLoad_ = -1;
+  QSize creationSize_;
   int rowToSelect_ = -1;      // noted by a local reload of the region table  // the top row a long table's load asked for, applied once shown
 };
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include <memory>
 
 #include "C_lx4kobetuenv.h"
@@ -30,6 +32,7 @@
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/tests/TestServer.h"
+#include "ui/Gestures.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -399,6 +402,29 @@ TEST_F(KobetuTest, RegionTableWithAnUnreachableServiceOrNoneAtAll) {
   EXPECT_TRUE(form->Bsaveserver->isHidden());
   EXPECT_FALSE(form->Bloadlocal->isHidden());
   EXPECT_EQ(Cell(1, 1), QStringLiteral("ローカル地区"));
+}
+
+// Touch mode: the gesture picture is shown; down and up scroll the grid by 12 rows, right and left move the
+// table choice (wrapping at the eighth), the check mark closes the window.
+TEST_F(KobetuTest, TouchGestures) {
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,5", "19,1"}));
+  Create(0);
+  EXPECT_TRUE(form->Image1->isVisible());
+  ui::GestureArea* g = ui::GestureArea::Of(form.get());
+  ASSERT_NE(g, nullptr);
+  QScrollBar* down = form->SGdata->verticalScrollBar();
+  down->setValue(0);
+  g->Inject(ui::sgiDown);
+  EXPECT_EQ(down->value(), std::min(12, down->maximum()));
+  g->Inject(ui::sgiUp);
+  EXPECT_EQ(down->value(), 0);
+  form->CBkoumoku->setCurrentIndex(7);
+  g->Inject(ui::sgiRight);
+  EXPECT_EQ(form->CBkoumoku->currentIndex(), 0);
+  g->Inject(ui::sgiLeft);
+  EXPECT_EQ(form->CBkoumoku->currentIndex(), 7);
+  g->Inject(ui::sgiCheck);
+  EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(KobetuTest, FormCancelAndTheClassTableDelete) {

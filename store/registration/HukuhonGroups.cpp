@@ -272,6 +272,27 @@ qsizetype FindEditedLine(const QStringList& lines, const QString& before) {
   }
   return -1;
 }
+// The head's lend marks: "c" (a copy is lent) and "e" (a copy is held), which follow the copy lines.
+bool LendMarkLine(const QString& line) {
+  return line.size() >= 2 && line.at(1) == QLatin1Char(',') && (line.at(0) == QLatin1Char('c') || line.at(0) == QLatin1Char('e'));
+}
+
+// The lent and held head lines as the copy lines of the file say: a copy's lending "k" and hold "h" fields.
+void AgreeHeadWithCopies(QStringList& lines) {
+  bool anyLent = false;
+  bool anyHeld = false;
+  for (const QString& line : lines) {
+    if (line.isEmpty() || !line.at(0).isDigit()) continue;
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() < 7) continue;
+    anyLent = anyLent || f[5] == QLatin1String("k");
+    anyHeld = anyHeld || f[6] == QLatin1String("h");
+  }
+  for (QString& line : lines) {
+    if (line.startsWith(QLatin1String("c,"))) line = anyLent ? QStringLiteral("c,k") : QStringLiteral("c,0");
+    else if (line.startsWith(QLatin1String("e,"))) line = anyHeld ? QStringLiteral("e,h") : QStringLiteral("e,0");
+  }
+}
 }  // namespace
 
 int SaveHukuhonEdits(frame::Session& session, int group, const QList<HukuhonLineEdit>& edits, int* passedOver) {
@@ -285,6 +306,8 @@ int SaveHukuhonEdits(frame::Session& session, int group, const QList<HukuhonLine
   if (!LoadLines(native, lines, &exists)) return -2;
   if (!exists) return -1;
   for (const HukuhonLineEdit& e : edits) {
+    // The window's lend marks of the head were read before the lock: the file's copy lines decide them.
+    if (LendMarkLine(e.before) || LendMarkLine(e.after)) continue;
     if (e.before.isEmpty()) {
       if (!e.after.isEmpty()) lines << e.after;
       continue;
@@ -297,6 +320,7 @@ int SaveHukuhonEdits(frame::Session& session, int group, const QList<HukuhonLine
     if (e.after.isEmpty()) lines.removeAt(at);
     else lines[at] = MergeFields(e.before, e.after, lines[at]);
   }
+  AgreeHeadWithCopies(lines);
   return SaveLines(native, lines) ? 0 : -2;
 }
 

@@ -103,7 +103,7 @@ TEST_F(HukuhonEditor, ASaveBesideACounterLendKeepsTheLendFlag) {
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   Click(f.Bsavehuku);
   EXPECT_EQ(Lines("\\LXBASEDAT\\hukuhon\\HUKU12.txt"),
-            QStringList({"a,12", "b,0", "c,0", "d,0", "e,h", "1,101,0,1,0,0,0", "2,102,0,2,1,k,h"}));
+            QStringList({"a,12", "b,0", "c,k", "d,0", "e,h", "1,101,0,1,0,0,0", "2,102,0,2,1,k,h"}));  // head agrees with copy 2
 }
 
 TEST_F(HukuhonEditor, DeleteACopyCheckReservationsAndALockHeldElsewhere) {

@@ -5,6 +5,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QInputMethodQueryEvent>
 #include <QPointer>
@@ -21,6 +22,14 @@ QDBusMessage FcitxCall(const QString& method) {
                                                   QStringLiteral("org.fcitx.Fcitx.Controller1"), method);
   m.setAutoStartService(false);
   return m;
+}
+
+// Whether the user's session has a bus to ask: without one, asking would start a bus of its own
+// (the X display's autolaunch), which a session without an input method controller does not want.
+bool SessionBusKnown() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
 }
 
 // Watches one field's focus and switches the input method as its mode asks.
@@ -64,6 +73,7 @@ class MethodSwitch : public QObject {
   // The field's input context reaches the method a moment after the window's first focus (state 0 until
   // then): the state is asked again for up to two seconds.
   void AskState(int visit, int tries) {
+    if (!SessionBusKnown()) return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(FcitxCall(QStringLiteral("State")), 1000), this);

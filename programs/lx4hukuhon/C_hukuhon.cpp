@@ -18,6 +18,7 @@ const frame::ProgramInfo& HukuhonProgramInfo() {
     i.readsSchoolSettings = false;
     i.startEvent = 1;
     i.logsEndLine = false;
+    i.helpItems.manual = QStringLiteral("WEBのマニュアルを見る");
     menus::SetMakerAddresses(i);
     return i;
   }();

@@ -1,6 +1,7 @@
 // The duplicate-copy group editor, headless with scripted boxes.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -92,6 +93,9 @@ TEST_F(HukuhonEditor, ShowsAGroupAndSavesItUnchanged) {
 
 TEST_F(HukuhonEditor, ASaveBesideACounterLendKeepsTheLendFlag) {
   TMainForm& f = Open();
+  QStringList items;
+  for (const QAction* a : f.findChildren<QAction*>()) items << a->text();
+  EXPECT_TRUE(items.contains("WEBのマニュアルを見る")) << items.join(' ').toStdString();
   // The counter lends copy 2 after the group was shown.
   PutLines("\\LXBASEDAT\\hukuhon\\HUKU12.txt", {"a,12", "b,0", "c,k", "d,0", "e,h", "1,101,0,1,1,k,0", "2,102,0,2,1,k,h"});
   // The librarian marks copy 1 unusable and returns it by hand.

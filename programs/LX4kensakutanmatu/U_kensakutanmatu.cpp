@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
-#include <QFontDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,6 +27,7 @@
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "platform/ShellOpen.h"
+#include "ui/FontColourDialogs.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
@@ -327,10 +327,12 @@ void TMainForm::BtransColorClick() {
 }
 
 void TMainForm::BfontClick(int text) {
-  bool ok = false;
-  const QFont f = QFontDialog::getFont(&ok, Ltest[text]->font(), this);
+  // The font dialog with its colour: the text's font and colour are chosen together.
+  QFont f = Ltest[text]->font();
+  QColor colour = Ltest[text]->palette().color(QPalette::WindowText);
+  const bool ok = ui::ChooseFont(this, &f, &colour);
   QDir::setCurrent(startFolder_);
-  if (ok) SetTextFont(text, f, Ltest[text]->palette().color(QPalette::WindowText));
+  if (ok) SetTextFont(text, f, colour);
 }
 
 void TMainForm::SetBackgroundColour(const QColor& c) {

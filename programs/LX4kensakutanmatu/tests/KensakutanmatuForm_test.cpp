@@ -148,6 +148,10 @@ TEST_F(KensakutanmatuTest, ThePanelSavesTheSettingsItShows) {
   }
   for (const char* name : {"BsetTransT1", "BsetTransT2", "BsetTransSCH", "BsetTransCPR", "BsetTransTK"})
     EXPECT_EQ(Child<QPushButton>(form.get(), name)->text(), QStringLiteral("透過"));
+  // "設定" of a text: its font and its colour are chosen in the font dialog.
+  script.PushPath(QStringLiteral("Noto Sans CJK JP,20,#00ff00"));
+  Click(Child<QPushButton>(form.get(), "Btitle2"));
+  EXPECT_EQ(Child<QLineEdit>(form.get(), "Etitle2")->text(), QStringLiteral("Noto+Sans+CJK+JP,65280,20"));
   QFont f = Child<QLabel>(form.get(), "Ltitle1test")->font();
   f.setFamily(QStringLiteral("Noto Sans CJK JP"));
   f.setPointSize(30);
@@ -158,7 +162,7 @@ TEST_F(KensakutanmatuTest, ThePanelSavesTheSettingsItShows) {
   Click(form->CBmenu[1]);
   Click(form->Bsaveenv);
   EXPECT_EQ(Boxes().last(), QStringLiteral("設定を保存しました。"));
-  EXPECT_EQ(Read(kSettingsPath), Crlf({"0,", "1,16711680", "2,65535", "3,1,Noto+Sans+CJK+JP,255,30", "4,0,,,", "5,0,,,",
+  EXPECT_EQ(Read(kSettingsPath), Crlf({"0,", "1,16711680", "2,65535", "3,1,Noto+Sans+CJK+JP,255,30", "4,0,Noto+Sans+CJK+JP,65280,20", "5,0,,,",
                                         "6,0,,,", "7,0,,,", "8,1,0,0,1,1,0"}));
   EXPECT_EQ(form->Ltitle1->font().pointSize(), 30);
   EXPECT_FALSE(form->Bl[1]->isEnabled());

@@ -171,7 +171,9 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
 
   for (QWidget* w : findChildren<QWidget*>())
     if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
-  new ui::FormScaler(this, size());
+  auto* ResizeKit1 = new ui::FormScaler(this, size());
+  ResizeKit1->setObjectName(QStringLiteral("ResizeKit1"));
+  connect(ResizeKit1, &ui::FormScaler::ExitResize, this, &TMainForm::ResizeKit1ExitResize);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
@@ -326,6 +328,10 @@ void TMainForm::PCkasidasiGesture(int gesture) {
     case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, creationSize_); break;
     default: break;
   }
+}
+
+void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
+  overduewindow::RescaleLoanGrid(SGdata, horizontal, vertical);
 }
 
 }  // namespace lx::ktien

@@ -64,6 +64,8 @@ class TMainForm : public QMainWindow {
   void CBtokusoku2Click();
   void Lfpdown1Click();
   void PCkasidasiGesture(int gesture);
+  // The loan grid rescaled for the form's factors (the end of a resize).
+  void ResizeKit1ExitResize(double horizontal, double vertical);
 
   // The list's head as the window shows it.
   ListHead CurrentHead() const;

@@ -453,6 +453,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   for (QWidget* w : findChildren<QWidget*>())
     if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
   auto* ResizeKit1 = new ui::FormScaler(this, size());
+  ResizeKit1->setObjectName(QStringLiteral("ResizeKit1"));
   connect(ResizeKit1, &ui::FormScaler::ExitResize, this, &TMainForm::ResizeKit1ExitResize);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);

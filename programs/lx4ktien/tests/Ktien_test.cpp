@@ -2,6 +2,8 @@
 // outputs byte for byte, and the program started through the frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <QHeaderView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
@@ -25,6 +27,7 @@
 #include "platform/tests/ProgramProcess.h"
 #include "platform/TestTerminal.h"
 #include "platform/tests/SuiteFiles.h"
+#include "ui/FormScaler.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -94,7 +97,8 @@ TEST_F(Ktien, TheScanListsOwnAndBorrowedLoansWithTheirMarks) {
   EXPECT_EQ(form->Lnkasinum->text(), "300");
   EXPECT_EQ(form->Lckasinum->text(), "9");
   // The totals say 9 items are out, the scan found 5 (four records and the borrowed item): logged as a
-  // difference, the file left as it was.
+  // difference, the file left as it was (a departure: the log names both counts and no correction, as none is
+  // made).
   EXPECT_TRUE(LogText().contains("606002"));
   EXPECT_FALSE(LogText().contains("自動修正"));
   EXPECT_EQ(Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025"), Kasiinfo(1200, 9, 0, 300));
@@ -180,6 +184,38 @@ TEST_F(Ktien, GradeOneKeepsOnlyGradeOneNotGradesTenToTwelve) {
   EXPECT_TRUE(Cell(0, 1).isEmpty());
   Choose(form->CBukubun, 12);  // grade 11
   EXPECT_EQ(Cell(0, 2), "000042");
+  // Grade 8 keeps no staff loan, though the staff's number "88888" begins with 8 (a departure: the grade is
+  // the pupil's year-class-seat number as a number).
+  Choose(form->CBukubun, 9);
+  EXPECT_TRUE(Cell(0, 1).isEmpty());
+}
+
+// The window made larger: the loan grid's columns and rows follow it, each to the nearest pixel, halves up.
+TEST_F(Ktien, TheLoanGridFollowsTheWindowsSize) {
+  Open();
+  QList<int> design;
+  for (int c = 0; c < form->SGdata->columnCount(); ++c) design << form->SGdata->columnWidth(c);
+  form->resize(form->width() * 5 / 4, form->height() * 3 / 2);
+  auto* scaler = form->findChild<ui::FormScaler*>(QStringLiteral("ResizeKit1"));
+  ASSERT_NE(scaler, nullptr);
+  scaler->FinishResize();
+  const double x = scaler->horizontal(), y = scaler->vertical();
+  ASSERT_GT(x, 1.1);
+  for (int c = 0; c < form->SGdata->columnCount(); ++c)
+    EXPECT_EQ(form->SGdata->columnWidth(c), static_cast<int>(std::floor(design[c] * x + 0.5))) << c;
+  EXPECT_EQ(form->SGdata->verticalHeader()->defaultSectionSize(), static_cast<int>(std::floor(18 * y + 0.5)));
+}
+
+// More than 5000 loans are all listed (a departure from a cap of 5000 rows, which dropped the rest).
+TEST_F(Ktien, MoreThanFiveThousandLoansAreAllListed) {
+  const qint64 pupil = 1001250001;
+  QList<Kasi> lent;
+  for (int i = 0; i < 1000; ++i) lent << Kasi{1, 0, 0, 1, 1, 0, pupil, 20250601, 20250620, 20250601, 0, 0};
+  for (int f = 1; f <= 5; ++f) Put(QStringLiteral("\\LXBASEDAT\\KASIDASI\\KASI_%1").arg(f), KasiFile(lent));
+  Open();
+  // The collection's four, the borrowed item and 5000: row 5005 is the last.
+  EXPECT_EQ(Cell(5004, 1), "5005");
+  EXPECT_TRUE(Cell(5005, 1).isEmpty());
 }
 
 TEST_F(Ktien, TheThreeOutputsByteForByte) {

@@ -402,6 +402,11 @@ TEST_F(CounterPanelsTest, ThePanelsAreDraggedWithTheMouse) {
 
 class YoyakuEditTest : public CounterPanelsTest {
  protected:
+  // The lent book 125 is reserved: every test here gives it its list.
+  void SetUp() override {
+    CounterPanelsTest::SetUp();
+    PutKasi(0, 7, Kasi{1, 1, 1, 3, 1, kOther.toLongLong(), 20240601, 20240615, 20240601, 0, 0});
+  }
   const QString a = kUser + ",2年3組15席・山田　花子";
   const QString b = QStringLiteral("1012240010,2年1組5席・田中　三郎");
   const QString c = QStringLiteral("1012240011,2年1組6席・木村　四郎");

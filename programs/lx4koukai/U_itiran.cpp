@@ -24,6 +24,7 @@ constexpr int kGridColumns = 12;
 const QList<int> kColumnWidths = {44, 105, 276, 229, 68, 97, 62, 72, 32, 72, 32, 32};
 constexpr int kRowHeight = 28;
 constexpr int kScrollStep = 15;
+constexpr int kLastTopRow = 1000;  // "∨" stops with this row at the top
 
 }  // namespace
 
@@ -136,7 +137,7 @@ void TItiranDialog::BupClick() {
 
 void TItiranDialog::BdownClick() {
   QScrollBar* bar = SGitiran->verticalScrollBar();
-  bar->setValue(qMin(kGridRows - 1, bar->value() + kScrollStep));
+  bar->setValue(qMin(kLastTopRow, bar->value() + kScrollStep));
 }
 
 void TItiranDialog::SGitiranClick(int row) {

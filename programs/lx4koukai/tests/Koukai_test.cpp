@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -198,6 +199,23 @@ TEST_F(KoukaiTest, SortedListsGridRowsAndDetail) {
   QStringList big;
   for (int i = 0; i < 1010; ++i) big << Book(i, QStringLiteral("本"), QStringLiteral("100"));
   EXPECT_EQ(GridRows(BuildSortedList(big, 0, false), false, true).size(), 1001);
+}
+
+// "∨" moves the top row down by 15 and stops with row 1000 at the top, also where the window is low enough to
+// scroll further.
+TEST_F(KoukaiTest, TheDownButtonStopsAtRowOneThousand) {
+  TSyousaiDialog detail;
+  TItiranDialog list(&detail);
+  list.show();
+  list.resize(list.width(), 200);
+  list.SGitiran->setFixedHeight(60);
+  QApplication::processEvents();
+  QScrollBar* bar = list.SGitiran->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 1000);
+  for (int i = 0; i < 70; ++i) ui::testing::Click(ui::testing::Child<QPushButton>(&list, "Bdown"));
+  EXPECT_EQ(bar->value(), 1000);
+  ui::testing::Click(ui::testing::Child<QPushButton>(&list, "Bup"));
+  EXPECT_EQ(bar->value(), 985);
 }
 
 TEST_F(KoukaiTest, PublishedSettingsAndNotices) {

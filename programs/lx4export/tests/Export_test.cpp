@@ -239,6 +239,15 @@ TEST_F(Export, CollectionPreviewThroughTheRange) {
     EXPECT_TRUE(d.Phani->isVisibleTo(&d));
   });
   EXPECT_TRUE(lx::testing::AllLogText(roots.base()).contains("504401"));
+  // The main "次へ" opens the preview with the range as the fields hold it: start 1 and an empty end list
+  // nothing.
+  Retype(form->Eednum, "");
+  Click(form->Bsyosiok);
+  script.PushPath(roots.base() + "/books.csv");
+  Click(form->Bfile);
+  ASSERT_TRUE(form->Bnext->isVisibleTo(form.get()));
+  InPreview([this] { Click(form->Bnext); }, [&](TDataDialog& d) { EXPECT_EQ(d.Lcount->text(), "0"); });
+  EXPECT_FALSE(form->Bnext->isVisibleTo(form.get()));
 }
 
 TEST(Lx4exportProgram, StartsUnattendedAndLogsItsStart) {

@@ -84,16 +84,17 @@ void ShowHintsEverywhere() {
 }
 
 QStringList UnseenHints(QWidget* window) {
-  QList<QWidget*> controls = window->findChildren<QWidget*>();
-  controls.prepend(window);
+  // A control may go while another is asked (a tip that takes down a popup): each is looked at while it stands.
+  QList<QPointer<QWidget>> controls{window};
+  for (QWidget* w : window->findChildren<QWidget*>()) controls << w;
   QStringList unseen;
-  for (QWidget* control : controls) {
-    if (control->statusTip().isEmpty() || ShowsStatusTips(control)) continue;
+  for (const QPointer<QWidget>& control : controls) {
+    if (!control || control->statusTip().isEmpty() || ShowsStatusTips(control)) continue;
     QToolTip::hideText();
     const QPoint centre = control->rect().center();
     QHelpEvent ask(QEvent::ToolTip, centre, control->mapToGlobal(centre));
     QCoreApplication::sendEvent(control, &ask);
-    if (QToolTip::text() != SeenHint(control)) {
+    if (control && QToolTip::text() != SeenHint(control)) {
       unseen << (control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
                                                  : control->objectName());
     }

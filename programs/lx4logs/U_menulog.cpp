@@ -10,11 +10,13 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "C_logeturan.h"
 #include "platform/CommaText.h"
 #include "ui/ClickLabel.h"
+#include "ui/Hints.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
@@ -34,7 +36,18 @@ TMenuDialog::TMenuDialog(CLogs& program, QWidget* parent, std::function<bool()> 
     : QDialog(parent), program_(program), remembering_(std::move(remembering)) {
   setWindowTitle(QStringLiteral("ログを記録するメニュー"));
   resize(760, 560);
-  auto* root = new QHBoxLayout(this);
+  // The hints of the boxes and buttons show in the dialog's own status bar.
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  auto* root = new QHBoxLayout;
+  root->setContentsMargins(9, 9, 9, 0);
+  outer->addLayout(root, 1);
+  auto* bar = new QStatusBar(this);
+  bar->setObjectName(QStringLiteral("StatusBar1"));
+  bar->setSizeGripEnabled(false);
+  outer->addWidget(bar);
+  ui::ShowHintsIn(this, bar);
   auto* left = new QVBoxLayout;
   CLBmenu = new QListWidget(this);
   left->addWidget(CLBmenu, 1);
@@ -150,8 +163,11 @@ TMenuDialog::TMenuDialog(CLogs& program, QWidget* parent, std::function<bool()> 
   help->addWidget(LclosePsetu);
   Psetumei->hide();
 
-  // A click on a line takes it up also when it is the current one (after 中止 or 反映), as do the arrow keys.
-  connect(CLBmenu, &QListWidget::currentRowChanged, this, &TMenuDialog::CLBmenuClick);
+  // A click on a line takes it up also when it is the current one (after 中止 or 反映), as do the arrow keys;
+  // the focus coming to the list makes a line current without choosing it, and takes up nothing.
+  connect(CLBmenu, &QListWidget::itemSelectionChanged, this, [this] {
+    if (!CLBmenu->selectedItems().isEmpty()) CLBmenuClick(CLBmenu->currentRow());
+  });
   connect(CLBmenu, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { CLBmenuClick(CLBmenu->row(item)); });
   connect(Bhanei, &QPushButton::clicked, this, &TMenuDialog::BhaneiClick);

@@ -16,6 +16,7 @@
 #include "Collection.h"
 #include "U_datamente.h"
 #include "U_ktoukei.h"
+#include "U_entory.h"
 #include "U_syosi.h"
 #include "U_zsyuukei.h"
 #include "backup/ImageBackup.h"
@@ -24,6 +25,7 @@
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
 #include "ui/CutText.h"
+#include "ui/Hints.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -216,6 +218,18 @@ TEST(DatamenteProgram, RunsUnattended) {
   EXPECT_TRUE(oplog.contains("402002"));
 }
 
+
+// Every control with a hint, in the main window and in every dialog it opens, shows it where a person sees it:
+// the dialogs have no status bar, so there it comes with the tool tip.
+TEST_F(DatamenteForm, EveryHintIsSeen) {
+  auto form = Open();
+  EXPECT_EQ(ui::UnseenHints(form.get()), QStringList());
+  form->syosiDialog->show();
+  form->zsyuukeiDialog->show();
+  for (QDialog* dialog : {static_cast<QDialog*>(form->syosiDialog), static_cast<QDialog*>(form->zsyuukeiDialog),
+                          static_cast<QDialog*>(form->syosiDialog->entoryDialog)})
+    EXPECT_EQ(ui::UnseenHints(dialog), QStringList()) << dialog->windowTitle().toStdString();
+}
 
 TEST_F(DatamenteForm, CheckDialogPanelsFloatAtTheirPlacesAndFollowADrag) {
   test::HandBuiltCollection();

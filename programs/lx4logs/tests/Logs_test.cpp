@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 #include "platform/tests/SuiteFiles.h"
 #include "ui/ClickLabel.h"
 #include "ui/Gestures.h"
+#include "ui/Hints.h"
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
@@ -109,6 +111,15 @@ TEST_F(LogsTest, DialogRebuildsMapsTheBoxesAndSavesBesideAnotherTerminal) {
   InDialog(d, open, [&] {  // no file: rebuilt from the menu list at each opening, each "+" program once
     ran = true;
     EXPECT_EQ(d->list().items, (QStringList{"101,書誌登録,10000000,0", "201,カウンター,10000000,0"}));
+    // Until a line is clicked the panel stays empty and disabled, the list's focus notwithstanding; every hint
+    // shows where it is seen, in the dialog's status bar.
+    d->CLBmenu->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(d->Plogmode->isEnabled());
+    EXPECT_EQ(d->Lmenuname->text(), QString());
+    EXPECT_EQ(ui::UnseenHints(d), QStringList());
+    QStatusBar* bar = Child<QStatusBar>(d, "StatusBar1");
+    ui::testing::MouseEnter(Child<QWidget>(d, "Bsave"));
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("変更内容を保存します。"));
     ClickCell(d->CLBmenu, 0);
     EXPECT_TRUE(Child<QCheckBox>(d, "CB2")->isChecked());   // "時刻" is position 1
     EXPECT_FALSE(Child<QCheckBox>(d, "CB3")->isChecked());

@@ -1,5 +1,6 @@
 #include "index/IndexFileBatch.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "frame/HaitaLock.h"
 #include "platform/CodePage.h"
@@ -19,6 +21,11 @@ namespace {
 
 quint32 PackKey(const IndexFileKey& k) { return quint32(k.a) << 14 | quint32(k.b) << 7 | quint32(k.c); }
 IndexFileKey UnpackKey(quint32 v) { return {int(v >> 14 & 0x7F), int(v >> 7 & 0x7F), int(v & 0x7F)}; }
+// The lock of a file, "index<a><b>" (IndexLockName), as the number its digits make.
+qint64 LockNumber(quint32 key) {
+  const int a = int(key >> 14 & 0x7F), b = int(key >> 7 & 0x7F);
+  return qint64(a) * (b < 10 ? 10 : b < 100 ? 100 : 1000) + b;
+}
 
 QList<QByteArray> SplitByteLines(const QByteArray& bytes) {
   QList<QByteArray> lines;
@@ -130,15 +137,30 @@ bool IndexFileBatch::MakeWordFolder(const QString& folderPath) {
   return ::mkdir(path.constData(), 0777) == 0 || errno == EEXIST;
 }
 
-bool IndexFileBatch::WriteOne(const Pending& p, Made& made) {
-  const IndexFileKey key = UnpackKey(p.key);
-  if (lockSession_) {
-    frame::ScopedHaitaLock lock(*lockSession_, IndexLockName(key), frame::kLockAutomatic);
-    if (!lock.held()) return false;
-    IndexTailAfterTake(lock.take(), IndexLockName(key));  // a writer gone may have cut any file of the lock
-    return WriteOneUnlocked(key, p, made);
+// The files pending_[from, to), all under one lock "index<a><b>" (every file of it when a session is given),
+// each written or counted as failed; the lock is taken once for them all and kept fresh while they are written.
+void IndexFileBatch::WriteUnderOneLock(qsizetype from, qsizetype to, Made& made) {
+  const auto writeAll = [&](frame::ScopedHaitaLock* lock) {
+    QElapsedTimer fresh;
+    fresh.start();
+    for (qsizetype i = from; i < to; ++i) {
+      if (lock && fresh.elapsed() >= frame::kLockRefreshMs) {
+        lock->Refresh();
+        fresh.restart();
+      }
+      if (WriteOneUnlocked(UnpackKey(pending_[i].key), pending_[i], made)) ++made.written;
+      else made.failed.append(pending_[i].firstNumber);
+    }
+  };
+  if (!lockSession_) return writeAll(nullptr);
+  const QString name = IndexLockName(UnpackKey(pending_[from].key));
+  frame::ScopedHaitaLock lock(*lockSession_, name, frame::kLockAutomatic);
+  if (!lock.held()) {
+    for (qsizetype i = from; i < to; ++i) made.failed.append(pending_[i].firstNumber);
+    return;
   }
-  return WriteOneUnlocked(key, p, made);
+  IndexTailAfterTake(lock.take(), name);  // a writer gone may have cut any file of the lock
+  writeAll(&lock);
 }
 
 bool IndexFileBatch::WriteOneUnlocked(const IndexFileKey& key, const Pending& p, Made& made) {
@@ -182,35 +204,54 @@ bool IndexFileBatch::WriteOneUnlocked(const IndexFileKey& key, const Pending& p,
 QList<int> IndexFileBatch::Flush() {
   // The names below the root are decimal numbers, which no letter case can change: the root is mapped once.
   if (root_.isEmpty()) root_ = platform::MapPath(kIndexRoot);
-  // Folder by folder: the files of one folder are made one after the other, by one part. Without locks (the
-  // index builder) the parts run side by side, each over whole folders; the files are the same whichever
-  // part writes them, as no two parts share a file.
-  std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) { return a.key < b.key; });
+  // Lock by lock, and within a lock folder by folder: the files of one lock "index<a><b>" (two folders may
+  // share one, "index1" "23" and "index12" "3") are written one after the other by one part, under one take
+  // of the lock. The parts run side by side; the files are the same whichever part writes them, as no two
+  // parts share a file or a lock. Without a lock session (the index builder) a part is over whole folders.
+  if (lockSession_) {
+    std::sort(pending_.begin(), pending_.end(), [](const Pending& x, const Pending& y) {
+      return std::pair(LockNumber(x.key), x.key) < std::pair(LockNumber(y.key), y.key);
+    });
+  } else {
+    std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) { return a.key < b.key; });
+  }
   for (const Pending& p : std::as_const(pending_)) slotOf_[p.key] = -1;
-  // On a share a file's writing is a few round trips, which the share answers side by side: there the parts
-  // run on lanes of their own, many more than the processors.
-  const bool onLanes = !lockSession_ && platform::OnNetworkFolder(root_);
+  // The runs of files a part takes whole: a lock's with a session, else a folder's.
+  const auto unitOf = [this](qsizetype i) -> qint64 {
+    return lockSession_ ? LockNumber(pending_[i].key) : qint64(pending_[i].key >> 7);
+  };
+  std::vector<qsizetype> units;  // where each run begins
+  for (qsizetype i = 0; i < pending_.size(); ++i)
+    if (i == 0 || unitOf(i) != unitOf(i - 1)) units.push_back(i);
+  units.push_back(pending_.size());
+  // On a share a file's writing (and a lock's take) is a few round trips, which the share answers side by
+  // side: there the parts run on lanes of their own, many more than the processors. On local disk with a
+  // lock session one part writes them all. The data folder is asked, as the index root may not be there yet.
+  const bool onLanes = platform::OnNetworkFolder(root_.section(QLatin1Char('/'), 0, -2));
+  const std::size_t runs = units.size() - 1;
   const std::size_t parts =
-      lockSession_ ? 1
-      : onLanes    ? std::clamp<std::size_t>(std::size_t(pending_.size()) / 16, 1, platform::CallLanes::kLanes)
-                   : platform::PartsFor(std::size_t(pending_.size()), 64, 8);
-  std::vector<qsizetype> from(parts + 1, pending_.size());
-  from[0] = 0;
-  for (std::size_t i = 1; i < parts; ++i) {
-    qsizetype at = std::max(from[i - 1], pending_.size() * qsizetype(i) / qsizetype(parts));
-    while (at > 0 && at < pending_.size() && pending_[at].key >> 7 == pending_[at - 1].key >> 7) ++at;
-    from[i] = at;
+      onLanes       ? std::clamp<std::size_t>(lockSession_ ? runs : std::size_t(pending_.size()) / 16, 1,
+                                              platform::CallLanes::kLanes)
+      : lockSession_ ? 1
+                     : platform::PartsFor(std::size_t(pending_.size()), 64, 8);
+  // Part i takes the runs [firstRun[i], firstRun[i + 1]), about as many files each.
+  std::vector<std::size_t> firstRun(parts + 1, runs);
+  firstRun[0] = 0;
+  for (std::size_t i = 1, r = 0; i < parts; ++i) {
+    const qsizetype want = pending_.size() * qsizetype(i) / qsizetype(parts);
+    while (r < runs && units[r] < want) ++r;
+    firstRun[i] = std::max(firstRun[i - 1], r);
   }
   std::vector<Made> made(parts);
   const auto writePart = [&](std::size_t part) {
-    for (qsizetype i = from[part]; i < from[part + 1]; ++i) {
-      if (WriteOne(pending_[i], made[part])) ++made[part].written;
-      else made[part].failed.append(pending_[i].firstNumber);
-    }
+    for (std::size_t r = firstRun[part]; r < firstRun[part + 1]; ++r) WriteUnderOneLock(units[r], units[r + 1], made[part]);
   };
   if (onLanes) {
     if (!lanes_) lanes_ = std::make_unique<platform::CallLanes>();
+    // The lock wait mark is the window's: the takes made on lanes show none.
+    const auto indicator = lockSession_ ? std::exchange(lockSession_->lockWaitIndicator, nullptr) : nullptr;
     lanes_->Run(qsizetype(parts), [&](qsizetype part) { writePart(std::size_t(part)); });
+    if (lockSession_) lockSession_->lockWaitIndicator = indicator;
   } else {
     platform::RunInParts(parts, writePart);
   }

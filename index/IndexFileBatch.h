@@ -52,7 +52,8 @@ class IndexFileBatch {
   QList<int> Add(int materialNumber, const QStringList& preparedWords);
   // The same with the lines already encoded.
   QList<int> Add(int materialNumber, const RecordIndexLines& lines);
-  // Writes every collected file, folder by folder (without a lock session, several folders side by side).
+  // Writes every collected file, folder by folder (with a lock session lock by lock, each lock taken once for
+  // all its files), several folders or locks side by side (with a lock session on a share only).
   // Returns, for each file that could not be read or
   // written, the first material number that had lines for it, in ascending order (the file keeps its
   // previous content).
@@ -76,7 +77,7 @@ class IndexFileBatch {
     QList<int> failed;
     int written = 0;
   };
-  bool WriteOne(const Pending& p, Made& made);
+  void WriteUnderOneLock(qsizetype from, qsizetype to, Made& made);
   bool WriteOneUnlocked(const IndexFileKey& key, const Pending& p, Made& made);
   bool MakeWordFolder(const QString& folderPath);
 
@@ -92,7 +93,7 @@ class IndexFileBatch {
   QString root_;                  // native path of \LXBASEIDX
   std::atomic<bool> rootMade_ = false;
   bool expectAbsent_ = false;
-  std::unique_ptr<platform::CallLanes> lanes_;  // the parts of a flush to a share without locks
+  std::unique_ptr<platform::CallLanes> lanes_;  // the parts of a flush to a share
 };
 
 }  // namespace lx::index

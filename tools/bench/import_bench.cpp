@@ -1,8 +1,16 @@
 // Bulk import of synthetic Japanese records: lines per second through the import run (records, entry and
 // place slots under their locks, index words collected and each index word file written once at the end).
+// Prints a digest of every file the run wrote (records, slots, control record, index word files), so the run
+// on a share can be shown to write the same as the one on local disk.
 //
 //   build/bin/import_bench [records, default 10000] [lock mode, default 2]
+//   build/bin/import_bench --layout DATA [records] [lock mode]   makes the empty data folder DATA
+//   build/bin/import_bench --root DATA [records] [lock mode]     imports into DATA (a copy on the share
+//                                                                stand-in, tools/bench/jobs_share.sh), with
+//                                                                the round trips
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 
@@ -13,13 +21,64 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "tools/bench/SyntheticCollection.h"
+#include "tools/bench/TripCount.h"
+
+namespace {
+
+struct Written {
+  int files = 0;
+  int indexFiles = 0;
+  QByteArray digest;  // SHA-1 over every file's relative path and bytes, in path order
+};
+
+// The files of the data folder but the locks, the logs and the stand-in's count.
+Written ReadWritten(const QString& data) {
+  Written out;
+  QStringList paths;
+  QDirIterator it(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString p = QDir(data).relativeFilePath(it.next());
+    if (p.startsWith(QStringLiteral("LXBASEGYO/HAITA")) || p.contains(QStringLiteral("LOG"), Qt::CaseInsensitive) ||
+        p.startsWith(QLatin1Char('.')))
+      continue;
+    paths << p;
+  }
+  paths.sort();
+  QCryptographicHash h(QCryptographicHash::Sha1);
+  for (const QString& p : std::as_const(paths)) {
+    QFile f(data + QLatin1Char('/') + p);
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    const QByteArray bytes = f.readAll();
+    h.addData(p.toUtf8());
+    h.addData(QByteArray(1, '\0'));
+    h.addData(QByteArray::number(bytes.size()));
+    h.addData(bytes);
+    ++out.files;
+    if (p.startsWith(QStringLiteral("LXBASEIDX/"))) ++out.indexFiles;
+  }
+  out.digest = h.result().toHex().left(16);
+  return out;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-  const int lockMode = argc > 2 ? std::atoi(argv[2]) : 2;
+  const QByteArray mode = argc > 2 ? QByteArray(argv[1]) : QByteArray();
+  const bool layout = mode == "--layout", onRoot = mode == "--root";
+  const int first = layout || onRoot ? 3 : 1;
+  const int count = argc > first ? std::atoi(argv[first]) : 10000;
+  const int lockMode = argc > first + 1 ? std::atoi(argv[first + 1]) : 2;
   lx::platform::TestRoots roots;
-  QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
+  if (layout) {
+    const QString data = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(data + QStringLiteral("/LXBASEGYO/HAITA"));
+    std::printf("laid out: an empty data folder for %d records\n", count);
+    return 0;
+  }
+  const QString data = onRoot ? QString::fromLocal8Bit(argv[2]) : roots.data();
+  if (onRoot) qputenv("LX_DATA_ROOT", data.toLocal8Bit());
+  else QDir().mkpath(data + QStringLiteral("/LXBASEGYO/HAITA"));
   lx::bench::SyntheticCollection gen(7);
   if (!gen.ok()) {
     std::fprintf(stderr, "word lists missing\n");
@@ -48,16 +107,17 @@ int main(int argc, char** argv) {
   options.makeIndex = true;
   lx::index::IndexDictionaries dictionaries;
   lx::importing::ImportRunResult result;
+  const lx::bench::TripCount trips(data);
+  const qint64 trips0 = trips.Now();
   QElapsedTimer t;
   t.start();
   lx::importing::ImportSyosiData(session, records, 1, count, settings, options, dictionaries, result);
   const double s = t.elapsed() / 1000.0;
-  int files = 0;
-  for (QDirIterator it(roots.data() + QStringLiteral("/LXBASEIDX"), QDir::Files, QDirIterator::Subdirectories);
-       it.hasNext(); it.next())
-    ++files;
-  std::printf("import_bench: %d records, lock mode %d: %.2f s, %.0f records/s; imported %d, errors %d, "
-              "index word files %d (each written once)\n",
-              count, lockMode, s, count / s, result.imported, result.errors, files);
+  const qint64 trips1 = trips.Now();
+  const Written w = ReadWritten(data);
+  std::printf("import_bench: %d records, lock mode %d: %.2f s, %.0f records/s", count, lockMode, s, count / s);
+  if (trips.counting()) std::printf(" (%lld round trips)", static_cast<long long>(trips1 - trips0));
+  std::printf("; imported %d, errors %d, index failed %d, index word files %d, files %d; digest %s\n",
+              result.imported, result.errors, result.indexFailed, w.indexFiles, w.files, w.digest.constData());
   return result.imported == count ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -54,6 +55,35 @@ namespace lx::yosan {
 namespace {
 
 const QColor kPale(237, 254, 253);
+
+// Takes a panel out of its window's layout the first time the left button goes down on it, leaving a place
+// holder of its height, so that a drag moves it and no later layout pass puts it back. Installed after the
+// drag, it sees the press first.
+class UndockOnPress : public QObject {
+ public:
+  UndockOnPress(QWidget* panel, QBoxLayout* layout) : QObject(panel), panel_(panel), layout_(layout) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != panel_ || !layout_ || event->type() != QEvent::MouseButtonPress ||
+        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+      return false;
+    const QRect at = panel_->geometry();
+    auto* place = new QWidget(panel_->parentWidget());
+    place->setFixedHeight(at.height());
+    layout_->replaceWidget(panel_, place);
+    layout_ = nullptr;
+    // Free of the window's layout, the panel follows its own content (the body sliding open and shut).
+    if (panel_->layout()) panel_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    panel_->setGeometry(at);
+    panel_->raise();
+    return false;
+  }
+
+ private:
+  QWidget* panel_;
+  QBoxLayout* layout_;
+};
 
 using ui::WaitCursor;
 
@@ -299,6 +329,8 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
     Phaibun->move(300, 360);
   }
   ui::DragWithMouse(Phaibun);
+  ui::DragWithMouse(Pyosan);
+  Pyosan->installEventFilter(new UndockOnPress(Pyosan, layout));
 
   Pkekka = Panel(central);
   {
@@ -340,7 +372,6 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
     Pkekka->adjustSize();
     Pkekka->move(150, 80);
   }
-  ui::DragWithMouse(Pkekka);
 
   Pselset = Panel(central);
   {

@@ -3,6 +3,7 @@
 // program started through the frame.
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -214,6 +215,30 @@ void ExpectWholeRow(const QTableWidget* g) {
     EXPECT_TRUE(g->viewport()->rect().contains(g->visualItemRect(item))) << g->objectName().toStdString() << c;
     EXPECT_LE(g->fontMetrics().horizontalAdvance(item->text()), g->columnWidth(c)) << item->text().toStdString();
   }
+}
+
+// The budget panel is dragged aside by the mouse and stays where it was put, also when its body slides
+// open and the window is resized.
+TEST_F(Yosan, TheBudgetPanelIsDraggedAndStays) {
+  Open();
+  const QPoint at = form->Pyosan->pos();
+  const auto mouse = [](QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+    return QMouseEvent(type, QPointF(3, 3), QPointF(global), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                       held, Qt::NoModifier);
+  };
+  QMouseEvent press = mouse(QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton);
+  QCoreApplication::sendEvent(form->Pyosan, &press);
+  QMouseEvent move = mouse(QEvent::MouseMove, {330, 260}, Qt::LeftButton);
+  QCoreApplication::sendEvent(form->Pyosan, &move);
+  QMouseEvent release = mouse(QEvent::MouseButtonRelease, {340, 250}, Qt::NoButton);
+  QCoreApplication::sendEvent(form->Pyosan, &release);
+  EXPECT_EQ(form->Pyosan->pos(), at + QPoint(40, -50));
+  Choose(form->CBnendo, 10);  // a year without a budget: the body slides open
+  ASSERT_TRUE(EntryPanelOpen());
+  form->resize(form->width() + 40, form->height());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->Pyosan->pos(), at + QPoint(40, -50));
+  EXPECT_GE(form->Pyosan->height(), form->PyosanBody->height());  // the panel follows its body
 }
 
 TEST_F(Yosan, ASavedBudgetReadsBackAfterReopening) {

@@ -49,7 +49,7 @@ QString SwitchExplanation(SearchSwitch w) {
     case SearchSwitch::OneCharWords:
       return QStringLiteral("[1語の検索キー]チェックを付けると、１文字の語での検索が有効になり、検索対象は広がりますが、無効なデータも多くヒットします。");
     case SearchSwitch::HoldingRecords:
-      return QStringLiteral("[個別館も検索]チェックを付けると、個別館書誌データを検索します。検索対象を絞り込むことができますが、検索に時間がかかります。");
+      return QStringLiteral("[個別間も検索]チェックを付けると、個別間書誌データを検索します。検索対象を絞り込むことができますが、検索に時間がかかります。");
     case SearchSwitch::KanaDictionary:
       return QStringLiteral("[単語辞書]チェックを付けると、検索語から単語辞書を使って適切にキーワードを抽出し、より精度の高い検索を実行します。");
     case SearchSwitch::CompoundDictionary:
@@ -124,7 +124,7 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
   auto* full = new QGroupBox(QStringLiteral("全文検索の動作："), Pkensakumode);
   auto* fl = new QVBoxLayout(full);
   fl->addWidget(new QLabel(QStringLiteral("◇個別館情報"), full));
-  fl->addWidget(box(SearchSwitch::HoldingRecords, QStringLiteral("個別館も検索 無効"), full));
+  fl->addWidget(box(SearchSwitch::HoldingRecords, QStringLiteral("個別間も検索 無効"), full));
   fl->addWidget(new QLabel(QStringLiteral("◇設定プリセット"), full));
   for (const PresetInfo& p : Presets()) {
     QLabel* l = Link(p.caption, p.hint, p.fullScan ? full : index, [this, which = p.preset] { PresetClick(which); });

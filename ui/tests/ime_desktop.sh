@@ -49,7 +49,17 @@ EOF
 
 bash "$here/../../tools/walk/desktop.sh" start "$dir/desk" >/dev/null || skip "no desktop could be started"
 export DISPLAY=$(cat "$dir/desk/display")
-dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$dir/bus" 4>"$dir/bus.pid" ||
+# A session bus that starts no service of its own (a call to the method before it is up would start a second
+# one, which nobody ends).
+cat >"$dir/bus.conf" <<'CONF'
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
+</busconfig>
+CONF
+dbus-daemon --config-file="$dir/bus.conf" --fork --nopidfile --print-address=3 --print-pid=4 3>"$dir/bus" 4>"$dir/bus.pid" ||
   skip "no session bus could be started"
 pids+=("$(cat "$dir/bus.pid")")
 export DBUS_SESSION_BUS_ADDRESS=$(cat "$dir/bus")

@@ -43,7 +43,7 @@ TCardsetDialog::TCardsetDialog(TMainForm* main, QWidget* parent) : LayoutDialog(
   fonts[0] = {QStringLiteral("ＭＳ Ｐゴシック"), 14, 0};
   fonts[1] = {QStringLiteral("ＭＳ Ｐゴシック"), 12, 0};
   fonts[2] = {QStringLiteral("ＭＳ Ｐゴシック"), 12, 0};
-  fonts[3] = {QStringLiteral("QVNBAR7W"), 18, 0};
+  fonts[3] = {QStringLiteral("QVNBAR7W"), 24, 0};
   auto* grid = new QGridLayout(this);
 
   auto* images = new QGroupBox(QStringLiteral("画像"), this);

@@ -197,7 +197,7 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   }
   for (QWidget* w : std::initializer_list<QWidget*>{l3, l4, CByotei, BokList, l1, BaddList, l2, BdelList, LinitList, LclosePyotei})
     panel->addWidget(w);
-  PyoteiBTN->resize(268, 330);
+  PyoteiBTN->resize(268, 270);
   PyoteiBTN->move(40, 230);
   PyoteiBTN->hide();
   ui::DragWithMouse(PyoteiBTN);

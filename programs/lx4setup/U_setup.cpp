@@ -214,6 +214,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   auto* hint = new QLabel(QStringLiteral("QVNからセットアップ設定ファイルを受け取った場合は左のボタンをクリックして下さい。無い場合は、"
                                          "キーボードから入力して下さい。"), Pschool);
   hint->setWordWrap(true);
+  // Room for both of its lines, whatever height the panel is given.
+  hint->setMinimumHeight(2 * hint->fontMetrics().lineSpacing() + 2);
   g->addWidget(hint, r++, 0, 1, 3);
   Lexist = ui::NamedLabel(QStringLiteral("学校設定ファイルが既にに存在します。"), "Lexist", Pschool);
   Lexist->hide();

@@ -58,6 +58,23 @@ int ReadEbaseForCheck(int& lastNumber, int& lastPlaceFile) {
   return 0;
 }
 
+namespace {
+// The eleven survey counts' labels: the total's name, and the stem of a block column's (then its number 1-5);
+// the record counts of the last two rows have names of the same style.
+struct SurveyNames {
+  const char* total;
+  const char* column;
+};
+constexpr SurveyNames kSurveyNames[TSyosiDialog::kSurveyRows] = {
+    {"Lkitouroku", "Lkitouroku"}, {"Lzyoseki", "Lzyoseki"}, {"Lhontouroku", "Lhon"}, {"Lkaritouroku", "Lkari"},
+    {"Lkiok", "Lkiok"},           {"Lmiok", "Lmiok"},       {"LhuseiA", "LhuseiA"},  {"LhuseiB", "LhuseiB"},
+    {"LhuseiC", "LhuseiC"},       {"LhuseiD", "LhuseiD"},   {"LhuseiE", "LhuseiE"},  {"Lsyosisuu", "Lsyosisuu"},
+    {"Lhuseisyosi", "Lhuseisyosi"}};
+}  // namespace
+
+QString SurveyTotalName(int row) { return QString::fromLatin1(kSurveyNames[row].total); }
+QString SurveyCountName(int column, int row) { return QString::fromLatin1(kSurveyNames[row].column) + QString::number(column); }
+
 QPoint ResultPanelPosition(int section) {
   switch (section) {
     case 2: return {271, 76};
@@ -244,7 +261,7 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
     if (hints[i]) l->setStatusTip(QString::fromUtf8(hints[i]));
     sg->addWidget(l, i + 2, 0);
     Ltotals[i] = new QLabel(survey);
-    Ltotals[i]->setObjectName(QStringLiteral("Ltotals%1").arg(i + 1));
+    Ltotals[i]->setObjectName(SurveyTotalName(i));
     sg->addWidget(Ltotals[i], i + 2, 6);
   }
   sg->addWidget(new QLabel(QStringLiteral("計"), survey), 1, 6);
@@ -262,9 +279,8 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
     sg->addWidget(CBmente[c], 0, c + 1);
     sg->addWidget(CBfile[c], 1, c + 1);
     for (int i = 0; i < kSurveyRows; ++i) {
-      // Block column c+1, count row i+1: "Lcounts1_1" .. "Lcounts5_<rows>".
       Lcounts[c][i] = new QLabel(survey);
-      Lcounts[c][i]->setObjectName(QStringLiteral("Lcounts%1_%2").arg(c + 1).arg(i + 1));
+      Lcounts[c][i]->setObjectName(SurveyCountName(c + 1, i));
       sg->addWidget(Lcounts[c][i], i + 2, c + 1);
     }
   }

@@ -25,6 +25,11 @@ int ReadEbaseForCheck(int& lastNumber, int& lastPlaceFile);
 // Where the result panel opens after a repair of a section (1 ZN, 2 FD, 3 SE, 4 ZE).
 QPoint ResultPanelPosition(int section);
 
+// The object names of the survey's labels: the total of count row `row` (from 0), and its cell in block
+// column `column` (1-5).
+QString SurveyTotalName(int row);
+QString SurveyCountName(int column, int row);
+
 class TSyosiDialog : public QDialog {
   Q_OBJECT
 

@@ -115,13 +115,14 @@ TEST(EntrySurvey, TheCheckDialogsColumnsFollowTheirBlocks) {
   TSyosiDialog d(program);
   d.show();  // activated: blocks 1-5
   ui::testing::Activate(&d);
-  // The survey's cells by their names: block column c (from 1), count row r (from 0).
+  // The survey's cells by their names: block column c (from 1), count row r (from 0), "Lhon2", "LhuseiA3".
+  EXPECT_TRUE(d.findChild<QLabel*>("Lhon2") && d.findChild<QLabel*>("LhuseiA3") && d.findChild<QLabel*>("Lkaritouroku"));
   const auto count = [&d](int c, int r) {
-    const QLabel* l = d.findChild<QLabel*>(QStringLiteral("Lcounts%1_%2").arg(c).arg(r + 1));
+    const QLabel* l = d.findChild<QLabel*>(SurveyCountName(c, r));
     return l ? l->text() : QStringLiteral("(no label)");
   };
   const auto total = [&d](int r) {
-    const QLabel* l = d.findChild<QLabel*>(QStringLiteral("Ltotals%1").arg(r + 1));
+    const QLabel* l = d.findChild<QLabel*>(SurveyTotalName(r));
     return l ? l->text() : QStringLiteral("(no label)");
   };
   QComboBox* first = d.findChild<QComboBox*>("CBfile1");

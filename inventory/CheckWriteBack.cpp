@@ -1,10 +1,18 @@
 #include "inventory/CheckWriteBack.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QSet>
 
+#include <functional>
+#include <memory>
+
+#include "frame/HaitaLock.h"
+#include "frame/HaitaLockSet.h"
+#include "platform/CallLanes.h"
 #include "platform/Files.h"
+#include "platform/Parts.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/CollectionPaths.h"
@@ -44,6 +52,8 @@ int SetCheckState(QString& text, store::RecordKind kind, CheckStateMode mode, bo
 }
 
 namespace {
+// The items of one file written under one take of its locks.
+constexpr qsizetype kItemsPerTake = 64;
 struct Entry {
   int number, file, record;
 };
@@ -89,7 +99,13 @@ RecordOutcome RecordCheckResults(frame::Session& session, const QStringList& lis
                                  bool excludeWithdrawn) {
   RecordOutcome out;
   const bool missing = mode == CheckStateMode::Missing;
-  QHash<int, QList<store::ZentorySlot>> slotFiles;  // each entry file read once
+  struct Item {
+    Entry e;
+    int rewritten = 0, failures = 0;
+  };
+  QList<Item> items;
+  QList<int> entryFiles;  // each entry file named, read once
+  QHash<int, QList<store::ZentorySlot>> slotFiles;
   for (const Entry& e : ParseEntries(list)) {
     if (!store::ValidMaterialNumber(e.number) || !store::ValidPlace(e.file, e.record)) {
       ++out.failed;
@@ -97,44 +113,125 @@ RecordOutcome RecordCheckResults(frame::Session& session, const QStringList& lis
     }
     const int k = store::EntryFileOf(e.number);
     if (!slotFiles.contains(k)) {
-      QList<store::ZentorySlot> s;
-      store::ReadZentoryFile(k, s);
-      slotFiles.insert(k, s);
+      slotFiles.insert(k, {});
+      entryFiles.append(k);
     }
-    const QList<store::ZentorySlot>& slotList = slotFiles[k];
-    const int i = store::EntrySlotOf(e.number);
-    // A list from an older medium may name a place that now holds another item.
-    if (i >= slotList.size() || slotList[i].placeFile != e.file || slotList[i].placeRecord != e.record) {
-      ++out.moved;
-      continue;
+    items.append({e});
+  }
+  // On a share every read and every write under its lock is a few round trips: the files go side by side on
+  // lanes, each file's items one after another on one lane (no two lanes share a file or a lock), on local
+  // disk one after another. Each item's records are written before its entry slot and statistics record, as
+  // the items of one file are in the list's order, so the files end as when the items went one by one.
+  std::unique_ptr<platform::CallLanes> lanes;
+  if (!items.isEmpty() && platform::OnNetworkFolder(platform::MapPath(store::kCollectionRoot)))
+    lanes = std::make_unique<platform::CallLanes>();
+  const auto run = [&lanes](qsizetype n, const std::function<void(qsizetype)>& work) {
+    if (lanes) lanes->Run(n, work);
+    else
+      for (qsizetype x = 0; x < n; ++x) work(x);
+  };
+  // The items (indexes into items) by file, files in the order first met.
+  const auto byFile = [&items](const std::function<int(const Item&)>& fileOf, const std::function<bool(const Item&)>& take) {
+    QList<QList<qsizetype>> groups;
+    QHash<int, qsizetype> at;
+    for (qsizetype x = 0; x < items.size(); ++x) {
+      if (!take(items[x])) continue;
+      const int f = fileOf(items[x]);
+      if (!at.contains(f)) {
+        at.insert(f, groups.size());
+        groups.append(QList<qsizetype>());
+      }
+      groups[at.value(f)].append(x);
     }
-    int rewritten = 0, failures = 0;
-    for (store::RecordKind kind : {store::RecordKind::Basic, store::RecordKind::Holding}) {
-      const int rc = store::UpdateSyosiRecordUnits(session, kind, e.file, e.record, [&](QString& text) {
-        const int r = SetCheckState(text, kind, mode, excludeWithdrawn);
-        return r == 0 ? 0 : 100 - r;  // a rule that leaves the record: no failure
+    return groups;
+  };
+  // The items of one file go under its locks taken once for up to kItemsPerTake of them (a terminal waiting
+  // for one gets its turn between), kept fresh meanwhile: each group on a session of its own, whose lock set
+  // the writes' locks join. The lock wait mark is the window's: these sessions show none.
+  const auto underLocks = [&session](const QStringList& names, const QList<qsizetype>& group,
+                                     const std::function<void(frame::Session&, qsizetype)>& work) {
+    for (qsizetype from = 0; from < group.size(); from += kItemsPerTake) {
+      frame::Session mine = session;
+      mine.lockSet = nullptr;
+      mine.lanes = nullptr;
+      mine.lockWaitIndicator = nullptr;
+      frame::HaitaLockSet set(mine, names);
+      QElapsedTimer fresh;
+      fresh.start();
+      for (qsizetype x = from; x < group.size() && x < from + kItemsPerTake; ++x) {
+        if (fresh.elapsed() >= frame::kLockRefreshMs) {
+          for (const QString& n : names)
+            if (set.Holds(n)) frame::RefreshHaitaLock(mine, n, mine.terminalNumber);
+          fresh.restart();
+        }
+        work(mine, group[x]);
+      }
+    }
+  };
+  QList<QList<store::ZentorySlot>> read(entryFiles.size());
+  run(entryFiles.size(), [&](qsizetype x) { store::ReadZentoryFile(entryFiles[x], read[x]); });
+  for (qsizetype x = 0; x < entryFiles.size(); ++x) slotFiles[entryFiles[x]] = read[x];
+  // A list from an older medium may name a place that now holds another item.
+  const auto placed = [&slotFiles](const Item& item) {
+    const QList<store::ZentorySlot>& slotList = slotFiles[store::EntryFileOf(item.e.number)];
+    const int i = store::EntrySlotOf(item.e.number);
+    return i < slotList.size() && slotList[i].placeFile == item.e.file && slotList[i].placeRecord == item.e.record;
+  };
+  const QList<QList<qsizetype>> records = byFile([](const Item& i) { return i.e.file; }, placed);
+  run(records.size(), [&](qsizetype g) {
+    const int f = items[records[g].first()].e.file;
+    underLocks({store::BsyosiLockName(f), store::LsyosiLockName(f)}, records[g], [&](frame::Session& mine, qsizetype x) {
+      Item& item = items[x];
+      for (store::RecordKind kind : {store::RecordKind::Basic, store::RecordKind::Holding}) {
+        const int rc = store::UpdateSyosiRecordUnits(mine, kind, item.e.file, item.e.record, [&](QString& text) {
+          const int r = SetCheckState(text, kind, mode, excludeWithdrawn);
+          return r == 0 ? 0 : 100 - r;  // a rule that leaves the record: no failure
+        });
+        if (rc == 0) ++item.rewritten;
+        else if (rc < 100) ++item.failures;
+      }
+    });
+  });
+  // The entry slots by entry file and the statistics records by place file, all side by side.
+  const auto rewritten = [](const Item& i) { return i.rewritten > 0; };
+  const QList<QList<qsizetype>> entries = byFile([](const Item& i) { return store::EntryFileOf(i.e.number); }, rewritten);
+  const QList<QList<qsizetype>> statistics = byFile([](const Item& i) { return i.e.file; }, rewritten);
+  QList<int> entryFailed(items.size()), statisticsFailed(items.size());
+  run(entries.size() + statistics.size(), [&](qsizetype g) {
+    if (g < entries.size()) {
+      const QString lock = store::ZentoryLockName(store::EntryFileOf(items[entries[g].first()].e.number));
+      underLocks({lock}, entries[g], [&](frame::Session& mine, qsizetype x) {
+        const Entry& e = items[x].e;
+        const int zc = store::UpdateZentorySlotIf(mine, e.number, [&](store::ZentorySlot& s) {
+          if (s.placeFile != e.file || s.placeRecord != e.record) return false;
+          if (excludeWithdrawn && s.state == store::kStateWithdrawn) return false;
+          s.state = missing ? store::kStateMissing : store::kStateRegistered;
+          return true;
+        });
+        if (zc < 0) entryFailed[x] = 1;
       });
-      if (rc == 0) ++rewritten;
-      else if (rc < 100) ++failures;
+      return;
     }
-    if (rewritten > 0) {
-      const int zc = store::UpdateZentorySlotIf(session, e.number, [&](store::ZentorySlot& s) {
-        if (s.placeFile != e.file || s.placeRecord != e.record) return false;
-        if (excludeWithdrawn && s.state == store::kStateWithdrawn) return false;
-        s.state = missing ? store::kStateMissing : store::kStateRegistered;
-        return true;
-      });
-      if (zc < 0) ++failures;
+    const QList<qsizetype>& group = statistics[g - entries.size()];
+    underLocks({store::ZtoukeiLockName(items[group.first()].e.file)}, group, [&](frame::Session& mine, qsizetype x) {
+      const Entry& e = items[x].e;
       // Statistics records keep 0 in collection, 1 withdrawn, 2 missing.
-      const int tc = store::UpdateZtoukeiRecordIf(session, e.file, e.record, [&](store::ZtoukeiRecord& z) {
+      const int tc = store::UpdateZtoukeiRecordIf(mine, e.file, e.record, [&](store::ZtoukeiRecord& z) {
         if (excludeWithdrawn && z.withdrawnCode == 1) return false;
         z.withdrawnCode = missing ? 2 : 0;
         return true;
       });
-      if (tc < 0) ++failures;
+      if (tc < 0) statisticsFailed[x] = 1;
+    });
+  });
+  for (qsizetype x = 0; x < items.size(); ++x) {
+    const Item& item = items[x];
+    if (!placed(item)) {
+      ++out.moved;
+      continue;
     }
-    if (failures > 0) ++out.failed;
-    else if (rewritten > 0) ++out.written;
+    if (item.failures + entryFailed[x] + statisticsFailed[x] > 0) ++out.failed;
+    else if (item.rewritten > 0) ++out.written;
     else ++out.unchanged;
   }
   return out;

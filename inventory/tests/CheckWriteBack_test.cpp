@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "store/collection/CollectionPaths.h"
 #include "store/collection/SyosiRecords.h"
 #include "inventory/CheckWriteBack.h"
 #include "inventory/tests/TenkenFixture.h"
@@ -16,6 +17,41 @@ namespace {
 using testing::TenkenFixture;
 
 class CheckWriteBackRace : public TenkenFixture {};
+
+class CheckWriteBack : public TenkenFixture {};
+
+// The items of a file go under its locks taken once for them: a file whose lock another terminal holds keeps
+// its records and counts its items as failed, the other files are written, an item named twice is written
+// once, one whose place now holds another item is left alone, and none of the writer's locks is left behind.
+TEST_F(CheckWriteBack, WritesFileByFileAndLeavesAHeldFileAlone) {
+  QList<Item> items;
+  for (int n = 1; n <= 4; ++n) {
+    const int f = n <= 2 ? 0 : 1, r = (n - 1) % 2;
+    const QString v = QString::number(n);
+    items.append({n, f, r, store::kStateRegistered, ",$T本" + v + ",$q1,$b913,$", 0, 0, ",$T本" + v + ",$v" + v + ",$"});
+  }
+  Build(items);
+  const QString haita = Data("LXBASEGYO/HAITA/");
+  PutFile(haita + store::BsyosiLockName(1) + "_H.txt", "7\r\n");
+  frame::Session session;
+  session.lockMode = 3;
+  session.lockWait = 0;
+  session.terminalNumber = 1;
+  const RecordOutcome o = RecordCheckResults(
+      session, {"1,0,0", "2,0,1", "1,0,0", "3,1,0", "4,1,1", "2,0,0"}, CheckStateMode::Missing, false);
+  EXPECT_EQ(o.written, 2);
+  EXPECT_EQ(o.unchanged, 1);
+  EXPECT_EQ(o.moved, 1);
+  EXPECT_EQ(o.failed, 2);
+  QStringList basic0, basic1;
+  ASSERT_EQ(store::ReadBsyosiFile(0, basic0), 0);
+  ASSERT_EQ(store::ReadBsyosiFile(1, basic1), 0);
+  EXPECT_EQ(basic0.value(0).count(QStringLiteral(",$U2")), 1);
+  EXPECT_TRUE(basic0.value(1).contains(QStringLiteral(",$U2")));
+  EXPECT_FALSE(basic1.value(0).contains(QStringLiteral(",$U2")));
+  EXPECT_EQ(QDir(haita).entryList(QDir::Files), QStringList{store::BsyosiLockName(1) + "_H.txt"});
+}
+
 
 TEST_F(CheckWriteBackRace, AWriteBackBesideARegistrationsRewriteOfTheSameRecordsLosesNeither) {
   constexpr int kItems = 300;

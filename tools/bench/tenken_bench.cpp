@@ -2,8 +2,15 @@
 // the preparation (range scan and lent count), the creation of the check medium, the tally of the medium
 // with the comparison against a previous check, and the write-back of 10,000 missing items.
 //   build/bin/tenken_bench [materials] [write-back items]
+//   build/bin/tenken_bench --layout DATA [materials] [write-back items]   writes the collection into DATA, with
+//                                                                         the list of missing items to write back
+//   build/bin/tenken_bench --root DATA [materials] [write-back items]     times the write-back over DATA (a copy
+//                                                                         on the share stand-in,
+//                                                                         tools/bench/jobs_share.sh), with its
+//                                                                         round trips and a digest of the files
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +25,7 @@
 #include "inventory/CheckResults.h"
 #include "inventory/CheckWriteBack.h"
 #include "tools/bench/SyntheticCollection.h"
+#include "tools/bench/TripCount.h"
 
 namespace {
 
@@ -30,23 +38,66 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 double Ms(QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
+// SHA-1 over the record, entry and statistics files of the `files` place files, in a fixed order.
+QByteArray WrittenDigest(const QString& dat, int files) {
+  QCryptographicHash h(QCryptographicHash::Sha1);
+  for (int f = 0; f < files; ++f)
+    for (const QString& p : {QStringLiteral("ZBDATA/BSYOSI%1"), QStringLiteral("ZLDATA/LSYOSI%1"),
+                             QStringLiteral("ZENTORY/Zentory%1"), QStringLiteral("ZTOUKEI/Ztoukei%1")}) {
+      QFile file(dat + QLatin1Char('/') + p.arg(f));
+      h.addData(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("-"));
+    }
+  return h.result().toHex().left(16);
+}
+
+// The list of missing items kept beside the collection laid out (one entry a line).
+QString ListPath(const QString& data) { return data + QStringLiteral("/tenken-bench-list.txt"); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   using namespace lx;
-  const int materials = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
-  const int writeBack = argc > 2 ? QByteArray(argv[2]).toInt() : 10000;
+  const QByteArray mode = argc > 2 ? QByteArray(argv[1]) : QByteArray();
+  const bool layout = mode == "--layout", onRoot = mode == "--root";
+  const int first = layout || onRoot ? 3 : 1;
+  const int materials = argc > first ? QByteArray(argv[first]).toInt() : 100000;
+  const int writeBack = argc > first + 1 ? QByteArray(argv[first + 1]).toInt() : 10000;
   platform::TestRoots roots;
+  const int files = (materials + 999) / 1000;
+  if (onRoot) {
+    const QString data = QString::fromLocal8Bit(argv[2]);
+    qputenv("LX_DATA_ROOT", data.toLocal8Bit());
+    QFile listFile(ListPath(data));
+    if (!listFile.open(QIODevice::ReadOnly)) return 1;
+    const QStringList list = QString::fromUtf8(listFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    frame::Session session;
+    session.lockMode = 3;
+    session.lockWait = 1;
+    session.terminalNumber = 1;
+    const bench::TripCount trips(data);
+    const qint64 trips0 = trips.Now();
+    QElapsedTimer t;
+    t.start();
+    const tenken::RecordOutcome o = tenken::RecordCheckResults(session, list, tenken::CheckStateMode::Missing, false);
+    const double record = Ms(t);
+    const qint64 trips1 = trips.Now();
+    std::printf("write-back of %lld items (full locking)  %8.1f ms", static_cast<long long>(list.size()), record);
+    if (trips.counting()) std::printf(" (%lld round trips)", static_cast<long long>(trips1 - trips0));
+    std::printf("  (written %d, failed %d, moved %d, unchanged %d); digest %s\n", o.written, o.failed, o.moved,
+                o.unchanged, WrittenDigest(data + QStringLiteral("/LXBASEDAT"), files).constData());
+    return 0;
+  }
+  const QString data = layout ? QString::fromLocal8Bit(argv[2]) : roots.data();
+  if (layout) qputenv("LX_DATA_ROOT", data.toLocal8Bit());
   qputenv("LX_DRIVE_E", (roots.base() + "/driveE").toLocal8Bit());
   qputenv("LX_DRIVE_F", (roots.base() + "/driveF").toLocal8Bit());
   QDir().mkpath(roots.base() + "/driveE");
   QDir().mkpath(roots.base() + "/driveF");
-  const QString dat = roots.data() + "/LXBASEDAT";
-  QDir().mkpath(roots.data() + "/LXBASEGYO/HAITA");
+  const QString dat = data + "/LXBASEDAT";
+  QDir().mkpath(data + "/LXBASEGYO/HAITA");
 
   bench::SyntheticCollection gen(7);
-  const int files = (materials + 999) / 1000;
   for (int f = 0; f < files; ++f) {
     QByteArray zentory = store::NewZentoryFile(), sentory = store::NewSentoryFile(), kasi(1001 * 32, '\0');
     QByteArray lsyosi = store::NewLsyosiFile(f), bsyosi = store::NewBsyosiFile(f), ztoukei = store::NewZtoukeiFile();
@@ -117,6 +168,12 @@ int main(int argc, char** argv) {
   session.lockWait = 1;
   session.terminalNumber = 1;
   QStringList list = r.currentMissing.mid(0, writeBack);
+  if (layout) {
+    Write(ListPath(data), list.join(QLatin1Char('\n')).toUtf8());
+    std::printf("laid out: %d materials, %lld items to write back; digest %s\n", materials,
+                static_cast<long long>(list.size()), WrittenDigest(dat, files).constData());
+    return 0;
+  }
   t.restart();
   tenken::BackupSyosiFiles(list, QStringLiteral("-bench"));
   const double backup = Ms(t);
@@ -131,7 +188,9 @@ int main(int argc, char** argv) {
   std::printf("tally of two media + three comparisons  %8.1f ms  (missing %lld / %lld; consecutive %d, this time %d, found %d)\n",
               tally, static_cast<long long>(r.currentMissing.size()), static_cast<long long>(r.previousMissing.size()), both, now, found);
   std::printf("backup of the files of %lld items        %8.1f ms\n", static_cast<long long>(list.size()), backup);
-  std::printf("write-back of %lld items (full locking)  %8.1f ms  (written %d, failed %d)\n",
-              static_cast<long long>(list.size()), record, o.written, o.failed);
+  std::printf("write-back of %lld items (full locking)  %8.1f ms  (written %d, failed %d, moved %d, unchanged %d); "
+              "digest %s\n",
+              static_cast<long long>(list.size()), record, o.written, o.failed, o.moved, o.unchanged,
+              WrittenDigest(dat, files).constData());
   return 0;
 }

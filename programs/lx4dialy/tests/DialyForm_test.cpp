@@ -368,6 +368,7 @@ TEST(Lx4dialyProgram, StartsUnattendedAndClosesThroughTheFrame) {
   QTemporaryDir logs;
   for (const char* f : {"\\LXBASEGYO\\KIDOU", "\\LXBASEGYO\\HAITA"}) platform::MakeFolders(platform::MapPath(f));
   Put("\\LXBASEGYO\\LXI\\lsysenv.txt", Crlf({"3,0,5,", "7,1,"}));
+  Put("C:\\LX4LENV\\ltanmatu.txt", Crlf({"0,0"}));  // the main terminal, as installed
   // The program takes its day as it starts: the day before the start or, just across midnight, the next.
   const QDate before = QDate::currentDate();
   QProcess p;

@@ -17,6 +17,7 @@
 
 #include "C_siryou.h"
 #include "U_mokuroku.h"
+#include "frame/TanmatuSettings.h"
 #include "frame/tests/DayLog.h"
 #include "holdinglists/CatalogueOutput.h"
 #include "holdinglists/tests/TestCollection.h"
@@ -216,6 +217,7 @@ TEST(Lx4siryouProgram, StartsAndClosesThroughTheCloseChannel) {
   platform::TestRoots roots;
   frame::Session session;
   Prepare(session);
+  frame::WriteTanmatuSet({QStringLiteral("0,0")});  // the main terminal, as installed
   const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + "/lx4siryou";
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");

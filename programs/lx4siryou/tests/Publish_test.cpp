@@ -26,6 +26,7 @@
 #include "U_nbook.h"
 #include "U_siryou.h"
 #include "U_web4.h"
+#include "frame/TanmatuSettings.h"
 #include "frame/tests/DayLog.h"
 #include "holdinglists/KeywordSearch.h"
 #include "holdinglists/tests/TestCollection.h"
@@ -457,6 +458,7 @@ TEST(Lx4siryouPublishing, AnUnattendedRunLeavesTheTemplatesAlone) {
     QFile::copy(QStringLiteral(LX_SIRYOU_WEBINFO "/") + name, platform::MapPath("\\LX4\\WEBinfo\\" + name));
     before.insert(name, Bytes("\\LX4\\WEBinfo\\" + name));
   }
+  frame::WriteTanmatuSet({QStringLiteral("0,0")});  // the main terminal, as installed
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
   env.insert("LX_UI_LOG", roots.base() + "/ui.log");

@@ -641,15 +641,18 @@ TEST(Lx4webkensakuProgram, StartsUnattendedWithoutTerminalSettings) {
   platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
   QProcess p;
   ASSERT_TRUE(lx::testing::StartOffscreen(p, exe, roots.base(), logs.path()));
-  const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
-  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("502,") + kMainCaption));
+  // A PC whose terminal file is made afresh has no terminal number yet, so it keeps no launch record.
   EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4webkensaku502"), kMainCaption), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
   QByteArray ui;
   platform::ReadWholeFile(logs.path() + QStringLiteral("/ui.log"), ui);
   EXPECT_TRUE(QString::fromUtf8(ui).contains(frame::kTanmatuInitialisedText)) << ui.toStdString();
-  EXPECT_TRUE(QFile::exists(platform::MapPath(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"))));
+  QStringList made;
+  ASSERT_EQ(platform::LoadTextLines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), made), 0);
+  EXPECT_EQ(frame::TanmatuTerminalNumber(made), frame::kUnnumberedTerminal);
+  EXPECT_TRUE(frame::TanmatuLoginSwitch(made));
+  EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"))));
   EXPECT_TRUE(QFileInfo(platform::MapPath(QStringLiteral("C:\\LX4TMP"))).isDir());
   const QString log = lx::testing::AllLogText(roots.base());
   EXPECT_TRUE(log.contains(QStringLiteral("502001"))) << log.toStdString();

@@ -296,11 +296,16 @@ void TMainForm::BchagainClick() {
 }
 
 void TMainForm::BupdateClick() {
+  // A download place the list head does not know ends the run before any address is opened, once.
+  if (grid_.downloadIndex < 0 || grid_.downloadIndex > 3) {
+    ui::ShowMessage(this, QStringLiteral("ダウンロード先を決められません（配布先の番号が正しくありません）。"));
+    return;
+  }
   for (int r = 1, end = grid_.PassEnd(); r < end; ++r) {
     if (grid_.At(r, 7) != kChosen) continue;
     const QString address = ProgramDownloadAddress(grid_.downloadIndex, grid_.At(r, 3));
     if (address.isEmpty()) {
-      ui::ShowMessage(this, QStringLiteral("ダウンロード先を決められません（ファイル名または配布先の番号が正しくありません）。"));
+      ui::ShowMessage(this, QStringLiteral("ダウンロード先を決められません（ファイル名が正しくありません）。"));
       continue;
     }
     ui::ShowMessage(this, QStringLiteral("このメッセージボックスは、同期の為に１つのファイルを\nダウンロードする度に表示されます。\n"

@@ -178,7 +178,7 @@ void TakeFormatTexts(const QStringList& f, QString* texts, size_t count) {
 }
 }  // namespace
 
-int LoadCounterSettings(CounterState& program, QString& refusal, bool readsVariantSwitch) {
+int LoadCounterSettings(CounterState& program, QString& refusal, bool simpleEdition) {
   program.counter.classes = resv::LoadCounterClassList();
   QStringList lines;
   if (!QFileInfo::exists(platform::MapPath(frame::kSystemSettingsPath)) ||
@@ -210,7 +210,9 @@ int LoadCounterSettings(CounterState& program, QString& refusal, bool readsVaria
         break;
       case 6: {
         if (f.size() < 2) break;
-        int d = f2.isEmpty() ? 3 : f2[0].unicode() - '0';
+        // The full counter reads the first character ("12" is 1); the simple counter the whole value, where
+        // anything but one digit 0-3 asks every service.
+        int d = f2.isEmpty() || (simpleEdition && f2.size() > 1) ? 3 : f2[0].unicode() - '0';
         if (d < 0 || d > 3) d = 3;
         program.webLookupDepth = d;
         program.Lopacmode = WebLookupDepthText(d);
@@ -220,7 +222,7 @@ int LoadCounterSettings(CounterState& program, QString& refusal, bool readsVaria
       case 8: b.tailRule = f2 == QLatin1String("6") ? 6 : f2 == QLatin1String("5") ? 5 : 0; break;
       case 9: program.autoMenu = f2 == QLatin1String("1"); break;
       case 11:
-        if (readsVariantSwitch) program.variantCharSearch = f2 == QLatin1String("1");
+        if (!simpleEdition) program.variantCharSearch = f2 == QLatin1String("1");
         break;
       default: break;
     }

@@ -119,10 +119,11 @@ int SaveCounterTerminalFlags(CounterState& program);
 // School settings: the school number and the number of grades. 0; -1 the file is missing.
 int ReadSchoolSettingsAtCounter(CounterState& program);
 // Class list and system settings: lock mode and wait, the barcode digit modes, the web lookup depth, the
-// maker-web, tail-rule, automatic-menu and (with `readsVariantSwitch`: the simple counter does not read
-// record 11) variant-character switches, and the library number. 0; -2 the system settings are missing, or
-// (with `refusal` set to the refusal text) their digit settings are.
-int LoadCounterSettings(CounterState& program, QString& refusal, bool readsVariantSwitch = true);
+// maker-web, tail-rule, automatic-menu and (not for the simple counter, `simpleEdition`) variant-character
+// switches, and the library number. The simple counter reads the depth from the whole value, the full counter
+// from its first character. 0; -2 the system settings are missing, or (with `refusal` set to the refusal text)
+// their digit settings are.
+int LoadCounterSettings(CounterState& program, QString& refusal, bool simpleEdition = false);
 QString WebLookupDepthText(int depth);
 
 }  // namespace lx::circulation

@@ -295,7 +295,7 @@ void TMainForm::FormCreate() {
     return;
   }
   QString refusal;
-  if (circ::LoadCounterSettings(p, refusal, false) != 0) {
+  if (circ::LoadCounterSettings(p, refusal, true) != 0) {
     if (!refusal.isEmpty()) ui::ShowMessage(this, refusal);
     refuse(QStringLiteral("602003"), QStringLiteral("システム設定ファイル不在"), kSystemSettingsMissingText,
            QStringLiteral("lx4sysset"));

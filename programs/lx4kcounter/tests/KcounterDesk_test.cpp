@@ -208,6 +208,19 @@ TEST_F(KcounterWindowTest, PerLibrarySetTwoIsWrittenThroughItsOwnTags) {
   EXPECT_TRUE(Text("LXBASEGYO/LXLGS/20240610.log").contains("602023"));
 }
 
+// The lookup depth of the system settings is the whole value: one that is not a single digit 0-3 asks every
+// service.
+TEST_F(KcounterWindowTest, TheLookupDepthIsReadFromTheWholeValue) {
+  const std::pair<const char*, int> cases[] = {{"6,2,", 2}, {"6,0,", 0}, {"6,12,", 3}, {"6,,", 3}, {"6,x,", 3}, {"6,-1,", 3}};
+  Start();
+  for (const auto& [line, depth] : cases) {
+    WriteText("LXBASEGYO/LXI/lsysenv.txt", QStringLiteral("3,3,2,\r\n4,0,10,\r\n5,0,10,\r\n%1\r\n").arg(line));
+    QString refusal;
+    ASSERT_EQ(circulation::LoadCounterSettings(*program, refusal, true), 0) << line;
+    EXPECT_EQ(program->webLookupDepth, depth) << line;
+  }
+}
+
 TEST_F(KcounterWindowTest, TheTailOptionActsAtOnceAndIsWrittenAsTypeEight) {
   Start();
   counterwindow::TMenuPanels* panels = form->MenuPanels;

@@ -39,8 +39,11 @@ TEST(IkkatuTerminal, MissingFileGetsTheDefaultSetWithTheUnattendedRunOff) {
   QString message;
   EXPECT_EQ(ReadIkkatuTerminalSettings(s, t, &message), -1);
   EXPECT_EQ(message, kIkkatuTanmatuInitialised);
+  // The full default set but its code-0 line: a new file makes no PC the main terminal.
   const QStringList lines = testing::Lines(frame::kTanmatuSettingsPath);
-  EXPECT_EQ(lines.size(), 45);
+  EXPECT_EQ(lines.size(), 44);
+  EXPECT_EQ(frame::TanmatuTerminalNumber(lines), frame::kUnnumberedTerminal);
+  EXPECT_TRUE(frame::TanmatuLoginSwitch(lines));
   EXPECT_EQ(lines.last(), "56,0");
   EXPECT_FALSE(t.autoexe56);
   EXPECT_TRUE(t.noOther50);
@@ -66,7 +69,8 @@ TEST(IkkatuTerminal, SaveReplacesOnlyTheBatchItems) {
   EXPECT_EQ(SaveIkkatuTerminalSettings(s, t, &message), 0);
   EXPECT_EQ(message, kIkkatuTanmatuInitialised);
   const QStringList lines = testing::Lines(frame::kTanmatuSettingsPath);
-  EXPECT_EQ(lines.size(), 31);
+  EXPECT_EQ(lines.size(), 30);  // without the code-0 line
+  EXPECT_EQ(frame::TanmatuTerminalNumber(lines), frame::kUnnumberedTerminal);
   EXPECT_TRUE(lines.contains("51,1"));
   EXPECT_EQ(lines.last(), "56,1");
 

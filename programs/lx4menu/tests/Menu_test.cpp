@@ -299,7 +299,9 @@ TEST_F(MenuTest, TerminalFileTouchGesturesAndRescaling) {
     auto f = Open();
     ASSERT_FALSE(script.boxes().empty());
     EXPECT_EQ(script.boxes().front().text, frame::kTanmatuInitialisedText);
-    EXPECT_TRUE(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).startsWith("0,0\r\n"));
+    // Made without a main-terminal number and with the login on.
+    EXPECT_FALSE(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).startsWith("0,"));
+    EXPECT_TRUE(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).contains("20,1\r\n"));
     EXPECT_FALSE(f->gestures->active());
     f->close();
   }

@@ -251,7 +251,7 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   k->addWidget(BktkMkdata, 2, 2);
   k->addWidget(BktkCh, 2, 3);
   k->addWidget(BsaveKozin, 2, 4);
-  FloatPanel(Pkozinsum, QPoint(40, 240), QSize(900, 360));
+  FloatPanel(Pkozinsum, QPoint(16, 196), QSize(900, 360));
   auto* userLinks = new QHBoxLayout;
   const char* const userCaptions[] = {"パネルを閉じる", "パネル再表示", "∧", "∨", "▲", "▼"};
   const char* const userNames[] = {"LclosePtkk", "LopenPtkk", "LsgalUp", "LsgalDwn", "LlbuUp", "LlbuDwn"};

@@ -116,8 +116,11 @@ int TNissiDialog::ChosenYear() const {
 }
 
 void TNissiDialog::ShowList() {
-  // The list is the chosen year's days as the folder holds them now, days saved since included.
+  // The list is the chosen year's days as the folder holds them now, days saved since included; no day is
+  // chosen and its memo is empty until a day is clicked.
   CBnendoChange();
+  Lcdate.clear();
+  Mnissi->clear();
   show();
   raise();
   activateWindow();

@@ -330,6 +330,13 @@ TEST_F(DialyFormTest, DiaryListCorrectsAndPutsOut) {
                      QString(30, '-'), "◇2016年12月01日木曜日", "予定：", "", "", "日誌：", "雨", ""}));
   EXPECT_FALSE(d->Bfilesel->isEnabled());
   Click(Child<QPushButton>(d, "BBclose"));
+  // Opened again: no day chosen and its memo empty, so "登録" has nothing to write.
+  Menu("N4");
+  ASSERT_TRUE(Until([d] { return d->isActiveWindow(); }));
+  EXPECT_EQ(d->Mnissi->toPlainText(), QString());
+  Click(Child<QPushButton>(d, "Btouroku"));
+  EXPECT_EQ(Read("\\LXBASEGYO\\Dialy\\2016\\20160804"), Crlf({"Y,会議,", "N,\"晴れ のち 雨\","}));
+  Click(Child<QPushButton>(d, "BBclose"));
 }
 
 TEST_F(DialyFormTest, ExtensionCalendarMarksAndSaturdays) {

@@ -727,9 +727,6 @@ void TKtoukeiDialog::ShowUserRecord(QTableWidget* grid, const store::lending::Us
   const char* const rows[] = {"分類/月計", "総記/4月", "哲学/5月", "歴史/6月", "社会/7月", "自然/8月", "技術/9月",
                               "産業/10月", "芸術/11月", "言語/12月", "文学/1月", "不明/2月", "　　　/3月"};
   for (int i = 0; i < 13; ++i) Set(grid, i + 1, 0, QString::fromUtf8(rows[i]));
-  Set(grid, 0, 1, QStringLiteral("累計"));
-  Set(grid, 0, 2, QStringLiteral("貸残"));
-  Set(grid, 0, 3, QStringLiteral("分類"));
   Set(grid, 1, 1, QString::number(r.words[0]));
   Set(grid, 1, 2, QString::number(r.words[1]));
   int groups = 0;
@@ -749,6 +746,24 @@ void TKtoukeiDialog::ShowUserRecord(QTableWidget* grid, const store::lending::Us
   }
 }
 
+// The heading rows of the three user grids for a kind of user: pupils' grades 1..G, or the staff's or the
+// general users' one column, from column 4 of the per-user grids and column 5 of the group grid.
+void TKtoukeiDialog::SetUserGridHeaders(int kind) {
+  QStringList years;
+  if (kind == 1) {
+    for (int n = 1; n <= program_.school.grades; ++n) years << QString::number(n) + QStringLiteral("年");
+  } else {
+    years << (kind == 2 ? QStringLiteral("職員") : QStringLiteral("一般"));
+  }
+  const QStringList common{QStringLiteral("累計"), QStringLiteral("貸残"), QStringLiteral("分類")};
+  for (QTableWidget* grid : {SGtkKozin, SGtkKozin2}) {
+    const QStringList row = QStringList{QString()} + common + years;
+    for (int c = 0; c < grid->columnCount(); ++c) Set(grid, 0, c, row.value(c));
+  }
+  const QStringList all = QStringList{QStringLiteral("番号"), QStringLiteral("　　　利用者")} + common + years;
+  for (int c = 0; c < SGtkAll->columnCount(); ++c) Set(SGtkAll, 0, c, all.value(c));
+}
+
 void TKtoukeiDialog::CBkuserClick() {
   groupIndex = CBkuser->currentIndex();
   if (groupIndex < 0 || groupIndex >= program_.school.groups.size()) return;
@@ -758,6 +773,7 @@ void TKtoukeiDialog::CBkuserClick() {
   Clear(SGtkAll, 1, 0);
   Euserinfo->clear();
   LBuserlist->clear();
+  SetUserGridHeaders(g.kind);
   const QString number = program_.school.schoolNumber;
   const QString prefix = QString::number(g.kind) + number + (g.kind == 1 ? g.folder.mid(1, 2) : QStringLiteral("00"));
   const QString folder = QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + g.folder + QLatin1Char('\\');

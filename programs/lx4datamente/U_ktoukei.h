@@ -54,6 +54,7 @@ class TKtoukeiDialog : public QDialog {
   void UserLink(int link);   // LclosePtkk, LopenPtkk, LsgalUp, LsgalDwn, LlbuUp, LlbuDwn
   // Per-user statistics.
   void CBkuserClick();
+  void SetUserGridHeaders(int kind);
   void SelectUser(const QString& entry);
   void BserchHuseiClick();
   void BchktkClick();

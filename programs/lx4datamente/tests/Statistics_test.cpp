@@ -389,6 +389,14 @@ TEST_F(StatisticsTest, DialogYearChoiceBackupsAndSaves) {
   ui::testing::Choose(d.CBkuser, 2);
   ASSERT_EQ(d.LBuserlist->count(), 1);
   EXPECT_EQ(d.LBuserlist->item(0)->text(), "1123240005/1年2組3席/山田");
+  // The heading rows of the user grids, with the pupils' grades.
+  const auto heading = [](const QTableWidget* grid, int c) { return grid->item(0, c) ? grid->item(0, c)->text() : QString(); };
+  EXPECT_EQ(heading(d.SGtkAll, 0), "番号");
+  EXPECT_EQ(heading(d.SGtkAll, 1), "　　　利用者");
+  EXPECT_EQ(heading(d.SGtkAll, 5), "1年");
+  EXPECT_EQ(heading(d.SGtkKozin, 1), "累計");
+  EXPECT_EQ(heading(d.SGtkKozin, 4), "1年");
+  EXPECT_EQ(heading(d.SGtkKozin2, 5), "2年");
   QPushButton* recount = d.findChild<QPushButton*>("Bchktk");
   ui::testing::Retype(d.Euserinfo, "1123240006/1年2組3席/山田");
   Press(recount);

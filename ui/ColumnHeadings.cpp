@@ -72,6 +72,16 @@ void ColumnHeadings::Relayout() {
   }
 }
 
+void ColumnHeadings::FitColumnsToHeadings() {
+  if (!grid_) return;
+  for (const Heading& x : headings_) {
+    if (!x.widget) continue;
+    const int needed = std::max(x.widget->sizeHint().width(), TextRoom(x.widget, TextOf(x.widget)));
+    if (grid_->columnWidth(x.column) < needed) grid_->setColumnWidth(x.column, needed);
+  }
+  Relayout();
+}
+
 bool ColumnHeadings::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show)
     Relayout();

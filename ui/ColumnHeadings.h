@@ -28,6 +28,9 @@ class ColumnHeadings : public QWidget {
   void Add(QWidget* heading, int column);
   // Places the headings again (done by itself on every change of the grid's geometry).
   void Relayout();
+  // Widens each column that is narrower than its heading's text to that text (after a rescale to design
+  // widths meant for a smaller font), so that no heading is cut.
+  void FitColumnsToHeadings();
   // Where each shown heading stands against its column.
   QList<HeadingPlacement> Placements() const;
   QSize sizeHint() const override;

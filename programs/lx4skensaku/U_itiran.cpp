@@ -60,7 +60,8 @@ TItiranDialog::TItiranDialog(CSkensaku& program, TSyousaiDialog* syousai, QWidge
   const int widths[] = {53, 53, 227, 173, 114, 57, 62, 77, 32, 32, 89, 86, 32, 32, 32};
   for (int c = 0; c < search::kItiranColumns; ++c) SGitiran->setColumnWidth(c, widths[c]);
   // The headings stand over their columns; a click sorts by the column.
-  auto* headings = new ui::ColumnHeadings(SGitiran, this);
+  headings_ = new ui::ColumnHeadings(SGitiran, this);
+  auto* headings = headings_;
   const QStringList captions = {QStringLiteral("番号："),     QStringLiteral("登録番号："), QStringLiteral("書　　名："),
                                 QStringLiteral("シリーズ："), QStringLiteral("著者："),     QStringLiteral("分類番号："),
                                 QStringLiteral("出版年："),   QStringLiteral("受入年月日：")};
@@ -124,6 +125,7 @@ void TItiranDialog::SetRows(const QList<QStringList>& rows) {
 void TItiranDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
   static const QList<int> kScaledWidths = {53, 55, 227, 173, 114, 57, 62, 72, 32, 32, 32, 32};
   ui::RescaleGrid(SGitiran, QSize(845, 441), kScaledWidths, 20, horizontal, vertical);
+  headings_->FitColumnsToHeadings();
 }
 
 QList<QStringList> TItiranDialog::Rows() const {

@@ -18,6 +18,7 @@ class QTableWidget;
 
 class QHBoxLayout;
 namespace lx::ui {
+class ColumnHeadings;
 class GestureArea;
 }
 
@@ -57,6 +58,7 @@ class TItiranDialog : public QDialog {
   QLabel* Lkeyword = nullptr;
   QLabel* Lhitnum = nullptr;
   QTableWidget* SGitiran = nullptr;
+  ui::ColumnHeadings* headings_ = nullptr;  // the captions over SGitiran
   QRadioButton* RBas = nullptr;
   QRadioButton* RBds = nullptr;
   QPushButton* Bfile = nullptr;

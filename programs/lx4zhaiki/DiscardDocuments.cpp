@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QFile>
+
 #include "HaikiEngine.h"
 #include "HaikiYotei.h"
 #include "platform/Files.h"
@@ -84,7 +86,11 @@ int BuildDiscardDocuments(const DocumentInput& in, bool print, Documents& out, Q
 int WriteDiscardDocuments(const DocumentInput& in, int mode, const QString& outputPath, QString* badEntry) {
   Documents docs;
   const int rc = BuildDiscardDocuments(in, mode == 1, docs, badEntry);
+  if (rc == -4) return rc;
+  // The print data of an earlier print never outlive an output.
+  QFile::remove(platform::MapPath(kDocListPath));
   if (rc != 0) return rc;
+  QFile::remove(platform::MapPath(kDocSummaryPath));
   if (mode == 1) {
     platform::MakeFolders(platform::MapPath(QStringLiteral("C:\\LX4FPTMP")));
     if (platform::SaveTextLines(platform::MapPath(kDocListPath), docs.list) != 0) return -2;

@@ -38,7 +38,8 @@ struct Documents {
 int BuildDiscardDocuments(const DocumentInput& in, bool print, Documents& out, QString* badEntry = nullptr);
 
 // WriteDiscardDocuments: mode 1 the two print data files, mode 0 the file `outputPath` (native). Each file is
-// written whole through a new file renamed over the old one. 0 written; -1 the list holds no item; -2 the
+// written whole through a new file renamed over the old one; the old print data go first in both modes (the
+// list's also when the list holds no item). 0 written; -1 the list holds no item; -2 the
 // list print data not written; -3 the summary print data or the output file not written; -4 as above.
 int WriteDiscardDocuments(const DocumentInput& in, int mode, const QString& outputPath, QString* badEntry = nullptr);
 

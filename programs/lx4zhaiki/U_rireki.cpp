@@ -195,7 +195,7 @@ int TRirekiDialog::LoadHaikiRireki(int kind, int cls, int himoku, int reason, in
     }
   }
   if (ListHaikiRireki(f, listing_) != 0) return -1;
-  // The grid holds 9,999 rows: the list stops there and says so. A tidy-up still keeps every record it does
+  // The grid holds 9,999 rows: the list stops there and says so once its last row is filled. A tidy-up still keeps every record it does
   // not leave out, shown or not.
   shown_ = static_cast<int>(std::min<qsizetype>(listing_.rows.size(), kRirekiRows));
   SGrireki->setRowCount(shown_);
@@ -205,7 +205,7 @@ int TRirekiDialog::LoadHaikiRireki(int kind, int cls, int himoku, int reason, in
                              row.year, row.cls, row.himoku, row.accept, row.isbn, row.reason, row.process, row.date};
     for (int c = 0; c < 14; ++c) SetCell(SGrireki, r, c, cells[c]);
   }
-  if (listing_.rows.size() > kRirekiRows) ui::ShowMessage(this, kOverflow);
+  if (listing_.rows.size() >= kRirekiRows) ui::ShowMessage(this, kOverflow);
   const QString n = QString::number(shown_);
   if (!counted_) {
     Lruisekisuu->setText(n);

@@ -53,7 +53,6 @@ void TMainForm::BdatadeleteClick() {
 
 void TMainForm::RBprintClick() {
   CBpre->setEnabled(true);
-  CBpre->setChecked(false);
 }
 
 void TMainForm::RBfileClick() {

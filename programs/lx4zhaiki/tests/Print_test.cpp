@@ -1,7 +1,10 @@
 // The discard documents of a demonstration school, printed and read back from their PDF pages.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "DiscardDocuments.h"
+#include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "tools/demo/DemoSchool.h"
 #include "ui/PdfText.h"
@@ -44,6 +47,30 @@ TEST(HaikiPrint, TheSummaryThenTheListOfEveryItem) {
   for (const QString& page : pages.mid(1))
     EXPECT_TRUE(ui::Squeezed(page).contains("番号登録番号原簿番号書名分類費目受入年月日")) << page.toStdString();
   EXPECT_TRUE(script.boxes().isEmpty());
+}
+
+
+// A file output leaves no print data of an earlier print behind, and an empty list still takes the old list's.
+TEST(HaikiPrint, OutputTakesAwayThePrintDataOfAnEarlierPrint) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), demo::SmallDemo(10, 1, 0)), QString());
+  DocumentInput in;
+  in.entries << "1" << "2";
+  in.himokuChoices = {"0:費目不明", "1:図書費"};
+  in.todayText = "2026.12.28";
+  const auto printData = [] {
+    return QFileInfo::exists(platform::MapPath(kDocListPath)) || QFileInfo::exists(platform::MapPath(kDocSummaryPath));
+  };
+  ASSERT_EQ(WriteDiscardDocuments(in, 1, QString()), 0);
+  ASSERT_TRUE(printData());
+  const QString out = roots.base() + "/haiki.csv";
+  ASSERT_EQ(WriteDiscardDocuments(in, 0, out), 0);
+  EXPECT_TRUE(QFileInfo::exists(out));
+  EXPECT_FALSE(printData());
+  ASSERT_EQ(WriteDiscardDocuments(in, 1, QString()), 0);
+  EXPECT_EQ(WriteDiscardDocuments(DocumentInput{}, 1, QString()), -1);
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(kDocListPath)));
 }
 
 }  // namespace

@@ -272,6 +272,25 @@ TEST(ReportDialogs, TheHistoryStopsAt9999RowsAndTheTidyUpKeepsTheRest) {
   EXPECT_EQ(Read(HaikiHozonPath()).size(), 10000 * kHozonRecordSize);
 }
 
+// Filling the last row of the grid says so, also when no record would have followed.
+TEST(ReportDialogs, TheHistoryFillingItsLastRowSaysSo) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  Put("C:\\LX4LENV\\ltanmatu.txt", "0,1\r\n49,1\r\n");
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "3,3,5\r\n7,1\r\n9,1\r\n");
+  Put("C:\\LX4LENV\\lx4zhaiki", "x\r\n");
+  LockedSession();
+  QStringList texts;
+  for (int i = 1; i <= 9999; ++i) texts << Text(i, "2016/04/01");
+  Put(HaikiHozonPath(), Archive(texts));
+  CZhaiki program;
+  TMainForm form(program);
+  TRirekiDialog& h = *form.RirekiDialog;
+  h.FormActivate();
+  EXPECT_EQ(h.SGrireki->rowCount(), 9999);
+  EXPECT_EQ(script.boxTexts(), QStringList{"データがオーバーフロウしました。\n絞り込んで、表示して下さい。"});
+}
+
 TEST(ZhaikiStart, TerminalCode49IsAnOnOffFlag) {
   for (const auto& [value, flag] : {std::pair{"0", 0}, std::pair{"1", 1}, std::pair{"2", 0}}) {
     platform::TestRoots roots;

@@ -187,10 +187,9 @@ int ConvertOldFile(const QString& nativePath, OldReader reader, QStringList& ent
 
 QString ConvertFailedText(const QString& nativePath, int result) {
   switch (result) {
-    case kConvertTooShort: return nativePath + QStringLiteral(" には、インポートできるデータがありません！");
     case kConvertDamaged: return nativePath + QStringLiteral(" は、環境データのファイルではありません！");
     case kConvertTooLarge: return nativePath + QStringLiteral(" は大きすぎます！（16MBまで）\n環境データのファイルではありません。");
-    default: return nativePath + QStringLiteral(" を読み込めませんでした！");
+    default: return QString();  // a missing, unreadable or too short file lists nothing, without a word
   }
 }
 

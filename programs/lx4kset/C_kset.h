@@ -70,7 +70,7 @@ int ConvertOldBookshops(const QByteArray& bytes, QStringList& entries);
 int ConvertOldLines(const QByteArray& bytes, QStringList& entries);
 // Reads the file at a native path and converts it.
 int ConvertOldFile(const QString& nativePath, OldReader reader, QStringList& entries);
-// The message for a conversion that failed, naming the file.
+// The message for a file that is no settings file (damaged, too large), naming it; empty for the others.
 QString ConvertFailedText(const QString& nativePath, int result);
 
 // The import: the table replaced whole under its lock (frame::ReplaceCodeTable). The message for its

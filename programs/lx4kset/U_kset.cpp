@@ -212,8 +212,9 @@ void TMainForm::BmiselxiClick(const OldImport& import) {
   QStringList entries;
   const int rc = ConvertOldFile(choice.path, import.reader, entries);
   if (rc != 0) {
-    // A file that cannot be converted is named; nothing is offered for import.
-    ui::ShowMessage(this, ConvertFailedText(choice.path, rc));
+    // Nothing is offered for import; a file that is no settings file at all is named.
+    const QString text = ConvertFailedText(choice.path, rc);
+    if (!text.isEmpty()) ui::ShowMessage(this, text);
     return;
   }
   LBlxidata->addItems(entries);

@@ -179,24 +179,24 @@ TEST_F(KsetTest, OlderLineFilesAndTheFilesThatCannotBeImported) {
   EXPECT_EQ(Listed(), (QStringList{"1,1年1組,", "2,1年2組,",
                                    QStringLiteral("3,ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸ,"),
                                    QStringLiteral("4,Ｙ1234567890,")}));
-  // Then a file that cannot be read under another button: it is reported by name, nothing is offered,
-  // and the table of the earlier conversion is not touched by a later press.
+  // Then a file that cannot be read under another button: nothing is offered, without a word, and the
+  // table of the earlier conversion is not touched by a later press.
   script.Clear();
   const QString missing = roots.base() + QStringLiteral("/OLDBASEGYOLXI/Tana.lxi");
   Choose("Btanalxi", missing);
-  EXPECT_EQ(Boxes(), QStringList{missing + QStringLiteral(" を読み込めませんでした！")});
+  EXPECT_TRUE(Boxes().isEmpty());
   EXPECT_TRUE(Listed().isEmpty());
   EXPECT_FALSE(form->Bsavelxi->isEnabled());
   form->BsavelxiClick();  // disabled, so no hand presses it: its own guard after a failed conversion
   EXPECT_EQ(Read(kKumi), Crlf({"1,旧の組,"}));
-  // A damaged file (binary) and one that holds only its header are reported the same way.
+  // A damaged file (binary) is named; one that holds only its header lists nothing, without a word.
   script.Clear();
   const QString damaged = Old("Betti.lxi", QByteArray("\x01\x00\x02\x00header\r\n", 12));
   Choose("Bbetulxi", damaged);
   const QString header = Old("Kyouka.lxi", platform::ToCp932(QStringLiteral("教科\r\n")));
   Choose("Bkyoukalxi", header);
-  EXPECT_EQ(Boxes(), (QStringList{damaged + QStringLiteral(" は、環境データのファイルではありません！"),
-                                  header + QStringLiteral(" には、インポートできるデータがありません！")}));
+  EXPECT_EQ(Boxes(), QStringList{damaged + QStringLiteral(" は、環境データのファイルではありません！")});
+  EXPECT_TRUE(Listed().isEmpty());
   EXPECT_FALSE(form->Bsavelxi->isEnabled());
   // A file of header and blank lines only converts to no entries, and importing them empties the table.
   Choose("Bkumilxi", Old("Kumi2.lxi", QByteArray("KUMI\r\n\r\n   \r\n")));

@@ -570,11 +570,14 @@ void TMainForm::NumeralClick(int n) {
       break;
     case 5: case 6: case 7: case 8: MemoDialog->OpenMemo(n - 4); break;
     case 9: case 10: case 11:
-      // The alarm dialogs stand in the middle of the screen, not over the clock.
+      // The alarm dialogs and the help dialog stand in the middle of the screen, not over the clock.
       ui::CenterOnScreen(AlarmDialogs[n - 8]);
       AlarmDialogs[n - 8]->exec();
       break;
-    case 12: HelpDialog->exec(); break;
+    case 12:
+      ui::CenterOnScreen(HelpDialog);
+      HelpDialog->exec();
+      break;
     default: break;
   }
 }

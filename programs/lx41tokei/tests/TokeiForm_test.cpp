@@ -352,7 +352,9 @@ TEST_F(TokeiFormTest, ShortSettingsFileAndTheSettingsDialog) {
   Create();
   EXPECT_EQ(program->settings.face, QColor(Qt::white));
   THelpDialog* help = form->HelpDialog;
+  form->move(0, 0);  // the dialog stands in the middle of the screen, not over the clock
   InDialog(help, [this] { Click(form->L[12]); }, [&] {
+    EXPECT_LE((help->frameGeometry().center() - ui::WorkArea().center()).manhattanLength(), 8);
     script.PushPath("#123456");  // the colour the dialog answers
     Click(Child(help, "Bcolzisin"));
     EXPECT_EQ(program->settings.hourHand, QColor(0x12, 0x34, 0x56));

@@ -13,7 +13,7 @@
 //
 // Locks of writers that died: every holder refreshes line 4 of a lock it keeps every two seconds (a dialog
 // waiting for the operator through HaitaLockKeeper, long work through HaitaLockRefresher), so a lock whose
-// file has not changed for ten seconds, measured on the taker's own clock from when it first read the file
+// file has not changed for kShortLockSeconds, measured on the taker's own clock from when it first read the file
 // (the PCs' clocks may differ), or one whose holder ran on this PC and no longer runs, is taken over, and the
 // operation log names the old holder (kind 1, "排他ファイル引継ぎ"). A lock file to be cleared (empty, or taken
 // over) is renamed to a private name first, which only one taker can do, and put back when it turns out to
@@ -52,8 +52,10 @@ enum LockLevel {
   kLockFull = 3,        // also the collection files and the record being edited
 };
 
-// A lock whose file has not changed for this long (on the taker's clock) is taken over.
-inline constexpr int kShortLockSeconds = 10;
+// A lock whose file has not changed for this long (on the taker's clock) is taken over. It stays at two
+// minutes while a commit that holds some of its locks and waits for the next (up to the lock wait, 30 s)
+// does not refresh the ones it holds.
+inline constexpr int kShortLockSeconds = 120;
 // How often a holder refreshes a lock it keeps.
 inline constexpr int kLockRefreshMs = 2000;
 

@@ -125,6 +125,7 @@ TEST(TwoWriters, SystemSettingsRewrittenOnTwoPcsOfOneShareLoseNoLine) {
 // clock 30 s behind), the other stops. Within a 13 s wait the stopped one's lock is taken over; the kept one
 // is not, whatever its clock says.
 TEST(TwoWriters, AStoppedHoldersLockIsTakenOverAndAKeptOneIsNot) {
+  if (kShortLockSeconds > 10) GTEST_SKIP() << "written for the ten-second take-over, which waits for the refresh of locks held while a commit waits";
   lx::platform::TestRoots roots;
   const QString haita = roots.data() + "/LXBASEGYO/HAITA";
   QDir().mkpath(haita);

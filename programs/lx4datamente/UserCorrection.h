@@ -4,8 +4,8 @@
 //
 // A save writes only the operator's change from the record as read (store::lending::CommitUserkasiChanges,
 // under the folder's lock): loans a counter counts meanwhile stay, items out among them. The record is read
-// again for each recount, under the locks a lend writes the record and the history under, so that the loans
-// the recount finds in the history and the record it is compared with are of one moment.
+// again for each recount, so that the loans the recount finds in the history and the record it is compared
+// with are close to one moment.
 #include <QString>
 
 #include "frame/Session.h"
@@ -20,8 +20,7 @@ class UserCorrection {
   int Select(const QString& folder, int userNumber);
   int userNumber() const { return number_; }
   // Reads the record again and recounts `userId`'s loans from the history of the school years from the ID's
-  // first one to `currentYear` (RecountUserLoans), both under the summary's and the history's locks (a save
-  // after a recount whose locks were refused writes nothing and gives -999).
+  // first one to `currentYear` (RecountUserLoans).
   void Recount(frame::Session& session, const QString& userId, int currentYear, int grades);
   // The adjusted record of the stored one and the recount (MakeAdjustedUserRecord: both are cleaned).
   void Adjust(int columns, bool larger);
@@ -36,7 +35,6 @@ class UserCorrection {
  private:
   QString folder_;
   int number_ = 0;
-  bool recounted_ = true;  // the last recount read the record and the history under their locks
   store::lending::UserkasiRecord loaded_, stored_, recount_, adjusted_;
 };
 

@@ -168,6 +168,8 @@ TEST_F(Duplicates, RepairWritesEveryFileAndLosesARegistrationOfElsewhere) {
   EXPECT_EQ(units, "0000/0003,$v1001,$u20260401,$$\r\n");
   ASSERT_EQ(store::ReadBsyosiRecord(0, 4, units), 0);
   EXPECT_EQ(units, "0000/0004,$v8,$T1ぐりとぐら,$$\r\n");  // the other terminal's record is intact
+  // The moved number gets only the new place: it keeps its own state (withdrawn) and web level, not those of
+  // the row's own number 2, whose slot it would otherwise take whole.
   store::ZentorySlot moved, kept;
   ASSERT_EQ(store::ReadZentorySlot(1001, moved), 1);
   EXPECT_EQ(QList<int>({moved.placeFile, moved.placeRecord, moved.state, moved.webLevel}), QList<int>({0, 3, 2, 20}));

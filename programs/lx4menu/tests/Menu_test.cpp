@@ -227,6 +227,20 @@ TEST_F(MenuTest, StartMergesTheWebListAndWritesTheComparisonCopy) {
   EXPECT_EQ(f->grid().At(1, 6), u"必要");
 }
 
+// A list head naming a download place the program does not know (index 7) ends the run once, before any
+// address is opened: one message for all the chosen rows, which stay to be done.
+TEST_F(MenuTest, AnUnknownDownloadPlaceEndsTheRunOnce) {
+  webBody.replace("2016/12/01,2", "2016/12/01,7");
+  auto f = OpenShown();
+  ASSERT_EQ(f->grid().downloadIndex, 7);
+  Click(f->Lselall);
+  Click(f->Bupdate);
+  EXPECT_TRUE(opened.isEmpty());
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes().back().text, u"ダウンロード先を決められません（配布先の番号が正しくありません）。");
+  EXPECT_EQ(f->grid().At(1, 6), u"必要");
+}
+
 TEST_F(MenuTest, ErrorPageAndTimeOutLeaveTheLocalListAlone) {
   status = 500;
   auto f = OpenShown();

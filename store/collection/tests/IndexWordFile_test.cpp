@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "platform/TestRoots.h"
 #include "platform/WriterFiles.h"
@@ -193,20 +194,23 @@ TEST(IndexWordFile, AnAppendAfterADeadWriterNeverJoinsItsCutLine) {
     QByteArray lockLeft;  // the lock file a dead writer left; QByteArray() for none
     lx::index::IndexWrite mode;
     QByteArray file, neighbour;  // 101\78\44 and 101\78\45 afterwards
+    bool seenEarlier = false;    // the writer found the lock held and unchanged once before, long enough ago
   } cases[] = {
       {"own run gone", 3, "1\r\n" + host + "\r\n1073741823\r\n2026/12/21 10:00:00\r\n", lx::index::IndexWrite::NewNumber,
        whole + added, whole},
+      // Another PC's lock is old only once it has stood unchanged on this PC's clock, whatever its line 4 says.
       {"other terminal gone", 2, "7\r\nPC7\r\n1\r\n2026/12/21 09:50:00\r\n", lx::index::IndexWrite::NewNumber,
-       whole + added, whole},
+       whole + added, whole, true},
       {"own, holder unknown", 3, "1\r\n", lx::index::IndexWrite::NewNumber, cut + "\r\n" + added, cut},
       {"no lock mode", 1, QByteArray(), lx::index::IndexWrite::NewNumber, cut + "\r\n" + added, cut},
       {"merge reads the end", 3, QByteArray(), lx::index::IndexWrite::Merge, cut + "\r\n" + added, cut},
   };
-  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  const QDateTime start(QDate(2026, 12, 21), QTime(10, 0));
   IndexFileKey key;
   lx::index::IndexFileKeyOf(u"日本", &key);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    lx::platform::SetTestClock(start);
     lx::platform::TestRoots roots;
     QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
     lx::frame::Session session;
@@ -218,6 +222,14 @@ TEST(IndexWordFile, AnAppendAfterADeadWriterNeverJoinsItsCutLine) {
     WriteBytes(file, cut);
     WriteBytes(neighbour, cut);
     if (!c.lockLeft.isNull()) WriteBytes(roots.data() + QStringLiteral("/LXBASEGYO/HAITA/index10178_H.txt"), c.lockLeft);
+    if (c.seenEarlier) {
+      session.lockWait = 0;
+      EXPECT_EQ(lx::index::WriteIndexFileWordsLocked(session, key, QStringLiteral("6"), {QStringLiteral("日本")}, c.mode),
+                lx::index::kIndexLockRefused);
+      EXPECT_EQ(ReadBytes(file), cut);
+      lx::platform::SetTestClock(start.addSecs(lx::frame::kShortLockSeconds + 1));
+      session.lockWait = 1;
+    }
     EXPECT_EQ(lx::index::WriteIndexFileWordsLocked(session, key, QStringLiteral("6"), {QStringLiteral("日本")}, c.mode), 0);
     EXPECT_EQ(ReadBytes(file), c.file);
     EXPECT_EQ(ReadBytes(neighbour), c.neighbour);

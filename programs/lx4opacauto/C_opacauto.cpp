@@ -284,10 +284,10 @@ ColumnMapping BuildColumnMapping(const std::array<int, 50>& rowItems) {
   return m;
 }
 
-int SaveColumnMapping(const std::array<int, 50>& rowItems) {
+int SaveColumnMapping(const std::array<int, 50>& rowItems, int shownRows) {
   const QStringList texts = RecordItemTexts();
   QStringList lines;
-  for (int r = 0; r < 50; ++r)
+  for (int r = 0; r < std::min(shownRows, 50); ++r)
     if (rowItems[r] >= 1 && rowItems[r] <= 45)
       lines.append(QStringLiteral("%1,%2,%3").arg(rowItems[r]).arg(texts[rowItems[r] - 1]).arg(r));
   platform::MakeFolders(platform::MapPath(QStringLiteral("C:\\LX4LENV")));

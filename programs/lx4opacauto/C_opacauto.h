@@ -53,8 +53,9 @@ struct ColumnMapping {
   int registration = 0, isbn = 0, jan = 0, title = 0;
 };
 ColumnMapping BuildColumnMapping(const std::array<int, 50>& rowItems);
-// The mapping file: one line per assigned row. 0 saved / loaded; -1 not written / missing.
-int SaveColumnMapping(const std::array<int, 50>& rowItems);
+// The mapping file: one line per assigned row, for the rows above `shownRows` (the first row the sample line
+// left without a field ends the saved rows). 0 saved / loaded; -1 not written / missing.
+int SaveColumnMapping(const std::array<int, 50>& rowItems, int shownRows = 50);
 int LoadColumnMapping(std::array<int, 50>& rowItems);
 
 // Data-source rules: OPAC rule 0 "すべてOPACからデータ取得", 1 text first then OPAC, 2 OPAC only for lines without

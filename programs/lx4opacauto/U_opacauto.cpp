@@ -424,8 +424,10 @@ void TMainForm::LBdatakoumokuClick(int item) {
 }
 
 void TMainForm::BcsvsaveClick() {
-  ui::ShowMessage(this, SaveColumnMapping(rowItems_) == 0 ? QStringLiteral("設定を保存しました。")
-                                                          : QStringLiteral("保存できませんでした！"));
+  int shown = 0;
+  while (shown < 50 && SGcsvdata->item(shown, 0) && !SGcsvdata->item(shown, 0)->text().isEmpty()) ++shown;
+  ui::ShowMessage(this, SaveColumnMapping(rowItems_, shown) == 0 ? QStringLiteral("設定を保存しました。")
+                                                                 : QStringLiteral("保存できませんでした！"));
 }
 
 void TMainForm::BcsvloadClick() {

@@ -211,8 +211,12 @@ TEST_F(OpacautoTest, MappedLinesOverwriteRefusalAndTheErrorLimit) {
   rows[2] = 2;   // タイトル
   rows[3] = 7;   // 著者
   rows[4] = 25;  // 分類番号
-  ASSERT_EQ(SaveColumnMapping(rows), 0);
+  // Rows below the fields the sample line shows are not saved.
+  ASSERT_EQ(SaveColumnMapping(rows, 3), 0);
   std::array<int, 50> loaded{};
+  ASSERT_EQ(LoadColumnMapping(loaded), 0);
+  EXPECT_EQ(loaded, (std::array<int, 50>{1, 21, 2}));
+  ASSERT_EQ(SaveColumnMapping(rows), 0);
   ASSERT_EQ(LoadColumnMapping(loaded), 0);
   EXPECT_EQ(loaded, rows);
   OpacautoRun run;

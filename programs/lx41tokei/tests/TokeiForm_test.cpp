@@ -197,6 +197,7 @@ TEST_F(TokeiFormTest, AlarmDialogSavesOnlyWhenBothFilesAreWritten) {
     Click(Child(d, "Btouroku"));
     EXPECT_EQ(BoxTexts(), QStringList{"保存しました。"});
     EXPECT_EQ(form->L[9]->toolTip(), "アラーム１設定あり//2016/8/6 9:30:0");
+    // With the alarm file not writable the save is no success, though the settings file was written.
     QFile::remove(platform::MapPath(kAlarmPath));
     QDir().mkpath(platform::MapPath(kAlarmPath));
     Click(Child(d, "Btouroku"));
@@ -329,6 +330,8 @@ TEST_F(TokeiFormTest, StopwatchStartedDuringTheOpeningSweepKeepsCounting) {
   EXPECT_EQ(form->Lmin->text() + form->Lsec->text(), stopped);
 }
 
+// The power-off is asked of the system as a plain request that the system may refuse, never forced, so that
+// other programs may still save; a refusal shows "Error ExitWindowEx" with the system's reason.
 TEST_F(TokeiFormTest, MonitorClosesWindowsAndAsksForAPlainPowerOff) {
   // A shutdown asked for while the clock was not running is dropped at start.
   frame::Session monitor;

@@ -41,6 +41,7 @@ TEST(SyosiChecks, EachFaultGivesItsLine) {
   EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEDAT\\ZENTORY\\Zentory2")));
 }
 
+// A check only reads: a missing place file reads as all zeros and is not created (only a repair creates it).
 TEST(SyosiChecks, MissingEntryAndPlaceFilesAreReadNotCreated) {
   platform::TestRoots roots;
   test::Put("\\LXBASEDAT\\ZBDATA\\BSYOSI3", test::RecordFile(4096, {{0, "0003/0000,$v7,$T1本,$$"},

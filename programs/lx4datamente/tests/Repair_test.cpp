@@ -176,6 +176,8 @@ TEST_F(RepairTest, AFailedBackupStopsTheRunWithNothingChanged) {
   EXPECT_FALSE(QDir(platform::MapPath("\\LXBASEGYO\\LXLGS")).exists());
 }
 
+// The entry state is read from the holding record's text as the collection store reads it: ",$U1" withdrawn,
+// ",$U2" missing, ",$U9" destroyed, anything else registered.
 TEST(ZentoryState, FromTheHoldingRecord) {
   EXPECT_EQ(ZentoryStateFromRecord(",$v1,$U9,$$"), store::kStateDestroyed);
   EXPECT_EQ(ZentoryStateFromRecord(",$v1,$U2,$$"), store::kStateMissing);

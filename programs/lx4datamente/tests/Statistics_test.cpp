@@ -399,6 +399,7 @@ TEST_F(StatisticsTest, DialogYearChoiceBackupsAndSaves) {
   EXPECT_EQ(heading(d.SGtkKozin, 1), "累計");
   EXPECT_EQ(heading(d.SGtkKozin, 4), "1年");
   EXPECT_EQ(heading(d.SGtkKozin2, 5), "2年");
+  // An ID typed before the slash that is not the selected user's is refused, not recounted for another user.
   QPushButton* recount = d.findChild<QPushButton*>("Bchktk");
   ui::testing::Retype(d.Euserinfo, "1123240006/1年2組3席/山田");
   Press(recount);

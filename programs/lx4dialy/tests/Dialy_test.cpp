@@ -150,6 +150,8 @@ TEST_F(DialyTest, SystemSettingsReadAndRecord15) {
   EXPECT_EQ(Read(kSysenv), Crlf(want));
 }
 
+// Adding and deleting re-read the phrase list under its lock and show the file's list as written, so a phrase
+// another terminal added meanwhile is kept.
 TEST_F(DialyTest, PhraseListAddAndDeleteKeepOtherTerminalsPhrases) {
   EXPECT_EQ(LoadPhraseList().size(), 8);
   EXPECT_TRUE(IsPhraseSeparator(BuiltInPhrases()[2]));

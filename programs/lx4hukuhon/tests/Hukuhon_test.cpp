@@ -91,6 +91,8 @@ TEST_F(HukuhonEditor, ShowsAGroupAndSavesItUnchanged) {
             QStringList({"0,12", "1,4834000222", "2,", "3,はらぺこ あおむし", "4,E"}));
 }
 
+// A save writes only the window's edits into the group file as it is now, under its lock, and the head's lend
+// marks follow the file's copy lines, not the window's older choice.
 TEST_F(HukuhonEditor, ASaveBesideACounterLendKeepsTheLendFlag) {
   TMainForm& f = Open();
   QStringList items;

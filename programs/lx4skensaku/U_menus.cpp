@@ -124,7 +124,7 @@ void TMainForm::BuildSettingsMenu(QMenu* n4) {
     QAction* a = Item(menu, QString::fromUtf8(caption), name);
     a->setCheckable(true);
     switchItems_.insert(static_cast<int>(which), a);
-    connect(a, &QAction::triggered, this, [this, which](bool on) { SwitchClick(which, on); });
+    connect(a, &QAction::triggered, this, [this, which](bool on) { MenuSwitchClick(which, on); });
     return a;
   };
   n29->addSeparator();

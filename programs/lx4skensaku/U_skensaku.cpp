@@ -515,6 +515,8 @@ void TMainForm::SyncOptionControls() {
     const SwitchCell c = CellOfSwitch(which);
     if (!c.onCaption.isEmpty()) it.value()->setText(on ? c.onCaption : c.offCaption);
   }
+  const bool wordSplit = SearchSwitchOn(program_, SearchSwitch::WordSplit);
+  SwitchItem(SearchSwitch::WordSplit)->setText(WordSplitCaption(wordSplitItemOver_, wordSplit));
   SwitchItem(SearchSwitch::WordSplit)->setEnabled(o.autoSplit);
   for (QAction* a : maxHitItems) a->setChecked(a->data().toInt() == o.maxHits);
   for (QAction* a : ittidoItems) a->setChecked(a->data().toInt() == o.threshold);
@@ -547,6 +549,28 @@ void TMainForm::SwitchClick(SearchSwitch which, bool on) {
   SetSearchSwitch(program_, which, on);
   SyncOptionControls();
   if (activated_) Ekeyword->setFocus();
+}
+
+void TMainForm::MenuSwitchClick(SearchSwitch which, bool on) {
+  const auto wordSearch = [](bool state) {
+    return state ? QStringLiteral("単語で検索 有効") : QStringLiteral("単語で検索 無効");
+  };
+  const bool wordSplit = SearchSwitchOn(program_, SearchSwitch::WordSplit);
+  if (which == SearchSwitch::AutoSplit && on) wordSplitItemOver_ = {wordSearch(wordSplit), wordSplit};
+  if (which == SearchSwitch::WordSplit) {
+    wordSplitItemOver_ = {};  // the box's own captions go to the item
+    wordSplitBoxOver_ = {wordSearch(on), on};
+  }
+  SwitchClick(which, on);
+}
+
+// `over`'s text while word splitting is still in the state it was written for; otherwise the switch's own
+// caption, and `over` is dropped.
+QString TMainForm::WordSplitCaption(CaptionOver& over, bool on) {
+  if (!over.text.isEmpty() && over.forOn == on) return over.text;
+  over = {};
+  const SwitchCell c = CellOfSwitch(SearchSwitch::WordSplit);
+  return on ? c.onCaption : c.offCaption;
 }
 
 void TMainForm::MaxHitClick(int value) {

@@ -185,6 +185,17 @@ class TMainForm : public QMainWindow {
   void RunAndWait(const QString& file, const QString& argument);
 
   QHash<int, QAction*> switchItems_;
+  // A switch chosen from its menu item: the box follows, and the word-splitting item and box take the
+  // "単語で検索" captions that automatic splitting's and word splitting's items write.
+  void MenuSwitchClick(SearchSwitch which, bool on);
+  // A caption written over word splitting's own one, kept while the switch stays in the state it was written
+  // for.
+  struct CaptionOver {
+    QString text;
+    bool forOn = false;
+  };
+  static QString WordSplitCaption(CaptionOver& over, bool on);
+  CaptionOver wordSplitItemOver_, wordSplitBoxOver_;
   QButtonGroup* years_ = nullptr;
   CSkensaku& program_;
   frame::ProgramFrame* frame_ = nullptr;

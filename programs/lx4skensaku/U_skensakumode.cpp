@@ -60,6 +60,22 @@ QString SwitchExplanation(SearchSwitch w) {
   }
 }
 
+// The check box of a switch on the detail-mode panel.
+const char* SwitchBoxName(SearchSwitch w) {
+  switch (w) {
+    case SearchSwitch::AutoSplit: return "CBauto";
+    case SearchSwitch::WordSplit: return "CBtango";
+    case SearchSwitch::OneCharWords: return "CBmono";
+    case SearchSwitch::HoldingRecords: return "CBzenKobetu";
+    case SearchSwitch::KanaDictionary: return "CBtango_zisyo";
+    case SearchSwitch::CompoundDictionary: return "CBhukugou_zisyo";
+    case SearchSwitch::SingleKanjiDictionary: return "CBtankanji_zisyo";
+    case SearchSwitch::KanaExtension: return "CBkana";
+    case SearchSwitch::Synonyms: break;
+  }
+  return "";
+}
+
 }  // namespace
 
 void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
@@ -99,7 +115,7 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
 
   auto box = [this](SearchSwitch w, const QString& caption, QWidget* parent) {
     auto* b = new QCheckBox(caption, parent);
-    b->setObjectName(QStringLiteral("CBswitch%1").arg(static_cast<int>(w)));
+    b->setObjectName(QLatin1String(SwitchBoxName(w)));
     switchBoxes_.insert(static_cast<int>(w), b);
     connect(b, &QCheckBox::clicked, this, [this, w](bool on) {
       Lsetumei2->setText(SwitchExplanation(w));
@@ -175,6 +191,8 @@ void TMainForm::SyncDetailModePanel() {
     if (!c.onCaption.isEmpty()) it.value()->setText(on ? c.onCaption : c.offCaption);
   }
   const search::SearchOptions& o = program_.options;
+  SwitchBox(SearchSwitch::WordSplit)
+      ->setText(WordSplitCaption(wordSplitBoxOver_, SearchSwitchOn(program_, SearchSwitch::WordSplit)));
   SwitchBox(SearchSwitch::WordSplit)->setEnabled(o.autoSplit);
   for (int i = 0; i < 5; ++i)
     if (kMaxHitValues[i] == o.maxHits) CBmaxhitnum->setCurrentIndex(i);

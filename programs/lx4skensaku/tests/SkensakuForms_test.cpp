@@ -888,6 +888,46 @@ TEST_F(SkensakuTest, DetailModePanelPresetsAndTheFurtherMenuItems) {
 namespace lx::skensaku {
 namespace {
 
+// The word-splitting item and box take the "単語で検索" captions the menu items write; the box's own click
+// gives both their own captions back.
+TEST_F(SkensakuTest, WordSplittingCaptionsFromTheMenuItems) {
+  TMainForm* f = Open();
+  Click(Child(f, "Label17"));
+  auto* box = Child<QCheckBox>(f, "CBtango");
+  QAction* n43 = Child<QAction>(f, "N43");
+  QAction* n44 = Child<QAction>(f, "N44");
+  EXPECT_EQ(box->text(), QStringLiteral("単語区切り 有効"));
+  ChooseMenu(n44);
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_EQ(program_.settings.cell(47, 1), "0");
+  EXPECT_EQ(box->text(), QStringLiteral("単語で検索 無効"));
+  EXPECT_EQ(n44->text(), QStringLiteral("単語区切り 無効"));
+  ChooseMenu(n44);
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_EQ(box->text(), QStringLiteral("単語で検索 有効"));
+  // Automatic splitting off and on again from its item; the word-splitting box keeps its state.
+  ChooseMenu(n43);
+  EXPECT_EQ(n43->text(), QStringLiteral("自動区切り 無効"));
+  EXPECT_FALSE(n44->isEnabled());
+  ChooseMenu(n43);
+  EXPECT_EQ(n43->text(), QStringLiteral("自動区切り 有効"));
+  EXPECT_TRUE(n44->isEnabled());
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_TRUE(n44->isChecked());
+  EXPECT_EQ(n44->text(), QStringLiteral("単語で検索 有効"));
+  Click(box);
+  EXPECT_EQ(box->text(), QStringLiteral("単語区切り 無効"));
+  EXPECT_EQ(n44->text(), QStringLiteral("単語区切り 無効"));
+  ChooseMenu(n43);
+  ChooseMenu(n43);
+  EXPECT_FALSE(n44->isChecked());
+  EXPECT_EQ(n44->text(), QStringLiteral("単語で検索 無効"));
+  EXPECT_EQ(program_.settings.cell(47, 1), "0");
+  // Every switch box carries its own name.
+  for (const char* name : {"CBauto", "CBmono", "CBzenKobetu", "CBtango_zisyo", "CBhukugou_zisyo", "CBtankanji_zisyo", "CBkana"})
+    EXPECT_NE(f->findChild<QCheckBox*>(QLatin1String(name)), nullptr) << name;
+}
+
 TEST_F(SkensakuTest, WebHoldingsTabAndTheBorrowingRequest) {
   platform::test::TestServer server([](const platform::test::SeenRequest& r) {
     if (r.target == "/user/g1_TIIKI.txt")

@@ -181,6 +181,21 @@ TEST_F(BkupFormTest, ARefusedLoginOrAnotherTerminalEndsItBeforeAnything) {
   EXPECT_EQ(Boxes().last(), menus::kMainTerminalOnlyText);
 }
 
+// With the login in force, a deleted terminal or system settings file does not remove the login: the backup
+// asks for it.
+TEST_F(BkupFormTest, ADeletedSettingsFileKeepsTheLogin) {
+  for (const char* file : {"C:\\LX4LENV\\ltanmatu.txt", "\\LXBASEGYO\\LXI\\lsysenv.txt"}) {
+    lx::testing::PutLoginInForce(kBkupCode, 3, QStringLiteral("admin"), QStringLiteral("pw"));
+    QFile::remove(platform::MapPath(QString::fromLatin1(file)));
+    int asked = 0;
+    program.askLogin = [&asked](QString&, QString&) { return ++asked, false; };
+    Create();
+    EXPECT_EQ(asked, 1) << file;
+    EXPECT_FALSE(form->started()) << file;
+    form.reset();
+  }
+}
+
 TEST_F(BkupFormTest, HandOverToTheRestoreKeepsTheLaunchRecordRight) {
   Create();
   const QString record = QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt");

@@ -272,6 +272,25 @@ TEST_F(Duplicates, OnlyTheMainTerminalAndALoggedInUserRepair) {
   EXPECT_TRUE(form.Bsetnewentory->isEnabled());
 }
 
+// A deleted terminal or system settings file does not remove the login in force: it is asked.
+TEST_F(Duplicates, ADeletedSettingsFileKeepsTheLogin) {
+  for (const char* file : {"C:\\LX4LENV\\ltanmatu.txt", "\\LXBASEGYO\\LXI\\lsysenv.txt"}) {
+    Put("C:\\LX4LENV\\ltanmatu.txt", "0,0,0,\r\n20,1,0,\r\n");
+    Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "1,1,0,0,\r\n3,3,5,\r\n");
+    platform::SaveTextLines("\\LXBASEGYO\\LXI\\ninsyou.lxi", {"1,メニュー,0", "105,蔵書統計,3"});
+    platform::SaveTextLines("\\LXBASEGYO\\LXI\\scrt.lxi", {menus::ScrtLine(3, "kanri", "himitsu")});
+    QFile::remove(platform::MapPath(QString::fromLatin1(file)));
+    TMainForm form;
+    Show(form);
+    int asked = 0;
+    form.askLogin = [&](QString&, QString&) { return ++asked, false; };
+    Click(form.BstartChEntory);
+    ClickCell(form.SGentory, 0, 2);
+    EXPECT_EQ(asked, 1) << file;
+    EXPECT_FALSE(form.Bsetnewentory->isEnabled()) << file;
+  }
+}
+
 // A login file lost on the share while the login is in force keeps the repair closed, as the other tools do:
 // no login is asked and nothing is reserved.
 TEST_F(Duplicates, ALostLoginFileKeepsTheRepairClosed) {

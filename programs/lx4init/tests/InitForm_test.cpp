@@ -2,6 +2,7 @@
 // new-arrivals list, the recount, the hand-overs that keep the launch record right, and a refused login.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QListWidget>
@@ -198,6 +199,21 @@ TEST_F(InitFormTest, ARefusedLoginEndsItBeforeAnything) {
   Create();
   EXPECT_FALSE(form->started());
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")).isEmpty());
+}
+
+// With the login in force, a deleted terminal or system settings file does not remove the login: the
+// initialisation asks for it.
+TEST_F(InitFormTest, ADeletedSettingsFileKeepsTheLogin) {
+  for (const char* file : {"C:\\LX4LENV\\ltanmatu.txt", "\\LXBASEGYO\\LXI\\lsysenv.txt"}) {
+    lx::testing::PutLoginInForce(kInitCode, 3, QStringLiteral("admin"), QStringLiteral("pw"));
+    QFile::remove(platform::MapPath(QString::fromLatin1(file)));
+    int asked = 0;
+    program.askLogin = [&asked](QString&, QString&) { return ++asked, false; };
+    Create();
+    EXPECT_EQ(asked, 1) << file;
+    EXPECT_FALSE(form->started()) << file;
+    form.reset();
+  }
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ bool AppendIndexLines(const QString& suiteFolder, QString folder, const QString&
       errno = 0;
       return -1;
     }
-    if (made == 1) fd = ::open(QFile::encodeName(path).constData(), kFlags);  // made meanwhile by another writer
+    if (made == 1) fd = platform::OpenForWrite(path, kFlags);  // made meanwhile by another writer
     return fd;
   };
   // A file its registration opened ahead (platform/FilesAhead.h) is written through that descriptor.

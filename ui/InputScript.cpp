@@ -157,9 +157,9 @@ bool IsFunctionKey(const QString& key) {
 }
 
 // Whether a step can be done now on a desktop: the window of its control is active, and a step that types
-// has the keyboard at its control. A step that never gets there is done when the wait is over (and fails
-// when it types).
-bool DesktopReady(const QString& step) {
+// has the keyboard at its control; headless (`desktop` false): its control is shown. A step that never gets
+// there is done when the wait is over (and fails when it types, or its control is still hidden).
+bool DesktopReady(const QString& step, bool desktop = true) {
   QString command, name, rest;
   Cut(step, command, name, rest);
   static const QStringList acting = {QStringLiteral("focus"), QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("type"),
@@ -169,6 +169,7 @@ bool DesktopReady(const QString& step) {
   if (!acting.contains(command)) return true;
   const QWidget* w = FindControl(name);
   if (!w) return true;
+  if (!desktop) return w->isVisible();  // headless: a control shown a moment later is waited for
   if (!w->isVisible() || !w->window()->isActiveWindow()) return false;
   const bool keys = command == QLatin1String("type") || (command == QLatin1String("key") && !IsFunctionKey(rest));
   return !keys || HasKeyboard(w);
@@ -243,6 +244,12 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
         return;
       }
       runner->readyWaited = 0;
+    } else if (!DesktopReady(step, false) && runner->readyWaited < kReadyLimitMs) {
+      runner->readyWaited += kReadyPollMs;
+      Schedule(runner, kReadyPollMs);
+      return;
+    } else {
+      runner->readyWaited = 0;
     }
     ++runner->next;
     if (step.startsWith(QLatin1String("wait "), Qt::CaseInsensitive)) {
@@ -272,7 +279,8 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
                                               (focus ? focus->objectName() + QLatin1Char(' ') +
                                                            QString::fromLatin1(focus->metaObject()->className())
                                                      : QStringLiteral("no control"))
-                             : rc == -5 ? QStringLiteral("the control lies outside what its window shows")
+                             : rc == -5 ? (OnDesktop() ? QStringLiteral("the control lies outside what its window shows")
+                                                       : QStringLiteral("the control is not shown"))
                                         : QStringLiteral("the control cannot take the step");
       LogShown(QStringLiteral("[input] ") + step, reason, QStringLiteral("-"), false);
     }
@@ -365,6 +373,9 @@ int RunInputStep(const QString& line) {
   if (!known.contains(command)) return -1;
   QWidget* w = FindControl(name);
   if (!w) return -2;
+  // A hand reaches only what is shown, headless as on a desktop: a control of a dialog not open, or of a
+  // hidden panel, is not acted on ("show" and "close" only look or close).
+  if (command != QLatin1String("show") && command != QLatin1String("close") && !w->isVisible()) return -5;
   if (command == QLatin1String("focus")) {
     if (!w->isEnabled() || w->focusPolicy() == Qt::NoFocus) return -3;
     w->setFocus(Qt::MouseFocusReason);

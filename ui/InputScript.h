@@ -66,7 +66,8 @@ inline constexpr int kReadyLimitMs = 6000;  // a loaded machine may map and acti
 // name report of LX_NAME_REPORT as well (NameReport.h).
 void StartInputScript();
 
-// Runs one step now. 0 done, -1 unknown step, -2 no such control, -3 the control cannot take the step.
+// Runs one step now. 0 done, -1 unknown step, -2 no such control, -3 the control cannot take the step, -5 the
+// control is not shown (hidden, or its window is not open) or, on a desktop, cut off by its window.
 int RunInputStep(const QString& line);
 
 // The control of that object name (see above), or nullptr.

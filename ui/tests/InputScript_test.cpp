@@ -98,6 +98,11 @@ TEST(InputScriptTest, StepsDriveTheControlsOfTheShownWindowsAndLogWhatTheyShow) 
   EXPECT_EQ(RunInputStep(QStringLiteral("show Lhitnum")), 0);
   EXPECT_EQ(RunInputStep(QStringLiteral("show LBdata 0")), 0);
   EXPECT_EQ(RunInputStep(QStringLiteral("click Nothing")), -2);
+  // A control that is not shown is not reached, headless as on a desktop.
+  Bkey->hide();
+  EXPECT_EQ(RunInputStep(QStringLiteral("click Bkey8")), -5);
+  EXPECT_EQ(clicks, 2);
+  Bkey->show();
   EXPECT_EQ(RunInputStep(QStringLiteral("juggle Ekey1")), -1);
   QByteArray bytes;
   ASSERT_TRUE(lx::platform::ReadWholeFile(log, bytes));

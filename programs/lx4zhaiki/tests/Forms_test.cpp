@@ -376,7 +376,9 @@ TEST_F(ZhaikiForms, UnattendedBulkDiscardOfAPreparedList) {
   ASSERT_TRUE(QFile::exists(exe));
   QFile input(dir.path() + "/input.txt");
   ASSERT_TRUE(input.open(QIODevice::WriteOnly));
-  input.write("row LBhaikifile 0\nclick BfileOK\nclick Bhaiki\nwait 300\nshow LBselsiryou 0\nclose\n");
+  // As a person goes: the materials step (a material keyed, then its OK) opens the file step with its list.
+  input.write("click PsiryouBar\ntype Estznum 101\nkey Estznum Enter\nclick BsiryouOK\n"
+              "row LBhaikifile 0\nclick BfileOK\nclick Bhaiki\nwait 300\nshow LBselsiryou 0\nclose\n");
   input.close();
   QFile answers(dir.path() + "/answers.txt");
   ASSERT_TRUE(answers.open(QIODevice::WriteOnly));

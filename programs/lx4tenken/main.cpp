@@ -16,6 +16,7 @@
 #include "windows/inventory/TenkenDialog.h"
 #include "ui/InputScript.h"
 #include "ui/MessageBox.h"
+#include "ui/QtTexts.h"
 
 extern const char kLxBuildText[];
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
   lx::platform::SingleInstance instance(QStringLiteral("lx4tenken"));
   if (!instance.held()) return -1;
   QApplication app(argc, argv);
+  // Qt's own texts in Japanese, where the PC has Qt's translations.
+  lx::ui::LoadQtTranslations(app);
   lx::tenken::CheckMedium medium;
   lx::tenken::TTenkenDialog form(medium, true);
   lx::tenken::THelpDialog help(&form);

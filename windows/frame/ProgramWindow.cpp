@@ -31,6 +31,7 @@
 #include "ui/ColumnHeadings.h"
 #include "ui/CutText.h"
 #include "ui/FormEvents.h"
+#include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/QtTexts.h"
 #include "ui/WindowPlace.h"
@@ -60,11 +61,14 @@ void WriteFormReport(const QWidget& form, const QSize& designed, const QString& 
   // the labels of those windows whose text is cut.
   QList<ui::HeadingPlacement> headings;
   QStringList cut;
-  for (const QWidget* w : QApplication::topLevelWidgets()) {
+  QStringList unseen;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
     if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
     headings += ui::HeadingPlacements(w);
     const QString window = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     for (const QString& line : ui::CutLabels(*w)) cut << QStringLiteral("cut\t") + window + QLatin1Char('\t') + line + QLatin1Char('\n');
+    for (const QString& control : ui::UnseenHints(w))
+      unseen << QStringLiteral("unseen\t") + window + QLatin1Char('\t') + control + QLatin1Char('\n');
   }
   for (const ui::HeadingPlacement& h : headings)
     text += QStringLiteral("heading\t%1\t%2\t%3\t%4..%5 over %6..%7\n")
@@ -76,6 +80,7 @@ void WriteFormReport(const QWidget& form, const QSize& designed, const QString& 
                 .arg(h.columnLeft)
                 .arg(h.columnRight);
   text += cut.join(QString());
+  text += unseen.join(QString());
   QFile f(path);
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(text.toUtf8());
 }

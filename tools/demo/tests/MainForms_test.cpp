@@ -1,6 +1,6 @@
 // Every installed program, started as a user starts it on a small demonstration school: its main form opens
 // within a 1280x800 screen, never smaller than it was designed nor than its contents need, the headings over
-// its grids stand over their columns and no label's text is cut; and every interactive control of the windows
+// its grids stand over their columns, no label's text is cut and every hint of its windows is seen; and every interactive control of the windows
 // it makes carries an object name (the name report of ui/NameReport.h), but for the programs still listed in
 // tools/demo/names-pending.txt and tools/demo/cut-pending.txt.
 #include <gtest/gtest.h>
@@ -46,7 +46,8 @@ struct Report {
   QString caption;
   QSize size, designed, minimum;
   QStringList headingsOff;
-  QStringList cut;  // labels whose text is cut
+  QStringList cut;     // labels whose text is cut
+  QStringList unseen;  // controls whose status tip no one sees
   int headings = 0;
 };
 
@@ -63,6 +64,7 @@ Report ReadReport(const QString& path) {
     else if (key == "designed") r.designed = size();
     else if (key == "minimum") r.minimum = size();
     else if (key == "cut") r.cut << line;
+    else if (key == "unseen") r.unseen << line;
     else if (key == "heading") {
       ++r.headings;
       if (p.value(3) != "over") r.headingsOff << line;
@@ -167,6 +169,7 @@ TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
       } else {
         EXPECT_TRUE(r.cut.isEmpty()) << "labels whose text is cut:\n" << r.cut.join("\n").toStdString();
       }
+      EXPECT_TRUE(r.unseen.isEmpty()) << "controls whose hint is not seen:\n" << r.unseen.join("\n").toStdString();
       const QStringList unnamed = FileLines(roots.base() + "/" + name + ".names");
       if (pending.contains(name)) {
         if (!unnamed.isEmpty()) std::printf("%s: %d controls without a name\n", qPrintable(name), int(unnamed.size()));

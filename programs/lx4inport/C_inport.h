@@ -78,7 +78,6 @@ class CInport {
  public:
   frame::Session session;
   int dataKind = 0;  // 0 none, 1 bibliographic data, 2 order data (the main window's)
-  QString today;     // "yyyy/mm/dd", for the "今日" button
   index::IndexDictionaries dictionaries;
   bool dictionariesLoaded = false;
   void LoadDictionaries();

@@ -151,7 +151,6 @@ void TMainForm::FormCreate() {
   if (!frame_->FormCreate()) return;
   // The places an import run of this PC reserved and never registered before it was killed are free again.
   store::GiveBackPlacesOfEndedImports(program_.session);
-  program_.today = ImportTodayText();
   Lhaitaexp->setVisible(program_.session.lockMode > 0);
   DataDialog = new TDataDialog(*this);
 }

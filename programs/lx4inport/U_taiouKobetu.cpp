@@ -15,6 +15,7 @@
 
 #include "U_inport.h"
 #include "U_taiou.h"
+#include "importing/ImportMapping.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "platform/TextCompare.h"
@@ -302,7 +303,8 @@ void TDataDialog::BresetClick() {
   CBsaikeisan->setChecked(false);
 }
 
-void TDataDialog::BtodayClick() { Eukey->setText(main_.program().today); }
+// The day of the click: a window left open past midnight gives the new day.
+void TDataDialog::BtodayClick() { Eukey->setText(ImportTodayText()); }
 
 void TDataDialog::ReloadCodeList(int kind) {
   const KobetuCodeLists fresh = LoadKobetuCodeLists();

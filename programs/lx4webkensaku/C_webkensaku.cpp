@@ -80,9 +80,9 @@ QString AozoraIndexAddress() {
 int ReadWebSearchMode() {
   QStringList fields;
   if (frame::ReadSystemRecord(6, fields) != 0 || fields.size() < 2 || fields[1].isEmpty()) return -1;
+  // Mode 4 stays mode 4 (its hidden item ticked, its caption shown); its searches are those of mode 0.
   const int mode = fields[1].at(0).unicode() - u'0';
-  if (mode == 4) return 0;
-  return mode >= 0 && mode <= 3 ? mode : -1;
+  return mode >= 0 && mode <= 4 ? mode : -1;
 }
 
 int SaveWebSearchMode(frame::Session& session, int mode, QString& message) {
@@ -227,8 +227,8 @@ QString WebMessageFilePath(const QString& own3, const QString& stamp) {
 }
 
 int WriteWebMessageFile(const QString& own3, const QString& stamp, const QString& text) {
+  // The web work folder is the start menu's; a send without it writes nothing.
   const QString path = platform::MapPath(WebMessageFilePath(own3, stamp));
-  platform::MakeFolders(QFileInfo(path).absolutePath());
   // The receiver knows a request by its name: one of the same minute is never replaced.
   if (QFileInfo::exists(path)) return -2;
   QString body = text;

@@ -348,6 +348,7 @@ void TSyousaiDialog::BiraiClick() {
     return;
   }
   Lsendurl = weblookup::BorrowRequestAddress(WebBase(), TSweb->Lkariukesnum, own3, stamp);
+  TSweb->Lsendurl->setText(Lsendurl);
   if (QFileInfo::exists(platform::MapPath(WebMessageFilePath(own3, stamp))))
     platform::OpenAddress(Lsendurl);
   else

@@ -20,6 +20,7 @@
 
 #include "U_inport.h"
 #include "U_taiou.h"
+#include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -367,8 +368,11 @@ TEST_F(Inport, PerLibraryPanelAndItsFiles) {
     EXPECT_EQ(d.CBkfile->currentText(), store::KobetuDefaultsPath(3));
     // The values go to file 3, which takes only the import's tags.
     Retype(d.Eszei, "10");
+    // "今日" gives the day it is clicked on, not the day the program started.
+    platform::SetTestClock(QDateTime(QDate(2027, 1, 4), QTime(9, 0)));
     Click(d.Btoday);
-    EXPECT_FALSE(d.Eukey->text().isEmpty());
+    platform::ClearTestClock();
+    EXPECT_EQ(d.Eukey->text(), "2027/01/04");
     script.Clear();
     Click(d.BkfileSave);
     EXPECT_EQ(BoxTexts(), QStringList{"保存しました。"});

@@ -140,7 +140,7 @@ TEST(WebkensakuRules, SearchModeIsReadAndSavedKeepingTheRecord) {
   platform::TestRoots roots;
   BaseSettings();
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), {"3,1,5", "6,4,keep,", "60,x", "abc,1"});
-  EXPECT_EQ(ReadWebSearchMode(), 0);  // 4 reads as 0
+  EXPECT_EQ(ReadWebSearchMode(), 4);  // searched as mode 0, shown as mode 4
   frame::Session session;
   session.lockMode = 1;
   frame::ReadLogSettings(session, 502);
@@ -546,8 +546,15 @@ TEST_F(WebkensakuForm, SharedHoldingsOfTheGroupFilteredByRegion) {
   ASSERT_TRUE(d.TSweb->Birai->isEnabled());
   EXPECT_TRUE(d.TSweb->Mirai->toPlainText().startsWith(QStringLiteral("第一小学校 から 第三中学校様への借受依頼です。")));
   platform::SetTestClock(QDateTime(QDate(2026, 2, 1), QTime(0, 5)));
+  // Without the start menu's web work folder nothing is written and nothing opened.
+  ui::testing::Click(d.TSweb->Birai);
+  EXPECT_EQ(script.boxes().last().text, u"仮ファイルを作成できませんでした！");
+  EXPECT_TRUE(d.Lsendurl.isEmpty());
+  EXPECT_TRUE(d.TSweb->Birai->isEnabled());
+  ASSERT_TRUE(platform::MakeFolders(platform::MapPath(QStringLiteral("C:\\LX4WEBTMP"))));
   ui::testing::Click(d.TSweb->Birai);
   EXPECT_EQ(d.Lsendurl, base + QStringLiteral("upldmessagefile.php?ruser=123&suser=012&dtm=320005Q"));
+  EXPECT_EQ(d.TSweb->Lsendurl->text(), d.Lsendurl);
   EXPECT_TRUE(Read(QStringLiteral("C:\\LX4WEBTMP\\012msg320005Q.txt")).startsWith(platform::ToCp932(QStringLiteral("第一小学校 から"))));
   EXPECT_FALSE(d.TSweb->Birai->isEnabled());
   d.TSweb->Mirai->setPlainText(QStringLiteral("別の依頼"));

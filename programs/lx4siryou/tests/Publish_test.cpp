@@ -2,6 +2,8 @@
 // uploads, the page builder and the catalogue window's V3 data files, headless on a hand-built collection.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTextBrowser>
 
@@ -272,6 +275,28 @@ TEST_F(Publish, PublishingWindowSavesTheFiles) {
   script.Push(ui::Answer::OK).Push(ui::Answer::OK).Push(ui::Answer::Cancel);
   Click(Child(web, "Bindex"));
   EXPECT_FALSE(QFile::exists(extract));
+}
+
+// Opened for its data files or for an explanation, the publishing window stays within a 1280x800 screen, and
+// the explanation with its links lies inside it.
+TEST_F(Publish, PublishingWindowFitsTheScreenInBothOpenings) {
+  TWeb4Dialog* web = mokuroku->Web4Dialog;
+  for (int explanation : {0, 4, 3}) {
+    bool seen = false;
+    QTimer::singleShot(0, web, [&] {
+      seen = true;
+      EXPECT_LE(web->frameGeometry().height(), 800 - 40) << explanation;  // a title bar and a task bar
+      EXPECT_LE(web->frameGeometry().width(), 1280) << explanation;
+      if (explanation == 4) {
+        QWidget* link = web->findChild<QWidget*>(QStringLiteral("Label13"));
+        ASSERT_TRUE(link);
+        EXPECT_TRUE(web->rect().contains(QRect(link->mapTo(web, QPoint(0, 0)), link->size())));
+      }
+      web->reject();
+    });
+    web->ShowFor(explanation);
+    EXPECT_TRUE(seen);
+  }
 }
 
 TEST_F(Publish, UploadsToTheServer) {

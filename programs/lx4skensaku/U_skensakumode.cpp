@@ -118,7 +118,7 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
     b->setObjectName(QLatin1String(SwitchBoxName(w)));
     switchBoxes_.insert(static_cast<int>(w), b);
     connect(b, &QCheckBox::clicked, this, [this, w](bool on) {
-      Lsetumei2->setText(SwitchExplanation(w));
+      if (const QString e = SwitchExplanation(w); !e.isEmpty()) Lsetumei2->setText(e);
       SwitchClick(w, on);
     });
     return b;
@@ -227,10 +227,7 @@ void TMainForm::BsavemodeClick() {
 
 void TMainForm::PresetClick(Preset preset) {
   const PresetInfo& p = PresetOf(preset);
-  {
-    const QSignalBlocker a(RBauto), b(RBzenbun);
-    (p.fullScan ? RBzenbun : RBauto)->setChecked(true);
-  }
+  (p.fullScan ? RBzenbun : RBauto)->setChecked(true);  // a changed mode runs its button's steps first
   ApplyPreset(program_, preset);
   SyncOptionControls();
   if (preset == Preset::InSonomama) {

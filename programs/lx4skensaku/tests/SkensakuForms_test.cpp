@@ -832,6 +832,11 @@ TEST_F(SkensakuTest, DetailModePanelPresetsAndTheFurtherMenuItems) {
   EXPECT_TRUE(f->Lsetumei2->text().startsWith(QStringLiteral("インデックス検索「１語有効設定」")));
   Click(Child(f, "LsetZensonomama"));
   EXPECT_TRUE(f->RBzenbun->isChecked());
+  // The preset's mode explains itself as the mode button does; the kana box has no explanation to show.
+  EXPECT_TRUE(f->Lsetumei1->text().startsWith(QStringLiteral("この検索では、検索のためのインデックスは不要ですが")));
+  Click(f->SwitchBox(SearchSwitch::KanaExtension));
+  Click(f->SwitchBox(SearchSwitch::KanaExtension));
+  EXPECT_TRUE(f->Lsetumei2->text().startsWith(QStringLiteral("全検索「１語有効設定」")));
   EXPECT_EQ(f->CBkidoumode->currentText(), QStringLiteral("全文検索"));
   EXPECT_FALSE(f->SwitchBox(SearchSwitch::AutoSplit)->isChecked());
   EXPECT_FALSE(f->SwitchBox(SearchSwitch::WordSplit)->isEnabled());  // automatic splitting off

@@ -35,11 +35,13 @@ TEntyouDialog::TEntyouDialog(CDialy& program, QWidget* parent) : QDialog(parent)
   SGentyouCal = new QTableWidget(7, 7, this);
   SGentyouCal->horizontalHeader()->hide();
   SGentyouCal->verticalHeader()->hide();
-  SGentyouCal->horizontalHeader()->setDefaultSectionSize(36);
-  SGentyouCal->verticalHeader()->setDefaultSectionSize(24);
+  SGentyouCal->horizontalHeader()->setMinimumSectionSize(25);
+  SGentyouCal->verticalHeader()->setMinimumSectionSize(22);
+  SGentyouCal->horizontalHeader()->setDefaultSectionSize(25);
+  SGentyouCal->verticalHeader()->setDefaultSectionSize(22);
   SGentyouCal->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGentyouCal->setSelectionMode(QAbstractItemView::NoSelection);
-  SGentyouCal->setMinimumSize(7 * 36 + 4, 7 * 24 + 4);
+  SGentyouCal->setMinimumSize(7 * 25 + 4, 7 * 22 + 4);
   layout->addWidget(SGentyouCal, 1);
   for (const char* t : {"平日でもカレンダーの日付が赤表示の日は、「貸出延長日」に設定されています。",
                         "通常日と延長日は、クリックする度に交互に変わります。",

@@ -349,6 +349,7 @@ TEST_F(DialyFormTest, ExtensionCalendarMarksAndSaturdays) {
     EXPECT_EQ(d->Lcaldate2->text(), "2016年12月");
     // 1 December 2016 is a Thursday: row 1, column 3. Mark it closed and save.
     auto* grid = Child<QTableWidget>(d, "SGentyouCal");
+    EXPECT_EQ(QSize(grid->columnWidth(0), grid->rowHeight(0)), QSize(25, 22));
     ClickCell(grid, 1, 3);
     EXPECT_EQ(d->grid()[1][3], "1 ");
     const QString weekday = d->grid()[0][3];

@@ -2,6 +2,8 @@
 
 #include <QMap>
 
+#include <utility>
+
 #include "frame/OpLog.h"
 #include "frame/HaitaLock.h"
 #include "frame/TanmatuSettings.h"
@@ -603,8 +605,16 @@ QString NextFieldOnEnter(const QString& field) {
 }
 
 char InputModeOf(const QString& field) {
-  const ChainEntry* e = ChainOf(field);
-  return e ? e->mode : 0;
+  if (const ChainEntry* e = ChainOf(field)) return e->mode;
+  // Fields outside the chain: the code lists, the copy number and the prices' formulas take their keys past
+  // the method, the shelf and subject lists open it.
+  static const std::pair<const char*, char> kOthers[] = {
+      {"CBmise", 'c'},  {"CBsyubetu", 'c'}, {"CBhimoku", 'c'},  {"CBsiryou", 'c'},  {"CBzsiki", 'c'},
+      {"CBwsiki", 'c'}, {"CBbetu", 'c'},    {"CBsyozou", 'c'},  {"CBkinka", 'c'},   {"CBhukuref", 'c'},
+      {"Ehukuhon", 'c'}, {"CBtana", 'h'},   {"CBkyouka", 'h'}};
+  for (const auto& [name, mode] : kOthers)
+    if (field == QLatin1String(name)) return mode;
+  return 0;
 }
 
 bool KeyRaisesUnsavedEntry(const QString& field) {

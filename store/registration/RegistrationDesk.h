@@ -224,8 +224,8 @@ QString NormalizeSeparator(const QString& field, const QString& text);
 void MarkNdlResearch(RegistrationForm& f);
 
 // ---- field chain ------------------------------------------------------------------------------------
-// Where Enter in a field moves the focus (empty: no move), and the input method mode the field opens with:
-// 'h' hiragana, 'k' katakana, 'c' off, 0 not set.
+// Where Enter in a field moves the focus (empty: no move), and the input method mode the field opens with
+// (the chain's fields and the lists and fields beside it): 'h' hiragana, 'k' katakana, 'c' off, 0 not set.
 QString NextFieldOnEnter(const QString& field);
 char InputModeOf(const QString& field);
 // Whether any key in the field raises the unsaved-entry flag: the record fields of the chain and the

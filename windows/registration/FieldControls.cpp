@@ -87,13 +87,17 @@ Control* NewRow(QWidget* page, QFormLayout* layout, const QString& name, const Q
   return c;
 }
 
+// Each field opens the input method in its mode: hiragana, katakana, or off (codes, numbers).
+void SetInputMode(QWidget* field, const QString& name) {
+  if (const char mode = store::InputModeOf(name))
+    ui::SetImeMode(field, mode == 'c' ? ui::ImeMode::Off : mode == 'k' ? ui::ImeMode::Katakana : ui::ImeMode::Hiragana);
+}
+
 }  // namespace
 
 QLineEdit* FieldControls::AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
   auto* e = NewRow(page, layout, name, caption, edits_);
-  // Each field of the chain opens the input method in its mode: hiragana, katakana, or off (codes, numbers).
-  if (const char mode = store::InputModeOf(name))
-    ui::SetImeMode(e, mode == 'c' ? ui::ImeMode::Off : mode == 'k' ? ui::ImeMode::Katakana : ui::ImeMode::Hiragana);
+  SetInputMode(e, name);
   if (QString Form::*member = MemberOf(kTextMembers, name)) editCopies_.emplace_back(e, member);
   return e;
 }
@@ -103,6 +107,7 @@ QComboBox* FieldControls::AddList(QWidget* page, QFormLayout* layout, const QStr
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
   c->lineEdit()->setObjectName(name);
+  SetInputMode(c, name);
   if (store::ListField Form::*member = MemberOf(kListMembers, name)) listCopies_.emplace_back(c, member);
   return c;
 }

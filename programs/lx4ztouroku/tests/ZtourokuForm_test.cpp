@@ -31,6 +31,7 @@
 #include "C_ztouroku.h"
 #include "frame/tests/DayLog.h"
 #include "frame/tests/UnreadableTanmatu.h"
+#include "ui/ImeMode.h"
 #include "ui/ImeReading.h"
 #include "U_ztouroku.h"
 #include "store/orders/OrderFiles.h"
@@ -480,6 +481,13 @@ TEST_F(ZtourokuForm, ReadingsComeFromTheInputMethodAndTheSeparatorsSplitFields) 
   EXPECT_EQ(NextFieldOnEnter(QStringLiteral("Ewriter3Y")), QStringLiteral("Egensyo"));
   EXPECT_EQ(InputModeOf(QStringLiteral("EbookY")), 'k');
   EXPECT_TRUE(E("Eisbn")->inputMethodHints() & Qt::ImhPreferLatin);
+  // The code lists and the copy number take their keys past the input method; the shelf and subject lists
+  // open it.
+  for (const char* code : {"CBmise", "CBsyubetu", "CBhimoku", "CBsiryou", "CBbetu", "CBsyozou", "CBkinka"})
+    EXPECT_FALSE(f.list(QString::fromLatin1(code))->testAttribute(Qt::WA_InputMethodEnabled)) << code;
+  EXPECT_FALSE(E("Ehukuhon")->testAttribute(Qt::WA_InputMethodEnabled));
+  for (const char* name : {"CBtana", "CBkyouka"})
+    EXPECT_EQ(f.list(QString::fromLatin1(name))->property("imeMode"), QVariant(int(ui::ImeMode::Hiragana))) << name;
 
   EXPECT_EQ(ui::ConvertImeReading(QStringLiteral("ﾔﾏﾀﾞ ﾊﾟﾝ")), QStringLiteral("ヤマダ　パン"));
   EXPECT_EQ(ui::ConvertImeReading(QStringLiteral("ｶﾞｸ*ｾｲ")), QStringLiteral("ガク"));

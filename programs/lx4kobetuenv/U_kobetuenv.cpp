@@ -490,10 +490,11 @@ void TMainForm::ChoiceState() {
   Ltitle->setText(kChoiceStateTitle);
   LBsekisan->hide();
   LBsiki->hide();
-  // No table open: the grid stays, empty.
+  // No table open: the grid is emptied and hidden; the next activation shows it, empty.
   for (auto& row : program_.grid)
     for (QString& cell : row) cell.clear();
   ShowGrid();
+  SGdata->hide();
   CBkoumoku->setCurrentIndex(-1);
   Lexp->setText(kChoiceStateExplanation);
   PexpMise->hide();

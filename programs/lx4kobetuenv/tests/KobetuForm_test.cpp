@@ -273,7 +273,9 @@ TEST_F(KobetuTest, FormFixedRowsAndTheChoiceState) {
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("変更を保存しました。")});
   EXPECT_EQ(Read(TablePath(2)), Crlf({"1,購入,", "2,寄贈,"}));
   EXPECT_EQ(form->Ltitle->text(), QStringLiteral("個別館設定"));
-  // Back at the choice the grid stays in view, empty.
+  // Back at the choice the grid is hidden; the next activation shows it again, empty.
+  EXPECT_FALSE(form->SGdata->isVisible());
+  form->FormActivate();
   EXPECT_TRUE(form->SGdata->isVisible());
   EXPECT_TRUE(Cell(1, 1).isEmpty());
   EXPECT_FALSE(Exists(LockPath(2)));

@@ -27,6 +27,8 @@ struct HelpItemCaptions {
   QString remember = QStringLiteral("終了状態を記憶");
   // The start menu's order: the window submenu first, a separator, then manual, download and version.
   bool windowItemsFirst = false;
+  // The data exchange programs' order: manual, download, the window submenu, a separator, then version.
+  bool manualFirst = false;
   // Hints of the window submenu and its two items (empty: none).
   QString windowMenuHint, resetHint, rememberHint;
   // The items' object names: those of the program's menu table where it names them, so that no two items of

@@ -223,6 +223,14 @@ void ProgramFrame::AddHelpItems(QMenu* help) {
     connect(item(help, c.version, c.versionName), &QAction::triggered, this, &ProgramFrame::N7Click);
     return;
   }
+  if (c.manualFirst) {
+    connect(item(help, c.manual, c.manualName), &QAction::triggered, this, &ProgramFrame::Web1Click);
+    connect(item(help, c.download, c.downloadName), &QAction::triggered, this, &ProgramFrame::N29Click);
+    addWindowItems();
+    help->addSeparator();
+    connect(item(help, c.version, c.versionName), &QAction::triggered, this, &ProgramFrame::N7Click);
+    return;
+  }
   connect(item(help, c.version, c.versionName), &QAction::triggered, this, &ProgramFrame::N7Click);
   connect(item(help, c.download, c.downloadName), &QAction::triggered, this, &ProgramFrame::N29Click);
   connect(item(help, c.manual, c.manualName), &QAction::triggered, this, &ProgramFrame::Web1Click);

@@ -10,6 +10,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -158,6 +160,13 @@ TEST_F(Inport, KindsAndTheFileOfTheMainWindow) {
   EXPECT_FALSE(form->Bfilenext->isVisibleTo(form.get()));
   Click(form->L2);
   EXPECT_EQ(program.dataKind, 0);
+  // The help menu: manual, download, the window submenu, a separator, version.
+  QStringList help;
+  for (QAction* menu : form->menuBar()->actions())
+    if (menu->text() == "ヘルプ")
+      for (QAction* a : menu->menu()->actions()) help << (a->isSeparator() ? QString("-") : a->text());
+  EXPECT_EQ(help, QStringList({"Wenマニュアルを表示", "このメニューの最新版をダウンロード", "起動時のウィンドウ表示", "-",
+                               "バージョン情報"}));
   // With locking asked for, the warning is shown.
   form.reset();
   BaseSettings(2);

@@ -18,6 +18,7 @@
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::dialy {
 using namespace diary;
@@ -102,6 +103,8 @@ void TYoteiDialog::ShowList() {
   program_.alarms = now;
   startedFrom_ = program_.alarms;
   SetRows(startedFrom_);
+  // Shown again, it stands in the middle of the screen; a remembered place is given at its activation.
+  if (!isVisible()) ui::CenterOnScreen(this);
   show();
   raise();
   activateWindow();

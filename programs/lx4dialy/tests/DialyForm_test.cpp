@@ -40,6 +40,7 @@
 #include "store/lending/KasiinfoFormat.h"
 #include "store/lending/LendingPaths.h"
 #include "ui/Script.h"
+#include "ui/WindowPlace.h"
 #include "ui/FormEvents.h"
 #include "ui/tests/Events.h"
 #include "ui/tests/TestApp.h"
@@ -254,8 +255,10 @@ TEST_F(DialyFormTest, AlarmListEditsAndViewerSwitch) {
   Put(diary::kAlarmListPath, Crlf({"20161208,X,", "20161209,A,B"}));
   Create();
   TYoteiDialog* d = form->YoteiDialog;
+  form->move(0, 0);  // the list stands in the middle of the screen, not over the diary
   Menu("N3");
   ASSERT_TRUE(Until([d] { return d->isActiveWindow(); }));
+  EXPECT_LE((d->frameGeometry().center() - ui::WorkArea().center()).manhattanLength(), 8);
   auto* list = Child<QListWidget>(d, "LBalarm");
   ASSERT_EQ(list->count(), 2);
   ClickCell(list, 1);

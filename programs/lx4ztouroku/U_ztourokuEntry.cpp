@@ -1,6 +1,7 @@
 // The registration window: material-number entry, the registration commands and the hand-off panels.
 #include "U_ztouroku.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include "store/registration/FormRecordText.h"
 #include "store/registration/HatReceiving.h"
 #include "ui/MessageBox.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::ztouroku {
 
@@ -142,9 +144,22 @@ void TMainForm::EznumEnter() { program_.cancelPending = false; }
 
 int TMainForm::RegisterSequence(int keep, int webFailSerial, int failSerial) {
   ControlsToForm();
+  // The offer to search the national library again goes with the registration; the writes run under the
+  // hourglass, the question about missing holding data is asked with the normal cursor.
+  program_.showNdlResearch = false;
+  Bndlsai->hide();
   store::RegistrationSteps steps;
-  const int rc = RunRegistrationSequence(program_, keep, webFailSerial, failSerial,
-                                         [this] { return ConfirmMissingHoldingData(); }, &steps);
+  int rc;
+  {
+    const ui::WaitCursor wait;
+    const auto confirm = [this] {
+      QApplication::restoreOverrideCursor();
+      const bool yes = ConfirmMissingHoldingData();
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      return yes;
+    };
+    rc = RunRegistrationSequence(program_, keep, webFailSerial, failSerial, confirm, &steps);
+  }
   writeFailed_ = steps.writeFailed;
   for (const QString& m : store::TakeRegistrationMessages(program_, steps)) Show(m);
   return rc;

@@ -1328,6 +1328,7 @@ TEST_F(ZtourokuForm, RegisterAndKeepLeavesTheTitleAndDecliningAtCloseKeepsTheWin
   script.Push(ui::Answer::Yes);  // store with missing holding data
   ChooseMenu(f.N4);
   EXPECT_EQ(BoxTexts(), QStringList{store::kMissingHoldingDataQuestion});
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass of the writes is gone again
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("花の本"));
   EXPECT_TRUE(E("Egenbo")->text().isEmpty());
   EXPECT_TRUE(E("Eukey")->text().isEmpty());

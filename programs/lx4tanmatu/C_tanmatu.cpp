@@ -67,7 +67,8 @@ QStringList TanmatuDefaultSet(int startCode) {
     for (int slot = 1; slot <= 12; ++slot)
       lines << QString::number(slot) + QLatin1Char(',') + QString::number(menus[slot - 1]);
   }
-  lines << QStringList{"19,0",  "20,0", "21,0", "22,0,0,0", "23,0,0,0,0", "24,0", "25,0", "31,0",
+  // "20,1": a file made for a PC without one never turns the login off.
+  lines << QStringList{"19,0",  "20,1", "21,0", "22,0,0,0", "23,0,0,0,0", "24,0", "25,0", "31,0",
                        "32,1",  "34,1", "35,1", "36,0",     "33,0",       "40,1", "41,0", "42,0",
                        "43,0",  "44,0", "45,0", "46,0",     "47,0",       "48,0", "49,0"};
   return lines;

@@ -58,7 +58,8 @@ void StartMenuFolders() {
   platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
 }
 
-const QStringList kCommonTail = {"19,0", "20,0", "21,0", "22,0,0,0", "23,0,0,0,0", "24,0", "25,0", "31,0",
+// A file made for a PC without one keeps the login on ("20,1"): a missing file never turns it off.
+const QStringList kCommonTail = {"19,0", "20,1", "21,0", "22,0,0,0", "23,0,0,0,0", "24,0", "25,0", "31,0",
                                  "32,1", "34,1", "35,1", "36,0", "33,0", "40,1", "41,0", "42,0",
                                  "43,0", "44,0", "45,0", "46,0", "47,0", "48,0", "49,0"};
 

@@ -1,15 +1,29 @@
 #include "importing/ImportRun.h"
 
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSet>
+
+#include <fcntl.h>
+
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <vector>
 #include <typeinfo>
 
+#include "frame/HaitaLock.h"
+#include "frame/HaitaLockSet.h"
 #include "frame/OpLog.h"
+#include "platform/FilesAhead.h"
+#include "platform/Parts.h"
+#include "platform/Paths.h"
 #include "importing/ImportIndexParts.h"
 #include "index/IndexFileBatch.h"
 #include "index/IndexRecordItems.h"
 #include "index/IndexWordCutting.h"
 #include "store/collection/IndexWordFile.h"
+#include "store/collection/CollectionPaths.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/PlaceSlots.h"
@@ -21,6 +35,25 @@ namespace {
 
 const QString kTerminator = QStringLiteral(",$$");
 constexpr int kImportBlock = 256;  // lines whose places are reserved together
+constexpr int kLinesPerTake = 64;  // lines registered under one take of their locks (a divisor of kImportBlock)
+
+// The locks a line's registration takes, in the order it takes them.
+QStringList RegistrationLockOrder() {
+  return {QStringLiteral("bsyosi*"), QStringLiteral("lsyosi*"), QStringLiteral("zentory*"), QStringLiteral("sentory*"),
+          QStringLiteral("ztoukei*")};
+}
+
+// The ranges in ascending order, those that meet or overlap joined into one.
+QList<platform::AheadRange> Joined(QList<platform::AheadRange> ranges) {
+  std::sort(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+  QList<platform::AheadRange> out;
+  for (const platform::AheadRange& r : std::as_const(ranges)) {
+    if (!out.isEmpty() && r.offset <= out.back().offset + out.back().size)
+      out.back().size = std::max(out.back().size, static_cast<qsizetype>(r.offset + r.size - out.back().offset));
+    else out.append(r);
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -175,6 +208,66 @@ int ImportSyosiData(frame::Session& session, const ImportRows& records, int firs
     slotCache.ReservePlaces(newNumbers);
   };
 
+  // On a share each take and each release of a lock is a round trip or two, and every line's registration
+  // takes the locks of its place file and entry file: the lines go under one lock set for up to kLinesPerTake
+  // of them (a terminal waiting for one of the locks gets its turn between), kept fresh meanwhile. The
+  // registrations themselves, their order and their rollbacks are as one by one.
+  std::optional<frame::HaitaLockSet> locks;
+  QSet<QString> lockNames;  // the locks the lines under the set named
+  QElapsedTimer fresh;
+  // On a share, the files of a place and an entry file are opened once their locks are held, and kept open
+  // for the lines that follow under them, with the parts of them those lines will read: each open, close and
+  // read is a round trip or two of its own. They are closed before any of those locks is let go.
+  const bool onShare = platform::OnNetworkFolder(platform::MapPath(store::kCollectionRoot));
+  QSet<QString> openedAhead;
+  QHash<QString, QList<platform::AheadRange>> aheadReads;  // what the lines under the set will read of each file
+  const auto planReads = [&](int from, int to) {
+    aheadReads.clear();
+    for (int x = from; x <= to; ++x) {
+      const Prepared& p = block[static_cast<size_t>(x - blockFirst)];
+      const int m = p.built.materialNumber;
+      int pf = -1, pr = -1;
+      if (!p.error.isEmpty() || !store::ValidMaterialNumber(m) || !slotCache.ReservedPlace(m, pf, pr)) continue;
+      aheadReads[store::BsyosiPath(pf)].append({qint64(pr) * store::kBsyosiRecordSize, store::kBsyosiRecordSize});
+      aheadReads[store::LsyosiPath(pf)].append({qint64(pr) * store::kLsyosiRecordSize, store::kLsyosiRecordSize});
+      aheadReads[store::ZentoryPath(store::EntryFileOf(m))].append(
+          {qint64(store::EntrySlotOf(m)) * store::kZentorySlotSize, store::kZentorySlotSize});
+      aheadReads[store::SentoryPath(pf)].append({qint64(pr) * store::kSentorySlotSize, store::kSentorySlotSize});
+    }
+  };
+  const auto openAhead = [&](int pf, int k) {
+    if (!locks || !onShare) return;
+    // Below the full lock mode the collection files are written under no lock.
+    if (session.lockMode >= frame::kLockFull &&
+        (!locks->Holds(store::BsyosiLockName(pf)) || !locks->Holds(store::LsyosiLockName(pf)) ||
+         !locks->Holds(store::ZentoryLockName(k)) || !locks->Holds(store::SentoryLockName(pf))))
+      return;
+    QList<platform::AheadFile> files;
+    for (const QString& path : {store::BsyosiPath(pf), store::LsyosiPath(pf), store::ZentoryPath(k), store::SentoryPath(pf)})
+      if (!openedAhead.contains(path)) {
+        openedAhead.insert(path);
+        files.append(platform::AheadFile{path, O_RDWR, Joined(aheadReads.value(path))});
+      }
+    if (!files.isEmpty()) platform::OpenFilesAhead(locks->lanes(), files);
+  };
+  const auto letGo = [&] {
+    if (!openedAhead.isEmpty()) platform::CloseFilesAhead(session.lanes.get());
+    locks.reset();
+    lockNames.clear();
+    openedAhead.clear();
+  };
+  const auto keepFresh = [&] {
+    if (!locks) {
+      locks.emplace(session, RegistrationLockOrder());
+      fresh.start();
+      return;
+    }
+    if (fresh.elapsed() < frame::kLockRefreshMs) return;
+    for (const QString& name : std::as_const(lockNames))
+      if (locks->Holds(name)) frame::RefreshHaitaLock(session, name, session.terminalNumber);
+    fresh.restart();
+  };
+
   for (int n = first; n <= last; ++n) {
     int stage = 0;
     int number = 0;
@@ -183,7 +276,11 @@ int ImportSyosiData(frame::Session& session, const ImportRows& records, int firs
       ++result.progress;
       if (progress.bar) progress.bar(result.progress);
       if (progress.row) progress.row(n);
-      if (n == first || n >= blockFirst + kImportBlock) prepare(n);
+      const bool newBlock = n == first || n >= blockFirst + kImportBlock;
+      if (newBlock || (n - blockFirst) % kLinesPerTake == 0) letGo();
+      if (newBlock) prepare(n);
+      if (!locks && onShare) planReads(n, std::min(last, n + kLinesPerTake - 1 - (n - blockFirst) % kLinesPerTake));
+      keepFresh();
       Prepared& prepared = block[static_cast<size_t>(n - blockFirst)];
       if (!prepared.error.isEmpty()) {
         frame::AppendOpLog(session, 1, QStringLiteral("503009"), QStringLiteral("書誌変換失敗"),
@@ -212,6 +309,11 @@ int ImportSyosiData(frame::Session& session, const ImportRows& records, int firs
       const int status = built.refused ? -1
                                              : WriteImportedRecord(session, built, options.overwrite, options.numberIndex,
                                                                    slotCache, pf, pr, &failedSlot, &tookPlace);
+      if (pf >= 0) {
+        lockNames += {store::BsyosiLockName(pf), store::LsyosiLockName(pf), store::SentoryLockName(pf),
+                      store::ZtoukeiLockName(pf), store::ZentoryLockName(store::EntryFileOf(number))};
+        if (status == 0) openAhead(pf, store::EntryFileOf(number));
+      }
       if (status == -2) {
         result.log.append(num + QStringLiteral(":上書き中止"));
         ++result.overwriteCancelled;
@@ -266,6 +368,7 @@ int ImportSyosiData(frame::Session& session, const ImportRows& records, int firs
       ++result.errors;
     }
   }
+  letGo();
   slotCache.ReleaseUnused();
   lastPlaceFile = slotCache.lastPlaceFile();
   if (options.makeIndex)

@@ -91,6 +91,14 @@ int ImportSlots::TakePlace(int n, int& placeFile, int& placeRecord) {
   return 0;
 }
 
+bool ImportSlots::ReservedPlace(int n, int& placeFile, int& placeRecord) const {
+  const auto it = reserved_.constFind(n);
+  if (it == reserved_.cend()) return false;
+  placeFile = it->placeFile;
+  placeRecord = it->placeRecord;
+  return true;
+}
+
 void ImportSlots::ReleaseUnused() {
   bool released = true;
   for (auto it = reserved_.cbegin(); it != reserved_.cend(); ++it)

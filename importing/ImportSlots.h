@@ -42,6 +42,8 @@ class ImportSlots {
   // The place for a new number n: its reserved one, else one reserved now. 0 and the place, or the codes of
   // store::AllocateSentorySlot.
   int TakePlace(int n, int& placeFile, int& placeRecord);
+  // The place reserved for n and not taken yet: false when there is none.
+  bool ReservedPlace(int n, int& placeFile, int& placeRecord) const;
   // Gives back every place reserved and not taken.
   void ReleaseUnused();
 

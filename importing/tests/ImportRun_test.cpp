@@ -537,5 +537,38 @@ TEST(ImportIndexWords, ItemExamplesOfAnImportedRecord) {
   }
 }
 
+// The lines go under their locks taken once for a run of them: a line whose entry file another terminal holds
+// fails alone and leaves nothing, the lines before and after it are registered in their order, and none of
+// the run's locks is left behind.
+TEST_F(ImportRun, LinesUnderOneTakeOfTheirLocksFailOnlyWhereAnotherTerminalHoldsOne) {
+  const QString haita = Data(QStringLiteral("/LXBASEGYO/HAITA/"));
+  WriteBytes(haita + store::ZentoryLockName(1) + QStringLiteral("_H.txt"), "7\r\n");
+  QList<QStringList> records;
+  QStringList expected;
+  for (int n = 941; n <= 1010; ++n) {  // 60 numbers of entry file 0, 10 of entry file 1; 64 lines a take
+    records.append(SplitImportRecord(QStringLiteral("v;%1,T1本%1").arg(n)));
+    expected.append(QString::number(n) + (n <= 1000 ? QStringLiteral(":登録成功") : QStringLiteral(":Zentory記録失敗")));
+  }
+  const ImportRunResult r = Run(records);
+  QStringList log = r.log;
+  for (QString& line : log) line = line.section(QLatin1Char('('), 0, 0);
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(r.imported, 60);
+  EXPECT_EQ(r.zentoryErrors, 10);
+  QList<store::ZentorySlot> first, second;
+  ASSERT_EQ(store::ReadZentoryFile(0, first), 0);
+  store::ReadZentoryFile(1, second);
+  for (int n = 941; n <= 1000; ++n) {
+    EXPECT_EQ(first.value(n - 1).placeFile, 0) << n;
+    EXPECT_EQ(first.value(n - 1).placeRecord, n - 941) << n;
+  }
+  for (const store::ZentorySlot& s : std::as_const(second)) EXPECT_LT(s.place(), 0);
+  QStringList basic;
+  ASSERT_EQ(store::ReadBsyosiFile(0, basic), 0);
+  EXPECT_TRUE(basic.value(59).contains(QStringLiteral(",$v1000,")));
+  EXPECT_FALSE(basic.value(60).contains(QStringLiteral(",$v")));
+  EXPECT_EQ(QDir(haita).entryList(QDir::Files), QStringList{store::ZentoryLockName(1) + QStringLiteral("_H.txt")});
+}
+
 }  // namespace
 }  // namespace lx::importing

@@ -24,6 +24,7 @@
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/Hints.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -60,6 +61,7 @@ TMypageDialog::TMypageDialog(TMainForm& main) : QDialog(&main), main_(main) {
   Pacount = new QWidget(this);
   auto* pa = new QHBoxLayout(Pacount);
   Eacount = new QLineEdit(Pacount);
+  ui::SetImeMode(Eacount, ui::ImeMode::Off);
   auto* Biancan = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), Pacount);
   pa->addWidget(new QLabel(QStringLiteral("アカウントを入力して下さい。"), Pacount));
   pa->addWidget(Eacount);

@@ -126,6 +126,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   narrow->addWidget(Bpubncan = new QPushButton(QStringLiteral("リセット")), 1, 3);
   narrow->addWidget(new QLabel(QStringLiteral("出版年：")), 2, 0);
   narrow->addWidget(EpubY = ui::Named(new QLineEdit, "EpubY"), 2, 1);
+  ui::SetImeMode(EpubY, ui::ImeMode::Off);
   narrow->addWidget(Bpubycan = new QPushButton(QStringLiteral("リセット")), 2, 3);
   Bpubncan->setEnabled(false);
   Bpubycan->setEnabled(false);

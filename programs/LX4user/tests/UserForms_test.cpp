@@ -552,6 +552,8 @@ TEST_F(UserForms, TheMypageDialogCreatesAccountsAndResetsPasswords) {
     EXPECT_EQ(d.rows()[1].accountName, QString());  // hanako has no my page: not a usable account
     ClickCell(d.SGuser, 0, 1);
     EXPECT_TRUE(d.Pacount->isVisible());
+    // An account name is typed past the input method: half-width letters and digits only.
+    EXPECT_FALSE(d.Eacount->testAttribute(Qt::WA_InputMethodEnabled));
     Retype(d.Eacount, "taro01");
     Enter(d.Eacount);
     EXPECT_TRUE(d.isVisible());  // the Enter went to no button that closes the dialog

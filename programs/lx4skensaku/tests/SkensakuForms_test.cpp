@@ -602,6 +602,8 @@ TEST_F(SkensakuTest, PublisherNarrowingOfTheKeywordSearch) {
   EXPECT_EQ(program_.singleHit, 2);
   Click(Child(f, "Bpubncan"));
   EXPECT_TRUE(f->EpubN->text().isEmpty());
+  // The year is typed past the input method.
+  EXPECT_FALSE(f->EpubY->testAttribute(Qt::WA_InputMethodEnabled));
   Retype(Child(f, "EpubY"), "2000");
   Click(Child(f, "Bpubycan"));
   EXPECT_TRUE(f->EpubY->text().isEmpty());

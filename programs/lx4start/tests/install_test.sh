@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # An install for a school's PC from the build folder given: the stripped programs (cmake --install --strip)
 # stay under 250 MB, and the start menu's entry and icon land where desktops look, the entry valid and naming
-# the installed start menu.
+# the installed start menu; the entry can be installed alone for a PC that starts the programs from the share.
 set -euo pipefail
 build=${1:?build folder}
 dir=$(mktemp -d)
@@ -19,4 +19,9 @@ if command -v desktop-file-validate >/dev/null; then
 else
   echo "desktop-file-validate is not installed: the entry's form is not checked"
 fi
+# A further PC: the entry alone, naming the programs on the share, none of them copied again.
+LX_MENU_ENTRY_DIR=$dir/pc2 cmake --install "$build" --component menu --prefix "$dir/share2" >/dev/null
+grep -qx "Exec=\"$dir/share2/LX4/Bin/lx4start\"" "$dir/pc2/applications/lxbasev4.desktop" ||
+  { echo "the entry alone was not installed"; exit 1; }
+[ ! -e "$dir/share2/LX4/Bin/lx4start" ] || { echo "the entry alone copied the programs too"; exit 1; }
 echo "install ok"

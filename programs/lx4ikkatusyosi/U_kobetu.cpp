@@ -513,6 +513,8 @@ int TKobetuDialog::ShowForRun() {
   program_.kobetuResult = 0;
   loaded_ = true;
   ownEntry_ = false;
+  // The material the main window loaded counts as changed only once it is edited here.
+  program_.editor.entryChanged = false;
   ShowEditor();
   Eznum->setText(program_.editor.form.Eznum);
   Eznum->setEnabled(false);
@@ -527,6 +529,7 @@ void TKobetuDialog::ShowLoaded() {
   Pndllist->hide();
   loaded_ = true;
   ownEntry_ = false;
+  program_.editor.entryChanged = false;
   ShowEditor();
   Eznum->setText(program_.editor.form.Eznum);
   Eznum->setEnabled(false);
@@ -660,7 +663,7 @@ void TKobetuDialog::BtourokuClick() {
 
 void TKobetuDialog::BcancelClick() {
   cancelMark_ = true;
-  if (program_.editor.entryChanged && ownEntry_ &&
+  if (program_.editor.entryChanged &&
       ui::AskYesNo(this, QStringLiteral("登録中止の確認"), QStringLiteral("現在のデータを登録しません。よろしいか?")) != ui::Answer::Yes)
     return;
   store::SwitchEntryPage(program_.editor.form, program_.editor.entry, 2);

@@ -150,6 +150,9 @@ TEST_F(IkkatuForms, DialogRunStoppedAtTheThirdMaterial) {
         Retype(d->Eteika, "777");
         Click(d->Btouroku);
       } else if (shown == 2) {
+        // A material edited in the dialog is given up only after the question.
+        Retype(d->Epage, "99p");
+        script.Push(ui::Answer::Yes);
         Click(d->Bcancel);
       } else {
         Click(d->BBclose);
@@ -160,6 +163,9 @@ TEST_F(IkkatuForms, DialogRunStoppedAtTheThirdMaterial) {
   script.Push(ui::Answer::Yes);
   Click(form.Bkaisi);
   EXPECT_EQ(shown, 3);
+  int asked = 0;
+  for (const auto& box : script.boxes()) asked += box.text == QStringLiteral("現在のデータを登録しません。よろしいか?");
+  EXPECT_EQ(asked, 1);  // the materials shown and left unedited ask nothing
   EXPECT_EQ(program.resultLog, (QStringList{"000123,完了", "000124,失敗,0", "000125,失敗,9"}));
   EXPECT_TRUE(StoredHolding(0, 122).contains(",$C777,"));
   EXPECT_EQ(StoredHolding(0, 123), Holding(124));

@@ -457,9 +457,11 @@ int TSyousaiDialog::OutputCheckDetail(const QString& path, int mode) {
   lines << QStringLiteral("蔵書点検データ詳細,") + program_.startDate << QStringLiteral("  ")
         << QStringLiteral("作業ファイル作成日：,") + Lmkdate->text() + QStringLiteral(",最終点検日時：,") + Llasttenken->text()
         << QStringLiteral("  ") << QStringLiteral("点検データファイル名,") + CBtenkenlist->currentText() << QStringLiteral("  ");
+  // The header row, then every registered number of the block: an unregistered one (no number in column 1)
+  // is passed over, and the numbers after it are still listed.
   for (int r = 0; r <= 1000; ++r) {
     const QString number = r == 0 ? kHeaders[1] : Cell(SGdata, r, 1);
-    if (number.isEmpty()) break;
+    if (number.isEmpty()) continue;
     QString line = r == 0 ? kHeaders[0] : Cell(SGdata, r, 0);
     for (int c = 1; c <= 22; ++c) line += QLatin1Char(',') + PrintCell(r == 0 ? kHeaders[c] : Cell(SGdata, r, c));
     lines << line;

@@ -241,7 +241,7 @@ TEST_F(ZtenkenForms, DetailViewerListsFiltersAndWritesTheBlock) {
   ui::testing::Click(ui::testing::Child(&dialog, "Bselexe"));
   EXPECT_EQ(dialog.Lselnum->text(), "2");
   EXPECT_EQ(dialog.SGdata2->item(1, 1)->text(), "2");
-  // The list ends before the first unregistered number.
+  // The list holds the registered numbers, the unregistered ones after them left out.
   ASSERT_EQ(dialog.OutputCheckDetail(roots.base() + "/detail.csv", 9), 0);
   const QStringList lines = platform::FromCp932(GetFile(roots.base() + "/detail.csv")).split("\r\n", Qt::SkipEmptyParts);
   EXPECT_EQ(lines[0], "蔵書点検データ詳細,");
@@ -473,6 +473,35 @@ TEST_F(ZtenkenForms, EnterInTheDetailViewersFieldsPressesNoButton) {
   TSyousaiDialog dialog(program);
   const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(&dialog);
   EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
+}
+
+// A block whose numbers have a gap (number 2 never registered): the file written by "ファイル出力" lists
+// both registered numbers, the one after the gap too.
+TEST_F(ZtenkenForms, DetailFileListsTheNumbersAfterAGap) {
+  Build({{1, 0, 0, store::kStateRegistered, ",$Tねこ,$b913,$", 0, 0, QString()},
+         {3, 0, 2, store::kStateRegistered, ",$Tとり,$b400,$", 0, 0, QString()}});
+  QDir(Drive()).removeRecursively();  // the medium is made anew from this collection
+  QDir().mkpath(Drive());
+  CZtenken p;
+  p.Prepare();
+  bool copied = false;
+  ASSERT_EQ(p.CreateMedium('E', 0, 0, "1", "3", false, {}, {}, copied), 0);
+  ui::TestScript script;
+  CZtenken program;
+  TSyousaiDialog dialog(program);
+  dialog.show();
+  QApplication::processEvents();
+  StartOnDriveE(&dialog);
+  ASSERT_EQ(dialog.SGdata->item(2, 5)->text(), "未登録");
+  const QString path = roots.base() + "/gap.csv";
+  script.PushPath(QDir::toNativeSeparators(path));
+  Click(dialog.Bfile);
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text, QDir::toNativeSeparators(path) + " に保存しました。");
+  const QStringList lines = platform::FromCp932(GetFile(path)).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 9) << lines.join("|").toStdString();
+  EXPECT_TRUE(lines[7].startsWith("1,1,未点検,")) << lines[7].toStdString();
+  EXPECT_TRUE(lines[8].startsWith("3,3,未点検,")) << lines[8].toStdString();
 }
 
 }  // namespace

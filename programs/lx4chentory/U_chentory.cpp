@@ -14,6 +14,7 @@
 #include "EntryBlocks.h"
 #include "store/collection/CollectionPaths.h"
 #include "ui/ClickLabel.h"
+#include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -116,6 +117,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   g->setRowStretch(4, 1);
   g->setRowStretch(6, 1);
   resize(884, 562);
+  auto* scaler = new ui::FormScaler(this, QSize(884, 562));
+  connect(scaler, &ui::FormScaler::ExitResize, this, &TMainForm::ResizeKit1ExitResize);
 
   Timer.setInterval(200);
   connect(&Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
@@ -131,6 +134,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   Esfnum->installEventFilter(this);
   LX_NAME_CONTROLS(Eznum, Esfnum, Lzfnum, Lzfname, Lsfname, Lspin, Lver, SGzentory, SGsentory, Mbsyosi, Bstart,
                    Bclose);
+}
+
+// The grids stand in the window's layout, which gives them their size; their columns and rows follow the scale.
+void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
+  SGzentory->verticalHeader()->setDefaultSectionSize(static_cast<int>(24 * vertical));
+  for (int c = 0; c < SGzentory->columnCount(); ++c)
+    SGzentory->setColumnWidth(c, std::max(static_cast<int>(74 * horizontal), SGzentory->horizontalHeader()->sectionSizeHint(c)));
 }
 
 int TMainForm::LoadZentoryBlock(int entryFile, int slot) {

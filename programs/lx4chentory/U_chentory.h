@@ -40,6 +40,7 @@ class TMainForm : public QMainWindow {
   void BstartClick();
   void TimerTimer();
   void FormActivate();
+  void ResizeKit1ExitResize(double horizontal, double vertical);
 
   int errorCount() const { return errors_; }
   int placeFile() const { return placeFile_; }

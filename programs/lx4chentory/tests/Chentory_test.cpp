@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,8 +15,10 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "store/collection/CollectionLayout.h"
+#include "ui/FormScaler.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/tests/TestApp.h"
 
 namespace lx::chentory {
 namespace {
@@ -143,6 +146,19 @@ TEST_F(Chentory, MonitorRereadsAndStopsAfterTenErrors) {
   EXPECT_EQ(form.errorCount(), 0);
   ui::testing::Click(form.Bstart);
   EXPECT_FALSE(form.Timer.isActive());
+}
+
+// At the end of a resize the entry grid's columns and rows follow the window's scale (74 and 24 at the design
+// size, a column never narrower than its title).
+TEST_F(Chentory, EntryGridFollowsTheWindowsScale) {
+  EXPECT_EQ(form.SGzentory->rowHeight(0), 24);
+  form.resize(884 * 3 / 2, 562 * 2);
+  ui::testing::Settle();
+  auto* scaler = form.findChild<ui::FormScaler*>();
+  ASSERT_NE(scaler, nullptr);
+  scaler->FinishResize();
+  EXPECT_EQ(form.SGzentory->rowHeight(0), 48);
+  EXPECT_EQ(form.SGzentory->columnWidth(0), std::max(111, form.SGzentory->horizontalHeader()->sectionSizeHint(0)));
 }
 
 }  // namespace

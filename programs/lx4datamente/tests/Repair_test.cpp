@@ -45,7 +45,8 @@ class RepairTest : public ::testing::Test {
 
 TEST(RecordRepairText, StampAndNumberRepairs) {
   QString out;
-  // The stamp replaces any head; the number must agree.
+  // The stamp replaces any head; the number must agree. A record that already ends with its end mark keeps one
+  // mark, not two, so a record repaired again does not grow by a mark at each repair.
   ASSERT_EQ(StampRepairText(",$v12,$T1本,$$\r\n", 3, 45, 12, out), 0);
   EXPECT_EQ(out, "0003/0045,$v12,$T1本,$$\r\n");
   EXPECT_EQ(StampRepairText(",$v12,$T1本,$$\r\n", 3, 45, 13, out), kRepairConflict);

@@ -220,7 +220,7 @@ void TMainForm::PskmodecloseClick() {
 }
 
 void TMainForm::BsavemodeClick() {
-  if (SaveSearchSettings(program_) == 0) ui::ShowMessage(this, QStringLiteral("更新しました。"));
+  N21Click();  // saved, refused or not written, as the menu item says it
   Pkensakumode->hide();
   Ekeyword->setFocus();
 }

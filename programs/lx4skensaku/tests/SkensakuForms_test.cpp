@@ -674,7 +674,10 @@ TEST_F(SkensakuTest, ReadOnlyTerminalRefusesWritingFunctions) {
   ui::TestScript script;
   ChooseMenu(f->maxHitItems[1]);
   for (const char* item : {"N21", "N10", "N35"}) ChooseMenu(Child<QAction>(f, item));
-  ASSERT_EQ(script.boxes().size(), 3);
+  // The detail-mode panel's save button refuses as its menu item does.
+  Click(Child(f, "Label17"));
+  Click(Child(f, "Bsavemode"));
+  ASSERT_EQ(script.boxes().size(), 4);
   for (const ui::ShownBox& b : script.boxes()) EXPECT_EQ(b.text, kReadOnlyRefusal);
   EXPECT_EQ(Get(Local("LX4LENV/ltanmatu.txt")), before);
   EXPECT_FALSE(QFile::exists(Data("LXBASEGYO/HAITA/ltanmatu_H.txt")));

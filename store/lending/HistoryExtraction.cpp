@@ -6,9 +6,11 @@
 
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
+#include "platform/FileWork.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "store/collection/CollectionPaths.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/lending/LendingPaths.h"
@@ -115,40 +117,49 @@ class MainClassLookup {
   void Need(int n) {
     if (n > 0 && n <= 999999) numbers_.insert(n);
   }
+  // On a share the entry files, then the place files, are read side by side (platform/FileWork.h).
   void Resolve() {
     QMap<int, QList<int>> byEntryFile;
     for (int n : numbers_) byEntryFile[(n - 1) / 1000].append(n);
+    const QList<int> entryFiles = byEntryFile.keys();
+    std::vector<QList<ZentorySlot>> slotLists(entryFiles.size());
+    platform::FileWork work(platform::MapPath(kCollectionRoot));
+    work.Run(entryFiles.size(), [&](qsizetype i) { ReadZentoryFile(entryFiles[i], slotLists[i]); });
     QMap<int, QList<int>> placesByFile;  // place file -> records
     QHash<int, int> placeOf;             // number -> place
-    for (auto it = byEntryFile.cbegin(); it != byEntryFile.cend(); ++it) {
-      QList<ZentorySlot> slotList;
-      ReadZentoryFile(it.key(), slotList);
-      for (int n : it.value()) {
+    for (qsizetype i = 0; i < entryFiles.size(); ++i) {
+      const QList<ZentorySlot>& slotList = slotLists[i];
+      for (int n : byEntryFile.value(entryFiles[i])) {
         const int s = (n - 1) % 1000;
         if (s >= slotList.size() || slotList[s].placeFile < 0 || slotList[s].placeRecord < 0) continue;
         placeOf.insert(n, slotList[s].placeFile * 1000 + slotList[s].placeRecord);
         placesByFile[slotList[s].placeFile].append(slotList[s].placeRecord);
       }
     }
-    QHash<int, int> classOfPlace;
-    for (auto it = placesByFile.cbegin(); it != placesByFile.cend(); ++it) {
-      const int f = it.key();
+    // Each place file's classes on its own (the holding records, then the basic records of those without).
+    const QList<int> placeFiles = placesByFile.keys();
+    std::vector<QHash<int, int>> classes(placeFiles.size());
+    work.Run(placeFiles.size(), [&](qsizetype i) {
+      const int f = placeFiles[i];
+      const QList<int>& records = placesByFile.value(f);
       QHash<int, QString> holding;
-      if (ReadSyosiRecords(RecordKind::Holding, f, it.value(), holding) != 0) continue;  // 10 for all of them
+      if (ReadSyosiRecords(RecordKind::Holding, f, records, holding) != 0) return;  // 10 for all of them
       QList<int> fallback;
-      for (int r : it.value()) {
+      for (int r : records) {
         const int c = holding.contains(r) ? ClassOfRecordUnits(holding.value(r)) : -1;
-        if (c >= 0) classOfPlace.insert(f * 1000 + r, c);
+        if (c >= 0) classes[i].insert(f * 1000 + r, c);
         else fallback.append(r);
       }
-      if (fallback.isEmpty()) continue;
+      if (fallback.isEmpty()) return;
       QHash<int, QString> basic;
-      if (ReadSyosiRecords(RecordKind::Basic, f, fallback, basic) != 0) continue;
+      if (ReadSyosiRecords(RecordKind::Basic, f, fallback, basic) != 0) return;
       for (int r : fallback) {
         const int c = basic.contains(r) ? ClassOfRecordUnits(basic.value(r)) : -1;
-        if (c >= 0) classOfPlace.insert(f * 1000 + r, c);
+        if (c >= 0) classes[i].insert(f * 1000 + r, c);
       }
-    }
+    });
+    QHash<int, int> classOfPlace;
+    for (const QHash<int, int>& c : classes) classOfPlace.insert(c);
     for (auto it = placeOf.cbegin(); it != placeOf.cend(); ++it)
       if (classOfPlace.contains(it.value())) classOf_.insert(it.key(), classOfPlace.value(it.value()));
   }
@@ -191,7 +202,22 @@ std::vector<ExtractedRow> ExtractRows(const QStringList& rawLines, const QString
     parsed.push_back({std::move(f)});
   }
   classes.Resolve();
+  // Each user's file is read once, on a share side by side.
+  QStringList userIds;
   QHash<QString, UserPlace> users;
+  for (const Parsed& p : parsed) {
+    const QStringList& f = p.fields;
+    if (f.size() >= 4 && f[3].size() == 10 && !users.contains(f[3])) {
+      users.insert(f[3], UserPlace{});
+      userIds.append(f[3]);
+    }
+  }
+  {
+    std::vector<UserPlace> read(userIds.size());
+    platform::FileWork work(Native(kGyoKasidasi));
+    work.Run(userIds.size(), [&](qsizetype i) { read[i].result = UserGradeAndClass(userIds[i], read[i].grade, read[i].klass); });
+    for (qsizetype i = 0; i < userIds.size(); ++i) users[userIds[i]] = std::move(read[i]);
+  }
   std::vector<ExtractedRow> rows;
   rows.reserve(parsed.size());
   for (const Parsed& p : parsed) {
@@ -208,12 +234,7 @@ std::vector<ExtractedRow> ExtractRows(const QStringList& rawLines, const QString
     row.day = d.mid(6, 2);
     if (f.size() >= 4 && f[3].size() == 10) {
       row.userId = f[3];
-      auto it = users.find(row.userId);
-      if (it == users.end()) {
-        UserPlace u;
-        u.result = UserGradeAndClass(row.userId, u.grade, u.klass);
-        it = users.insert(row.userId, u);
-      }
+      const auto it = users.constFind(row.userId);
       switch (it->result) {
         case 0:
         case 9: row.grade = it->grade, row.klass = it->klass; break;

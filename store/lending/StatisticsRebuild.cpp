@@ -7,11 +7,16 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <vector>
+
 #include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
+#include "platform/FileWork.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Wildcard.h"
+#include "store/collection/CollectionPaths.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/RecordFile.h"
 #include "store/lending/LendingPaths.h"
@@ -48,15 +53,17 @@ QHash<int, int> PlacesOf(const std::vector<ExtractedRow>& rows) {
     const int n = platform::FieldInt(r.number);
     if (n >= 1 && n <= 999999) byFile[(n - 1) / 1000].append(n);
   }
+  const QList<int> files = byFile.keys();
+  std::vector<QList<ZentorySlot>> slotLists(files.size());
+  platform::FileWork(platform::MapPath(kCollectionRoot)).Run(files.size(), [&](qsizetype i) {
+    ReadZentoryFile(files[i], slotLists[i]);
+  });
   QHash<int, int> out;
-  for (auto it = byFile.cbegin(); it != byFile.cend(); ++it) {
-    QList<ZentorySlot> slotList;
-    ReadZentoryFile(it.key(), slotList);
-    for (int n : it.value()) {
+  for (qsizetype i = 0; i < files.size(); ++i)
+    for (int n : byFile.value(files[i])) {
       const int s = (n - 1) % 1000;
-      out.insert(n, s < slotList.size() ? slotList[s].place() : -1);
+      out.insert(n, s < slotLists[i].size() ? slotLists[i][s].place() : -1);
     }
-  }
   return out;
 }
 
@@ -248,8 +255,14 @@ std::map<int, FileStamp> StampTtkFiles(int year) {
   std::map<int, FileStamp> out;
   const QString folder = Native(KasitoukeiYearFolder(year));
   const QHash<int, QString> files = ListNumberedFiles(folder, QStringLiteral("ttk"));
+  QList<int> numbers;
   for (auto it = files.cbegin(); it != files.cend(); ++it)
-    if (it.key() >= 0 && it.key() <= 999) out[it.key()] = StampOf(folder + u'/' + it.value());
+    if (it.key() >= 0 && it.key() <= 999) numbers.append(it.key());
+  std::vector<FileStamp> stamps(numbers.size());
+  platform::FileWork(folder).Run(numbers.size(), [&](qsizetype i) {
+    stamps[i] = StampOf(folder + u'/' + files.value(numbers[i]));
+  });
+  for (qsizetype i = 0; i < numbers.size(); ++i) out[numbers[i]] = stamps[i];
   return out;
 }
 
@@ -314,11 +327,15 @@ int CommitRecountedTitles(frame::Session& session, int year, const RebuildSnapsh
   EnsureFolder(KasitoukeiYearFolder(year));
   const QString folder = Native(KasitoukeiYearFolder(year));
   const QHash<int, QString> stored = ListNumberedFiles(folder, QStringLiteral("ttk"));
-  int failed = 0;
-  for (const auto& [f, b] : rebuilt) {
-    const QString name = stored.contains(f) ? stored.value(f) : QStringLiteral("ttk") + QString::number(f);
-    if (!platform::WriteFileAtomic(folder + u'/' + name, b)) ++failed;
-  }
+  // Each file on its own, on a share side by side.
+  std::vector<std::pair<QString, const QByteArray*>> writes;
+  for (const auto& [f, b] : rebuilt)
+    writes.emplace_back(stored.contains(f) ? stored.value(f) : QStringLiteral("ttk") + QString::number(f), &b);
+  std::vector<char> written(writes.size(), 0);
+  platform::FileWork(folder).Run(static_cast<qsizetype>(writes.size()), [&](qsizetype i) {
+    written[i] = platform::WriteFileAtomic(folder + u'/' + writes[i].first, *writes[i].second);
+  });
+  int failed = static_cast<int>(std::count(written.begin(), written.end(), 0));
   for (auto it = stored.cbegin(); it != stored.cend(); ++it)
     if (!rebuilt.count(it.key()) && !QFile::remove(folder + u'/' + it.value())) ++failed;
   if (failures) *failures = failed;

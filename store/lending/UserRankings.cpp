@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/CommaText.h"
+#include "platform/FileWork.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -111,7 +112,9 @@ int ReadUserAffiliation(int kind, const QString& userId, UserAffiliation& out) {
 
 std::vector<UserRow> UserRowsOf(const std::vector<UserRankEntry>& entries, const QString& schoolNumber,
                                 UserPositions positions) {
-  std::vector<UserRow> rows;
+  // The users' files are read first, on a share side by side (platform/FileWork.h).
+  std::vector<UserRow> named;
+  std::vector<int> kinds;
   for (size_t i = 0; i < entries.size() && i < static_cast<size_t>(kUserRankLimit); ++i) {
     const UserRankEntry& e = entries[i];
     const QChar letter = e.label.isEmpty() ? QChar() : e.label[0];
@@ -120,12 +123,20 @@ std::vector<UserRow> UserRowsOf(const std::vector<UserRankEntry>& entries, const
     UserRow row;
     row.userId = QString::number(kind) + schoolNumber + e.label.mid(1, 2) +
                  QStringLiteral("%1").arg(e.userNumber, 4, 10, QLatin1Char('0'));
-    UserAffiliation a;
-    if (ReadUserAffiliation(kind, row.userId, a) >= 0) {
-      row.affiliation = a.affiliation;
-      row.name = a.name;
-    }
     row.count = e.count;
+    named.push_back(row);
+    kinds.push_back(kind);
+  }
+  platform::FileWork work(Native(kGyoKasidasi));
+  work.Run(static_cast<qsizetype>(named.size()), [&](qsizetype i) {
+    UserAffiliation a;
+    if (ReadUserAffiliation(kinds[i], named[i].userId, a) >= 0) {
+      named[i].affiliation = a.affiliation;
+      named[i].name = a.name;
+    }
+  });
+  std::vector<UserRow> rows;
+  for (UserRow& row : named) {
     const int own = static_cast<int>(rows.size()) + 1;
     if (positions == UserPositions::Competition && !rows.empty() && rows.back().count == row.count)
       row.position = rows.back().position;

@@ -2,10 +2,15 @@
 // 100,000, 1000 per place file) and 1,200 users, read month by month, extracted (each entry file, each place
 // file's holding records and each user file read once), recounted into the day statistics, the items' monthly
 // counters and the users' summaries of the work folder, ranked, and committed over the stored files under
-// their locks (lock mode 3). Also the all-time title ranking over the lending records. Runs on temporary roots.
+// their locks (lock mode 3). Also the all-time title ranking over the lending records. Prints a digest of the
+// rows extracted and ranked, so the run on a share can be shown to give the same as the one on local disk.
 //
-//   build/bin/lending_statistics_bench [H] [M]
+//   build/bin/lending_statistics_bench [H] [M]                runs on temporary roots
+//   build/bin/lending_statistics_bench --layout DATA [H] [M]  makes the data folder DATA
+//   build/bin/lending_statistics_bench --root DATA [H] [M]    rebuilds over DATA (a copy on the share stand-in,
+//                                                             tools/bench/jobs_share.sh), with the round trips
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -28,6 +33,7 @@
 #include "store/lending/StatisticsRebuild.h"
 #include "store/lending/UserRankings.h"
 #include "tools/bench/SyntheticCollection.h"
+#include "tools/bench/TripCount.h"
 
 using namespace lx::store::lending;
 
@@ -45,19 +51,8 @@ double Lap(QElapsedTimer& t) {
   return s;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const int lines = argc > 1 ? std::atoi(argv[1]) : 100000;
-  const int materials = argc > 2 ? std::atoi(argv[2]) : 100000;
-  QTemporaryDir root;
-  qputenv("LX_DATA_ROOT", (root.path() + "/data").toLocal8Bit());
-  qputenv("LX_LOCAL_ROOT", (root.path() + "/local").toLocal8Bit());
-  QDir().mkpath(root.path() + "/data/LXBASEGYO/HAITA");
-  QDir().mkpath(root.path() + "/local");
-  lx::frame::Session session;
-  session.terminalNumber = 1;
+// The collection, the users, the year's history, the stored statistics and lending records.
+void LayOut(lx::frame::Session& session, int lines, int materials) {
   lx::bench::SyntheticCollection gen(1);
   QElapsedTimer t;
   t.start();
@@ -121,6 +116,33 @@ int main(int argc, char** argv) {
   }
   std::printf("fixture: %d materials, %d history lines, %lld users in %.1f s\n", materials, lines,
               static_cast<long long>(ids.size()), Lap(t));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QByteArray mode = argc > 2 ? QByteArray(argv[1]) : QByteArray();
+  const bool layout = mode == "--layout", onRoot = mode == "--root";
+  const int first = layout || onRoot ? 3 : 1;
+  const int lines = argc > first ? std::atoi(argv[first]) : 100000;
+  const int materials = argc > first + 1 ? std::atoi(argv[first + 1]) : 100000;
+  QTemporaryDir root;
+  const QString data = layout || onRoot ? QString::fromLocal8Bit(argv[2]) : root.path() + "/data";
+  qputenv("LX_DATA_ROOT", data.toLocal8Bit());
+  qputenv("LX_LOCAL_ROOT", (root.path() + "/local").toLocal8Bit());
+  QDir().mkpath(root.path() + "/local");
+  lx::frame::Session session;
+  session.terminalNumber = 1;
+  if (!onRoot) {
+    QDir().mkpath(data + "/LXBASEGYO/HAITA");
+    LayOut(session, lines, materials);
+    if (layout) return 0;
+  }
+  const lx::bench::TripCount trips(data);
+  const qint64 trips0 = trips.Now();
+  QElapsedTimer t;
+  t.start();
 
   session.lockMode = 3;
   const RebuildSnapshot snap = TakeRebuildSnapshot(2016);
@@ -159,6 +181,16 @@ int main(int argc, char** argv) {
   const std::vector<TitleRow> allTime = TitleRowsOf(RankPlaces(KasiLendCounts(false)), TitleRowMode::KnownOnly);
   const double tAllTime = Lap(t);
   const double total = tSnap + tRead + tExtract + tDay + tTitles + tUsers + tCommit;
+  const qint64 trips1 = trips.Now();
+  // The rows extracted, the rankings and the commits' codes.
+  QCryptographicHash h(QCryptographicHash::Sha1);
+  for (const ExtractedRow& r : rows)
+    h.addData(QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n").arg(r.kind, r.number, r.date, r.userId).arg(r.mainClass).arg(r.grade, r.klass).toUtf8());
+  for (const TitleRow& r : titleRows)
+    h.addData(QStringLiteral("%1,%2,%3,%4,%5\n").arg(r.rank).arg(r.materialNumber).arg(r.title).arg(r.count).arg(r.placeFile * 1000 + r.placeRecord).toUtf8());
+  for (const UserRow& r : userRows)
+    h.addData(QStringLiteral("%1,%2,%3,%4,%5\n").arg(r.position, r.userId, r.affiliation, r.name).arg(r.count).toUtf8());
+  h.addData(QStringLiteral("%1 %2 %3 %4 %5").arg(counted).arg(c1).arg(c2).arg(c3).arg(failures).toUtf8());
   std::printf("rebuild of school year 2016: %lld lines kept, %zu rows extracted, %d counted as lends\n",
               static_cast<long long>(raw.size()), rows.size(), counted);
   std::printf("  snapshot %.2f s, history read %.2f s, extraction %.2f s, day statistics %.2f s,\n"
@@ -166,5 +198,7 @@ int main(int argc, char** argv) {
               "  total %.2f s (%.0f lines/s); all-time title ranking over the lending records (%zu rows) %.2f s\n",
               tSnap, tRead, tExtract, tDay, titleRows.size(), tTitles, userRows.size(), tUsers, tCommit, c1, c2, c3,
               total, lines / std::max(total, 0.001), allTime.size(), tAllTime);
+  if (trips.counting()) std::printf("  rebuild round trips %lld\n", static_cast<long long>(trips1 - trips0));
+  std::printf("  digest %s\n", h.result().toHex().left(16).constData());
   return 0;
 }

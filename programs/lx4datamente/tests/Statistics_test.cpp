@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QComboBox>
 
+#include <optional>
+
 #include "Collection.h"
 #include "UserCorrection.h"
 #include "frame/HaitaLockSet.h"
@@ -24,6 +26,7 @@
 #include "platform/TestRoots.h"
 #include "platform/TestTerminal.h"
 #include "store/lending/LendingDate.h"
+#include "store/lending/LendingPaths.h"
 #include "store/lending/LendingStatistics.h"
 #include "store/lending/StatisticsCorrection.h"
 #include "store/lending/Userkasi.h"
@@ -213,9 +216,32 @@ TEST_F(StatisticsTest, OneUsersRecordIsWrittenAlone) {
 constexpr char kLendsFlag[] = "LX_DATAMENTE_LENDS";
 const QDateTime kLendDay(QDate(2024, 6, 10), QTime(9, 0));
 
-// With LX_DATAMENTE_HISTORY set, each lend is instead made as the lend commit makes it with the history: the
-// pupil's summary counted and the history line appended under the commit's locks.
+// With LX_DATAMENTE_HISTORY set, each lend is instead made as the lenders make it with the history, under the
+// lock of its item's lending file KASI_1 from the history line to the summary, in turn in the three ways they
+// take the other locks (LendWay).
 constexpr char kHistoryFlag[] = "LX_DATAMENTE_HISTORY";
+
+// How a lend takes the locks of the history and of the pupil's summary: a counter commit that took all its
+// locks together at its start, one that found one of them held and takes each when it needs it (the summary's
+// after the history line is written), both holding them to its end in the commits' order; the kiosk, which
+// takes each for its write alone.
+enum class LendWay { kTogether, kInOrder, kKiosk };
+
+void LendWithHistory(store::lending::LendingContext& ctx, LendWay way) {
+  const QString line = store::lending::KirokuLineText(1, "1", 20240610, "1123240005");
+  const QStringList names{"counter1", store::lending::KirokuLockName('A'), store::lending::KirokuLockName('B'),
+                          "userkasiS24"};
+  std::optional<frame::HaitaLockSet> locks;
+  if (way != LendWay::kKiosk) locks.emplace(*ctx.session, names);
+  frame::ScopedHaitaLock item(*ctx.session, "counter1", frame::kLockFull);
+  ASSERT_TRUE(item.held());
+  if (way == LendWay::kTogether) {
+    for (const QString& name : names) ASSERT_TRUE(locks->Take(name, frame::kLockFull));
+  }
+  ASSERT_EQ(store::lending::AppendKirokuTexts(ctx, line, line), 2);
+  QThread::usleep(300);  // the lender's other writes
+  ASSERT_EQ(store::lending::WriteUserkasiOnLend(ctx, 1, "1123240005", 0, 9, 1), 0);
+}
 
 TEST(DatamenteOtherTerminal, CounterLends) {
   if (!qEnvironmentVariableIsSet(kLendsFlag)) GTEST_SKIP() << "run by the test below";
@@ -225,47 +251,37 @@ TEST(DatamenteOtherTerminal, CounterLends) {
   session.lockWait = 20;
   session.terminalNumber = 4;
   store::lending::LendingContext ctx(session);
-  const QString line = store::lending::KirokuLineText(1, "1", 20240610, "1123240005");
   for (int i = 0; i < qEnvironmentVariableIntValue(kLendsFlag); ++i) {
-    if (!qEnvironmentVariableIsSet(kHistoryFlag)) {
-      ASSERT_EQ(store::lending::WriteUserkasiOnLend(ctx, 1, "1123240005", 0, 9, 1), 0);
-      ASSERT_EQ(store::lending::AddKtoukeiLoan(ctx, 1, 9, 1, 2), 0);
+    if (qEnvironmentVariableIsSet(kHistoryFlag)) {
+      LendWithHistory(ctx, static_cast<LendWay>(i % 3));
+      if (::testing::Test::HasFatalFailure()) return;
       continue;
     }
-    // Its locks taken first, in the commits' order, and held to its end.
-    const QStringList names{"userkasiS24", store::lending::KirokuLockName('A'), store::lending::KirokuLockName('B')};
-    frame::HaitaLockSet locks(session, names);
-    for (const QString& name : names) ASSERT_TRUE(locks.Take(name, frame::kLockFull));
-    // The history line first, the summary after the commit's other writes: a commit holds its locks to its end
-    // and writes its files in the order it likes.
-    ASSERT_EQ(store::lending::AppendKirokuTexts(ctx, line, line), 2);
-    QThread::usleep(300);
     ASSERT_EQ(store::lending::WriteUserkasiOnLend(ctx, 1, "1123240005", 0, 9, 1), 0);
+    ASSERT_EQ(store::lending::AddKtoukeiLoan(ctx, 1, 9, 1, 2), 0);
   }
 }
 
-// Recounts of a pupil's loans saved again and again while a counter lends the pupil books: a loan lent between
-// the recount's read of the summary and its read of the history would be counted twice; loans in all stay
-// what the history holds.
+// Recounts of a pupil's loans saved again and again, as the recount or as the adjusted record, while a counter
+// lends the pupil books: a loan lent between the read of the summary and the read of the history would be
+// counted twice; loans in all stay what the history holds.
 TEST_F(StatisticsTest, RecountsBesideACounterCountEachLoanOnce) {
-  GTEST_SKIP() << "open: the recount read under the summary's and the history's locks held the counters off "
-                  "for its whole scan of the history";
   namespace uk = store::lending::userkasi;
   platform::SetTestClock(kLendDay);
   Put("\\LXBASEGYO\\KASIDASI\\S24\\userkasi.lxi", QByteArray(2001 * 512, '\0'));
+  Put(store::lending::KasidasiFolder(false) + "\\KASI_1", QByteArray(4 * 128, '\0'));
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(kLendsFlag, "100");
+  env.insert(kLendsFlag, "90");  // below the month cell's limit of 100
   env.insert(kHistoryFlag, "1");
   QProcess counter;
   counter.setProcessEnvironment(env);
   ASSERT_TRUE(platform::StartPatiently(counter, QCoreApplication::applicationFilePath(),
                                        {"--gtest_filter=DatamenteOtherTerminal.CounterLends"}));
-  // At every moment no commit is under way (its locks taken), loans in all are the lends of the history.
+  // At every moment no lend is under way (the item's lock held), loans in all are the lends of the history.
   const auto countsAgree = [&] {
-    frame::ScopedHaitaLock summary(session, "userkasiS24", frame::kLockFull);
-    frame::ScopedHaitaLock history(session, store::lending::KirokuLockName('B'), frame::kLockFull);
+    frame::ScopedHaitaLock item(session, "counter1", frame::kLockFull);
     store::lending::UserkasiRecord now;
-    if (!summary.held() || !history.held() || ReadUserkasiRecordAt("S24", 5, now) != 0) return false;
+    if (!item.held() || ReadUserkasiRecordAt("S24", 5, now) != 0) return false;
     const QString text = platform::DecodeWithBom(Read("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2024\\6.txt"),
                                                  platform::Encoding::Utf16Le);
     return now.words[uk::kLoans] == text.count(QStringLiteral("1,1,20240610,"));
@@ -275,7 +291,8 @@ TEST_F(StatisticsTest, RecountsBesideACounterCountEachLoanOnce) {
     UserCorrection user;
     user.Select("S24", 5);
     user.Recount(session, "1123240005", 2024, 6);
-    ASSERT_EQ(user.Save(session, false), 0);
+    user.Adjust(1, saves % 4 < 2);
+    ASSERT_EQ(user.Save(session, saves % 2 == 1), 0);  // the recount, or the adjusted record
     ++saves;
     wrong += !countsAgree();
     counter.waitForFinished(1);

@@ -37,6 +37,11 @@
 //   expect lacks <suite path> <text>  no file of the path holds <text>
 //   expect nofile <suite path>        no file of the path
 //   expect holding <number> <text>    the holding record of material <number> holds <text>
+//   expect same <suite path> <suite path> [<prefix> <n>]
+//                                     the two text files hold the same lines, field by field (comma text)
+//                                     and byte by byte; with <prefix>, a field of the first that begins with
+//                                     it stands in the second with <n> added to the number after it
+//   school materials <n>              the demonstration school holds <n> materials (the walk's default: 60)
 // In values, {date:<format>} stands for today in that Qt date format ({date:yyyyMMdd}), {schoolyear:<format>}
 // for the first day of this school year (April 1st; a grade 1 pupil of the demonstration school is
 // 1101{schoolyear:yy}0001) and {schoolyear-<n>:<format>} for that day n years before (the sixth grade
@@ -90,10 +95,34 @@ QPair<QString, QString> Head(const QString& line) {
   return {line.left(blank), line.mid(blank + 1)};
 }
 
+// Whether two files hold the same lines field by field, byte by byte; a field of the first beginning with
+// `prefix` stands in the second with `added` added to its number. What differs first, for the message.
+QString SameFields(const QByteArray& first, const QByteArray& second, const QByteArray& prefix, qint64 added) {
+  const QList<QByteArray> a = first.split('\n'), b = second.split('\n');
+  if (a.size() != b.size()) return QStringLiteral("%1 lines against %2").arg(a.size()).arg(b.size());
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const QList<QByteArray> fa = a[i].split(','), fb = b[i].split(',');
+    if (fa.size() != fb.size()) return QStringLiteral("line %1: %2 fields against %3").arg(i + 1).arg(fa.size()).arg(fb.size());
+    for (qsizetype k = 0; k < fa.size(); ++k) {
+      QByteArray want = fa[k];
+      if (!prefix.isEmpty() && want.startsWith(prefix))
+        want = prefix + QByteArray::number(want.mid(prefix.size()).toLongLong() + added);
+      if (want != fb[k])
+        return QStringLiteral("line %1 field %2: %3 against %4")
+            .arg(i + 1).arg(k + 1).arg(QString::fromLatin1(want.toHex()), QString::fromLatin1(fb[k].toHex()));
+    }
+  }
+  return {};
+}
+
 TEST(Walk, RunsAsWritten) {
   QFile f(g_walkFile);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << g_walkFile.toStdString();
-  DemoWalk school;
+  const QByteArray walk = f.readAll();
+  demo::DemoSize size = SmallSchool();
+  static const QRegularExpression materials(QStringLiteral("^school materials (\\d+)\\s*$"), QRegularExpression::MultilineOption);
+  if (const QRegularExpressionMatch m = materials.match(QString::fromUtf8(walk)); m.hasMatch()) size.materials = m.captured(1).toInt();
+  DemoWalk school(size);
   ASSERT_TRUE(school.setupError().isEmpty()) << school.setupError().toStdString();
   if (!g_display.isEmpty()) school.UseDisplay(g_display);
   // The pages the walk serves, by the prefix of the request target.
@@ -125,7 +154,7 @@ TEST(Walk, RunsAsWritten) {
     ASSERT_TRUE(run.ok(names)) << run.problems(names).toStdString();
     run.log = before + run.log;
   };
-  for (const QString& raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+  for (const QString& raw : QString::fromUtf8(walk).split(QLatin1Char('\n'))) {
     // Only ASCII blanks are cut: a full-width space ending a caption or a typed text is part of the step.
     static const QRegularExpression ends(QStringLiteral("^[ \\t\\r]+|[ \\t\\r]+$"));
     const QString line = Expand(QString(raw).remove(ends), school.roots(), server.Url(QString()));
@@ -158,6 +187,7 @@ TEST(Walk, RunsAsWritten) {
     else if (word == QLatin1String("step")) steps << rest;
     else if (word == QLatin1String("then")) steps << QLatin1Char('@') + rest;
     else if (line == QLatin1String("names pending")) names = false;
+    else if (word == QLatin1String("school")) continue;  // read before the school is made
     else if (line.startsWith(QLatin1String("desktop pending"))) continue;  // read by the build (CMakeLists.txt)
     else if (word == QLatin1String("expect") && rest.startsWith(QLatin1String("exit "))) exitCode = rest.mid(5).toInt();
     else if (word == QLatin1String("expect")) expects << rest;
@@ -187,7 +217,15 @@ TEST(Walk, RunsAsWritten) {
     else if (what == QLatin1String("holding"))
       EXPECT_TRUE(school.HoldingText(first.toInt()).contains(second))
           << e.toStdString() << "\n" << school.HoldingText(first.toInt()).toStdString();
-    else ADD_FAILURE() << "unknown expectation: " << e.toStdString();
+    else if (what == QLatin1String("same")) {
+      const QStringList p = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      QFile a(school.Files(p.value(0)).value(0)), b(school.Files(p.value(1)).value(0));
+      ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << e.toStdString();
+      const QByteArray bytesA = a.readAll(), bytesB = b.readAll();
+      EXPECT_GT(bytesA.size(), 0) << e.toStdString();
+      const QString differs = SameFields(bytesA, bytesB, p.value(2).toUtf8(), p.value(3).toLongLong());
+      EXPECT_TRUE(differs.isEmpty()) << e.toStdString() << "\n" << differs.toStdString();
+    } else ADD_FAILURE() << "unknown expectation: " << e.toStdString();
   }
 }
 

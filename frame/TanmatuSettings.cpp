@@ -94,9 +94,11 @@ bool TanmatuLoginSwitch(const QStringList& lines) {
   return false;
 }
 
+// An empty file is a damaged one, which keeps the login on as a missing one does.
 bool TanmatuLoginOn() {
   QStringList lines;
-  if (platform::LoadBoundedTextLines(kTanmatuSettingsPath, lines, kTanmatuMaxBytes, kTanmatuMaxBytes) != 0)
+  if (platform::LoadBoundedTextLines(kTanmatuSettingsPath, lines, kTanmatuMaxBytes, kTanmatuMaxBytes) != 0 ||
+      lines.isEmpty())
     return true;
   return TanmatuLoginSwitch(lines);
 }

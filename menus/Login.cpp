@@ -125,10 +125,11 @@ int RewriteScrtFile(frame::Session& session, const std::function<int(QStringList
 
 namespace {
 // Whether the login is in force on this PC as the start menu applies it: system settings type 1 "1" and
-// terminal code 20 on. A system or terminal file that is missing or cannot be read keeps the login on.
+// terminal code 20 on. A system or terminal file that is missing, empty or cannot be read keeps the login on,
+// and so does a system file without its type-1 line.
 bool LoginInForceHere() {
   QStringList fields;
-  if (frame::ReadSystemRecord(1, fields) != -2 && FieldAt(fields, 1) != QLatin1String("1")) return false;
+  if (frame::ReadSystemRecord(1, fields) == 0 && FieldAt(fields, 1) != QLatin1String("1")) return false;
   return frame::TanmatuLoginOn();
 }
 }  // namespace

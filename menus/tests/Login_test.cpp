@@ -84,6 +84,8 @@ TEST(ToolLoginLevel, FilesThatCannotTurnTheLoginOff) {
        3},
       {"system file deleted", [&](const platform::TestRoots&) { QFile::remove(platform::MapPath(sysenv)); }, 3},
       {"system 1,0", [&](const platform::TestRoots&) { PutLines(sysenv, {"1,0,", "3,0,5,"}); }, 0},
+      {"terminal file empty", [&](const platform::TestRoots&) { PutLines(tanmatu, {}); }, 3},
+      {"system file empty", [&](const platform::TestRoots&) { PutLines(sysenv, {}); }, 3},
       {"rights of only ,,", [](const platform::TestRoots&) { PutLines(kNinsyouPath, {",,"}); }, kLoginFilesUnreadable},
   };
   for (const Case& c : cases) {

@@ -333,7 +333,8 @@ const std::map<std::string, Case>& Cases() {
       {"medium-settings-one-line", {"medium settings, the byte bound in one comma line",
                                     [] { return Commas(tenken::kMaxMediumTextBytes, 0); }, MediumSettings}},
       {"medium-settings-comma-lines", {"medium settings, the bounds in comma lines",
-                                       [] { return Commas(tenken::kMaxMediumTextBytes, tenken::kMaxMediumTextBytes / tenken::kMaxMediumTextLines - 3); },
+                                       // Lines of 34 bytes: the byte bound in fewer lines than the line bound.
+                                       [] { return Commas(tenken::kMaxMediumTextBytes, tenken::kMaxMediumTextBytes / tenken::kMaxMediumTextLines - 1); },
                                        MediumSettings}},
       {"medium-settings-64mb", {"medium settings, 64 MB of commas (refused)",
                                 [] { return Commas(qint64(64) << 20, 0); }, MediumSettings}},

@@ -332,8 +332,14 @@ void TMypageDialog::BdelClick() {
   Bdel->setEnabled(false);
 }
 
+bool TMypageDialog::SavePage() {
+  if (kiosk::SaveMypagePage(program_.session, page_) == 0) return true;
+  ui::ShowMessage(this, QStringLiteral("マイページを保存できませんでした！"));
+  return false;
+}
+
 void TMypageDialog::BsaveexitClick() {
-  kiosk::SaveMypagePage(program_.session, page_);
+  if (!SavePage()) return;  // the page stays open with its changes, to be saved again
   mypageChanged_ = false;
   close();
 }
@@ -341,7 +347,7 @@ void TMypageDialog::BsaveexitClick() {
 bool TMypageDialog::FormCloseQuery() {
   if (!closing_ && mypageChanged_ &&
       ui::AskYesNo(this, QStringLiteral("更新の確認"), QStringLiteral("マイページを更新しますか？")) == ui::Answer::Yes)
-    kiosk::SaveMypagePage(program_.session, page_);
+    SavePage();
   mypageChanged_ = false;
   page_ = kiosk::KioskMypage{};
   program_.idleTicks = 0;

@@ -31,6 +31,8 @@ class TMypageDialog : public QDialog {
   void BdelClick();
   void BsaveexitClick();
   bool FormCloseQuery();
+  // Writes the page; false, said to the pupil, when it was not written.
+  bool SavePage();
   void BnickokClick();
   // Enter in the password fields: 0 the old one, 1 and 2 the new one typed twice.
   void PassFieldEnter(int field);

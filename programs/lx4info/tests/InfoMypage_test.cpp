@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include "U_sintyaku.h"
 #include "kiosk/KioskMypage.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
 #include "store/users/MypageFile.h"
 #include "store/users/PasswordHash.h"
 #include "tests/InfoFixture.h"
@@ -227,6 +229,27 @@ TEST_F(InfoMypageTest, RecordsAreAddedByNumberOrByTitle) {
   ASSERT_EQ(kiosk::OpenMypage(QStringLiteral("1012150034"), QStringLiteral("abc"), QStringLiteral("abc"), page), 2);
   EXPECT_EQ(page.records.size(), 4);
   platform::ClearTestClock();
+}
+
+// A save that cannot write the page (deleted meanwhile at the staff desk) says so and keeps the dialog open
+// with the pupil's changes, where it closed as after a save.
+TEST_F(InfoMypageTest, ASaveThatFailsSaysSoAndKeepsThePageOpen) {
+  kiosk::KioskMypage page;
+  ASSERT_EQ(kiosk::OpenMypage(QStringLiteral("1012150034"), QStringLiteral("abc"), QStringLiteral("abc"), page), 1);
+  TMypageDialog d(program_);
+  d.SetPage(page, kiosk::kMypageInitialPassword);
+  ASSERT_TRUE(ShowActive(&d));
+  Retype(Child(&d, "Eznum"), QStringLiteral("5"));
+  Retype(Child(&d, "Etitle"), QStringLiteral("海の本"));
+  Click(Child(&d, "Baddkiroku"));
+  ASSERT_TRUE(QFile::remove(platform::MapPath(path_)));
+  ui_->Clear();
+  Click(Child(&d, "Bsaveexit"));
+  ASSERT_FALSE(ui_->boxes().isEmpty());
+  EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("マイページを保存できませんでした！"));
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_TRUE(d.changed());
+  EXPECT_FALSE(QFile::exists(platform::MapPath(path_)));
 }
 
 TEST_F(InfoMypageTest, ThePageIsCopiedAsSavedAndDeletedOnlyAfterTheQuestion) {

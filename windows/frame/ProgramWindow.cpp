@@ -62,13 +62,18 @@ void WriteFormReport(const QWidget& form, const QSize& designed, const QString& 
   QList<ui::HeadingPlacement> headings;
   QStringList cut;
   QStringList unseen;
+  const auto nameOf = [](const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+  };
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
-    headings += ui::HeadingPlacements(w);
-    const QString window = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-    for (const QString& line : ui::CutLabels(*w)) cut << QStringLiteral("cut\t") + window + QLatin1Char('\t') + line + QLatin1Char('\n');
+    if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+    const QString window = nameOf(w);
+    // The hints of every window the program has made, shown or not yet (the dialogs made at start).
     for (const QString& control : ui::UnseenHints(w))
       unseen << QStringLiteral("unseen\t") + window + QLatin1Char('\t') + control + QLatin1Char('\n');
+    if (!w->isVisible()) continue;
+    headings += ui::HeadingPlacements(w);
+    for (const QString& line : ui::CutLabels(*w)) cut << QStringLiteral("cut\t") + window + QLatin1Char('\t') + line + QLatin1Char('\n');
   }
   for (const ui::HeadingPlacement& h : headings)
     text += QStringLiteral("heading\t%1\t%2\t%3\t%4..%5 over %6..%7\n")

@@ -40,8 +40,8 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
 // height), "designed" (the size the form gave itself before it was shown), "minimum" (the least size its
 // contents need) and one "heading" line per heading over a grid column of it or of a window open over it (text,
 // column, "over" or "off", the positions), and one "cut" line per label of a shown window whose text is cut
-// (window, then the line of ui::CutLabels), and one "unseen" line per control of a shown window whose status
-// tip a person would not see (window, then the control, ui::UnseenHints). RunProgram writes it to $LX_FORM_REPORT, as it saves the picture of
+// (window, then the line of ui::CutLabels), and one "unseen" line per control of a window the program has made,
+// shown or not, whose status tip a person would not see (window, then the control, ui::UnseenHints). RunProgram writes it to $LX_FORM_REPORT, as it saves the picture of
 // $LX_SCREENSHOT (on a desktop, the screen).
 void WriteFormReport(const QWidget& form, const QSize& designed, const QString& path);
 

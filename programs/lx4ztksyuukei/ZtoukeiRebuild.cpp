@@ -4,8 +4,12 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
+#include <vector>
+
 #include "frame/OpLog.h"
 #include "platform/CommaText.h"
+#include "platform/FileWork.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/ControlRecord.h"
@@ -18,6 +22,10 @@ namespace lx::ztksyuukei {
 using platform::FieldInt;
 
 namespace {
+
+// File pairs rebuilt side by side on a share: each pair is some 5 MB read whole, and the share answers some
+// ten calls at once.
+constexpr qsizetype kPairsTogether = 8;
 
 // The text after the first occurrence of `tag`, at most `width` characters; null when the tag is absent.
 QString After(const QString& text, const QString& tag, int width) {
@@ -185,14 +193,16 @@ RebuildResult RebuildZtoukeiFiles(frame::Session& session, const RebuildTables& 
   const QList<int> basicFiles =
       store::PresentFileNumbers(platform::MapPath(store::BsyosiFolder()), QStringLiteral("BSYOSI"));
   const QSet<int> basics(basicFiles.cbegin(), basicFiles.cend());
-  int done = 0;
-  if (progress) progress(0, static_cast<int>(present.size()));
-  for (int n : present) {
-    if (!basics.contains(n)) continue;
-    if (progress) progress(++done, static_cast<int>(present.size()));
+  QList<int> pairs;
+  for (int n : present)
+    if (basics.contains(n)) pairs.append(n);
+  struct Outcome {
+    int rc = 0;
     QStringList lines1, lines2, lines3, errors;
     int total = 0, highest = 0;
-    const int rc = store::RebuildZtoukeiFile(session, n, [&](QList<store::ZtoukeiRecord>& records) {
+  };
+  const auto rebuild = [&tables](frame::Session& s, int n, Outcome& out) {
+    out.rc = store::RebuildZtoukeiFile(s, n, [&](QList<store::ZtoukeiRecord>& records) {
       QStringList basic, holding;
       const int b = store::ReadBsyosiFile(n, basic);
       if (b == -1 || b == -3) return 1;
@@ -204,39 +214,67 @@ RebuildResult RebuildZtoukeiFiles(frame::Session& session, const RebuildTables& 
         ItemOutcome item;
         const bool stored =
             BuildStatisticsRecord(basic[r], r < holding.size() ? holding[r] : QString(), tables, item);
-        if (item.numberError) errors << QString::number(n) + u',' + QString::number(r);
+        if (item.numberError) out.errors << QString::number(n) + u',' + QString::number(r);
         if (!stored) continue;
         records[r] = item.record;
         const int number = item.record.materialNumber;
-        if (number > highest) highest = number;
-        if (item.record.ndcClass == 10) lines1 << SixDigits(number);
-        if (item.record.spendingCode == 0) lines2 << SixDigits(number);
-        if (item.schoolYear < 1950) lines3 << SixDigits(number);
-        ++total;
+        if (number > out.highest) out.highest = number;
+        if (item.record.ndcClass == 10) out.lines1 << SixDigits(number);
+        if (item.record.spendingCode == 0) out.lines2 << SixDigits(number);
+        if (item.schoolYear < 1950) out.lines3 << SixDigits(number);
+        ++out.total;
       }
       return 0;
     });
-    if (rc == 1 || rc == 2) {
-      // A file of the pair exists but cannot be read: the older statistics file stays.
-      result.problems << (rc == 1 ? store::BsyosiPath(n) : store::LsyosiPath(n)) + QStringLiteral("：読めません");
-      frame::AppendOpLog(session, 1, QStringLiteral("111003"), QStringLiteral("蔵書統計データ記録：失敗"),
-                         rc == 1 ? store::BsyosiPath(n) : store::LsyosiPath(n));
-      continue;
+  };
+  // On a share the file pairs go side by side, kPairsTogether at a time (each under its own lock, on a session of
+  // its own that shows no lock wait: the wait mark is the window's); one after another on local disk. The
+  // progress, the log and the lists follow the pairs' order.
+  platform::FileWork work(platform::MapPath(store::kCollectionRoot));
+  const qsizetype step = work.sideBySide() ? kPairsTogether : 1;
+  int done = 0;
+  if (progress) progress(0, static_cast<int>(present.size()));
+  for (qsizetype from = 0; from < pairs.size(); from += step) {
+    const qsizetype count = std::min(step, pairs.size() - from);
+    std::vector<Outcome> outcomes(count);
+    for (qsizetype i = 0; i < count; ++i)
+      if (progress) progress(++done, static_cast<int>(present.size()));
+    if (!work.sideBySide()) {
+      rebuild(session, pairs[from], outcomes[0]);
+    } else {
+      std::vector<frame::Session> sessions(count, session);
+      for (frame::Session& s : sessions) {
+        s.lockSet = nullptr;
+        s.lanes = nullptr;
+        s.lockWaitIndicator = nullptr;
+      }
+      work.Run(count, [&](qsizetype i) { rebuild(sessions[i], pairs[from + i], outcomes[i]); });
     }
-    if (rc != 0) {
-      result.problems << store::ZtoukeiPath(n) + (rc == -5 ? QStringLiteral("：他の端末が使用中")
-                                                           : QStringLiteral("：書き込めません"));
-      frame::AppendOpLog(session, 1, QStringLiteral("111003"), QStringLiteral("蔵書統計データ記録：失敗"),
-                         store::ZtoukeiPath(n));
-      continue;
+    for (qsizetype i = 0; i < count; ++i) {
+      const int n = pairs[from + i];
+      const Outcome& o = outcomes[i];
+      if (o.rc == 1 || o.rc == 2) {
+        // A file of the pair exists but cannot be read: the older statistics file stays.
+        result.problems << (o.rc == 1 ? store::BsyosiPath(n) : store::LsyosiPath(n)) + QStringLiteral("：読めません");
+        frame::AppendOpLog(session, 1, QStringLiteral("111003"), QStringLiteral("蔵書統計データ記録：失敗"),
+                           o.rc == 1 ? store::BsyosiPath(n) : store::LsyosiPath(n));
+        continue;
+      }
+      if (o.rc != 0) {
+        result.problems << store::ZtoukeiPath(n) + (o.rc == -5 ? QStringLiteral("：他の端末が使用中")
+                                                               : QStringLiteral("：書き込めません"));
+        frame::AppendOpLog(session, 1, QStringLiteral("111003"), QStringLiteral("蔵書統計データ記録：失敗"),
+                           store::ZtoukeiPath(n));
+        continue;
+      }
+      result.numberErrors << o.errors;
+      result.bunruiUnknown << o.lines1;
+      result.himokuUnknown << o.lines2;
+      result.ukeireUnknown << o.lines3;
+      result.total += o.total;
+      result.highest = std::max(result.highest, o.highest);
+      frame::AppendOpLog(session, 0, QStringLiteral("111004"), QStringLiteral("蔵書統計データ記録：成功"), QString());
     }
-    result.numberErrors << errors;
-    result.bunruiUnknown << lines1;
-    result.himokuUnknown << lines2;
-    result.ukeireUnknown << lines3;
-    result.total += total;
-    result.highest = std::max(result.highest, highest);
-    frame::AppendOpLog(session, 0, QStringLiteral("111004"), QStringLiteral("蔵書統計データ記録：成功"), QString());
   }
   result.ebaseResult = WriteRetallyEbase(session, result.highest, result.total, result.ebase);
   return result;

@@ -4,7 +4,8 @@
 # BENCH is a benchmark of build/bin that takes `--layout DATA [arguments…]` (writes its data folder) and
 # `--root DATA [arguments…]` (times its job over that folder, with the round trips when DATA is the stand-in):
 # mkindex_bench (materials), overdue_bench (lending records), schoolyear_bench, import_bench (records, lock mode),
-# tenken_bench (materials, write-back items).
+# tenken_bench (materials, write-back items), lending_statistics_bench (history lines, materials), retally_bench
+# (materials).
 # Needs FUSE (/dev/fuse, fuse3) and the stand-in built: SLOWFS names its binary (default /tmp/slowfs; see
 # ../shared/tools/slowfs/README.md). Lays the folder out on local disk once per benchmark and arguments
 # (kept under $LX_SHARE_DIR, default /tmp/lx-jobs), copies it afresh for each run, mounts the copy through the

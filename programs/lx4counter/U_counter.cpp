@@ -47,6 +47,7 @@
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
+#include "ui/ImeMode.h"
 #include "ui/NamedControls.h"
 #include "ui/WindowPlace.h"
 #include "ui/MessageBox.h"
@@ -106,11 +107,13 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
   auto* yoyaku = new QGridLayout(TSyoyaku);
   yoyaku->addWidget(new QLabel(QStringLiteral("利用者ID："), TSyoyaku), 0, 0);
   Eyoyakuuserbar = new QLineEdit(TSyoyaku);
+  ui::SetImeMode(Eyoyakuuserbar, ui::ImeMode::Off);  // scan fields, as on the other pages
   yoyaku->addWidget(Eyoyakuuserbar, 0, 1);
   Lyoyakuuserinfo = new QLabel(TSyoyaku);
   yoyaku->addWidget(Lyoyakuuserinfo, 1, 0, 1, 2);
   yoyaku->addWidget(new QLabel(QStringLiteral("資料番号："), TSyoyaku), 2, 0);
   Eyoyakusiryoubar = new QLineEdit(TSyoyaku);
+  ui::SetImeMode(Eyoyakusiryoubar, ui::ImeMode::Off);
   yoyaku->addWidget(Eyoyakusiryoubar, 2, 1);
   Lyoyakusiryouinfo = new QLabel(TSyoyaku);
   yoyaku->addWidget(Lyoyakusiryouinfo, 3, 0, 1, 2);

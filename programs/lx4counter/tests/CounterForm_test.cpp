@@ -71,6 +71,10 @@ TEST_F(CounterFormTest, StartReadsTheSettingsAndCorrectsTheLoanCounts) {
   EXPECT_EQ(KasiinfoI16(2024, 4), 1);
   EXPECT_EQ(form->Lhaita->text(), "排他有効");
   EXPECT_EQ(form->PCcounter->currentIndex(), 0);
+  // Every scan field takes a scanner's digits past the input method.
+  for (QLineEdit* scan : {form->Ekasiuserbar, form->Ekasisiryoubar, form->Ehensiryoubar, form->Eyoyakuuserbar,
+                          form->Eyoyakusiryoubar})
+    EXPECT_FALSE(scan->testAttribute(Qt::WA_InputMethodEnabled)) << scan->objectName().toStdString();
   QByteArray record;
   platform::ReadWholeFile(platform::MapPath("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt"), record);
   EXPECT_TRUE(platform::FromCp932(record).contains("201,")) << platform::FromCp932(record).toStdString();

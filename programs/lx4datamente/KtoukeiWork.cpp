@@ -139,38 +139,43 @@ int FirstSchoolYearOf(const QString& userId) {
   return yy < 51 ? 2000 + yy : 1900 + yy;
 }
 
-store::lending::UserkasiRecord RecountUserLoans(const QString& userId, int firstYear, int currentYear, int grades,
-                                                const store::lending::UserkasiRecord& stored) {
-  store::lending::UserkasiRecord r;
+QList<HistoryLoan> ReadUserLoanLines(const QString& userId, int firstYear, int currentYear, int grades) {
+  QList<HistoryLoan> loans;
   int n = 0;
   for (int year = firstYear; year <= currentYear; ++year) {
     ++n;
     const int column = n > std::max(grades, 1) || n > kMaxGrades ? 1 : n;
     for (int m = 1; m <= 12; ++m) {
-      QStringList lines;
       const QString path = QStringLiteral("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\") + QString::number(year) +
                            QLatin1Char('\\') + QString::number(m) + QStringLiteral(".txt");
       if (!QFileInfo(platform::MapPath(path)).isFile()) continue;
       QByteArray bytes;
       if (!platform::ReadWholeFile(platform::MapPath(path), bytes)) continue;
-      lines = platform::SplitLines(platform::DecodeWithBom(bytes, platform::Encoding::Utf16Le));
-      for (const QString& line : lines) {
+      for (const QString& line : platform::SplitLines(platform::DecodeWithBom(bytes, platform::Encoding::Utf16Le))) {
         const QStringList f = line.split(QLatin1Char(','));
         if (f.size() != 4 || f[0].trimmed() != QLatin1String("1") || f[3].trimmed() != userId) continue;
         const int month = f[2].trimmed().mid(4, 2).toInt();
         if (month < 1 || month > 12) continue;  // no cell for it
-        r.words[store::lending::userkasi::GradeMonthWord(column, month)]++;
-        store::ZentorySlot slot;
-        QString units;
-        const int number = f[1].trimmed().toInt();
-        if (store::ValidMaterialNumber(number) && store::ReadZentorySlot(number, slot) == 1 && slot.place() >= 0 &&
-            store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units) == 0) {
-          const int b = units.indexOf(QStringLiteral(",$b"));
-          const QChar c = b >= 0 && b + 3 < units.size() ? units[b + 3] : QChar();
-          const int group = c.isDigit() && c.unicode() < 128 ? c.unicode() - u'0' : 10;
-          r.words[store::lending::userkasi::kGroup0 + group]++;
-        }
+        loans.append({column, month, f[1].trimmed().toInt()});
       }
+    }
+  }
+  return loans;
+}
+
+store::lending::UserkasiRecord CountUserLoans(const QList<HistoryLoan>& loans,
+                                              const store::lending::UserkasiRecord& stored) {
+  store::lending::UserkasiRecord r;
+  for (const HistoryLoan& loan : loans) {
+    r.words[store::lending::userkasi::GradeMonthWord(loan.column, loan.month)]++;
+    store::ZentorySlot slot;
+    QString units;
+    if (store::ValidMaterialNumber(loan.materialNumber) && store::ReadZentorySlot(loan.materialNumber, slot) == 1 &&
+        slot.place() >= 0 && store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units) == 0) {
+      const int b = units.indexOf(QStringLiteral(",$b"));
+      const QChar c = b >= 0 && b + 3 < units.size() ? units[b + 3] : QChar();
+      const int group = c.isDigit() && c.unicode() < 128 ? c.unicode() - u'0' : 10;
+      r.words[store::lending::userkasi::kGroup0 + group]++;
     }
   }
   int total = 0;
@@ -179,6 +184,11 @@ store::lending::UserkasiRecord RecountUserLoans(const QString& userId, int first
   r.words[0] = static_cast<qint16>(std::min(total, 32767));
   r.words[1] = stored.words[1];
   return r;
+}
+
+store::lending::UserkasiRecord RecountUserLoans(const QString& userId, int firstYear, int currentYear, int grades,
+                                                const store::lending::UserkasiRecord& stored) {
+  return CountUserLoans(ReadUserLoanLines(userId, firstYear, currentYear, grades), stored);
 }
 
 namespace {

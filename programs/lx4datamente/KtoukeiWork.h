@@ -7,6 +7,7 @@
 // the changes the operator made (store::lending::CommitKtoukeiChanges), never the whole copy over loans
 // counted since.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include "frame/Session.h"
@@ -69,6 +70,16 @@ bool SetDayPanelValues(QByteArray& dayRecord, int grade, const QList<QList<int>>
 // is the sum of the month cells; the current loans are `stored`'s.
 store::lending::UserkasiRecord RecountUserLoans(const QString& userId, int firstYear, int currentYear, int grades,
                                                 const store::lending::UserkasiRecord& stored);
+// The recount in its two steps: the loans as the history files hold them (the only files it reads that a lend
+// writes), and their count, which looks up the items' class groups in the collection.
+struct HistoryLoan {
+  int column = 1;
+  int month = 1;
+  int materialNumber = 0;  // as the line gives it
+};
+QList<HistoryLoan> ReadUserLoanLines(const QString& userId, int firstYear, int currentYear, int grades);
+store::lending::UserkasiRecord CountUserLoans(const QList<HistoryLoan>& loans,
+                                              const store::lending::UserkasiRecord& stored);
 // The first school year of a user ID: 2000 + yy below 51, else 1900 + yy (yy its characters 5-6).
 int FirstSchoolYearOf(const QString& userId);
 // The adjusted record of the stored one and the recount (both cleaned first: class counts outside 0..3000 and

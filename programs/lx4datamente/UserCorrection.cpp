@@ -1,7 +1,7 @@
 #include "UserCorrection.h"
 
 #include "KtoukeiWork.h"
-#include "frame/HaitaLockSet.h"
+#include "frame/HaitaLock.h"
 #include "store/lending/LendingLocks.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/StatisticsCorrection.h"
@@ -31,25 +31,27 @@ void UserCorrection::Adjust(int columns, bool larger) {
 
 int UserCorrection::Save(frame::Session& session, bool adjustedRecord) {
   if (userId_.isEmpty()) return -3;  // nothing recounted
-  // The summary and the history are read again, and the operator's choice made of them, with no loan half
-  // written: every lender holds its item's lending file's lock from the lending record to the borrower's
-  // summary and appends the history line in between (a counter commit holds the folder's lock only when it
-  // took its locks together at its start; one that found a lock held takes the folder's lock after the
-  // history line, and the kiosk takes each file's lock only for its write), so with every lending file's lock
-  // held a loan is in both or in neither. The folder's lock is then held to the write, so that the record
-  // read is the one the change is made from: the set makes the commit's own take of it join this one instead
-  // of letting go of it at the commit's end.
-  const store::lending::LendingLocks lending(session, store::lending::CheckKasiDirIdou() == 1);
-  frame::HaitaLockSet summary(session, {QStringLiteral("userkasi*")});
-  if (!lending.held() || !summary.Take(QStringLiteral("userkasi") + folder_, frame::kLockFull)) return -999;
+  // The summary and the history are read again with no loan half written: every lender holds its item's
+  // lending file's lock from the lending record to the borrower's summary and appends the history line in
+  // between, so with every lending file's lock held a loan is in both or in neither. Not the folder's lock
+  // alone: a counter commit holds it across the history line only when it took its locks together at its
+  // start (one that found a lock held takes the folder's after the history line), and the kiosk takes each
+  // file's lock only for its write. The locks are held for the reads only; the items' class groups are looked
+  // up after them, and the save adds what a counter counts since the record was read, so a loan lent after
+  // the reads is counted once.
   store::lending::UserkasiRecord now;
-  if (ReadUserkasiRecordAt(folder_, number_, now) == -1) return -1;  // a short file reads as an empty record
-  store::lending::UserkasiRecord recount =
-      RecountUserLoans(userId_, FirstSchoolYearOf(userId_), currentYear_, grades_, now);
-  store::lending::UserkasiRecord cleaned = now;
+  QList<HistoryLoan> loans;
+  {
+    const store::lending::LendingLocks lending(session, store::lending::CheckKasiDirIdou() == 1);
+    frame::ScopedHaitaLock summary(session, QStringLiteral("userkasi") + folder_, frame::kLockFull);
+    if (!lending.held() || !summary.held()) return -999;
+    if (ReadUserkasiRecordAt(folder_, number_, now) == -1) return -1;  // a short file reads as an empty record
+    loans = ReadUserLoanLines(userId_, FirstSchoolYearOf(userId_), currentYear_, grades_);
+    if (lending.lost()) return -999;  // another terminal took a lock over meanwhile
+  }
+  store::lending::UserkasiRecord recount = CountUserLoans(loans, now), cleaned = now;
   const store::lending::UserkasiRecord chosen =
       adjustedRecord ? MakeAdjustedUserRecord(cleaned, recount, columns_, larger_) : recount;
-  if (lending.lost()) return -999;  // another terminal took a lock over meanwhile
   return store::lending::CommitUserkasiChanges(session, folder_, number_, now, chosen);
 }
 

@@ -27,9 +27,9 @@ class UserCorrection {
   void Recount(frame::Session& session, const QString& userId, int currentYear, int grades);
   // The adjusted record of the stored one and the recount (MakeAdjustedUserRecord: both are cleaned).
   void Adjust(int columns, bool larger);
-  // Writes the adjusted record (or the recount), made again from the record and the history as they are now,
-  // under every lending file's lock and the folder's. 0 written; -3 nothing recounted; -999 a lock refused
-  // (or taken over meanwhile); else the codes of CommitUserkasiChanges.
+  // Writes the adjusted record (or the recount), made again from the record and the history read again under
+  // every lending file's lock and the folder's. 0 written; -1 the file is missing; -3 nothing recounted;
+  // -999 a lock refused (or taken over meanwhile); else the codes of CommitUserkasiChanges.
   int Save(frame::Session& session, bool adjustedRecord);
 
   const store::lending::UserkasiRecord& stored() const { return stored_; }

@@ -357,11 +357,6 @@ bool RewriteGradeLines(QStringList& lines, const KousinRow& row, bool replaceNam
   return changed;
 }
 
-// Where a part occurs in a roster line's match name (from 1), 0 when the part is empty or not there.
-qsizetype PlaceIn(const QString& match, const QString& part) {
-  return part.isEmpty() ? 0 : match.indexOf(part) + 1;
-}
-
 bool HasGivenPart(const QStringList& lines) {
   QString family, given;
   su::SplitUserFileName(lines, family, given);
@@ -369,15 +364,11 @@ bool HasGivenPart(const QStringList& lines) {
 }
 }  // namespace
 
+// The whole name, exactly: a roster name that only holds the user's ("山田一" in "山田一郎") is another pupil.
 bool RosterNameMatches(const QString& match, const QString& standardMatch, const QString& family, const QString& given) {
   const QString full = family + given;
-  qsizetype whole = PlaceIn(match, full), fam = PlaceIn(match, family), giv = PlaceIn(match, given);
-  if (whole == 0 && !standardMatch.isEmpty()) {
-    whole = PlaceIn(standardMatch, full);
-    if (fam == 0) fam = PlaceIn(standardMatch, family);
-    if (giv == 0) giv = PlaceIn(standardMatch, given);
-  }
-  return whole > 0 || (fam > 0 && giv > 0);
+  if (full.isEmpty()) return false;
+  return match == full || (!standardMatch.isEmpty() && standardMatch == full);
 }
 
 QString KousinDoneMessage(int count) {

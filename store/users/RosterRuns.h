@@ -107,8 +107,8 @@ inline const QString kRosterMappingPath = QStringLiteral("C:\\LX4tmp\\userkousin
 int SaveKousinMapping(const std::array<int, 6>& field);
 int LoadKousinMapping(std::array<int, 6>& field);
 // The update by name: a user (family and given part of the stored name) matches a roster line when the whole
-// name occurs in the line's match name (its name without blanks), or both parts occur in it; with the variant
-// mode a part not found there is looked for in the line's standard match name (empty: not used).
+// name is the line's match name (its name without blanks), or, with the variant mode, the line's standard
+// match name (empty: not used).
 bool RosterNameMatches(const QString& match, const QString& standardMatch, const QString& family, const QString& given);
 // The completion message of an update run.
 QString KousinDoneMessage(int count);

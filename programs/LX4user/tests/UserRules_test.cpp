@@ -385,11 +385,25 @@ TEST_F(UserRules, RosterUpdatesByIdAndByName) {
   const QByteArray hanako = Read(UserPath("S17", "1005170002"));
   EXPECT_EQ(UpdateFromRoster(p, {"x,藤花,2,4,9", "x,佐藤,2,4,9"}, run).updated, 0);
   EXPECT_EQ(Read(UserPath("S17", "1005170002")), hanako);
-  EXPECT_TRUE(store::users::RosterNameMatches(QStringLiteral("佐藤花子子"), QString(), QStringLiteral("佐藤"), QStringLiteral("花子")));
-  EXPECT_TRUE(store::users::RosterNameMatches(QStringLiteral("花子佐藤"), QString(), QStringLiteral("佐藤"), QStringLiteral("花子")));
-  EXPECT_FALSE(store::users::RosterNameMatches(QStringLiteral("佐藤一郎"), QString(), QStringLiteral("佐藤"), QStringLiteral("花子")));
-  EXPECT_TRUE(store::users::RosterNameMatches(QStringLiteral("髙橋京子"), QStringLiteral("高橋京子"), QStringLiteral("高橋"), QStringLiteral("京子")));
-  EXPECT_TRUE(store::users::RosterNameMatches(QStringLiteral("山田一郎"), QString(), QStringLiteral("山田"), QStringLiteral("一")));
+  // A roster name matches a user only as the whole name (or its standard form in the variant mode): a
+  // longer name that holds the user's is another pupil.
+  const struct {
+    const char *match, *standard, *family, *given;
+    bool matches;
+  } names[] = {
+      {"佐藤花子", "", "佐藤", "花子", true},
+      {"佐藤花子子", "", "佐藤", "花子", false},
+      {"花子佐藤", "", "佐藤", "花子", false},
+      {"佐藤一郎", "", "佐藤", "花子", false},
+      {"髙橋京子", "高橋京子", "高橋", "京子", true},
+      {"山田一郎", "", "山田", "一", false},
+      {"山田", "", "山田", "", true},
+  };
+  for (const auto& n : names)
+    EXPECT_EQ(store::users::RosterNameMatches(QString::fromUtf8(n.match), QString::fromUtf8(n.standard),
+                                              QString::fromUtf8(n.family), QString::fromUtf8(n.given)),
+              n.matches)
+        << n.match;
   const KousinOutcome n = UpdateFromRoster(p, {"x,佐藤花子,2,4,9", "x,無名,2,4,1"}, run);
   ASSERT_EQ(n.result, 0);
   EXPECT_EQ(n.updated, 1);

@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -626,7 +627,16 @@ TEST_F(ZtourokuForm, ANewGroupConfirmedWithEnterIsWrittenAndTheNextTitleTakesThe
 TEST_F(ZtourokuForm, OnlyTheRecordFieldsKeysMarkTheEntryUnsaved) {
   Settings();
   TMainForm& f = Start();
-  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  // A field on a record page not shown is reached as a person reaches it: its page's tab is chosen first.
+  const auto showPageOf = [&f](const QString& name) {
+    QWidget* w = f.findChild<QWidget*>(name);
+    for (QWidget* child = w, *up = w ? w->parentWidget() : nullptr; up; child = up, up = up->parentWidget())
+      if (auto* stack = qobject_cast<QStackedWidget*>(up)) stack->setCurrentWidget(child);
+  };
+  const auto step = [&showPageOf](const QString& s) {
+    showPageOf(s.section(QLatin1Char(' '), 1, 1));
+    EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString();
+  };
   step(QStringLiteral("type Eznum 4"));
   step(QStringLiteral("key Eznum Enter"));
   ASSERT_TRUE(f.Psyosi->isEnabled());

@@ -42,6 +42,16 @@ namespace lx::ui {
 
 namespace {
 
+// A button a person can see to click: its centre and nine tenths of it shown (a neighbour's edge lying over a
+// pixel or two of it is no cut; a button the window shows by half is).
+bool MostlyShown(const QWidget* w) {
+  const QRegion shown = w->visibleRegion();
+  if (!shown.contains(w->rect().center())) return false;
+  qint64 area = 0;
+  for (const QRect& r : shown) area += qint64(r.width()) * r.height();
+  return area * 10 >= qint64(w->width()) * w->height() * 9;
+}
+
 QWidget* FindIn(QWidget* window, const QString& name) {
   if (!window) return nullptr;
   if (window->objectName() == name) return window;
@@ -384,8 +394,7 @@ int RunInputStep(const QString& line) {
   if (command == QLatin1String("click")) {
     // On a desktop a hand reaches only what the window shows: a control cut off by its window (or by the
     // panel it stands in) cannot be clicked, nor a button of which the window shows only a part.
-    if (OnDesktop() && (qobject_cast<QAbstractButton*>(w) ? w->visibleRegion() != QRegion(w->rect())
-                                                          : !w->visibleRegion().contains(w->rect().center())))
+    if (OnDesktop() && (qobject_cast<QAbstractButton*>(w) ? !MostlyShown(w) : !w->visibleRegion().contains(w->rect().center())))
       return -5;
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       if (!b->isEnabled()) return -3;

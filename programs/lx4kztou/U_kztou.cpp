@@ -858,12 +858,7 @@ void TMainForm::MoveOnEnter(const QString& field) {
   const QString next = NextFieldOnEnter(field);
   QWidget* w = edit(next);
   if (!w) w = list(next);
-  if (!w) return;
-  // The field's page comes to the front first.
-  for (QTabWidget* tabs : {PCbase, PCkobetu})
-    for (int i = 0; i < tabs->count(); ++i)
-      if (tabs->widget(i)->isAncestorOf(w)) tabs->setCurrentIndex(i);
-  w->setFocus();
+  if (w) registrationwindow::FocusOnItsPage(w, {PCbase, PCkobetu});
 }
 
 void TMainForm::CodeListEnter(const QString& name) {

@@ -177,12 +177,7 @@ void TMainForm::FieldEnterKey(const QString& field) {
   const QString next = NextFieldOnEnter(field);
   QWidget* w = edit(next);
   if (!w) w = list(next);
-  if (!w) return;
-  // Bring the field's page to the front first.
-  for (QTabWidget* tabs : {PCbase, PCkobetu})
-    for (int i = 0; i < tabs->count(); ++i)
-      if (tabs->widget(i)->isAncestorOf(w)) tabs->setCurrentIndex(i);
-  w->setFocus();
+  if (w) registrationwindow::FocusOnItsPage(w, {PCbase, PCkobetu});
 }
 
 // ---- readings ----------------------------------------------------------------------------------------

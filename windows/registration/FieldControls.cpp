@@ -1,5 +1,7 @@
 #include "windows/registration/FieldControls.h"
 
+#include <QTabWidget>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -14,6 +16,13 @@
 #include "ui/ImeMode.h"
 
 namespace lx::registrationwindow {
+
+void FocusOnItsPage(QWidget* w, std::initializer_list<QTabWidget*> tabs) {
+  for (QTabWidget* t : tabs)
+    for (int i = 0; i < t->count(); ++i)
+      if (t->widget(i)->isAncestorOf(w)) t->setCurrentIndex(i);
+  w->setFocus();
+}
 
 namespace {
 

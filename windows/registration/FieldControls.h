@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@ class QFormLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 namespace lx::registrationwindow {
@@ -35,6 +37,10 @@ struct FieldCaption {
 // adds its own fields after them.
 extern const std::span<const FieldCaption> kSharedBasicFields;
 extern const std::span<const FieldCaption> kSharedBasicDetailFields;
+
+// Gives the focus to `w` after bringing its page, of whichever of the page controls `tabs` holds it, to the
+// front (an Enter walking the fields onto another page).
+void FocusOnItsPage(QWidget* w, std::initializer_list<QTabWidget*> tabs);
 
 // A memo's text as the form keeps it (CR LF line ends, whatever the memo gave) and as the memo shows it.
 QString ToCrlf(QString plain);

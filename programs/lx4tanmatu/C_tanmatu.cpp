@@ -90,13 +90,20 @@ int ReadTanmatuTable(CTanmatu& program, QString& createdMessage) {
   platform::MakeFolders(platform::MapPath(QStringLiteral("C:\\LX4LENV")));
   QStringList lines;
   int result = 0;
+  // A start that names the PC's situation (101, 110, 111) gives its terminal number; a plain start makes no
+  // PC the main terminal: the file made names none until the librarian chooses one in 端末番号.
+  const bool situation = program.startCode == 101 || program.startCode == 110 || program.startCode == 111;
+  const auto defaults = [&program, situation] {
+    const QStringList set = TanmatuDefaultSet(program.startCode);
+    return situation ? set : frame::NewTerminalSet(set);
+  };
   if (platform::LoadTextLines(frame::kTanmatuSettingsPath, lines) != 0) {
     if (QFileInfo::exists(platform::MapPath(frame::kTanmatuSettingsPath))) {
       // Present but unreadable: never overwrite it with a default set.
       result = -1;
-      lines = TanmatuDefaultSet(program.startCode);
+      lines = defaults();
     } else {
-      lines = TanmatuDefaultSet(program.startCode);
+      lines = defaults();
       result = frame::WriteTanmatuSet(lines) ? 1 : -1;
       createdMessage = program.session.readOnly ? kSubTerminalInitialisedText : frame::kTanmatuInitialisedText;
     }
@@ -104,7 +111,7 @@ int ReadTanmatuTable(CTanmatu& program, QString& createdMessage) {
   ParseTanmatuLines(lines, program.table);
   program.loaded = program.table;
   if (result == -1) program.loaded.Clear();
-  program.session.terminalNumber = program.table.Int(0);
+  program.session.terminalNumber = frame::TanmatuTerminalNumber(lines);
   return result;
 }
 

@@ -349,7 +349,8 @@ void TMainForm::ShowTable() {
   TanmatuTable& t = program_.table;
   const QSignalBlocker b1(CBtanmatu), b2(CBninsyou), b3(CBtoppage), b4(CBbkset), b5(CBcalc), b6(CBbkup);
   const int number = t.Int(0);
-  CBtanmatu->setCurrentIndex(number >= 0 && number <= 9 ? number : 0);
+  // A file without a terminal number shows none chosen.
+  CBtanmatu->setCurrentIndex(t.At(0, 0).isEmpty() ? -1 : number >= 0 && number <= 9 ? number : 0);
   if (number > 0) Ltanmatu->setText(QString::number(number) + QStringLiteral("：サブ端末"));
   CBninsyou->setCurrentIndex(t.Int(20) == 1 ? 1 : 0);
   CBtoppage->setCurrentIndex(TopPageItem(t.At(21, 0)));

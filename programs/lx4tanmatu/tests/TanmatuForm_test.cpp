@@ -121,7 +121,7 @@ TEST_F(TanmatuFormTest, FirstStartWritesTheDefaultSetOfTheStartSituation) {
     QStringList slotLines;
   };
   const Case cases[] = {{101, true, "0,1", readOnly}, {110, false, "0,1", full}, {111, true, "0,2", readOnly},
-                        {111, false, "0,2", readOnly}, {0, false, "0,0", full}, {57, false, "0,0", full}};
+                        {111, false, "0,2", readOnly}, {0, false, "", full}, {57, false, "", full}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     platform::TestRoots fresh;
@@ -132,16 +132,20 @@ TEST_F(TanmatuFormTest, FirstStartWritesTheDefaultSetOfTheStartSituation) {
     program = CTanmatu{};
     Create(c.code);
     // The created lines carry no trailing comma.
-    EXPECT_EQ(Read(kTanmatu), Crlf(QStringList{c.first} + c.slotLines + kCommonTail));
+    // A plain start names no terminal: the file has no code-0 line and no PC becomes the main terminal.
+    EXPECT_EQ(Read(kTanmatu), Crlf((c.first.isEmpty() ? QStringList{} : QStringList{c.first}) + c.slotLines + kCommonTail));
     QStringList expected;
     if (c.code == 101) expected << QStringLiteral("メイン端末が書き込み禁止の可能性があります。");
     expected << (c.readOnlyFlag ? QStringLiteral("この端末をサブ端末として初期化しました。\n正しい端末番号に変更して下さい。")
                                 : QStringLiteral("この端末の端末設定ファイルを初期化しました。"));
     EXPECT_EQ(BoxTexts(), expected);
-    EXPECT_EQ(form->CBtanmatu->currentIndex(), c.first.mid(2).toInt());
-    // The program's line in the launch record of its terminal.
-    EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu") + c.first.mid(2) + QStringLiteral(".txt")),
-              Crlf({"6,LXBASEV4・端末設定"}));
+    EXPECT_EQ(form->CBtanmatu->currentIndex(), c.first.isEmpty() ? -1 : c.first.mid(2).toInt());
+    // The program's line in the launch record of its terminal; a PC without a number keeps none.
+    if (c.first.isEmpty())
+      EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"))));
+    else
+      EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu") + c.first.mid(2) + QStringLiteral(".txt")),
+                Crlf({"6,LXBASEV4・端末設定"}));
     form.reset();
   }
 }

@@ -21,6 +21,7 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "tools/bench/SyntheticCollection.h"
+#include "tools/bench/JobArgs.h"
 #include "tools/bench/TripCount.h"
 
 namespace {
@@ -64,19 +65,18 @@ Written ReadWritten(const QString& data) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const QByteArray mode = argc > 2 ? QByteArray(argv[1]) : QByteArray();
-  const bool layout = mode == "--layout", onRoot = mode == "--root";
-  const int first = layout || onRoot ? 3 : 1;
-  const int count = argc > first ? std::atoi(argv[first]) : 10000;
-  const int lockMode = argc > first + 1 ? std::atoi(argv[first + 1]) : 2;
+  const lx::bench::JobArgs args(argc, argv);
+  const bool layout = args.layout, onRoot = args.onRoot;
+  const int count = args.Number(0, 10000);
+  const int lockMode = args.Number(1, 2);
   lx::platform::TestRoots roots;
   if (layout) {
-    const QString data = QString::fromLocal8Bit(argv[2]);
+    const QString data = args.data;
     QDir().mkpath(data + QStringLiteral("/LXBASEGYO/HAITA"));
     std::printf("laid out: an empty data folder for %d records\n", count);
     return 0;
   }
-  const QString data = onRoot ? QString::fromLocal8Bit(argv[2]) : roots.data();
+  const QString data = onRoot ? args.data : roots.data();
   if (onRoot) qputenv("LX_DATA_ROOT", data.toLocal8Bit());
   else QDir().mkpath(data + QStringLiteral("/LXBASEGYO/HAITA"));
   lx::bench::SyntheticCollection gen(7);

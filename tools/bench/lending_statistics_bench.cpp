@@ -33,6 +33,7 @@
 #include "store/lending/StatisticsRebuild.h"
 #include "store/lending/UserRankings.h"
 #include "tools/bench/SyntheticCollection.h"
+#include "tools/bench/JobArgs.h"
 #include "tools/bench/TripCount.h"
 
 using namespace lx::store::lending;
@@ -122,13 +123,12 @@ void LayOut(lx::frame::Session& session, int lines, int materials) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const QByteArray mode = argc > 2 ? QByteArray(argv[1]) : QByteArray();
-  const bool layout = mode == "--layout", onRoot = mode == "--root";
-  const int first = layout || onRoot ? 3 : 1;
-  const int lines = argc > first ? std::atoi(argv[first]) : 100000;
-  const int materials = argc > first + 1 ? std::atoi(argv[first + 1]) : 100000;
+  const lx::bench::JobArgs args(argc, argv);
+  const bool layout = args.layout, onRoot = args.onRoot;
+  const int lines = args.Number(0, 100000);
+  const int materials = args.Number(1, 100000);
   QTemporaryDir root;
-  const QString data = layout || onRoot ? QString::fromLocal8Bit(argv[2]) : root.path() + "/data";
+  const QString data = layout || onRoot ? args.data : root.path() + "/data";
   qputenv("LX_DATA_ROOT", data.toLocal8Bit());
   qputenv("LX_LOCAL_ROOT", (root.path() + "/local").toLocal8Bit());
   QDir().mkpath(root.path() + "/local");

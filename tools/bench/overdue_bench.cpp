@@ -20,6 +20,7 @@
 #include "overdue/LoanStatusScan.h"
 #include "platform/CodePage.h"
 #include "platform/TestRoots.h"
+#include "tools/bench/JobArgs.h"
 #include "tools/bench/TripCount.h"
 
 namespace {
@@ -90,18 +91,17 @@ QByteArray RowsDigest(const lx::overdue::ScanResult& r) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const QByteArray mode = argc > 2 ? QByteArray(argv[1]) : QByteArray();
-  const bool layout = mode == "--layout", onRoot = mode == "--root";
-  const int first = layout || onRoot ? 3 : 1;
-  const int records = argc > first ? QByteArray(argv[first]).toInt() : 100000;
+  const lx::bench::JobArgs args(argc, argv);
+  const bool layout = args.layout, onRoot = args.onRoot;
+  const int records = args.Number(0, 100000);
   const int users = 2000;
   lx::platform::TestRoots roots;
   if (layout) {
-    const int lent = WriteLayout(QString::fromLocal8Bit(argv[2]), records, users);
+    const int lent = WriteLayout(args.data, records, users);
     std::printf("laid out: %d lending records, %d lent, %d users\n", records, lent, users);
     return 0;
   }
-  const QString data = onRoot ? QString::fromLocal8Bit(argv[2]) : roots.data();
+  const QString data = onRoot ? args.data : roots.data();
   if (onRoot) qputenv("LX_DATA_ROOT", data.toLocal8Bit());
   const int lent = onRoot ? -1 : WriteLayout(data, records, users);
   const int files = (records + 999) / 1000;

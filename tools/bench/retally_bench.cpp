@@ -25,15 +25,16 @@
 #include "platform/Files.h"
 #include "store/collection/CollectionPaths.h"
 #include "tools/bench/SyntheticCollection.h"
+#include "tools/bench/JobArgs.h"
 #include "tools/bench/TripCount.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const QByteArray mode = argc > 2 ? QByteArray(argv[1]) : QByteArray();
-  const bool layout = mode == "--layout", onRoot = mode == "--root";
-  const int n = argc > (layout || onRoot ? 3 : 1) ? std::atoi(argv[layout || onRoot ? 3 : 1]) : 100000;
+  const lx::bench::JobArgs args(argc, argv);
+  const bool layout = args.layout, onRoot = args.onRoot;
+  const int n = args.Number(0, 100000);
   QTemporaryDir root;
-  const QString data = layout || onRoot ? QString::fromLocal8Bit(argv[2]) : root.path();
+  const QString data = layout || onRoot ? args.data : root.path();
   qputenv("LX_DATA_ROOT", data.toLocal8Bit());
   qputenv("LX_LOCAL_ROOT", (root.path() + "/local").toLocal8Bit());
   lx::frame::Session session;

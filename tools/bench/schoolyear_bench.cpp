@@ -17,6 +17,7 @@
 #include "frame/Session.h"
 #include "platform/TestRoots.h"
 #include "store/users/SchoolYearPreparation.h"
+#include "tools/bench/JobArgs.h"
 #include "tools/bench/TripCount.h"
 
 // Writes `pupils` pupil files in each of five admission years into the data folder `data`; the files written.
@@ -40,16 +41,15 @@ int WriteLayout(const QString& data, int pupils) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const QByteArray mode = argc > 2 ? QByteArray(argv[1]) : QByteArray();
-  const bool layout = mode == "--layout", onRoot = mode == "--root";
-  const int first = layout || onRoot ? 3 : 1;
-  const int pupils = argc > first ? QByteArray(argv[first]).toInt() : 2000;
+  const lx::bench::JobArgs args(argc, argv);
+  const bool layout = args.layout, onRoot = args.onRoot;
+  const int pupils = args.Number(0, 2000);
   lx::platform::TestRoots roots;
   if (layout) {
-    std::printf("laid out: %d pupil files\n", WriteLayout(QString::fromLocal8Bit(argv[2]), pupils));
+    std::printf("laid out: %d pupil files\n", WriteLayout(args.data, pupils));
     return 0;
   }
-  const QString data = onRoot ? QString::fromLocal8Bit(argv[2]) : roots.data();
+  const QString data = onRoot ? args.data : roots.data();
   if (onRoot) qputenv("LX_DATA_ROOT", data.toLocal8Bit());
   const int files = onRoot ? pupils * 5 : WriteLayout(data, pupils);
   if (files < 0) return 1;

@@ -25,6 +25,7 @@
 #include "inventory/CheckResults.h"
 #include "inventory/CheckWriteBack.h"
 #include "tools/bench/SyntheticCollection.h"
+#include "tools/bench/JobArgs.h"
 #include "tools/bench/TripCount.h"
 
 namespace {
@@ -58,15 +59,14 @@ QString ListPath(const QString& data) { return data + QStringLiteral("/tenken-be
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   using namespace lx;
-  const QByteArray mode = argc > 2 ? QByteArray(argv[1]) : QByteArray();
-  const bool layout = mode == "--layout", onRoot = mode == "--root";
-  const int first = layout || onRoot ? 3 : 1;
-  const int materials = argc > first ? QByteArray(argv[first]).toInt() : 100000;
-  const int writeBack = argc > first + 1 ? QByteArray(argv[first + 1]).toInt() : 10000;
+  const lx::bench::JobArgs args(argc, argv);
+  const bool layout = args.layout, onRoot = args.onRoot;
+  const int materials = args.Number(0, 100000);
+  const int writeBack = args.Number(1, 10000);
   platform::TestRoots roots;
   const int files = (materials + 999) / 1000;
   if (onRoot) {
-    const QString data = QString::fromLocal8Bit(argv[2]);
+    const QString data = args.data;
     qputenv("LX_DATA_ROOT", data.toLocal8Bit());
     QFile listFile(ListPath(data));
     if (!listFile.open(QIODevice::ReadOnly)) return 1;
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
                 o.unchanged, WrittenDigest(data + QStringLiteral("/LXBASEDAT"), files).constData());
     return 0;
   }
-  const QString data = layout ? QString::fromLocal8Bit(argv[2]) : roots.data();
+  const QString data = layout ? args.data : roots.data();
   if (layout) qputenv("LX_DATA_ROOT", data.toLocal8Bit());
   qputenv("LX_DRIVE_E", (roots.base() + "/driveE").toLocal8Bit());
   qputenv("LX_DRIVE_F", (roots.base() + "/driveF").toLocal8Bit());

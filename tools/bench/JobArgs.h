@@ -1,0 +1,28 @@
+#pragma once
+// The arguments of a long job's benchmark (tools/bench/jobs_share.sh): `--layout DATA [numbers…]` writes its
+// data folder, `--root DATA [numbers…]` times its job over one (a copy on the share stand-in); plain
+// `[numbers…]` does both in a temporary folder.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace lx::bench {
+
+struct JobArgs {
+  JobArgs(int argc, char** argv) {
+    const QByteArray mode = argc > 2 ? QByteArray(argv[1]) : QByteArray();
+    layout = mode == "--layout";
+    onRoot = mode == "--root";
+    if (layout || onRoot) data = QString::fromLocal8Bit(argv[2]);
+    for (int i = layout || onRoot ? 3 : 1; i < argc; ++i) numbers.append(QByteArray(argv[i]).toInt());
+  }
+  // The i-th number given, or `fallback`.
+  int Number(int i, int fallback) const { return i < numbers.size() ? numbers[i] : fallback; }
+
+  bool layout = false;  // --layout
+  bool onRoot = false;  // --root
+  QString data;         // the DATA of either, else empty
+  QList<int> numbers;
+};
+
+}  // namespace lx::bench

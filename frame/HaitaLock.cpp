@@ -84,8 +84,6 @@ QByteArray OwnerBytes(int owner) {
   return text.toLatin1();
 }
 
-// Creates the lock file only when it does not exist, already holding the owner's lines, so no other terminal
-// ever sees a half-made lock file. False when it exists or cannot be created.
 // When this process last wrote each lock file it holds (its line 4), on this PC's clock.
 struct WrittenLocks {
   std::mutex mutex;
@@ -109,6 +107,8 @@ bool DueForRefresh(const QString& native) {
   return it == w.at.cend() || it->msecsTo(platform::Now()) >= kLockRefreshMs || it->msecsTo(platform::Now()) < 0;
 }
 
+// Creates the lock file only when it does not exist, already holding the owner's lines, so no other terminal
+// ever sees a half-made lock file. False when it exists or cannot be created.
 bool CreateExclusive(const QString& native, int owner) {
   if (platform::CreateLockFileExclusive(native, OwnerBytes(owner)) != 0) return false;
   NoteWritten(native);

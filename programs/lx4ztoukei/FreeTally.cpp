@@ -4,6 +4,7 @@
 
 #include "ZtoukeiTallies.h"
 #include "frame/SchoolSettings.h"
+#include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
 #include "platform/Paths.h"
@@ -33,14 +34,17 @@ bool InDateRange(const KoumokuValues& v, const FreeTallyOptions& o) {
 }
 
 // Every holding record with a title that passes the filters, file by file, each file read once.
-void ScanHoldings(const FreeTallyOptions& o, const TallyProgress& progress,
+void ScanHoldings(const FreeTallyOptions& o, const TallyProgress& progress, const TallyPauses& pauses,
                   const std::function<void(const KoumokuValues&)>& each) {
   QStringList units;
   KoumokuValues v;
   const QList<int> present = HoldingFiles();
   for (int n = 0, i = 0; n <= 999; ++n) {
     if (progress) progress(n);
-    if (i >= present.size() || present[i] != n) continue;
+    if (i >= present.size() || present[i] != n) {
+      platform::Sleep(pauses.missingFileMs);
+      continue;
+    }
     ++i;
     if (store::ReadLsyosiFile(n, units) < 0 && units.isEmpty()) continue;
     for (const QString& text : units) {
@@ -49,6 +53,7 @@ void ScanHoldings(const FreeTallyOptions& o, const TallyProgress& progress,
       each(v);
     }
   }
+  platform::Sleep(pauses.fullBarMs);
 }
 
 }  // namespace
@@ -70,17 +75,18 @@ int CountKoumoku2(Koumoku2Result& r, int first, int second, const KoumokuValues&
   return 1;
 }
 
-int TallyKoumoku1(int item, const FreeTallyOptions& o, Koumoku1Result& r, const TallyProgress& progress) {
+int TallyKoumoku1(int item, const FreeTallyOptions& o, Koumoku1Result& r, const TallyProgress& progress,
+                  const TallyPauses& pauses) {
   r = Koumoku1Result{};
-  ScanHoldings(o, progress, [&](const KoumokuValues& v) { r.hits += CountKoumoku1(r, item, v, o); });
+  ScanHoldings(o, progress, pauses, [&](const KoumokuValues& v) { r.hits += CountKoumoku1(r, item, v, o); });
   return r.hits;
 }
 
 int TallyKoumoku2(int first, int second, const FreeTallyOptions& o, Koumoku2Result& r,
-                  const TallyProgress& progress) {
+                  const TallyProgress& progress, const TallyPauses& pauses) {
   if (first == second) return -1;
   r = Koumoku2Result{};
-  ScanHoldings(o, progress, [&](const KoumokuValues& v) { r.hits += CountKoumoku2(r, first, second, v, o); });
+  ScanHoldings(o, progress, pauses, [&](const KoumokuValues& v) { r.hits += CountKoumoku2(r, first, second, v, o); });
   return r.hits;
 }
 

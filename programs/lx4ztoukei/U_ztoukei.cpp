@@ -787,7 +787,8 @@ void TMainForm::BsyuukeiClick() {
   WaitCursor wait;
   auto progress = [this](int n) {
     PGBsum->setValue(n + 1);
-    if (n % 50 == 0) PGBsum->repaint();
+    // The last step shows the bar full through the tally's closing pause.
+    if (n % 50 == 0 || n == 999) PGBsum->repaint();
   };
   const int first = CBkoumoku1->currentIndex();
   if (RBkoumoku1->isChecked()) {

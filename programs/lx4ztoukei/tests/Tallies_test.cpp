@@ -6,6 +6,7 @@
 #include "YearViews.h"
 #include "ZtoukeiTallies.h"
 #include "ZtoukeiFixture.h"
+#include "platform/Clock.h"
 
 namespace lx::ztoukei {
 namespace {
@@ -205,7 +206,11 @@ class FreeTallyTest : public ::testing::Test {
                    Stamp(0, 3) + ",$v4,$b913,$Y3,$d700,$u2011/5/1,$$",  // no title: never counted
                    Stamp(0, 4) + ",$v5,$T本五,$b913,$Y3,$d200,$$"},       // no date
                   1024));
+    // The scan's pauses advance this clock instead of waiting.
+    platform::SetTestClock(kStart);
   }
+  void TearDown() override { platform::ClearTestClock(); }
+  const QDateTime kStart{QDate(2017, 3, 15), QTime(9, 0)};
   platform::TestRoots roots;
 };
 
@@ -248,6 +253,23 @@ TEST_F(FreeTallyTest, TwoItemCrossTable) {
   ShowKoumoku2Table(g, r, 10, 50, false);
   EXPECT_EQ(g.at(9 + 2, 3 + 2), "1700");
   EXPECT_EQ(g.at(1, 1), "1700");
+}
+
+// 5 ms for each of the 999 file numbers without a holding file, then a second with the bar full; a refused
+// two-item tally does not scan and does not pause.
+TEST_F(FreeTallyTest, ScanPausesForMissingFilesAndWithTheBarFull) {
+  FreeTallyOptions o;
+  Koumoku1Result r1;
+  Koumoku2Result r2;
+  int steps = 0;
+  EXPECT_EQ(TallyKoumoku1(kKoumokuClass, o, r1, [&](int) { ++steps; }), 3);
+  EXPECT_EQ(steps, 1000);
+  EXPECT_EQ(kStart.msecsTo(platform::Now()), 999 * 5 + 1000);
+  const QDateTime before = platform::Now();
+  EXPECT_EQ(TallyKoumoku2(kKoumokuClass, kKoumokuClass, o, r2), -1);
+  EXPECT_EQ(before.msecsTo(platform::Now()), 0);
+  EXPECT_EQ(TallyKoumoku2(kKoumokuClass, kKoumokuCost, o, r2, {}, TallyPauses{1, 7}), 3);
+  EXPECT_EQ(before.msecsTo(platform::Now()), 999 + 7);
 }
 
 TEST_F(FreeTallyTest, CellItems) {

@@ -53,11 +53,14 @@ bool HaitaLockLive(const HaitaLockFile& lock, const QList<RunningProgram>& runni
 int DeleteHaitaLockFile(const HaitaLockFile& seen);
 int DeleteHaitaLockFile(const HaitaLockFile& seen, bool holderLive, const LockRepair& repair);
 
-// At a program's start: the locks of writers known to be gone — the lock file names a process of this PC
-// that no longer runs — are cleared, and nothing else is touched (a lock of another PC, or of a process that
-// still runs, stays). A record-edit lock ZN<n> is deleted (it guards no file). A short lock is taken (the take
-// over a gone holder, as every taker does), `repair` runs for it, and it is released; with no `repair`
-// short locks are left to the next take, which takes a gone holder's lock over the same way. Each cleared
+// At a program's start: the locks of writers known to be gone are cleared — the lock file names a process of
+// this PC that no longer runs, or it is another PC's short lock whose file has not changed for
+// kShortLockSeconds by the share's clock (its holder would have refreshed it) — and nothing else is touched
+// (a lock of a process that still runs, a fresh lock of another PC, another PC's record-edit lock stay). A
+// record-edit lock ZN<n> of this PC is deleted (it guards no file). A short lock is taken (the take over a
+// gone holder, as every taker does; another PC's is cleared as it was read first), `repair` runs for it, and
+// it is released; with no `repair` short locks are left to the next take, which takes a gone holder's lock
+// over the same way. Each cleared
 // lock is logged (kind 1, 951 "終了したプログラムの排他ファイル解除", the lock and its holder). One listing of
 // the lock folder, each lock file read once. Returns how many locks were cleared.
 int ClearDeadWritersLocks(Session& session, const LockRepair& repair);

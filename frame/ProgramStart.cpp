@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "frame/BuildCheck.h"
+#include "frame/HaitaLock.h"
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
 #include "frame/ReadonlyCheck.h"
@@ -33,7 +34,11 @@ void CleanDeadWritersOfSharedFolders() {
     if (userFolder.match(name).hasMatch()) folders.append(kasidasi + QLatin1Char('/') + name);
   folders.removeDuplicates();
   const QList<QList<platform::ListedEntry>> listings = platform::ListFoldersAhead(folders);
-  for (qsizetype i = 0; i < folders.size(); ++i) platform::CleanDeadWriterFiles(folders[i], listings[i]);
+  // Another PC's writer is known dead once its file has stood as long as a lock of a dead holder, by the
+  // share's clock, taken once for all the folders.
+  platform::ShareClock clock;
+  for (qsizetype i = 0; i < folders.size(); ++i)
+    platform::CleanDeadWriterFiles(folders[i], listings[i], kShortLockSeconds, &clock);
 }
 
 bool StartProgramSession(Session& session, const ProgramInfo& info, const QString& caption,

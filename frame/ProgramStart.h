@@ -14,7 +14,9 @@ namespace lx::frame {
 
 // Deletes what writers that are gone left in the shared folders: the locks, the settings, the launch
 // records, the lending summaries and every user folder, the reservation lists, copy groups, borrowed items'
-// files and the order files (private files of whole-file rewrites and exclusive creations).
+// files and the order files (private files of whole-file rewrites and exclusive creations): those of this
+// PC's writers that no longer run, and those of other PCs' writers unchanged for kShortLockSeconds by the
+// share's clock.
 void CleanDeadWritersOfSharedFolders();
 
 // While the main form is created, in this order: the read-only flag (programs that read it), the log

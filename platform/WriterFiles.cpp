@@ -1,13 +1,14 @@
 #include "platform/WriterFiles.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/SystemInfo.h"
@@ -51,25 +52,52 @@ bool ParsePrivateFileName(const QString& name, QString* host, qint64* process) {
   return ok;
 }
 
-int CleanDeadWriterFiles(const QString& nativeFolder) {
+bool ShareClock::Now(const QString& nativeFolder, qint64* nanos) {
+  if (!tried_) {
+    tried_ = true;
+    const QByteArray probe = QFile::encodeName(PrivateFilePath(nativeFolder + QStringLiteral("/clock"), QStringLiteral("now")));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0) {
+      struct stat st {};
+      ok_ = ::fstat(fd, &st) == 0;
+      now_ = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+      ::close(fd);
+      ::unlink(probe.constData());
+    }
+  }
+  *nanos = now_;
+  return ok_;
+}
+
+int CleanDeadWriterFiles(const QString& nativeFolder, int otherPcSeconds) {
   // The folder's shared listing (FolderListings.h): a start cleans several folders that it lists again for
   // other reasons.
   QList<ListedEntry> entries;
   ListEntries(nativeFolder, entries);
-  return CleanDeadWriterFiles(nativeFolder, entries);
+  return CleanDeadWriterFiles(nativeFolder, entries, otherPcSeconds);
 }
 
-int CleanDeadWriterFiles(const QString& nativeFolder, const QList<ListedEntry>& entries) {
-  const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+int CleanDeadWriterFiles(const QString& nativeFolder, const QList<ListedEntry>& entries, int otherPcSeconds,
+                         ShareClock* clock) {
+  ShareClock own;
+  if (!clock) clock = &own;
+  const QString host = WriterHost();
   int deleted = 0;
   for (const ListedEntry& e : entries) {
-    QString host;
+    QString writer;
     qint64 process = 0;
-    if (e.kind != EntryKind::File || !ParsePrivateFileName(e.name, &host, &process)) continue;
-    const QFileInfo file(nativeFolder + QLatin1Char('/') + e.name);
-    if (WriterGone(host, process) || file.lastModified() < hourAgo) {
-      if (QFile::remove(file.absoluteFilePath())) ++deleted;
+    if (e.kind != EntryKind::File || !ParsePrivateFileName(e.name, &writer, &process)) continue;
+    const QString path = nativeFolder + QLatin1Char('/') + e.name;
+    bool dead = WriterGone(writer, process);
+    if (!dead) {
+      const qint64 age = writer == host ? kOtherPcWriterFileSeconds : otherPcSeconds;
+      struct stat st {};
+      qint64 now = 0;
+      dead = ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+             clock->Now(nativeFolder, &now) &&
+             now - (static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec) > age * 1000000000;
     }
+    if (dead && QFile::remove(path)) ++deleted;
   }
   return deleted;
 }

@@ -28,11 +28,31 @@ bool WriterGone(const QString& host, qint64 process);
 // True when `fileName` is the name of a private file (above); gives its writer.
 bool ParsePrivateFileName(const QString& fileName, QString* host, qint64* process);
 
-// Deletes the private files in a native folder that were left by writers that are gone, and those of any
-// writer older than an hour (a live writer keeps one for well under a second). Returns how many were
-// deleted.
-int CleanDeadWriterFiles(const QString& nativeFolder);
+// The share's own time: the modification time its server gives a file made now in a folder of it, read once
+// (one file made, looked at and removed) at the first call. Other PCs' private files are aged by it, so that
+// neither this PC's clock nor the writer's enters. False when no file can be made there (a read-only share).
+class ShareClock {
+ public:
+  bool Now(const QString& nativeFolder, qint64* nanos);
+
+ private:
+  bool tried_ = false;
+  bool ok_ = false;
+  qint64 now_ = 0;
+};
+
+// Writers of other PCs: a private file of another PC that has not changed for this long, by the share's
+// clock, is a dead writer's, unless the caller knows a shorter age (the locks' take-over age, whose holders
+// refresh their locks far more often).
+inline constexpr int kOtherPcWriterFileSeconds = 3600;
+
+// Deletes the private files in a native folder that were left by writers that are gone: those of this PC's
+// writers that no longer run, those of this PC unchanged for an hour, and those of other PCs unchanged for
+// `otherPcSeconds` (a live writer keeps one for well under a second, writing it all the while), both ages
+// by the share's clock (`clock`, asked only when such a file is there). Returns how many were deleted.
+int CleanDeadWriterFiles(const QString& nativeFolder, int otherPcSeconds = kOtherPcWriterFileSeconds);
 // The same from the folder's listing just made (FolderListings.h).
-int CleanDeadWriterFiles(const QString& nativeFolder, const QList<ListedEntry>& entries);
+int CleanDeadWriterFiles(const QString& nativeFolder, const QList<ListedEntry>& entries,
+                         int otherPcSeconds = kOtherPcWriterFileSeconds, ShareClock* clock = nullptr);
 
 }  // namespace lx::platform

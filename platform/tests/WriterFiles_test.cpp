@@ -1,10 +1,15 @@
 #include "platform/WriterFiles.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 #include "platform/Files.h"
 #include "platform/TestRoots.h"
@@ -41,26 +46,46 @@ TEST(WriterFiles, PrivateFilesAreHiddenFromEveryListing) {
   EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"1234.lxi"});
 }
 
+void Age(const QString& path, int seconds) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+}
+
+// Which private files a cleaning removes: by their writer, and by how long they stood unchanged (the share's
+// clock: here the file system's), with the default age for other PCs and with a lock's take-over age.
 TEST(WriterFiles, OnlyFilesOfWritersThatAreGoneAreCleaned) {
   TestRoots roots;
   const QString folder = roots.data() + "/LXBASEGYO/HAITA";
   QDir().mkpath(folder);
-  const QString live = PrivateFilePath(folder + "/school_H.txt", "take");
-  const QString dead = folder + "/.school_H.txt.~take." + WriterHost() + "." + QString::number(EndedProcess()) + ".abc";
-  const QString otherPc = folder + "/.school_H.txt.~new.pc99.1.abc";
-  const QString old = folder + "/.school_H.txt.~new.pc98.1.abc";
-  const QString foreign = folder + "/.hidden";
-  for (const QString& p : {live, dead, otherPc, old, foreign}) Touch(p);
-  QFile f(old);
-  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-  f.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime);
-  f.close();
-  EXPECT_EQ(CleanDeadWriterFiles(folder), 2);
-  EXPECT_TRUE(QFile::exists(live));
-  EXPECT_FALSE(QFile::exists(dead));
-  EXPECT_TRUE(QFile::exists(otherPc));
-  EXPECT_FALSE(QFile::exists(old));
-  EXPECT_TRUE(QFile::exists(foreign));
+  const QString ended = QString::number(EndedProcess());
+  struct Case {
+    QString name;
+    int age;             // seconds since it last changed
+    bool goesByDefault;  // CleanDeadWriterFiles(folder)
+    bool goesAfter30s;   // CleanDeadWriterFiles(folder, 30)
+  } cases[] = {
+      {QFileInfo(PrivateFilePath(folder + "/school_H.txt", "take")).fileName(), 0, false, false},  // this process
+      {QFileInfo(PrivateFilePath(folder + "/kumi_H.txt", "take")).fileName(), 600, false, false},   // running here
+      {".school_H.txt.~take." + WriterHost() + "." + ended + ".abc", 0, true, true},  // ended on this PC
+      {".school_H.txt.~new.pc99.1.abc", 0, false, false},                             // another PC's, fresh
+      {".school_H.txt.~new.pc98.1.abc", 60, false, true},                             // another PC's, a minute
+      {".school_H.txt.~new.pc97.1.abc", 7200, true, true},                            // another PC's, two hours
+      {".hidden", 7200, false, false},                                                // no private file
+  };
+  for (bool shortAge : {false, true}) {
+    for (const Case& c : cases) {
+      Touch(folder + "/" + c.name);
+      if (c.age > 0) Age(folder + "/" + c.name, c.age);
+    }
+    const int expected = static_cast<int>(std::count_if(std::begin(cases), std::end(cases), [&](const Case& c) {
+      return shortAge ? c.goesAfter30s : c.goesByDefault;
+    }));
+    EXPECT_EQ(shortAge ? CleanDeadWriterFiles(folder, 30) : CleanDeadWriterFiles(folder), expected);
+    for (const Case& c : cases)
+      EXPECT_EQ(QFile::exists(folder + "/" + c.name), !(shortAge ? c.goesAfter30s : c.goesByDefault))
+          << c.name.toStdString() << (shortAge ? " (30 s)" : "");
+  }
 }
 
 }  // namespace

@@ -406,8 +406,9 @@ int RepairIndexLockFolders(const QString& lockName) {
     const QString folder = platform::MapPath(IndexWordFolderPath(a, b));
     for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::NoSort))
       if (RepairIndexWordFileTail(folder + QLatin1Char('/') + name) == 1) ++cut;
-    // The new copy of a file rewritten whole that the writer never renamed over it.
-    platform::CleanDeadWriterFiles(folder);
+    // The new copy of a file rewritten whole that the writer never renamed over it (another PC's too once it
+    // stood as long as the dead holder's lock).
+    platform::CleanDeadWriterFiles(folder, frame::kShortLockSeconds);
   }
   return cut;
 }

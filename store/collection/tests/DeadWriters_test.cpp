@@ -1,4 +1,5 @@
 // What the next start does with the locks and the index files of a writer that was killed.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
+#include "platform/TwoPcShare.h"
 #include "store/collection/IndexWordFile.h"
 
 namespace {
@@ -153,6 +155,78 @@ TEST_F(KilledWriterTest, TheNextStartReleasesTheKilledWritersLocksAndCutsItsHalf
                                                  lx::index::IndexWrite::NewNumber),
             lx::index::kIndexWritten);
   EXPECT_EQ(ReadRaw(indexFile), QByteArray("4,ab,1\r\n5,ab,1\r\n7,ab,1\r\n"));
+}
+
+// A writer killed on one PC and a program started on the other, both on one share: the start takes the dead
+// writer's index lock over, cuts its half line and removes its new copy and its private file in the lock
+// folder once they have stood unchanged as long as a dead holder's lock, by the share's clock, so the PCs'
+// clocks play no part. A live writer's lock and private file of that PC stay, and so does the dead writer's
+// record-edit lock, which only the operator takes over.
+TEST(KilledOnAnotherPc, TheOtherPcsStartClearsWhatItLeftOnceItStoodPastTheTakeOverAge) {
+  lx::platform::TwoPcShare share;
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_collection_helper");
+  if (!QFile::exists(helper)) GTEST_SKIP() << "store_collection_helper not built beside the tests";
+  const QString back = share.back();
+  const QString haita = back + QStringLiteral("/LXBASEGYO/HAITA/");
+  QDir().mkpath(haita);
+  QDir().mkpath(back + QStringLiteral("/LXBASEGYO/KIDOU"));
+  WriteRaw(back + QStringLiteral("/LXBASEGYO/LXI/lsysenv.txt"), "3,3,1,\r\n");
+  WriteRaw(share.local(2) + QStringLiteral("/LX4LENV/ltanmatu.txt"), "0,1\r\n");
+  const QString indexFolder = back + QStringLiteral("/LXBASEIDX/97/0/");
+  WriteRaw(indexFolder + QStringLiteral("98"), "4,ab,1\r\n");
+
+  // PC 1: two writers, one killed in the middle of its index write, one that goes on.
+  QProcess dead, live;
+  const auto hold = [&](QProcess& p, QStringList args) {
+    const QString ready = share.local(1) + QStringLiteral("/ready") + args[0];
+    args.insert(3, ready);
+    p.start(helper, QStringList{QStringLiteral("hold")} + args);
+    if (!p.waitForStarted(10000)) return false;
+    for (int i = 0; i < 3000 && !QFile::exists(ready); ++i) QThread::msleep(10);
+    return ReadRaw(ready) == "0";
+  };
+  ASSERT_TRUE(hold(dead, {QStringLiteral("42"), QStringLiteral("97"), QStringLiteral("0"), QStringLiteral("98")}));
+  ASSERT_TRUE(hold(live, {QStringLiteral("43"), QStringLiteral("44"), QStringLiteral("126")}));
+  const QString deadPrivate = haita + QStringLiteral(".school_H.txt.~new.PC1.%1.abc").arg(dead.processId());
+  const QString livePrivate = haita + QStringLiteral(".school_H.txt.~new.PC1.%1.abc").arg(live.processId());
+  WriteRaw(deadPrivate, "x");
+  WriteRaw(livePrivate, "x");
+  dead.kill();
+  ASSERT_TRUE(dead.waitForFinished(10000));
+  const QStringList copies = QDir(indexFolder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".~new."));
+  ASSERT_EQ(copies.size(), 1);
+
+  // What the dead writer left has stood past the take-over age; the live writer's is fresh.
+  const QDateTime past = QDateTime::currentDateTime().addSecs(-lx::frame::kShortLockSeconds - 5);
+  for (const QString& path : {haita + QStringLiteral("index970_H.txt"), haita + QStringLiteral("ZN42_H.txt"),
+                              indexFolder + copies[0], deadPrivate}) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << path.toStdString();
+    ASSERT_TRUE(f.setFileTime(past, QFileDevice::FileModificationTime));
+  }
+
+  // PC 2's start.
+  share.BecomePc(2);
+  lx::frame::ProgramInfo info;
+  info.code = 101;
+  info.fileName = QStringLiteral("lx4ztouroku");
+  info.buildText = "Bld.458 2016/09/10";
+  info.startEvent = 5;
+  info.endEvent = 16;
+  lx::frame::Session session;
+  ASSERT_TRUE(lx::frame::StartProgramSession(session, info, QStringLiteral("書誌登録"), {},
+                                             lx::index::RepairIndexLockFolders));
+  live.kill();
+  live.waitForFinished(10000);
+
+  EXPECT_FALSE(QFile::exists(haita + QStringLiteral("index970_H.txt")));
+  for (const char* kept : {"ZN42_H.txt", "ZN43_H.txt", "index44126_H.txt"})
+    EXPECT_TRUE(QFile::exists(haita + QString::fromLatin1(kept))) << kept;
+  EXPECT_EQ(ReadRaw(indexFolder + QStringLiteral("98")), QByteArray("4,ab,1\r\n5,ab,1\r\n"));
+  EXPECT_EQ(QDir(indexFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"98"});
+  EXPECT_FALSE(QFile::exists(deadPrivate));
+  EXPECT_TRUE(QFile::exists(livePrivate));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,10 +46,16 @@ THelpDialog::THelpDialog(CTokei& program, TMainForm* clock) : QDialog(clock), pr
   resize(676, 540);
   auto* layout = new QHBoxLayout(this);
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(new QLabel(QStringLiteral("－多機能時計の使い方－"), this));
+  // The guide's panel shows its own text again whenever the pointer is on it between the items: it tracks the
+  // mouse, and the items, which do not, keep their moves to themselves.
+  auto* Panel1 = ui::Named(new QFrame(this), "Panel1");
+  Panel1->setMouseTracking(true);
+  hovers_.insert(Panel1, kFirstHelp);
+  Panel1->installEventFilter(this);
+  auto* left = new QVBoxLayout(Panel1);
+  left->addWidget(new QLabel(QStringLiteral("－多機能時計の使い方－"), Panel1));
   const auto item = [&](const QString& text, const QString& hover) {
-    auto* l = new QLabel(text, this);
+    auto* l = new QLabel(text, Panel1);
     left->addWidget(l);
     if (!hover.isEmpty()) {
       hovers_.insert(l, hover);
@@ -71,15 +78,15 @@ THelpDialog::THelpDialog(CTokei& program, TMainForm* clock) : QDialog(clock), pr
     item(hour + QStringLiteral("時") + QStringLiteral("････") + QString::fromUtf8(tools[i]), QString::fromUtf8(texts[i]));
   }
   item(QStringLiteral("☆時計の移動"), QStringLiteral("時計の文字盤にマウスカーソルを合わせ、カーソルの形が十字の時に移動先にドラッグして下さい。"));
-  Lsetumei = new QLabel(kFirstHelp, this);
+  Lsetumei = new QLabel(kFirstHelp, Panel1);
   Lsetumei->setWordWrap(true);
   Lsetumei->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; background: lightgray;"));
   Lsetumei->setMinimumHeight(60);
   left->addWidget(Lsetumei);
-  auto* close = ui::Named(new QPushButton(QStringLiteral("閉じる"), this), "Bclose");
+  auto* close = ui::Named(new QPushButton(QStringLiteral("閉じる"), Panel1), "Bclose");
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   left->addWidget(close);
-  layout->addLayout(left, 1);
+  layout->addWidget(Panel1, 1);
 
   auto* right = new QVBoxLayout;
   right->addWidget(new QLabel(QStringLiteral("－多機能時計の設定－"), this));
@@ -172,7 +179,9 @@ THelpDialog::THelpDialog(CTokei& program, TMainForm* clock) : QDialog(clock), pr
 }
 
 bool THelpDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter && hovers_.contains(watched)) Lsetumei->setText(hovers_.value(watched));
+  const bool reached = event->type() == QEvent::Enter || event->type() == QEvent::MouseMove;
+  if (reached && hovers_.contains(watched) && Lsetumei->text() != hovers_.value(watched))
+    Lsetumei->setText(hovers_.value(watched));
   return QDialog::eventFilter(watched, event);
 }
 

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -158,6 +159,24 @@ inline void MouseEnter(QWidget* w) {
 inline void MouseLeave(QWidget* w) {
   QEvent e(QEvent::Leave);
   QApplication::sendEvent(w, &e);
+}
+
+// The pointer moved, no button held, to `at` of `w` (its centre without): the events reach the window as the
+// window system gives them (the window's enter first when the pointer comes from outside it), so the window
+// finds the widget under the pointer, sends the leave and enter events of the widgets the pointer left and
+// reached, and the move itself to that widget when it tracks the mouse.
+inline void PointerTo(QWidget* w, QPoint at = QPoint(-1, -1)) {
+  if (at.x() < 0) at = w->rect().center();
+  QWidget* top = w->window();
+  const QPoint local = w->mapTo(top, at);
+  if (!top->underMouse()) {
+    QEnterEvent enter{QPointF(local), QPointF(local), QPointF(top->mapToGlobal(local))};
+    QApplication::sendEvent(top->windowHandle(), &enter);
+  }
+  QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(local), QPointF(top->mapToGlobal(local)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(top->windowHandle(), &move);
+  QApplication::processEvents();
 }
 
 // A left click on the cell of a list or grid (scrolled into view first), as a hand picks a row.

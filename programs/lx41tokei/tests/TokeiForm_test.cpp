@@ -50,6 +50,7 @@ using ui::testing::ClickCell;
 using ui::testing::Enter;
 using ui::testing::InDialog;
 using ui::testing::Key;
+using ui::testing::PointerTo;
 using ui::testing::Retype;
 using ui::testing::Type;
 
@@ -373,6 +374,36 @@ TEST_F(TokeiFormTest, ShortSettingsFileAndTheSettingsDialog) {
   ClockSettings back;
   ASSERT_EQ(LoadClockSettings(back), 0);
   EXPECT_EQ(back.hourHand, QColor(0x12, 0x34, 0x56));
+}
+
+// The guide's text follows the pointer as a hand moves it: an item's text over the item, the left panel's
+// own text once the pointer is back on the panel between the items, and the next item's text after that.
+TEST_F(TokeiFormTest, TheGuideTextComesBackWhenThePointerReturnsToThePanel) {
+  Create();
+  THelpDialog* help = form->HelpDialog;
+  InDialog(help, [this] { Click(form->L[12]); }, [&] {
+    QWidget* panel = Child(help, "Panel1");
+    const auto item = [panel](const QString& text) {
+      for (QLabel* l : panel->findChildren<QLabel*>())
+        if (l->text() == text) return static_cast<QWidget*>(l);
+      return static_cast<QWidget*>(nullptr);
+    };
+    QWidget* ending = item("☆終了方法");
+    QWidget* timer = item("２時････タイマー");
+    ASSERT_TRUE(ending && timer);
+    const QString first = "マウスカーソルを、ヘルプの項目に合わせて下さい。";
+    EXPECT_EQ(help->Lsetumei->text(), first);
+    PointerTo(ending);
+    EXPECT_TRUE(help->Lsetumei->text().startsWith("文字盤中央の小さな丸"));
+    PointerTo(panel, QPoint(3, 3));  // the panel's margin, beside no item
+    EXPECT_EQ(help->Lsetumei->text(), first);
+    PointerTo(timer);
+    EXPECT_EQ(help->Lsetumei->text(), "減算・加算タイマーを表示します。");
+    PointerTo(help->CBtatanmatu);  // out of the panel onto the settings: that switch's own text
+    EXPECT_TRUE(help->Lsetumei->text().startsWith("多端末モニターとして"));
+    PointerTo(panel, QPoint(3, 3));
+    EXPECT_EQ(help->Lsetumei->text(), first);
+  });
 }
 
 TEST_F(TokeiFormTest, DraggingStopsAtTheEdges) {

@@ -21,7 +21,7 @@ int LeadingNumber(const QString& t) {
 }
 
 bool LoadLines(const QString& suitePath, QStringList& lines) {
-  return platform::LoadTextLines(platform::MapPath(suitePath), lines) == 0;
+  return platform::LoadTextLinesAsSeen(platform::MapPath(suitePath), lines) == 0;
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ bool MayMakeRow(const store::lending::KasiRecord& r, bool withReservations) {
 
 void ReadKasiFile(const ScanInput& in, KasiFile& f) {
   namespace lend = store::lending;
-  if (!platform::ReadWholeFile(platform::MapPath(lend::KasiFilePath(in.rootMoved, f.n)), f.bytes)) return;
+  if (!platform::ReadWholeFileAsSeen(platform::MapPath(lend::KasiFilePath(in.rootMoved, f.n)), f.bytes)) return;
   f.read = true;
   f.records = static_cast<int>(std::min<qsizetype>(f.bytes.size() / lend::kKasiRecordSize, lend::kKasiRecordsUsed));
   if (store::ReadSentoryFile(f.n, f.places) < -2) f.places.clear();

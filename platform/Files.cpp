@@ -34,11 +34,12 @@ qint64 SizeNow(int fd) {
   return st.st_size;
 }
 
-// One size and then reads until the end, where a read that does not fill the buffer once the size is read
+namespace {
+
+// Reads from a size on until the end, where a read that does not fill the buffer once the size is read
 // is the end (on a share a read past the end is a round trip of its own). A file growing meanwhile is read as
 // far as it has come; a read short of the size (a share may give less than asked) reads on.
-bool ReadOpenToEnd(int fd, QByteArray& out) {
-  const qint64 size = SizeNow(fd);
+bool ReadFromSize(int fd, qint64 size, QByteArray& out) {
   if (size < 0) {
     out.clear();
     return false;
@@ -61,15 +62,35 @@ bool ReadOpenToEnd(int fd, QByteArray& out) {
   return true;
 }
 
-bool ReadWholeFile(const QString& nativePath, QByteArray& out) {
+qint64 SizeAsSeen(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return -1;
+  return st.st_size;
+}
+
+bool ReadWholeFileWith(const QString& nativePath, QByteArray& out, bool (*read)(int, QByteArray&)) {
   int fd;
   do {
     fd = OpenInPlace(QFile::encodeName(nativePath), O_RDONLY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return false;
-  const bool ok = ReadOpenToEnd(fd, out);
+  const bool ok = read(fd, out);
   CloseReadOnly(fd);
   return ok;
+}
+
+}  // namespace
+
+bool ReadOpenToEnd(int fd, QByteArray& out) { return ReadFromSize(fd, SizeNow(fd), out); }
+
+bool ReadOpenAsSeen(int fd, QByteArray& out) { return ReadFromSize(fd, SizeAsSeen(fd), out); }
+
+bool ReadWholeFile(const QString& nativePath, QByteArray& out) {
+  return ReadWholeFileWith(nativePath, out, ReadOpenToEnd);
+}
+
+bool ReadWholeFileAsSeen(const QString& nativePath, QByteArray& out) {
+  return ReadWholeFileWith(nativePath, out, ReadOpenAsSeen);
 }
 
 namespace {
@@ -84,24 +105,39 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 }
 }  // namespace
 
-bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes) {
+namespace {
+// The new copy is a private hidden file (WriterFiles.h), so no listing ever shows it, and a writer that dies
+// half-way leaves the old file whole. A durable one is on the disk before it takes the name, with the old
+// file's rights.
+bool WriteThroughPrivateFile(const QString& nativePath, const QByteArray& bytes, bool durable) {
   ForgetFileAhead(nativePath);
-  // The new copy is a private hidden file (WriterFiles.h), so no listing ever shows it, and a writer that
-  // dies half-way leaves the old file whole.
   const QByteArray path = QFile::encodeName(nativePath);
   const QByteArray temp = QFile::encodeName(PrivateFilePath(nativePath, QStringLiteral("new")));
   const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes);
-  ok = ::fsync(fd) == 0 && ok;
+  if (durable) ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
   if (ok) {
     struct stat st {};
-    if (::stat(path.constData(), &st) == 0) ::chmod(temp.constData(), st.st_mode & 07777);
+    if (durable && ::stat(path.constData(), &st) == 0) ::chmod(temp.constData(), st.st_mode & 07777);
     ok = ::rename(temp.constData(), path.constData()) == 0;
   }
-  if (!ok) ::unlink(temp.constData());
+  if (!ok) {
+    const int error = errno;
+    ::unlink(temp.constData());
+    errno = error;
+  }
   return ok;
+}
+}  // namespace
+
+bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes) {
+  return WriteThroughPrivateFile(nativePath, bytes, true);
+}
+
+bool WriteFileOver(const QString& nativePath, const QByteArray& bytes) {
+  return WriteThroughPrivateFile(nativePath, bytes, false);
 }
 
 int OpenForAppend(const QString& nativePath) {

@@ -18,12 +18,23 @@ bool ReadWholeFile(const QString& nativePath, QByteArray& out);
 // past that size. Every whole-file read goes through here: a reader under a lock that rewrites what it read
 // writes back all the file holds. False on a read error (`out` cleared).
 bool ReadOpenToEnd(int fd, QByteArray& out);
+// As ReadOpenToEnd, for a reader that holds no lock and rewrites nothing it read (a list or a tally made
+// over many files): the size the client keeps from its last look serves, a round trip less per file on a
+// share, so the file may be read as it stood up to a second ago.
+bool ReadOpenAsSeen(int fd, QByteArray& out);
+// ReadWholeFile through ReadOpenAsSeen.
+bool ReadWholeFileAsSeen(const QString& nativePath, QByteArray& out);
 // The size of the open file `fd` as the server tells it now (see ReadOpenToEnd); -1 when it cannot be told
 // or `fd` is a folder.
 qint64 SizeNow(int fd);
 // Writes a whole file through a temporary file renamed over the target. Returns false on any failure,
 // leaving the old file as it was.
 bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes);
+// The same without flushing the new file to the disk first or giving it the old file's rights: two round trips
+// less on a share, for the files a job makes afresh by the thousand (the index word files of a rebuild). A
+// writer killed part-way still leaves each file whole, old or new. False on failure, with errno set (ENOENT:
+// the folder is not there).
+bool WriteFileOver(const QString& nativePath, const QByteArray& bytes);
 // Appends bytes to a file, creating it when missing. Returns false on failure, and when the name is a
 // symbolic link (which is never followed).
 bool AppendToFile(const QString& nativePath, const QByteArray& bytes);

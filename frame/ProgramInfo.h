@@ -2,6 +2,7 @@
 // What a program tells the frame about itself. The frame's start and close sequences, its version,
 // download and manual commands and its window-state files all work from this description, so a program
 // carries no copy of a frame routine.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,16 @@ enum class TanmatuReader {
   None,
 };
 
+// The frame's help items, and the slots of a help menu's order.
+enum class HelpItem { Version, Download, Manual, WindowMenu, Reset, Remember, Separator, ProgramItems };
+
+// The start menu's order: the window submenu first, a separator, then manual, download and version.
+inline const QList<HelpItem> kWindowItemsFirstOrder = {HelpItem::WindowMenu, HelpItem::Separator, HelpItem::Manual,
+                                                       HelpItem::Download, HelpItem::Version};
+// The data exchange programs' order: manual, download, the window submenu, a separator, then version.
+inline const QList<HelpItem> kManualFirstOrder = {HelpItem::Manual, HelpItem::Download, HelpItem::WindowMenu,
+                                                  HelpItem::Separator, HelpItem::Version};
+
 // The captions of the frame's help items. Programs spell them in more than one way ("Webマニュアルを見る" and
 // "WEBマニュアルを見る", "終了状態を記憶" and "終了時の状態を保存"); a program whose menu reads otherwise sets
 // its own.
@@ -25,10 +36,11 @@ struct HelpItemCaptions {
   QString windowMenu = QStringLiteral("起動時のウィンドウ表示");
   QString reset = QStringLiteral("オリジナルに戻す");
   QString remember = QStringLiteral("終了状態を記憶");
-  // The start menu's order: the window submenu first, a separator, then manual, download and version.
-  bool windowItemsFirst = false;
-  // The data exchange programs' order: manual, download, the window submenu, a separator, then version.
-  bool manualFirst = false;
+  // The order of the help menu, top down. The reset and remember items go into the window submenu where the
+  // order holds it, and straight into the help menu where it names them alone; the window items are left out
+  // when the program remembers no window. The program's own items (AddHelpItems) take their slot, or follow
+  // the rest when the order has none.
+  QList<HelpItem> order = {HelpItem::Version, HelpItem::Download, HelpItem::Manual, HelpItem::WindowMenu};
   // Hints of the window submenu and its two items (empty: none).
   QString windowMenuHint, resetHint, rememberHint;
   // The items' object names: those of the program's menu table where it names them, so that no two items of

@@ -16,7 +16,7 @@ const frame::ProgramInfo& InportProgramInfo() {
                                                           {kMainWindowState, kDialogWindowState});
     i.updateAtStartEvent = 2;
     i.updateFromMenuEvent = 3;
-    i.helpItems.manualFirst = true;
+    i.helpItems.order = frame::kManualFirstOrder;
     return i;
   }();
   return info;

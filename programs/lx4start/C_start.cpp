@@ -37,7 +37,7 @@ const frame::ProgramInfo& StartProgramInfo() {
     i.helpItems.manual = QStringLiteral("ホームページのマニュアルを見る");
     i.helpItems.download = QStringLiteral("*このメニューの最新版をダウンロードする");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    i.helpItems.windowItemsFirst = true;
+    i.helpItems.order = frame::kWindowItemsFirstOrder;
     i.helpItems.versionName = "N6";
     i.helpItems.downloadName = "N27";
     i.helpItems.manualName = "N28";

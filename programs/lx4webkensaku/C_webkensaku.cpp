@@ -42,6 +42,13 @@ const frame::ProgramInfo& WebkensakuProgramInfo() {
     i.startEvent = 1;
     i.endEvent = 999;
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    // The help menu reads: manual, download, the free e-text index, reset, remember, version.
+    i.helpItems.order = {frame::HelpItem::Manual, frame::HelpItem::Download, frame::HelpItem::ProgramItems,
+                         frame::HelpItem::Reset, frame::HelpItem::Remember, frame::HelpItem::Version};
+    i.helpItems.versionName = "N4";
+    i.helpItems.downloadName = "N6";
+    i.helpItems.resetName = "N13";
+    i.helpItems.rememberName = "N14";
     menus::SetMakerAddresses(i);
     return i;
   }();

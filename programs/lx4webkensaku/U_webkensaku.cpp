@@ -165,8 +165,8 @@ TMainForm::TMainForm(CWebkensaku& program, QWidget* parent) : QMainWindow(parent
   modes->addSeparator();
   N9 = modes->addAction(QStringLiteral("設定を保存"));
   QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
-  frame_->AddHelpItems(help);
-  maozora = help->addAction(QStringLiteral("青空文庫のインデックスをダウンロード"));
+  maozora = new QAction(QStringLiteral("青空文庫のインデックスをダウンロード"), this);
+  frame_->AddHelpItems(help, {maozora});
 
   connect(N2, &QAction::triggered, this, &QWidget::close);
   connect(N9, &QAction::triggered, this, &TMainForm::N9Click);

@@ -192,54 +192,51 @@ void ProgramFrame::AttachLabels(QLabel* lockStatus, QLabel* lockWait, QLabel* we
   }
 }
 
-void ProgramFrame::AddHelpItems(QMenu* help) {
+void ProgramFrame::AddHelpItems(QMenu* help, const QList<QAction*>& programItems) {
   const HelpItemCaptions& c = info_.helpItems;
   // The items carry the names of the program's menu table (by default those their handlers are called after).
-  auto item = [](QMenu* menu, const QString& caption, const char* name) {
+  auto item = [this](QMenu* menu, const QString& caption, const char* name, void (ProgramFrame::*handler)()) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, handler);
     return a;
   };
-  const auto addWindowItems = [&] {
-    if (state_.name.isEmpty()) return;
-    QMenu* window = help->addMenu(c.windowMenu);
-    window->setObjectName(QLatin1String(c.windowMenuName));
-    // The hints show as tips and in the window's status bar.
-    const auto hint = [](QAction* a, const QString& text) {
-      a->setToolTip(text);
-      a->setStatusTip(text);
-    };
-    hint(window->menuAction(), c.windowMenuHint);
-    window->setToolTipsVisible(true);
-    QAction* reset = item(window, c.reset, c.resetName);
-    hint(reset, c.resetHint);
-    connect(reset, &QAction::triggered, this, &ProgramFrame::N33Click);
-    rememberItem_ = item(window, c.remember, c.rememberName);
+  // The hints show as tips and in the window's status bar.
+  const auto hint = [](QAction* a, const QString& text) {
+    a->setToolTip(text);
+    a->setStatusTip(text);
+  };
+  const bool windowItems = !state_.name.isEmpty();
+  const auto addReset = [&](QMenu* menu) { hint(item(menu, c.reset, c.resetName, &ProgramFrame::N33Click), c.resetHint); };
+  const auto addRemember = [&](QMenu* menu) {
+    rememberItem_ = item(menu, c.remember, c.rememberName, &ProgramFrame::N34Click);
     hint(rememberItem_, c.rememberHint);
     rememberItem_->setCheckable(true);
     rememberItem_->setChecked(state_.remember);
-    connect(rememberItem_, &QAction::triggered, this, &ProgramFrame::N34Click);
   };
-  if (c.windowItemsFirst) {
-    addWindowItems();
-    help->addSeparator();
-    connect(item(help, c.manual, c.manualName), &QAction::triggered, this, &ProgramFrame::Web1Click);
-    connect(item(help, c.download, c.downloadName), &QAction::triggered, this, &ProgramFrame::N29Click);
-    connect(item(help, c.version, c.versionName), &QAction::triggered, this, &ProgramFrame::N7Click);
-    return;
+  const bool hasProgramSlot = c.order.contains(HelpItem::ProgramItems);
+  for (const HelpItem slot : c.order) {
+    switch (slot) {
+      case HelpItem::Version: item(help, c.version, c.versionName, &ProgramFrame::N7Click); break;
+      case HelpItem::Download: item(help, c.download, c.downloadName, &ProgramFrame::N29Click); break;
+      case HelpItem::Manual: item(help, c.manual, c.manualName, &ProgramFrame::Web1Click); break;
+      case HelpItem::WindowMenu:
+        if (windowItems) {
+          QMenu* window = help->addMenu(c.windowMenu);
+          window->setObjectName(QLatin1String(c.windowMenuName));
+          hint(window->menuAction(), c.windowMenuHint);
+          window->setToolTipsVisible(true);
+          addReset(window);
+          addRemember(window);
+        }
+        break;
+      case HelpItem::Reset: if (windowItems) addReset(help); break;
+      case HelpItem::Remember: if (windowItems) addRemember(help); break;
+      case HelpItem::Separator: help->addSeparator(); break;
+      case HelpItem::ProgramItems: help->addActions(programItems); break;
+    }
   }
-  if (c.manualFirst) {
-    connect(item(help, c.manual, c.manualName), &QAction::triggered, this, &ProgramFrame::Web1Click);
-    connect(item(help, c.download, c.downloadName), &QAction::triggered, this, &ProgramFrame::N29Click);
-    addWindowItems();
-    help->addSeparator();
-    connect(item(help, c.version, c.versionName), &QAction::triggered, this, &ProgramFrame::N7Click);
-    return;
-  }
-  connect(item(help, c.version, c.versionName), &QAction::triggered, this, &ProgramFrame::N7Click);
-  connect(item(help, c.download, c.downloadName), &QAction::triggered, this, &ProgramFrame::N29Click);
-  connect(item(help, c.manual, c.manualName), &QAction::triggered, this, &ProgramFrame::Web1Click);
-  addWindowItems();
+  if (!hasProgramSlot) help->addActions(programItems);
 }
 
 bool ProgramFrame::FormCreate() {

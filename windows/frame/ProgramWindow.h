@@ -66,8 +66,9 @@ class ProgramFrame : public QObject {
   // web-permission label "◆"/"◇".
   void AttachLabels(QLabel* lockStatus, QLabel* lockWait, QLabel* webPermission);
   // Adds the standard items to the help menu: version, download, manual and the window-state submenu with its
-  // reset and remember items, captioned as the program's HelpItemCaptions say.
-  void AddHelpItems(QMenu* help);
+  // reset and remember items (or those two alone), captioned and ordered as the program's HelpItemCaptions say;
+  // the program's own items take their place in that order.
+  void AddHelpItems(QMenu* help, const QList<QAction*>& programItems = {});
 
   // The start order while the main form is created (ProgramStart.h), the update offer when a newer build is
   // listed, and the window state of the main form. False when the user chose the update: the program ends.

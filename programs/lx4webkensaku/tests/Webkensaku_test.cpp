@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -271,6 +272,24 @@ TEST_F(WebkensakuForm, SearchModeOneTakesThePriceFromTheReviewSite) {
   bool askedReview = false;
   for (const SeenRequest& r : server.requests()) askedReview = askedReview || r.target.startsWith("/rev/item/1/");
   EXPECT_TRUE(askedReview);
+}
+
+// The help menu reads top down as the program's menu table, each item under its own name and caption.
+TEST_F(WebkensakuForm, TheHelpMenuListsItsItemsInTheProgramsOrder) {
+  auto* help = ui::testing::Child<QMenu>(form.get(), "Mhelp");
+  ASSERT_NE(help, nullptr);
+  QStringList items;
+  for (const QAction* a : help->actions()) items << a->objectName() + "=" + a->text();
+  EXPECT_EQ(items, (QStringList{QStringLiteral("Web1=Webマニュアルを見る"),
+                                QStringLiteral("N6=このメニューの最新版をダウンロード"),
+                                QStringLiteral("maozora=青空文庫のインデックスをダウンロード"),
+                                QStringLiteral("N13=オリジナルに戻す"), QStringLiteral("N14=終了時の状態を保存"),
+                                QStringLiteral("N4=バージョン情報")}));
+  // The free e-text item still answers from its new place: on this writing terminal it shows where to save.
+  ASSERT_TRUE(ui::testing::ShowActive(form.get()));
+  ui::testing::ChooseMenu(ui::testing::Child<QAction>(form.get(), "maozora"));
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_TRUE(script.boxes().back().text.startsWith(QStringLiteral("LXBASEV4セットアップドライブの")));
 }
 
 TEST_F(WebkensakuForm, StandardNumberSearchShowsTheBookAndHandsItOff) {

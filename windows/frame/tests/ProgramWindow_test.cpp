@@ -216,6 +216,46 @@ TEST_F(ProgramWindowTest, WindowStateIsAppliedRememberedAndReset) {
   EXPECT_TRUE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt"));
 }
 
+// The help menu's items top down, as object names: "-" a separator, a submenu as its name with its items.
+QStringList MenuOrder(const QMenu& menu) {
+  QStringList names;
+  for (const QAction* a : menu.actions()) {
+    if (a->isSeparator()) names << QStringLiteral("-");
+    else if (a->menu()) names << a->menu()->objectName() + "(" + MenuOrder(*a->menu()).join(' ') + ")";
+    else names << a->objectName();
+  }
+  return names;
+}
+
+// Each program's order of the help items, with its own items in their slot; a program that remembers no
+// window has no window items.
+TEST_F(ProgramWindowTest, TheHelpMenuFollowsTheProgramsOrder) {
+  using H = HelpItem;
+  const struct Case {
+    QList<HelpItem> order;
+    bool remembers;
+    const char* names;
+  } cases[] = {
+      {HelpItemCaptions().order, true, "N7 N29 Web1 N32(N33 N34) own"},
+      {kWindowItemsFirstOrder, true, "N32(N33 N34) - Web1 N29 N7 own"},
+      {kManualFirstOrder, true, "Web1 N29 N32(N33 N34) - N7 own"},
+      {{H::Manual, H::Download, H::ProgramItems, H::Reset, H::Remember, H::Version}, true, "Web1 N29 own N33 N34 N7"},
+      {{H::Manual, H::ProgramItems, H::Reset, H::Remember, H::Version}, false, "Web1 own N7"},
+  };
+  for (const Case& c : cases) {
+    ProgramInfo i = info;
+    i.helpItems.order = c.order;
+    if (!c.remembers) i.windowStateNames.clear();
+    QMainWindow window;
+    ProgramFrame f(&window, session, i);
+    auto* own = new QAction("own", &window);
+    own->setObjectName("own");
+    QMenu* help = window.menuBar()->addMenu("help");
+    f.AddHelpItems(help, {own});
+    EXPECT_EQ(MenuOrder(*help).join(' '), QString::fromLatin1(c.names));
+  }
+}
+
 // A dialog's own state file turns remembering on for the whole program, though the main window has none.
 TEST_F(ProgramWindowTest, ADialogsStateFileTurnsRememberingOnForTheProgram) {
   WriteRaw(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt", "640\r\n480\r\n30\r\n40\r\n");

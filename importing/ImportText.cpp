@@ -28,12 +28,9 @@ QStringList LoadImportColumns(const QStringList& lines) {
       tagged = true;
       break;
     }
+  // Untagged: the lines as they are, empty ones too, so that record r is line r of the file.
+  if (!tagged) return lines;
   QStringList records;
-  if (!tagged) {
-    for (const QString& l : lines)
-      if (!l.isEmpty()) records.append(l);
-    return records;
-  }
   QString gathering;
   for (const QString& raw : lines) {
     const QString l = WidenBlanks(raw);

@@ -20,8 +20,9 @@ QString RemoveWideBlanks(const QString& text);
 QString WidenBlanks(const QString& text);
 
 // The import records of a file's lines: with "v;" anywhere, lines are widened and gathered into records
-// (a "v;" line starts one, other lines join it, each followed by ","); otherwise each line is one record,
-// unchanged. Empty records are left out. The file is read whole, whatever its number of lines.
+// (a "v;" line starts one, other lines join it, each followed by ","; lines before the first "v;" line make
+// one record of their own); otherwise each line is one record, unchanged, an empty line an empty record. The
+// file is read whole, whatever its number of lines.
 QStringList LoadImportColumns(const QStringList& lines);
 
 // The cells of one import record: widened, then split as comma text (at most 100 cells are kept).

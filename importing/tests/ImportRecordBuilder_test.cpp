@@ -30,9 +30,10 @@ TEST(ImportText, BlanksAndGatheredRecords) {
   EXPECT_EQ(LoadImportColumns({QStringLiteral("v;1,T1夏の庭"), QStringLiteral("A1湯本"), QStringLiteral("v;2"),
                                QStringLiteral("T1西の魔女")}),
             QStringList({QStringLiteral("v;1,T1夏の庭A1湯本,"), QStringLiteral("v;2T1西の魔女,")}));
-  // Without any "v;" each line is one record, unchanged.
-  EXPECT_EQ(LoadImportColumns({QStringLiteral("1,a b"), QString(), QStringLiteral("2")}),
-            QStringList({QStringLiteral("1,a b"), QStringLiteral("2")}));
+  // Without any "v;" each line is one record, unchanged: an empty line stays a record of its own, so record r
+  // is line r of the file.
+  EXPECT_EQ(LoadImportColumns({QStringLiteral("1,a b"), QString(), QStringLiteral("3"), QString()}),
+            QStringList({QStringLiteral("1,a b"), QString(), QStringLiteral("3"), QString()}));
 }
 
 TEST(ImportRecordBuilder, TaggedCells) {

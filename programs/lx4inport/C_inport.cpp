@@ -63,7 +63,6 @@ int LoadImportFile(const QString& path, ImportFileData& data) {
   const int read = platform::LoadBoundedTextLines(path, lines, kMaxImportFileBytes, kMaxImportFileLines);
   if (read == -2) return -3;
   if (read != 0) return -1;
-  while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   if (lines.isEmpty()) return -2;
   data.records = LoadImportColumns(lines);
   data.cells.clear();
@@ -76,10 +75,6 @@ QString ImportResultText(int success, int errors) {
   return QStringLiteral("%1 件インポートしました。\n%2 件のエラーが発生しました。").arg(success).arg(errors);
 }
 
-void CInport::LoadDictionaries() {
-  if (dictionariesLoaded) return;
-  index::LoadImportDictionaries(dictionaries);
-  dictionariesLoaded = true;
-}
+void CInport::LoadDictionaries() { index::LoadImportDictionaries(dictionaries); }
 
 }  // namespace lx::inport

@@ -15,7 +15,7 @@
 #include "importing/ImportRun.h"
 #include "importing/ImportText.h"
 #include "importing/OrderImport.h"
-#include "index/IndexDictionaries.h"
+#include "store/collection/IndexDictionaries.h"
 
 namespace lx::inport {
 
@@ -79,7 +79,7 @@ class CInport {
   frame::Session session;
   int dataKind = 0;  // 0 none, 1 bibliographic data, 2 order data (the main window's)
   index::IndexDictionaries dictionaries;
-  bool dictionariesLoaded = false;
+  // Reads the word dictionaries of the import (the mapping dialog does, when it is created).
   void LoadDictionaries();
 };
 

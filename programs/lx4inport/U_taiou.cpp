@@ -114,10 +114,11 @@ TDataDialog::TDataDialog(TMainForm& main) : QDialog(&main), main_(main) {
     BloadFile->setToolTip(QStringLiteral("インポートするファイルを再指定します。複数のファイルからインポートする場合、2つ目以降のファイルを読み込みます。"));
     buttons->addWidget(Btopdata);
     buttons->addWidget(BloadFile);
-    buttons->addWidget(Note(QStringLiteral("「先頭データ指定中」と「対応設定中」で無ければ。セルをゆっくり2回クリックすると、そのセルのデータを修正できます。"
-                                           "入力カーソルが見えなくても入力して下さい。"),
-                            Pset1),
-                       1);
+    auto* notes = new QVBoxLayout;
+    notes->addWidget(Note(QStringLiteral("「先頭データ指定中」と「対応設定中」で無ければ。セルをゆっくり2回クリックすると、そのセルのデータを修正できます。"),
+                          Pset1));
+    notes->addWidget(Note(QStringLiteral("入力カーソルが見えなくても入力して下さい。"), Pset1));
+    buttons->addLayout(notes, 1);
     p->addLayout(buttons);
   }
   layout->addWidget(Pset1, 3);
@@ -159,7 +160,10 @@ TDataDialog::TDataDialog(TMainForm& main) : QDialog(&main), main_(main) {
       for (int c = 0; c < kTaiouColumns; ++c) SGtaiou->setItem(r, c, new QTableWidgetItem);
     p->addWidget(SGtaiou);
     auto* foot = new QHBoxLayout;
-    foot->addWidget(new QLabel(QStringLiteral("対応をセットした項目には、元データの番号が表示されます。利用しないデータは、対応をセットしないで下さい。"), Pset2));
+    auto* notes = new QVBoxLayout;
+    notes->addWidget(new QLabel(QStringLiteral("対応をセットした項目には、元データの番号が表示されます。"), Pset2));
+    notes->addWidget(new QLabel(QStringLiteral("利用しないデータは、対応をセットしないで下さい。"), Pset2));
+    foot->addLayout(notes);
     Bdeltag = new QPushButton(QStringLiteral("全対応解除"), Pset2);
     foot->addWidget(Bdeltag);
     LkobetukanData = new QLabel(QStringLiteral("個別館情報を「個別館データファイル」から取得"), Pset2);
@@ -267,6 +271,7 @@ TDataDialog::TDataDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(this, &QDialog::finished, this, [this, stack] { stack->setCurrentIndex(kobetuShown_ ? 1 : 0); });
 
   LoadKobetuAtCreation();
+  main_.program().LoadDictionaries();
   for (int c = 0; c < kTopColumns; ++c) topWidths_ << SGtopdata->columnWidth(c);
   for (int c = 0; c < kTaiouColumns; ++c) taiouWidths_ << SGtaiou->columnWidth(c);
   topSize_ = SGtopdata->size();
@@ -599,7 +604,6 @@ void TDataDialog::BinportClick() {
     if (rc == -999) failure = kLockRefusedText;
     else if (rc != 0) failure = kOrdersNotWrittenText;
   } else if (dataKind_ == 1) {
-    p.LoadDictionaries();
     ImportRunOptions options;
     options.overwrite = CBuwagaki->isChecked();
     options.allowNoTitle = CBnotext->isChecked();

@@ -310,6 +310,28 @@ TEST_F(Inport, BibliographicDataByTag) {
   EXPECT_TRUE(lx::testing::AllLogText(roots.base()).contains("503005"));
 }
 
+// A plain file's empty line stays a line of its own: the grid's line numbers are the file's, and the run
+// passes the empty line over as a line without a title.
+TEST_F(Inport, AnEmptyLineOfAPlainFileKeepsTheLineNumbers) {
+  InMapping(1, "1,夏の庭\r\n\r\n3,西の魔女\r\n\r\n", [&](TDataDialog& d) {
+    EXPECT_EQ(d.Eednum->text(), "4");
+    EXPECT_EQ(Cell(2, 0), "");
+    EXPECT_EQ(Cell(3, 0), "3");
+    Bind(d, {{0, 0}, {1, 1}});
+    script.Clear();
+    Click(d.Binport);
+    EXPECT_EQ(BoxTexts(), QStringList{ImportResultText(2, 0)});
+    QStringList logs;
+    for (int i = 0; i < d.CBlogs->count(); ++i) logs << d.CBlogs->itemText(i);
+    EXPECT_EQ(logs, (QStringList{"1:登録成功", "0:空データ登録中止", "3:登録成功", "0:空データ登録中止"}));
+  });
+  store::ZentorySlot slot;
+  ASSERT_EQ(store::ReadZentorySlot(3, slot), 1);
+  QString units;
+  ASSERT_EQ(store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
+  EXPECT_TRUE(units.contains(",$T1西の魔女")) << units.toStdString();
+}
+
 TEST_F(Inport, OrdersByMappingAndByTag) {
   InMapping(2, "1,School Days,2024/4/1\r\n2,二の本,2024/4/2\r\n", [&](TDataDialog& d) {
     EXPECT_EQ(d.SGtaiou->item(0, 1)->text(), "b：状態");

@@ -66,8 +66,8 @@ class TMainForm : public QMainWindow {
   void BkyoukaClick() { CodeTableButtonClick(6); }
   void BsiryouClick() { CodeTableButtonClick(8); }
   void SBsyubetuClick() {}  // published, bound to nothing
-  // A bookshop picked: its discount rate into Ewari and its rounding codes for lines that give none. The
-  // first pick after the start or after the defaults were loaded only disarms the guard.
+  // A bookshop picked by the librarian: its discount rate into Ewari and its rounding codes for lines that
+  // give none. Loading the defaults sets the box without a pick, so the loaded rate stays.
   void CBmiseClick(int index);
   // The basic-record pages (U_opacautoBase.cpp).
   void SBkihonsetClick();
@@ -184,7 +184,6 @@ class TMainForm : public QMainWindow {
   OpacautoRun run_;
   OpacautoFields record_;  // the record fields and the per-record values the pages show
   store::KobetuLists codeTables_;
-  bool shopGuard_ = true;  // armed at start and by each load of the defaults
 };
 
 }  // namespace lx::opacauto

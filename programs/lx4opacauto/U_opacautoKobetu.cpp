@@ -217,10 +217,6 @@ void TMainForm::CodeTableButtonClick(int table) {
 }
 
 void TMainForm::CBmiseClick(int index) {
-  if (shopGuard_) {
-    shopGuard_ = false;
-    return;
-  }
   const std::array<int, 3> shop = BookshopValuesForImport(codeTables_, index);
   Ewari->setText(QString::number(shop[0]));
   run_.shopDiscountRounding = shop[1];
@@ -259,11 +255,8 @@ void TMainForm::ShowDefaultFields() {
 
 void TMainForm::FormActivate() {
   ReadDefaultFields();  // a value the file does not give stays as shown
-  if (LoadKobetu2Defaults(run_.defaults, &run_.classFixed) != 0) {
+  if (LoadKobetu2Defaults(run_.defaults, &run_.classFixed) != 0)
     if (auto* r = pkobetuGroup->button(3)) r->setChecked(true);
-  } else {
-    shopGuard_ = true;
-  }
   ShowDefaultFields();
   ShowCurrentSettings();
 }
@@ -287,7 +280,6 @@ void TMainForm::SBkobetucallClick() {
     ui::ShowMessage(this, QStringLiteral("個別館設定データが見つかりません！"));
     return;  // the fields keep what they show
   }
-  shopGuard_ = true;
   ShowDefaultFields();
 }
 

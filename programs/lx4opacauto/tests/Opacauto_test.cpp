@@ -570,8 +570,10 @@ TEST_F(OpacautoTest, CodeTablesForImport) {
   EXPECT_EQ(BookshopValuesForImport(t, 1), (std::array<int, 3>{10, 1, 0}));
   EXPECT_EQ(BookshopValuesForImport(t, 9), (std::array<int, 3>{0, 0, 0}));
 
-  // The window: every box behind its default item; the first bookshop pick only disarms the guard.
-  Put(QStringLiteral("\\LXBASEGYO\\LXI\\個別館2.csv"), Crlf({"$w,3"}));
+  // The window: every box behind its default item. Loading the defaults (at activation, by "呼出") sets the
+  // bookshop box without taking that bookshop's rates; every pick the librarian makes takes them, the first
+  // after a load too.
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\個別館2.csv"), Crlf({"$w,3", "$M,2:本の森"}));
   TMainForm form(program);
   form.show();
   QCoreApplication::processEvents();
@@ -579,16 +581,22 @@ TEST_F(OpacautoTest, CodeTablesForImport) {
   EXPECT_EQ(form.CBsyubetu->count(), 3);
   EXPECT_EQ(form.CBsiryou->itemText(0), QStringLiteral("0:資料未設定"));
   EXPECT_EQ(form.CBkyouka->itemText(0), QStringLiteral("0:教科未設定"));
-  ui::testing::Choose(form.CBmise, 1);
+  EXPECT_EQ(form.CBmise->currentText(), QStringLiteral("2:本の森"));
   EXPECT_EQ(form.Ewari->text(), QStringLiteral("3"));
-  EXPECT_EQ(form.lastRun().shopDiscountRounding, 0);
-  ui::testing::Choose(form.CBmise, 1);
-  EXPECT_EQ(form.Ewari->text(), QStringLiteral("10"));
-  EXPECT_EQ(form.UDwari->value(), 10);
-  EXPECT_EQ(form.lastRun().shopDiscountRounding, 1);
-  EXPECT_EQ(form.lastRun().shopTaxRounding, 0);
-  ui::testing::Choose(form.CBmise, 0);
-  EXPECT_EQ(form.Ewari->text(), QStringLiteral("0"));
+  for (int load = 0; load < 2; ++load) {
+    SCOPED_TRACE(load == 0 ? "after the activation" : "after 呼出");
+    ui::testing::Choose(form.CBmise, 1);
+    EXPECT_EQ(form.Ewari->text(), QStringLiteral("10"));
+    EXPECT_EQ(form.UDwari->value(), 10);
+    EXPECT_EQ(form.lastRun().shopDiscountRounding, 1);
+    EXPECT_EQ(form.lastRun().shopTaxRounding, 0);
+    ui::testing::Choose(form.CBmise, 0);
+    EXPECT_EQ(form.Ewari->text(), QStringLiteral("0"));
+    EXPECT_EQ(form.lastRun().shopDiscountRounding, 0);
+    Click(form.SBkobetucall);
+    EXPECT_EQ(form.CBmise->currentText(), QStringLiteral("2:本の森"));
+    EXPECT_EQ(form.Ewari->text(), QStringLiteral("3"));
+  }
 
   // "設定" starts the code-table editor with the table's number, waits, and reads that table again.
   const QString fake = platform::MapPath(QStringLiteral("\\LX4\\Bin")) + QStringLiteral("/lx4kobetuenv");

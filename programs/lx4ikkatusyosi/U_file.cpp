@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "CorrectionRuns.h"
 #include "FormParts.h"
 #include "U_ikkatu.h"
@@ -68,19 +70,21 @@ void TMainForm::BuildFilePanel(QWidget* parent) {
   connect(LclosePinport, &ui::ClickLabel::clicked, Ptextfile, &QWidget::hide);
   connect(BexportChecked, &QPushButton::clicked, this, &TMainForm::BexportCheckedClick);
   connect(LclosePmihon, &ui::ClickLabel::clicked, Pmihon, &QWidget::hide);
-  // Item 0 (the registration number) is always written.
-  connect(CLBsyosi, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+  // A click on an item's text ticks or unticks it; a click on its box has toggled the box already (the list
+  // tells the change between the press and the click). Item 0 (the registration number) is always written: unticking it
+  // says so and leaves it ticked.
+  auto boxToggled = std::make_shared<QListWidgetItem*>(nullptr);
+  connect(CLBsyosi, &QListWidget::itemChanged, this, [this, boxToggled](QListWidgetItem* item) {
+    *boxToggled = item;
     if (CLBsyosi->row(item) == 0 && item->checkState() != Qt::Checked) {
       const QSignalBlocker block(CLBsyosi);
       item->setCheckState(Qt::Checked);
       ui::ShowMessage(this, QStringLiteral("登録番号は必ず出力されます。"));
     }
   });
-  connect(CLBsyosi, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (CLBsyosi->row(item) == 0) {
-      if (item->checkState() == Qt::Checked) ui::ShowMessage(this, QStringLiteral("登録番号は必ず出力されます。"));
-      return;
-    }
+  connect(CLBsyosi, &QListWidget::itemPressed, this, [boxToggled] { *boxToggled = nullptr; });
+  connect(CLBsyosi, &QListWidget::itemClicked, this, [boxToggled](QListWidgetItem* item) {
+    if (*boxToggled != item) item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
   });
   connect(CLBinportdata, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     const int r = CLBinportdata->row(item);

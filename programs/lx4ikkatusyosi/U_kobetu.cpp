@@ -82,9 +82,10 @@ TKobetuDialog::TKobetuDialog(TMainForm& main, QWidget* parent)
                    Ewriter4N, Ewriter4Y, Egensyo, EkenmeiN, EkenmeiY, Ekanren, Etokki, Ehanb, Mtyuuki, Mnaiyou,
                    Msyuuroku, Mtyosya, Msankou, Mbsyosi, Mlsyosi, CBmise, CBzsiki, CBwsiki, CBsyubetu, CBsiryou,
                    CBhimoku, CBbetu, CBtana, CBkyouka, CBkinka, Ekprice, Eszei, Ezprice, Ewari, Ebunrui2, Etosyo,
-                   Eukey, Egenbo, Etuika, Ehukuref, Ehukuhon, UDzei, UDwari, CBzyoseki, CBautokobetuload, Bndlagain,
+                   Eukey, Egenbo, Etuika, Ehukuref, Ehukuhon, UDzei, UDwari, CBzyoseki, CheckBox2, CBautokobetuload, Bndlagain,
                    Bndlsai, Bkihonclear, Bkobetuclear, Bkihonset, Bkobetuset, Btoday, Bszeisave, Bpsaikeisan,
-                   Bkobetukan, Bkobetucall, Bmise, Pndllist, CBndlNO, Lpndllistclose);
+                   Bkobetukan, Bkobetucall, Bmise, Pndllist, CBndlNO, Lpndllistclose, Lrtex1, Lrtex2, Lrtex3, Lrtex4,
+                   Lkihonsize, Lkobetusize);
 }
 
 bool TKobetuDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -222,21 +223,28 @@ void TKobetuDialog::Build() {
       {&TKobetuDialog::Egensyo, "Egensyo", "原書名", &RegistrationForm::Egensyo},
       {&TKobetuDialog::EkenmeiN, "EkenmeiN", "件名", &RegistrationForm::EkenmeiN},
       {&TKobetuDialog::EkenmeiY, "EkenmeiY", "件名ヨミ", &RegistrationForm::EkenmeiY},
-      {&TKobetuDialog::Ekanren, "Ekanren", "関連情報", &RegistrationForm::Ekanren},
-      {&TKobetuDialog::Etokki, "Etokki", "特記事項", &RegistrationForm::Etokki},
-      {&TKobetuDialog::Ehanb, "Ehanb", "版表示", &RegistrationForm::Ehanb},
+      {&TKobetuDialog::Ekanren, "Ekanren", "関連", &RegistrationForm::Ekanren},
+      {&TKobetuDialog::Etokki, "Etokki", "特記", &RegistrationForm::Etokki},
+      {&TKobetuDialog::Ehanb, "Ehanb", "版別", &RegistrationForm::Ehanb},
   });
   QFormLayout* m = page(PCbase, QStringLiteral("内容・収録・著者情報"));
   Mtyuuki = memo(m, QStringLiteral("一般注記"), "Mtyuuki", &RegistrationForm::Mtyuuki);
-  Mnaiyou = memo(m, QStringLiteral("内容詳細"), "Mnaiyou", &RegistrationForm::Mnaiyou);
+  Mnaiyou = memo(m, QStringLiteral("内容注記"), "Mnaiyou", &RegistrationForm::Mnaiyou);
   Msyuuroku = memo(m, QStringLiteral("収録作品"), "Msyuuroku", &RegistrationForm::Msyuuroku);
   Mtyosya = memo(m, QStringLiteral("著者詳細"), "Mtyosya", &RegistrationForm::Mtyosya);
   Msankou = memo(m, QStringLiteral("参考書誌"), "Msankou", &RegistrationForm::Msankou);
-  QFormLayout* r = page(PCbase, QStringLiteral("記録データ"));
+  // The contents page is not shown (its memos are still loaded and saved); neither are the national
+  // library's numbers.
+  PCbase->setTabVisible(PCbase->indexOf(m->parentWidget()), false);
+  b->setRowVisible(Ezenkoku, false);
+  b->setRowVisible(EsyosiID, false);
+  QFormLayout* r = page(PCbase, QStringLiteral("基本書誌登録データ"));
   Mbsyosi = memo(r, QStringLiteral("基本書誌"), "Mbsyosi", &RegistrationForm::Mbsyosi);
   Lkihonkiroku = NamedLabel(QString(), "Lkihonkiroku", r->parentWidget());
+  Lkihonsize = NamedLabel(QString(), "Lkihonsize", r->parentWidget());
   Bkihonset = NamedButton(QStringLiteral("再確認"), "Bkihonset", r->parentWidget());
   r->addRow(Lkihonkiroku, Bkihonset);
+  r->addRow(QStringLiteral("データサイズ"), Lkihonsize);
 
   QFormLayout* k = page(PCkobetu, QStringLiteral("個別館書誌"));
   CBmise = list(k, QStringLiteral("購入書店"), "CBmise", &RegistrationForm::CBmise);
@@ -293,27 +301,29 @@ void TKobetuDialog::Build() {
       {&TKobetuDialog::Ehukuref, "Ehukuref", "複本グループ番号", &RegistrationForm::Ehukuref},
       {&TKobetuDialog::Ehukuhon, "Ehukuhon", "複本番号", &RegistrationForm::Ehukuhon},
   });
-  QFormLayout* r2 = page(PCkobetu, QStringLiteral("記録データ"));
+  CheckBox2 = NamedCheck(QStringLiteral("除籍資料"), "CheckBox2", k2->parentWidget());
+  k2->addRow(QString(), CheckBox2);
+  // This program keeps no copy groups: their fields are loaded and saved as they are, but not shown.
+  k2->setRowVisible(Ehukuref, false);
+  k2->setRowVisible(Ehukuhon, false);
+  QFormLayout* r2 = page(PCkobetu, QStringLiteral("個別館書誌登録データ"));
   Mlsyosi = memo(r2, QStringLiteral("個別館書誌"), "Mlsyosi", &RegistrationForm::Mlsyosi);
   Lkobetukiroku = NamedLabel(QString(), "Lkobetukiroku", r2->parentWidget());
+  Lkobetusize = NamedLabel(QString(), "Lkobetusize", r2->parentWidget());
   Bkobetuset = NamedButton(QStringLiteral("再確認"), "Bkobetuset", r2->parentWidget());
   r2->addRow(Lkobetukiroku, Bkobetuset);
-  Ehukuref->setEnabled(false);
-  Ehukuhon->setEnabled(false);
+  r2->addRow(QStringLiteral("データサイズ"), Lkobetusize);
 
   auto* marks = new QHBoxLayout;
   Lrt1 = NamedLabel(QStringLiteral("○"), "Lrt1", this);
   Lrt2 = NamedLabel(QStringLiteral("○"), "Lrt2", this);
   Lrt3 = NamedLabel(QStringLiteral("○"), "Lrt3", this);
   Lrt4 = NamedLabel(QStringLiteral("○"), "Lrt4", this);
-  marks->addWidget(new QLabel(QStringLiteral("NDLサーチ１："), this));
-  marks->addWidget(Lrt1);
-  marks->addWidget(new QLabel(QStringLiteral("WCPM:"), this));
-  marks->addWidget(Lrt2);
-  marks->addWidget(new QLabel(QStringLiteral("NDLサーチ２："), this));
-  marks->addWidget(Lrt3);
-  marks->addWidget(new QLabel(QStringLiteral("NDL-OPAC："), this));
-  marks->addWidget(Lrt4);
+  Lrtex1 = NamedLabel(QStringLiteral("NDLサーチ１："), "Lrtex1", this);
+  Lrtex2 = NamedLabel(QStringLiteral("WCPM:"), "Lrtex2", this);
+  Lrtex3 = NamedLabel(QStringLiteral("NDLサーチ２："), "Lrtex3", this);
+  Lrtex4 = NamedLabel(QStringLiteral("NDL-OPAC："), "Lrtex4", this);
+  for (QLabel* l : {Lrtex1, Lrt1, Lrtex2, Lrt2, Lrtex3, Lrt3, Lrtex4, Lrt4}) marks->addWidget(l);
   marks->addStretch();
   v->addLayout(marks);
   Psyosi->setEnabled(false);
@@ -408,6 +418,7 @@ void TKobetuDialog::Build() {
   connect(CBmise->lineEdit(), &QLineEdit::returnPressed, this, &TKobetuDialog::SelectDialogBookshop);
   connect(Bmise, &QPushButton::clicked, this, [this] { main_.CodeTableClick(0); });
   connect(CBzyoseki, &QCheckBox::clicked, this, &TKobetuDialog::CBzyosekiClick);
+  connect(CheckBox2, &QCheckBox::clicked, this, &TKobetuDialog::CBzyosekiClick);
   connect(Btoday, &QPushButton::clicked, this, [this] { Eukey->setText(program_.today.slash); });
   connect(Bszeisave, &QPushButton::clicked, this, &TKobetuDialog::BszeisaveClick);
   connect(Bkobetukan, &QPushButton::clicked, this, &TKobetuDialog::BkobetukanClick);
@@ -432,11 +443,13 @@ void TKobetuDialog::Build() {
     ReadEditor();
     correction::BuildBsyosiFromEditor(program_.editor);
     Mbsyosi->setPlainText(program_.editor.form.Mbsyosi);
+    Lkihonsize->setText(program_.editor.form.Lkihonsize);
   });
   connect(Bkobetuset, &QPushButton::clicked, this, [this] {
     ReadEditor();
     correction::BuildLsyosiFromEditor(program_.editor);
     Mlsyosi->setPlainText(program_.editor.form.Mlsyosi);
+    Lkobetusize->setText(program_.editor.form.Lkobetusize);
   });
   connect(Bndlsai, &QPushButton::clicked, this, [this] {
     Etokki->setText(Etokki->text().isEmpty() ? QStringLiteral("NDL再検索") : Etokki->text() + QStringLiteral("／NDL再検索"));
@@ -463,6 +476,8 @@ void TKobetuDialog::ShowEditor() {
   }
   Lkihonkiroku->setText(QString::number(program_.editor.entry.place));
   Lkobetukiroku->setText(QString::number(program_.editor.entry.place));
+  Lkihonsize->setText(f.Lkihonsize);
+  Lkobetusize->setText(f.Lkobetusize);
   ShowState();
 }
 
@@ -479,9 +494,11 @@ void TKobetuDialog::ReadEditor() {
 
 void TKobetuDialog::ShowState() {
   const int s = program_.editor.form.CBzyoseki;
-  const QSignalBlocker block(CBzyoseki);
-  CBzyoseki->setChecked(s == 1 || s == 2);
-  CBzyoseki->setText(s == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
+  for (QCheckBox* box : {CBzyoseki, CheckBox2}) {
+    const QSignalBlocker block(box);
+    box->setChecked(s == 1 || s == 2);
+    box->setText(s == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
+  }
 }
 
 void TKobetuDialog::SetEditorEnabled(bool on) { Psyosi->setEnabled(on); }
@@ -496,9 +513,10 @@ void TKobetuDialog::FormActivate() {
   Btouroku->setEnabled(true);
   Bcancel->setEnabled(true);
   if (!Eisbn->text().isEmpty()) Ejan->setText(Eisbn->text());
-  Lrt2->setVisible(range > 0);
-  Lrt3->setVisible(range > 1);
-  Lrt4->setVisible(range > 2);
+  for (int i = 1; i < 4; ++i) {
+    QLabel* const marks[][2] = {{Lrtex2, Lrt2}, {Lrtex3, Lrt3}, {Lrtex4, Lrt4}};
+    for (QLabel* l : marks[i - 1]) l->setVisible(range >= i);
+  }
   SetEditorEnabled(true);
   if (placeLoaded_) ui::ApplyLabelDialogWindowState(place_);
 }
@@ -588,11 +606,14 @@ void TKobetuDialog::OpenDialogMaterial() {
     return;
   }
   SetEditorEnabled(true);
+  // The presets (or the saved tax rate) first: the material's records then give what they hold.
+  if (autoLoad_) ApplyKobetuPresets(2);
+  else if (program_.savedTaxRate >= 0) e.form.Eszei = QString::number(program_.savedTaxRate);
+  PCbase->setCurrentIndex(0);
+  PCkobetu->setCurrentIndex(0);
   int code = 0;
   const int rc = correction::LoadCorrectionMaterial(e, number.materialNumber, true, &code);
   e.form.Eznum = QString::number(number.materialNumber);
-  if (autoLoad_) ApplyKobetuPresets(2);
-  else if (program_.savedTaxRate >= 0) e.form.Eszei = QString::number(program_.savedTaxRate);
   ShowEditor();
   Eznum->setText(QString::number(number.materialNumber));
   switch (rc) {
@@ -673,6 +694,8 @@ void TKobetuDialog::BcancelClick() {
   Bopaccan->setEnabled(false);
   SetEditorEnabled(false);
   Bjanenter->setEnabled(false);
+  Btouroku->setEnabled(false);
+  Bcancel->setEnabled(false);
   Ejan->setEnabled(false);
   Eznum->setEnabled(true);
   Bznumenter->setEnabled(true);

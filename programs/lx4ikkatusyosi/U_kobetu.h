@@ -37,7 +37,8 @@ class TKobetuDialog : public QDialog {
   // Number panel, lookup panel, registration panel.
   QLineEdit *Eznum, *Ejan;
   QPushButton *Bznumenter, *BBclose, *Bjanenter, *Bopaccan, *Btouroku, *Bcancel;
-  QLabel *Llastzn, *Lndltype, *Lrt1, *Lrt2, *Lrt3, *Lrt4, *Lkihonkiroku, *Lkobetukiroku;
+  QLabel *Llastzn, *Lndltype, *Lrt1, *Lrt2, *Lrt3, *Lrt4, *Lrtex1, *Lrtex2, *Lrtex3, *Lrtex4, *Lkihonkiroku,
+      *Lkobetukiroku, *Lkihonsize, *Lkobetusize;
   QWidget *Ptouroku, *Psyosi;
   QTabWidget *PCbase, *PCkobetu;
   // Basic fields.
@@ -49,7 +50,7 @@ class TKobetuDialog : public QDialog {
   QComboBox *CBmise, *CBzsiki, *CBwsiki, *CBsyubetu, *CBsiryou, *CBhimoku, *CBbetu, *CBtana, *CBkyouka, *CBkinka;
   QLineEdit *Ekprice, *Eszei, *Ezprice, *Ewari, *Ebunrui2, *Etosyo, *Eukey, *Egenbo, *Etuika, *Ehukuref, *Ehukuhon;
   QSpinBox *UDzei, *UDwari;
-  QCheckBox *CBzyoseki, *CBautokobetuload;
+  QCheckBox *CBzyoseki, *CheckBox2, *CBautokobetuload;
   QPushButton *Bndlagain, *Bndlsai, *Bkihonclear, *Bkobetuclear, *Bkihonset, *Bkobetuset, *Btoday, *Bszeisave,
       *Bpsaikeisan, *Bkobetukan, *Bkobetucall, *Bmise;
   // Hit panel of several SRU records.

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,7 @@ using ui::testing::Choose;
 using ui::testing::ChooseMenu;
 using ui::testing::Click;
 using ui::testing::ClickCell;
+using ui::testing::ClickCheck;
 using ui::testing::Enter;
 using ui::testing::Leave;
 using ui::testing::Retype;
@@ -216,11 +218,23 @@ TEST_F(IkkatuForms, TaggedFileRunAndItsSavedLog) {
   CorrectionHeader wide;
   EXPECT_EQ(ParseCorrectionHeader(QStringLiteral("v;登録番号,C;定価") + QString(qsizetype(8) << 20, QLatin1Char(',')), wide), 2);
 
-  // The sample header.
+  // The sample header: a click on an item's text ticks or unticks it, a click on its box toggles the box
+  // alone; the registration number stays ticked, with one message for each try.
   Click(form.Ltestinport);
-  form.CLBsyosi->item(29)->setCheckState(Qt::Checked);
-  form.CLBsyosi->item(0)->setCheckState(Qt::Unchecked);
+  ClickCell(form.CLBsyosi, 29);
+  EXPECT_EQ(form.CLBsyosi->item(29)->checkState(), Qt::Checked);
+  ClickCell(form.CLBsyosi, 30);
+  ClickCheck(form.CLBsyosi, 30);
+  EXPECT_EQ(form.CLBsyosi->item(30)->checkState(), Qt::Unchecked);
+  ClickCell(form.CLBsyosi, 31);
+  ClickCell(form.CLBsyosi, 31);
+  EXPECT_EQ(form.CLBsyosi->item(31)->checkState(), Qt::Unchecked);
+  const qsizetype before = script.boxes().size();
+  ClickCell(form.CLBsyosi, 0);
+  ClickCheck(form.CLBsyosi, 0);
+  EXPECT_EQ(script.boxes().size(), before + 2);
   EXPECT_EQ(script.boxes().last().text, "登録番号は必ず出力されます。");
+  EXPECT_EQ(form.CLBsyosi->item(0)->checkState(), Qt::Checked);
   Click(form.BexportChecked);
   EXPECT_EQ(Lines(kMihonPath).value(1), "v;登録番号,C;定価");
 }
@@ -328,6 +342,74 @@ TEST_F(IkkatuForms, DialogOwnNumberEntryAndSave) {
   EXPECT_TRUE(basic.contains(",$A1作者,")) << basic.toStdString();
   EXPECT_TRUE(basic.contains(",$a1サクシャ,")) << basic.toStdString();
   EXPECT_TRUE(basic.contains(",$A2次の人,")) << basic.toStdString();
+}
+
+// With "自動ﾛｰﾄﾞ" on, the presets fill the editor before the material is read: what the holding record holds
+// stays as stored, a preset fills only what the record leaves empty.
+TEST_F(IkkatuForms, DialogPresetsGiveWayToTheStoredHolding) {
+  PutLines(frame::kTanmatuSettingsPath, {"0,0", "31,1"});
+  PutLines("\\LXBASEGYO\\LXI\\個別館1.csv", {"$u,2020/1/1", "$G,G-1"});
+  CIkkatu program;
+  TMainForm form(program);
+  Show(form);
+  TKobetuDialog* d = form.KobetuDialog;
+  QString accepted, ledger;
+  WhenShown(d, [&, d] {
+    Type(d->Eznum, "123");
+    accepted = d->Eukey->text();
+    ledger = d->Egenbo->text();
+    Click(d->BBclose);
+  });
+  ChooseMenu(form.N10);
+  EXPECT_TRUE(d->CBautokobetuload->isChecked());
+  EXPECT_EQ(accepted, "2016.4.12");
+  EXPECT_EQ(ledger, "G-1");
+}
+
+// The dialog as the librarian sees it: the pages under their captions, the source marks with their captions
+// shown for the sources the web-data range asks, the controls this program does not use hidden, the record
+// sizes beside the record texts, and the second "除籍資料" box cycling the same state.
+TEST_F(IkkatuForms, DialogPagesAndControlsAsShown) {
+  PutLines("\\LXBASEGYO\\LXI\\lsysenv.txt", {"3,3,5", "4,1,7,1,1,0,0,2,6", "6,1", "7,1", "9,1"});
+  CIkkatu program;
+  TMainForm form(program);
+  Show(form);
+  TKobetuDialog* d = form.KobetuDialog;
+  QStringList basePages, holdingPages, captions;
+  QList<bool> shown;
+  WhenShown(d, [&, d] {
+    Type(d->Eznum, "123");
+    for (int i = 0; i < d->PCbase->count(); ++i)
+      if (d->PCbase->isTabVisible(i)) basePages << d->PCbase->tabText(i);
+    for (int i = 0; i < d->PCkobetu->count(); ++i) holdingPages << d->PCkobetu->tabText(i);
+    for (const char* name : {"Lrtex1", "Lrt1", "Lrtex2", "Lrt2", "Lrtex3", "Lrt3", "Lrtex4", "Lrt4"})
+      shown << ui::testing::Child<QLabel>(d, name)->isVisible();
+    for (QWidget* w : std::initializer_list<QWidget*>{d->Ezenkoku, d->EsyosiID, d->Ehukuref, d->Ehukuhon})
+      shown << w->isVisibleTo(d);
+    d->PCbase->setCurrentIndex(1);
+    for (QLineEdit* e : {d->Ekanren, d->Etokki, d->Ehanb}) {
+      auto* form = qobject_cast<QFormLayout*>(e->parentWidget()->layout());
+      captions << qobject_cast<QLabel*>(form->labelForField(e))->text();
+    }
+    d->PCbase->setCurrentIndex(3);
+    captions << ui::testing::Child<QLabel>(d, "Lkihonsize")->text() << program.editor.form.Lkihonsize;
+    d->PCkobetu->setCurrentIndex(1);
+    auto* second = ui::testing::Child<QCheckBox>(d, "CheckBox2");
+    Click(second);
+    Click(second);
+    captions << d->CBzyoseki->text() << second->text();
+    Click(d->BBclose);
+  });
+  ChooseMenu(form.N10);
+  EXPECT_EQ(basePages, (QStringList{"基本書誌", "詳細基本書誌", "基本書誌登録データ"}));
+  EXPECT_EQ(holdingPages, (QStringList{"個別館書誌", "詳細個別館書誌", "個別館書誌登録データ"}));
+  // Web-data range 1 asks the first two sources.
+  EXPECT_EQ(shown, (QList<bool>{true, true, true, true, false, false, false, false, false, false, false, false}));
+  ASSERT_EQ(captions.size(), 7);
+  EXPECT_EQ(captions.mid(0, 3), (QStringList{"関連", "特記", "版別"}));
+  EXPECT_GT(captions.at(3).toInt(), 0);
+  EXPECT_EQ(captions.at(3), captions.at(4));
+  EXPECT_EQ(captions.mid(5), (QStringList{"不明資料", "不明資料"}));
 }
 
 TEST_F(IkkatuForms, DialogReadingsAndClassificationRules) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -84,35 +85,92 @@ QByteArray OwnerBytes(int owner) {
   return text.toLatin1();
 }
 
-// When this process last wrote each lock file it holds (its line 4), on this PC's clock.
-struct WrittenLocks {
+// The locks this process holds, each with its owner and when this process last wrote it (its line 4, on this
+// PC's clock), so that a holder that waits keeps them fresh. A refresh and a release of one lock go one after
+// the other under the lock's own mutex, so a refresh never puts back a lock file its release removed; a
+// refresh that finds the lock another terminal's marks it lost, and its release then leaves that terminal's
+// lock where it is.
+struct HeldLock {
   std::mutex mutex;
-  QHash<QString, QDateTime> at;
+  int owner = 0;
+  QDateTime written;
+  bool held = true;
+  bool lost = false;
 };
-WrittenLocks& Written() {
-  static WrittenLocks w;
-  return w;
+struct HeldLocks {
+  std::mutex mutex;
+  QHash<QString, std::shared_ptr<HeldLock>> at;
+};
+HeldLocks& Held() {
+  static HeldLocks h;
+  return h;
 }
-void NoteWritten(const QString& native) {
-  WrittenLocks& w = Written();
-  std::lock_guard<std::mutex> hold(w.mutex);
-  if (w.at.size() > 4096) w.at.clear();
-  w.at.insert(native, platform::Now());
+std::shared_ptr<HeldLock> HeldEntry(const QString& native) {
+  HeldLocks& h = Held();
+  std::lock_guard<std::mutex> hold(h.mutex);
+  return h.at.value(native);
+}
+// Notes a lock taken or written again (never called with a lock's mutex held).
+void NoteWritten(const QString& native, int owner) {
+  std::shared_ptr<HeldLock> e;
+  {
+    HeldLocks& h = Held();
+    std::lock_guard<std::mutex> hold(h.mutex);
+    std::shared_ptr<HeldLock>& at = h.at[native];
+    if (!at) at = std::make_shared<HeldLock>();
+    e = at;
+  }
+  std::lock_guard<std::mutex> hold(e->mutex);
+  e->owner = owner;
+  e->written = platform::Now();
+}
+// Removes a lock file this process lets go of, unless a refresh found it another terminal's meanwhile.
+void RemoveHeld(const QString& native) {
+  std::shared_ptr<HeldLock> e;
+  {
+    HeldLocks& h = Held();
+    std::lock_guard<std::mutex> hold(h.mutex);
+    e = h.at.take(native);
+  }
+  if (!e) {
+    platform::RemoveLockFile(native);
+    return;
+  }
+  std::lock_guard<std::mutex> hold(e->mutex);
+  e->held = false;
+  if (!e->lost) platform::RemoveLockFile(native);
+}
+bool DueSince(const QDateTime& written) {
+  const qint64 ms = written.msecsTo(platform::Now());
+  return !written.isValid() || ms >= kLockRefreshMs || ms < 0;
 }
 // Whether a lock this process holds was written longer than a refresh period ago (or not by it).
 bool DueForRefresh(const QString& native) {
-  WrittenLocks& w = Written();
-  std::lock_guard<std::mutex> hold(w.mutex);
-  const auto it = w.at.constFind(native);
-  return it == w.at.cend() || it->msecsTo(platform::Now()) >= kLockRefreshMs || it->msecsTo(platform::Now()) < 0;
+  const std::shared_ptr<HeldLock> e = HeldEntry(native);
+  if (!e) return true;
+  std::lock_guard<std::mutex> hold(e->mutex);
+  return DueSince(e->written);
 }
 
 // Creates the lock file only when it does not exist, already holding the owner's lines, so no other terminal
 // ever sees a half-made lock file. False when it exists or cannot be created.
 bool CreateExclusive(const QString& native, int owner) {
   if (platform::CreateLockFileExclusive(native, OwnerBytes(owner)) != 0) return false;
-  NoteWritten(native);
+  NoteWritten(native, owner);
   return true;
+}
+
+// Sets the time of lock file `native` to now when it is `owner`'s: 1 done, 0 not `owner`'s (missing, or another
+// terminal's: then marked lost), -1 not written. `e` is its entry, its mutex held by the caller (or none).
+int RefreshLocked(const QString& native, int owner, HeldLock* e) {
+  const LockFile f = Check(native, owner);
+  if (f.state != LockState::Own) {
+    if (e && f.state == LockState::Other) e->lost = true;
+    return 0;
+  }
+  if (!platform::WriteFileAtomic(native, OwnerBytes(owner))) return -1;
+  if (e) e->written = platform::Now();
+  return 1;
 }
 
 }  // namespace
@@ -351,7 +409,7 @@ Try Taken(bool ok) { return ok ? Try::Taken : Try::Busy; }
 // terminal, or left by a run of it that was killed (its process gone on this PC).
 Try TakeOwn(Attempt& a, const LockFile& f) {
   if (!platform::WriteFileAtomic(a.native, OwnerBytes(a.owner))) return Try::Busy;
-  NoteWritten(a.native);
+  NoteWritten(a.native, a.owner);
   a.how = platform::WriterGone(f.holder.host, f.holder.process) ? LockTake::TakenOver : LockTake::Shared;
   return Try::Taken;
 }
@@ -403,6 +461,38 @@ bool TakeWithinASecond(Attempt& a, WaitMark& mark) {
   return false;
 }
 
+QString LockNameOf(const QString& native) {
+  return native.mid(native.lastIndexOf(QLatin1Char('/')) + 1).chopped(6);  // without "_H.txt"
+}
+
+// While a holder waits for a lock, the locks it took before (a commit's earlier ones, a lock held around the
+// take of another) stay fresh: each lock of `owner` this process holds in the same lock folder is written
+// again once its last write is a refresh period old. False, logged, when one is no longer `owner`'s or cannot
+// be written: the waiting commit then takes nothing more and writes nothing more.
+bool KeepHeldFresh(const Attempt& a) {
+  const QString folder = FolderOf(a.native) + QLatin1Char('/');
+  QList<std::pair<QString, std::shared_ptr<HeldLock>>> mine;
+  {
+    HeldLocks& h = Held();
+    std::lock_guard<std::mutex> hold(h.mutex);
+    for (auto it = h.at.cbegin(); it != h.at.cend(); ++it)
+      if (it.key() != a.native && it.key().startsWith(folder)) mine.append({it.key(), it.value()});
+  }
+  for (const auto& [native, e] : mine) {
+    int rc = 1;
+    {
+      std::lock_guard<std::mutex> hold(e->mutex);
+      if (!e->held || e->owner != a.owner || !DueSince(e->written)) continue;
+      rc = RefreshLocked(native, a.owner, e.get());
+    }
+    if (rc == 1) continue;
+    AppendOpLog(a.session, 1, EventCode(a.session.programCode, 951), QStringLiteral("排他ファイル更新失敗"),
+                LockNameOf(native));
+    return false;
+  }
+  return true;
+}
+
 int TakeWithRetries(Attempt& a, int retries, bool refresh) {
   Session& session = a.session;
   WaitMark mark(a);
@@ -413,7 +503,7 @@ int TakeWithRetries(Attempt& a, int retries, bool refresh) {
       if (shown && session.lockWaitIndicator) session.lockWaitIndicator(false);
       return 1;
     }
-    if (++waited > retries) {
+    if (++waited > retries || !KeepHeldFresh(a)) {
       if (session.lockWaitIndicator) session.lockWaitIndicator(false);
       return -1;
     }
@@ -534,7 +624,7 @@ bool LetGoLater(Session& session, platform::CallLanes& lanes, const QStringList&
       if (letting.kept.removeOne(natives[i])) return;  // held on by the next commit
       letting.releasing.append(natives[i]);
     }
-    platform::RemoveLockFile(natives[i]);
+    RemoveHeld(natives[i]);
     NoteReleased(natives[i]);
     std::lock_guard<std::mutex> hold(letting.mutex);
     letting.releasing.removeOne(natives[i]);
@@ -624,7 +714,8 @@ bool KeepLockBeingLetGo(const Session& session, const QString& name, const platf
   l.done.notify_all();
   // Kept for the next commit: its time is set again when it was written a refresh period ago or more, so a
   // lock kept from commit to commit never looks old to another PC.
-  if (DueForRefresh(native) && platform::WriteFileAtomic(native, OwnerBytes(session.terminalNumber))) NoteWritten(native);
+  if (DueForRefresh(native) && platform::WriteFileAtomic(native, OwnerBytes(session.terminalNumber)))
+    NoteWritten(native, session.terminalNumber);
   return true;
 }
 
@@ -633,7 +724,7 @@ int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode)
   if (!IsLockName(name)) return -1;
   const QString native = LockFilePath(name);
   if (mode == 9) {
-    platform::RemoveLockFile(native);
+    RemoveHeld(native);
     NoteReleased(native);
     return 0;
   }
@@ -670,7 +761,7 @@ int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
   if (SkipLocks(session)) return mode == 9 ? 0 : 1;
   const QString native = LockFilePath(QStringLiteral("ZN") + QString::number(materialNumber));
   if (mode == 9) {
-    platform::RemoveLockFile(native);
+    RemoveHeld(native);
     return 0;
   }
   if (mode == 2) platform::RemoveLockFile(native);
@@ -682,10 +773,10 @@ int RefreshHaitaLock(Session& session, const QString& name, int owner) {
   if (SkipLocks(session)) return 1;
   if (!IsLockName(name)) return 0;
   const QString native = LockFilePath(name);
-  if (Check(native, owner).state != LockState::Own) return 0;
-  if (!platform::WriteFileAtomic(native, OwnerBytes(owner))) return -1;
-  NoteWritten(native);
-  return 1;
+  const std::shared_ptr<HeldLock> e = HeldEntry(native);
+  if (!e || e->owner != owner) return RefreshLocked(native, owner, nullptr);
+  std::lock_guard<std::mutex> hold(e->mutex);
+  return e->held ? RefreshLocked(native, owner, e.get()) : 0;
 }
 
 ScopedHaitaLock::ScopedHaitaLock(Session& session, const QString& name, int level)

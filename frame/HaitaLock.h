@@ -12,12 +12,15 @@
 // so nobody ever meets a lock file that exists but is still empty.
 //
 // Locks of writers that died: every holder refreshes line 4 of a lock it keeps every two seconds (a dialog
-// waiting for the operator through HaitaLockKeeper, long work through HaitaLockRefresher), so a lock whose
-// file has not changed for kShortLockSeconds, measured on the taker's own clock from when it first read the file
-// (the PCs' clocks may differ), or one whose holder ran on this PC and no longer runs, is taken over, and the
-// operation log names the old holder (kind 1, "排他ファイル引継ぎ"). A lock file to be cleared (empty, or taken
-// over) is renamed to a private name first, which only one taker can do, and put back when it turns out to
-// be another lock after all.
+// waiting for the operator through HaitaLockKeeper, long work through HaitaLockRefresher, a take that waits
+// for the next lock the ones its holder took before), so a lock whose file has not changed for
+// kShortLockSeconds, measured on the taker's own clock from when it first read the file (the PCs' clocks may
+// differ), or one whose holder ran on this PC and no longer runs, is taken over, and the operation log names
+// the old holder (kind 1, "排他ファイル引継ぎ"). A holder whose refresh finds its lock another terminal's writes
+// nothing more under it (logged "排他ファイル更新失敗"; a take that waits then gives up), and its release leaves
+// that terminal's lock file where it is. A lock file to be cleared (empty, or taken over) is renamed to a
+// private name first, which only one taker can do, and put back when it turns out to be another lock after
+// all.
 //
 // Turns: a terminal that waits for a lock leaves a wait mark (HAITA\.lxwait\<lock file name>, its own
 // lines, renewed each second of the wait); one that takes again a lock it let go a moment ago leaves the
@@ -52,16 +55,16 @@ enum LockLevel {
   kLockFull = 3,        // also the collection files and the record being edited
 };
 
-// A lock whose file has not changed for this long (on the taker's clock) is taken over. It stays at two
-// minutes while a commit that holds some of its locks and waits for the next (up to the lock wait, 30 s)
-// does not refresh the ones it holds.
-inline constexpr int kShortLockSeconds = 120;
+// A lock whose file has not changed for this long (on the taker's clock) is taken over.
+inline constexpr int kShortLockSeconds = 10;
 // How often a holder refreshes a lock it keeps.
 inline constexpr int kLockRefreshMs = 2000;
 
-// Mode 9 releases (deletes the file, returns 0). Any other mode takes the lock for `owner`: 1 when held,
-// -1 when not obtained within the session's lock wait (tried once, then once after each one-second wait,
-// giving up when the waits exceed the lock wait). A lock wait above 30 is stored as 30 first.
+// Mode 9 releases (deletes the file, returns 0; a lock found another terminal's by a refresh is left to it).
+// Any other mode takes the lock for `owner`: 1 when held, -1 when not obtained within the session's lock wait
+// (tried once, then once after each one-second wait, giving up when the waits exceed the lock wait, or when a
+// lock `owner` holds in this process, refreshed meanwhile, is found no longer its). A lock wait above 30 is
+// stored as 30 first.
 // Programs of read-only terminals on such a terminal take no lock and get 1 (also for a release).
 // A name that is no lock name (IsLockName) is refused: -1 for every mode, and no file is touched.
 int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode);

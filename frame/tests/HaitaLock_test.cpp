@@ -71,7 +71,6 @@ TEST_F(HaitaLockTest, FreeOwnAndEmptyLocksAreTakenAtOnce) {
 // none was vouches that the holder finished; a holder that is gone may have died in mid-write; a lock under
 // this terminal's number whose holder runs (or cannot be told) may be another program's right now.
 TEST_F(HaitaLockTest, ATakeTellsWhetherItWasFreshTakenOverOrShared) {
-  if (kShortLockSeconds > 10) GTEST_SKIP() << "written for the ten-second take-over, which waits for the refresh of locks held while a commit waits";
   const QByteArray host = lx::platform::WriterHost().toLatin1();
   struct Case {
     const char* name;
@@ -210,7 +209,6 @@ qint64 EndedProcess() {
 // A lock is old when its file has not changed for ten seconds on the taker's clock, from when the taker first
 // read it: the holder's line 4 was written by another PC's clock and says nothing of its own.
 TEST_F(HaitaLockTest, ShortLocksOfDeadWritersAreTakenOverAndLogged) {
-  if (kShortLockSeconds > 10) GTEST_SKIP() << "written for the ten-second take-over, which waits for the refresh of locks held while a commit waits";
   lx::platform::ClearTestClock();
   ReadLogSettings(session, 201);
   lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
@@ -250,6 +248,51 @@ TEST_F(HaitaLockTest, ShortLocksOfDeadWritersAreTakenOverAndLogged) {
   EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
+// A commit that holds a lock while it waits for the next keeps the one it holds fresh, however long the wait:
+// another terminal never takes it over as a dead writer's. Once it finds the lock another terminal's (taken
+// over while it could not refresh), the wait ends unheld, the log says so, and its release leaves that
+// terminal's lock.
+TEST_F(HaitaLockTest, ALockHeldWhileTheNextIsWaitedForStaysFreshAndOneLostEndsTheWait) {
+  lx::platform::ClearTestClock();
+  ReadLogSettings(session, 201);
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  // Terminal 3 holds "kasiinfo2026" all along and keeps it fresh.
+  const QString busy = Lock("kasiinfo2026");
+  std::atomic<bool> done = false;
+  std::thread holder([&] {
+    for (int i = 0; !done; ++i) {
+      lx::platform::WriteFileAtomic(busy, "3\r\npc03\r\n4711\r\n" + QByteArray::number(i) + "\r\n");
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+  while (!QFile::exists(busy)) std::this_thread::yield();
+  Session other = session;
+  other.terminalNumber = 2;
+  other.lockWait = 0;
+  ASSERT_EQ(AcquireHaitaLock(session, "counter1", 1, 1), 1);
+  EXPECT_EQ(AcquireHaitaLock(other, "counter1", 2, 1), -1);  // terminal 2 first reads it
+  session.lockWait = 20;
+  EXPECT_EQ(AcquireHaitaLock(session, "kasiinfo2026", 1, 1), -1);
+  EXPECT_EQ(WaitedSeconds(), 22);
+  EXPECT_EQ(AcquireHaitaLock(other, "counter1", 2, 1), -1);  // 22 s after its first read
+  EXPECT_EQ(FirstLine("counter1"), QByteArray("1"));
+
+  const QByteArray takenOver = HolderLines(2, "pc02", 4711, lx::platform::Now());
+  WriteRaw(Lock("counter1"), takenOver);
+  session.lockWait = 20;
+  EXPECT_EQ(AcquireHaitaLock(session, "kasiinfo2026", 1, 1), -1);
+  EXPECT_LE(WaitedSeconds(), 23 + 3);  // ended at the first refresh, not after 21 s
+  EXPECT_EQ(AcquireHaitaLock(session, "counter1", 1, 9), 0);
+  EXPECT_EQ(ReadRaw(Lock("counter1")), takenOver);
+  done = true;
+  holder.join();
+  QByteArray all;
+  lx::platform::ReadWholeFile(roots.data() + "/LXBASEGYO/LXLGS/20261221.log", all);
+  const QString text = lx::platform::Decode(all, lx::platform::Encoding::Cp932);
+  EXPECT_EQ(text.count(QString::fromUtf8("排他ファイル更新失敗")), 1) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("counter1"))) << text.toStdString();
+}
+
 TEST_F(HaitaLockTest, RecordEditLocksAreNeverTakenOverByAge) {
   WriteRaw(Lock("ZN77"), HolderLines(2, "pc02", 4711, lx::platform::Now().addSecs(-3600)));
   EXPECT_EQ(LockZnRecord(session, 77, 1, 1), -1);
@@ -271,7 +314,7 @@ TEST_F(HaitaLockTest, ARefreshedLockStaysHeldWhileTheOperatorWaits) {
   // Only the holder refreshes: another terminal's call changes nothing.
   EXPECT_EQ(RefreshHaitaLock(other, "counter123", 2), 0);
   EXPECT_EQ(FirstLine("counter123"), QByteArray("1"));
-  // Without refreshing, the other terminal takes it over after two minutes.
+  // Without refreshing, the other terminal takes it over once it has stood for ten seconds.
   lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 7, 1)));
   EXPECT_EQ(AcquireHaitaLock(other, "counter123", 2, 1), 1);
   EXPECT_EQ(RefreshHaitaLock(session, "counter123", 1), 0);

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +13,7 @@
 #include "platform/Clock.h"
 #include "frame/OpLog.h"
 #include "frame/SystemSettings.h"
+#include "frame/tests/SideBySideTakes.h"
 #include "frame/tests/TestFiles.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
@@ -125,7 +124,6 @@ TEST(TwoWriters, SystemSettingsRewrittenOnTwoPcsOfOneShareLoseNoLine) {
 // clock 30 s behind), the other stops. Within a 13 s wait the stopped one's lock is taken over; the kept one
 // is not, whatever its clock says.
 TEST(TwoWriters, AStoppedHoldersLockIsTakenOverAndAKeptOneIsNot) {
-  if (kShortLockSeconds > 10) GTEST_SKIP() << "written for the ten-second take-over, which waits for the refresh of locks held while a commit waits";
   lx::platform::TestRoots roots;
   const QString haita = roots.data() + "/LXBASEGYO/HAITA";
   QDir().mkpath(haita);
@@ -149,19 +147,9 @@ TEST(TwoWriters, AStoppedHoldersLockIsTakenOverAndAKeptOneIsNot) {
   ASSERT_GT(stopped, 0);
   while (!QFile::exists(haita + "/kept_H.txt") || !QFile::exists(haita + "/stopped_H.txt")) ::usleep(10000);
   ::kill(stopped, SIGSTOP);
-  int takes[2] = {0, 0};
-  std::thread takers[2];
-  for (int i = 0; i < 2; ++i)
-    takers[i] = std::thread([&, i] {
-      Session s;
-      s.lockMode = 3;
-      s.lockWait = 13;
-      s.terminalNumber = 3;
-      takes[i] = AcquireHaitaLock(s, i == 0 ? "kept" : "stopped", 3, 1);
-    });
-  for (std::thread& t : takers) t.join();
-  EXPECT_EQ(takes[0], -1);
-  EXPECT_EQ(takes[1], 1);
+  const QList<lx::frame::test::SideBySideTake> takes = lx::frame::test::TakeSideBySide({"kept", "stopped"}, 3, 13);
+  EXPECT_EQ(takes[0].result, -1);
+  EXPECT_EQ(takes[1].result, 1);
   ::kill(stopped, SIGKILL);
   int status = 0;
   waitpid(stopped, &status, 0);

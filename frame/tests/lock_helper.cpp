@@ -6,21 +6,91 @@
 //   frame_lock_helper --readonly-check        prints the result of the read-only drive check
 //   frame_lock_helper --close-requests <terminal> <count>   appends <count> requests "<i>,名前,窓<i>" with
 //                                                           lock mode 1, printing how many were written
+//   frame_lock_helper --hold <how> <name> <terminal> <seconds> <clock shift s> [<next>]
+//                                           takes lock <name> with lock mode 3 (its clock <clock shift s> from the
+//                                           real one), prints "held", keeps it <seconds> and prints whether it is
+//                                           still its own ("1") before letting go: <how> "refresher" keeps it fresh
+//                                           from a thread (long work), "keeper" from a timer while an event loop
+//                                           runs (a dialog), "waiting" waits <seconds> for lock <next> in the same
+//                                           lock set (printing "1" only when <next> was not got and <name> is
+//                                           still its own), "plain" does nothing to keep it
 // Waits until <go file> exists (when given), takes the lock with lock mode 1 and the given wait, prints the
 // result ("1" or "-1"), holds the lock for <hold ms> and releases it. The data root comes from LX_DATA_ROOT.
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "frame/CloseRequests.h"
 #include "frame/HaitaLock.h"
+#include "frame/HaitaLockSet.h"
 #include "frame/ReadonlyCheck.h"
 #include "platform/Clock.h"
 
+namespace {
+
+// --hold: see above.
+int Hold(int argc, char** argv) {
+  const QString how = QString::fromLatin1(argv[2]);
+  const QString name = QString::fromLocal8Bit(argv[3]);
+  const int seconds = std::atoi(argv[5]);
+  if (const int shift = std::atoi(argv[6]); shift != 0)
+    lx::platform::SetRunningTestClock(QDateTime::currentDateTime().addSecs(shift));
+  lx::frame::Session session;
+  session.lockMode = 3;
+  session.lockWait = 30;
+  session.terminalNumber = std::atoi(argv[4]);
+  const auto held = [&] { return lx::frame::RefreshHaitaLock(session, name, session.terminalNumber) == 1; };
+  const auto said = [](const char* text) {
+    std::printf("%s\n", text);
+    std::fflush(stdout);
+  };
+  if (how == QLatin1String("waiting")) {
+    if (argc < 8) return 2;
+    const QString next = QString::fromLocal8Bit(argv[7]);
+    lx::frame::HaitaLockSet set(session, {name, next});
+    if (!set.Take(name, lx::frame::kLockFull)) return 1;
+    said("held");
+    session.lockWait = seconds;
+    const bool got = set.Take(next, lx::frame::kLockFull);
+    said(!got && held() ? "1" : "0");
+    return 0;
+  }
+  lx::frame::ScopedHaitaLock lock(session, name, lx::frame::kLockFull);
+  if (!lock.held()) return 1;
+  if (how == QLatin1String("keeper")) {
+    int args = 1;
+    QCoreApplication app(args, argv);
+    const lx::frame::HaitaLockKeeper keep(session, name, session.terminalNumber);
+    said("held");
+    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+    app.exec();
+    said(held() ? "1" : "0");
+    return 0;
+  }
+  std::unique_ptr<lx::frame::HaitaLockRefresher> keep;
+  if (how == QLatin1String("refresher"))
+    keep = std::make_unique<lx::frame::HaitaLockRefresher>(session, QList<lx::frame::ScopedHaitaLock*>{&lock});
+  said("held");
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < seconds * 1000) lx::platform::Sleep(50);
+  const bool still = keep ? !keep->lost() && held() : held();
+  keep.reset();
+  said(still ? "1" : "0");
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc >= 7 && QString::fromLatin1(argv[1]) == QLatin1String("--hold")) return Hold(argc, argv);
   if (argc == 2 && QString::fromLatin1(argv[1]) == QLatin1String("--readonly-check")) {
     lx::frame::Session session;
     std::printf("%d\n", lx::frame::CheckReadonlyDrive(session));

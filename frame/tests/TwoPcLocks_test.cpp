@@ -1,0 +1,94 @@
+// Locks between two PCs on one share (two mounts of one folder, each with its own client cache), their clocks
+// 30 s apart.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <signal.h>
+
+#include "frame/HaitaLock.h"
+#include "frame/tests/SideBySideTakes.h"
+#include "frame/tests/TestFiles.h"
+#include "platform/TwoPcShare.h"
+
+using namespace lx::frame;
+
+namespace {
+
+QString Helper() { return qEnvironmentVariable("LX_TEST_BIN_DIR") + "/frame_lock_helper"; }
+
+// A holder on PC 2 (frame_lock_helper --hold), its clock 30 s behind PC 1's.
+struct OtherPcHolder {
+  std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+  QByteArray said;
+  // Starts it and waits until it holds its lock.
+  bool Start(const QProcessEnvironment& pc2, const QStringList& args) {
+    process->setProcessEnvironment(pc2);
+    process->start(Helper(), QStringList{"--hold"} + args);
+    if (!process->waitForStarted(5000)) return false;
+    while (!said.contains("held\n") && process->waitForReadyRead(10000)) said += process->readAllStandardOutput();
+    return said.contains("held\n");
+  }
+  // What it says at its end: "1" when its lock was still its own.
+  QByteArray End() {
+    process->waitForFinished(60000);
+    said += process->readAllStandardOutput();
+    return said.mid(said.indexOf("held\n") + 5).trimmed();
+  }
+};
+
+// On PC 2, locks kept fresh while their holders hold them a long time (long work on a thread of its own, as
+// the image backup and the initialisation do; a dialog's timer, as the counter's hold dialog does; a commit
+// waiting for its next lock, here one PC 1 holds) are never taken by PC 1 in a 13 s wait, nor is PC 1's by the
+// commit on PC 2; a holder stopped (SIGSTOP) is taken over within 15 s, and once it runs again it finds the
+// lock lost and leaves PC 1's lock where it is.
+TEST(TwoPcLocks, KeptLocksStayWithTheirHoldersAndAStoppedOnesIsTakenOver) {
+  if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
+  lx::platform::TwoPcShare share;
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  const QString haita = share.back() + "/LXBASEGYO/HAITA";
+  QDir().mkpath(haita);
+  share.BecomePc(2);
+  const QProcessEnvironment pc2 = QProcessEnvironment::systemEnvironment();
+  share.BecomePc(1);
+
+  Session mine;
+  mine.lockMode = 3;
+  mine.lockWait = 0;
+  mine.terminalNumber = 1;
+  ScopedHaitaLock busy(mine, "kasiinfo2026", kLockFull);
+  ASSERT_TRUE(busy.held());
+  const HaitaLockRefresher keepBusy(mine, {&busy});
+
+  OtherPcHolder backup, dialog, commit, stopped;
+  ASSERT_TRUE(backup.Start(pc2, {"refresher", "counter0", "2", "20", "-30"}));
+  ASSERT_TRUE(dialog.Start(pc2, {"keeper", "counter1", "3", "20", "-30"}));
+  ASSERT_TRUE(commit.Start(pc2, {"waiting", "userkasi1", "4", "17", "-30", "kasiinfo2026"}));
+  ASSERT_TRUE(stopped.Start(pc2, {"plain", "counter2", "5", "3", "-30"}));
+  ::kill(static_cast<pid_t>(stopped.process->processId()), SIGSTOP);
+
+  const QList<lx::frame::test::SideBySideTake> takes =
+      lx::frame::test::TakeSideBySide({"counter0", "counter1", "userkasi1", "counter2"}, 1, 13);
+  EXPECT_EQ(takes[0].result, -1);
+  EXPECT_EQ(takes[1].result, -1);
+  EXPECT_EQ(takes[2].result, -1);
+  EXPECT_EQ(takes[3].result, 1);
+  EXPECT_LT(takes[3].ms, 15000);
+
+  ::kill(static_cast<pid_t>(stopped.process->processId()), SIGCONT);
+  EXPECT_EQ(stopped.End(), QByteArray("0"));
+  EXPECT_TRUE(lx::frame::test::ReadRaw(haita + "/counter2_H.txt").startsWith("1\r\n"));
+  EXPECT_EQ(backup.End(), QByteArray("1"));
+  EXPECT_EQ(dialog.End(), QByteArray("1"));
+  EXPECT_EQ(commit.End(), QByteArray("1"));
+  EXPECT_TRUE(lx::frame::test::ReadRaw(haita + "/kasiinfo2026_H.txt").startsWith("1\r\n"));
+  AcquireHaitaLock(mine, "counter2", 1, 9);
+}
+
+}  // namespace

@@ -338,13 +338,15 @@ void TMypageDialog::BdelallClick() {
   for (su::MypageRow& row : rows_) {
     if (row.userId.isEmpty()) break;
     bool page = false;
+    bool pageLeft = false;  // a page that is still there keeps its account line, the only way to reach it
     if (!row.accountName.isEmpty()) {
       su::MypageWork work;
       const int r = su::EditMypageRecords(2, row.userId, row.accountName, work);
       if (r == -9) ui::ShowMessage(this, su::kMypageMissingMessage);
       page = r == 0;
+      pageLeft = r == -7;
     }
-    const bool account = su::RemoveAccountLine(su::UserFilePathIn(folder_, row.userId)) == 0;
+    const bool account = !pageLeft && su::RemoveAccountLine(su::UserFilePathIn(folder_, row.userId)) == 0;
     if (page && account) {
       row.state = QStringLiteral("削除完了");
       frame::AppendOpLog(session, 0, QStringLiteral("204024"), QStringLiteral("マイページ+アカウント削除：成功"), row.userId);

@@ -529,7 +529,11 @@ void TMypageDialog::BaddcanClick() {
 bool TMypageDialog::BdelallClick() {
   ui::ShowMessage(this, QStringLiteral("あなたのアカウントとマイページ情報を全て削除します。\n削除した情報は、復活できないので注意して下さい。"));
   if (ui::AskYesNo(this, QStringLiteral("削除の確認"), QStringLiteral("本当に削除してよろしいか？")) != ui::Answer::Yes) return false;
-  kiosk::DeleteMypagePage(program_.session, page_);
+  if (kiosk::DeleteMypagePage(program_.session, page_) != 0) {
+    // The page stays as it was, open, so that the pupil can try again or ask at the desk.
+    ui::ShowMessage(this, QStringLiteral("マイページを削除できませんでした！"));
+    return false;
+  }
   mypageChanged_ = false;
   page_ = kiosk::KioskMypage{};
   Lusername->clear();

@@ -46,7 +46,7 @@ class TMypageDialog : public QDialog {
   void BtodayClick();
   void BaddkirokuClick();
   void BaddcanClick();
-  // Deletes the page after the pupil's confirmation; false when kept.
+  // Deletes the page after the pupil's confirmation; false when kept (refused, or the file not removed).
   bool BdelallClick();
   // Copies the page file as last saved to a chosen file; true when copied.
   bool BfileClick();

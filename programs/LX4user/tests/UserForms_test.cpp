@@ -753,6 +753,31 @@ TEST_F(UserForms, TheMypageDialogNamesAccountsAutomaticallyAndDeletesThemAll) {
   EXPECT_EQ(Cell(0, 1), QString());
 }
 
+// Deleting all keeps the account line of a pupil whose page could not be deleted (a folder stands in its
+// place): without the line the page would be left unlisted, with no way to delete it from here.
+TEST_F(UserForms, DeletingAllKeepsTheAccountOfAPageThatCouldNotBeDeleted) {
+  const QString page = store::users::MypageFilePath("hanako", "1005170002");
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(platform::MapPath(page)).path()));
+  ASSERT_EQ(store::users::SaveMypage(page, {"0,0", "1,1005170002,hanako," + store::users::HashMypagePassword("hanako", "hanako"),
+                                            "2,hanako"}),
+            0);
+  TMypageDialog& d = *form->MypageDialog;
+  InMenuDialog(&d, "N12", [&] {
+    Choose(d.CBuserfnm, d.CBuserfnm->findText("S17"));
+    ASSERT_EQ(d.rows()[1].accountName, QStringLiteral("hanako"));
+    ASSERT_TRUE(QFile::remove(platform::MapPath(page)));
+    ASSERT_TRUE(QDir().mkpath(platform::MapPath(page) + "/kept"));
+    script.Push(ui::Answer::Yes);
+    Click(d.Bdelall);
+    EXPECT_EQ(d.rows()[1].state, store::users::kAccountStateInitial);
+    EXPECT_TRUE(Read(UserPath("S17", "1005170002")).contains("81,hanako\r\n"));
+    const QString log = platform::FromCp932(Read("\\LXBASEGYO\\LXLGS\\20170406.log"));
+    EXPECT_TRUE(log.contains(QStringLiteral(",204027,1005170002"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral(",204026,1005170002"))) << log.toStdString();
+    Click(d.findChild<QPushButton*>(QStringLiteral("BBclose")));
+  });
+}
+
 // A dialog's remembered bounds are applied when it is shown and saved when it closes.
 TEST(UserDialogState, TheRosterDialogKeepsItsPlace) {
   platform::TestRoots roots;

@@ -288,6 +288,31 @@ TEST_F(InfoMypageTest, ThePageIsCopiedAsSavedAndDeletedOnlyAfterTheQuestion) {
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("保存できませんでした！"));
 }
 
+// A deletion that cannot remove the page file (here a folder stands in its place) says so and keeps the
+// dialog open with the page as it was, where it closed as after a deletion.
+TEST_F(InfoMypageTest, ADeletionThatFailsSaysSoAndKeepsThePageOpen) {
+  kiosk::KioskMypage page;
+  ASSERT_EQ(kiosk::OpenMypage(QStringLiteral("1012150034"), QStringLiteral("abc"), QStringLiteral("abc"), page), 1);
+  TMypageDialog d(program_);
+  d.SetPage(page, QString());
+  ASSERT_TRUE(ShowActive(&d));
+  const QString file = platform::MapPath(path_);
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/kept")));
+  ui_->Clear();
+  ui_->Push(ui::Answer::OK).Push(ui::Answer::Yes);
+  Click(Child(&d, "Bdelall"));
+  ASSERT_EQ(ui_->boxes().size(), 3);
+  EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("マイページを削除できませんでした！"));
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.Lid->text(), QStringLiteral("1012150034"));
+  EXPECT_EQ(d.LBkiroku->count(), 1);
+  // Leaving afterwards asks nothing: nothing was changed.
+  Click(Child(&d, "BBclose"));
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(ui_->boxes().size(), 3);
+}
+
 TEST_F(InfoMypageTest, EscapeAsksAboutUnsavedChangesAsLogoutDoes) {
   kiosk::KioskMypage page;
   ASSERT_EQ(kiosk::OpenMypage(QStringLiteral("1012150034"), QStringLiteral("abc"), QStringLiteral("abc"), page), 1);

@@ -133,6 +133,18 @@ TEST_F(DatamenteForm, ImageBackupIntoAChosenFolder) {
   qunsetenv("LX_DRIVE_E");
 }
 
+// A save list that cannot be written (a folder stands in its place) stops the image backup before anything is
+// copied and says so, where the list's result went unread and the backup went on without its list.
+TEST_F(DatamenteForm, ABackupWhoseListCannotBeWrittenCopiesNothing) {
+  auto form = Open();
+  const QString target = roots.local() + "/medium/BK";
+  QDir().mkpath(target + "/BKinfo.txt");
+  script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(target + "/BKinfo.txt").Push(ui::Answer::OK);
+  Click(form->Limgbkup);
+  EXPECT_TRUE(script.boxes().last().text.startsWith("保存リストファイルを作成できませんでした！"));
+  EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"BKinfo.txt"});
+}
+
 TEST_F(DatamenteForm, CheckDialogChecksAndRepairsOnTheMainTerminalOnly) {
   test::HandBuiltCollection();
   auto form = Open();

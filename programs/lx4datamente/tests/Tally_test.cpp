@@ -2,6 +2,8 @@
 // "未登録にする".
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -81,6 +83,40 @@ TEST_F(TallyDialog, EntryFilesAndTheDeletionOfAnUnusedOne) {
   Click(dialog.PsyosiZkensa->findChild<QWidget*>("LpZkensaClose"));
   EXPECT_TRUE(dialog.PsyosiZkensa->isHidden());
   EXPECT_TRUE(dialog.Bzsyuukei->isEnabled());
+}
+
+// The deletion of an entry file the view showed unused is refused, on purpose, where the dialog would delete
+// it at once: on a sub terminal, while another terminal runs a menu, and when a slot was used since the view
+// (a registration meanwhile); the file and its line stay each time.
+TEST_F(TallyDialog, AnUnusedEntryFileIsDeletedOnlyOnTheMainTerminalAndWhileStillUnused) {
+  const QString zentory3 = "\\LXBASEDAT\\ZENTORY\\Zentory3";
+  const QString kidou2 = "\\LXBASEGYO\\KIDOU\\kidoumenu2.txt";
+  Show();
+  Click(dialog.BsyosiZkensa);
+  ClickCell(dialog.LBzentoryList, 1);
+  ASSERT_TRUE(dialog.BdelZetrFile->isEnabled());
+  const struct {
+    const char* what;
+    std::function<void()> meanwhile;
+    std::function<void()> after;
+    QString says;
+  } cases[] = {
+      {"sub terminal", [this] { session().terminalNumber = 1; }, [this] { session().terminalNumber = 0; },
+       "この処理はメイン端末でのみ実行できます。"},
+      {"another terminal's menu", [&] { Put(kidou2, "403,LXBASEV4・初期化\r\n"); },
+       [&] { QFile::remove(platform::MapPath(kidou2)); }, "他の端末でメニューが実行中です。"},
+      {"slot used since the view", [&] { Put(zentory3, test::EntryFile({{7, test::Slot(0, 9)}})); }, [] {},
+       "使用中のエントリーがあるので、削除できません！"},
+  };
+  for (const auto& c : cases) {
+    c.meanwhile();
+    script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+    Click(dialog.BdelZetrFile);
+    EXPECT_TRUE(script.boxes().last().text.startsWith(c.says)) << c.what;
+    EXPECT_TRUE(QFile::exists(platform::MapPath(zentory3))) << c.what;
+    EXPECT_EQ(dialog.LBzentoryList->count(), 2) << c.what;
+    c.after();
+  }
 }
 
 TEST_F(TallyDialog, TitlelessLineDetailCorrectionAndUnregistering) {

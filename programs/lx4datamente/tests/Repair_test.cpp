@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
+#include <QThread>
 
 #include "Collection.h"
 #include "RecordRepair.h"
@@ -212,6 +213,61 @@ TEST_F(RepairTest, ARepairBesideARegistrationLosesNothing) {
     EXPECT_TRUE(Units(store::RecordKind::Basic, 0, 7 + i).contains(",$v" + QString::number(5 + i) + ",")) << i;
   EXPECT_EQ(Units(store::RecordKind::Basic, 0, 2), "0000/0002,$v3,$T1スタンプなし,$$\r\n");
   EXPECT_EQ(Units(store::RecordKind::Basic, 0, 6), "0000/0006,$v66,$T1番号なし,$$\r\n");
+}
+
+// A registration killed once it had reserved a record place for its new number (the place's entry holds the
+// number; neither record nor entry slot is written yet) leaves a place without a record. The record checks
+// read records, so none of them lists that place, and the number repair leaves it reserved: it is the
+// registration program's next start on the killed program's PC that gives it back (its note on that PC's
+// drive).
+TEST(KilledRegistration, APlaceItReservedIsNoFindingOfTheRecordChecks) {
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + "/store_registration_helper";
+  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  platform::TestRoots roots;
+  frame::Session session;
+  session.lockMode = 3;
+  session.lockWait = 20;
+  QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
+  // One whole material, 5 at place 0/5, so that every check has records to read.
+  test::Put("\\LXBASEDAT\\ZBDATA\\BSYOSI0", test::RecordFile(4096, {{5, "0000/0005,$v5,$T1本,$$"}}));
+  test::Put("\\LXBASEDAT\\ZLDATA\\LSYOSI0", test::RecordFile(1024, {{5, "0000/0005,$v5,$T本,$b913,$$"}}));
+  QList<qint32> entries(1000, 0);
+  entries[5] = 5;
+  test::Put("\\LXBASEDAT\\SENTORY\\Sentory0", test::Int32s(entries));
+  store::ZentorySlot slot;
+  slot.placeFile = 0;
+  slot.placeRecord = 5;
+  slot.state = 1;
+  test::Put("\\LXBASEDAT\\ZENTORY\\Zentory0", test::EntryFile({{4, slot}}));
+  const auto findings = [] {
+    return QList<QStringList>{CheckSyosiRecords(CheckKind::ZN), CheckSyosiRecords(CheckKind::FD),
+                              CheckSentoryAgainstBsyosi(), CheckSyosiRecords(CheckKind::ZE)};
+  };
+  const QList<QStringList> before = findings();
+  QList<qint32> places;
+  ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
+
+  const QString ready = roots.base() + "/ready";
+  QProcess p;
+  p.start(helper, {"place", "941", ready});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  for (int i = 0; i < 3000 && !QFile::exists(ready); ++i) QThread::msleep(10);
+  QFile result(ready);
+  ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+  ASSERT_GE(result.readAll().toInt(), 0);  // the place record taken
+  p.kill();
+  ASSERT_TRUE(p.waitForFinished(10000));
+  QList<qint32> reserved;
+  ASSERT_EQ(store::ReadSentoryFile(0, reserved), 0);
+  const qsizetype place = reserved.indexOf(941);
+  ASSERT_GE(place, 0);
+  EXPECT_EQ(places[place], 0);
+
+  EXPECT_EQ(findings(), before);
+  QStringList lines = CheckSyosiRecords(CheckKind::ZN);
+  ASSERT_EQ(RunRepair(session, RepairKind::ZN, 0, lines).code, 0);
+  ASSERT_EQ(store::ReadSentoryFile(0, reserved), 0);
+  EXPECT_EQ(reserved[place], 941);
 }
 
 }  // namespace

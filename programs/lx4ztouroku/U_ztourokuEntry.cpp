@@ -144,10 +144,12 @@ void TMainForm::EznumEnter() { program_.cancelPending = false; }
 
 int TMainForm::RegisterSequence(int keep, int webFailSerial, int failSerial) {
   ControlsToForm();
-  // The offer to search the national library again goes with the registration; the writes run under the
-  // hourglass, the question about missing holding data is asked with the normal cursor.
+  // The offer to search the national library again and the register-with-web-send button go with the
+  // registration (a new number or lookup brings the button back); the writes run under the hourglass, the
+  // question about missing holding data is asked with the normal cursor.
   program_.showNdlResearch = false;
   Bndlsai->hide();
+  Bwebtouroku->setEnabled(false);
   store::RegistrationSteps steps;
   int rc;
   {

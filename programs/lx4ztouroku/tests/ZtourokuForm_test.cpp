@@ -1365,6 +1365,29 @@ TEST_F(ZtourokuForm, RegisterAndKeepLeavesTheTitleAndDecliningAtCloseKeepsTheWin
   form.reset();
 }
 
+// Every registration first turns off the button that registers with the web send, also one declined at the
+// missing-data question; the other register commands stay for the operator to complete the holding data.
+TEST_F(ZtourokuForm, ARegistrationTurnsOffTheWebSendButtonEvenWhenDeclined) {
+  Settings(3, {});
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
+      Crlf({"0,001", "1,青葉小学校", "11,1", "12,AOBA01", "13,http://127.0.0.1:9/", "14,group"}));
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,1", "34,1", "35,1", "40,0"}));
+  TMainForm& f = Start();
+  ASSERT_EQ(program->webSyozouMode, 1);
+  ScanNumber(QStringLiteral("1"));
+  Retype(E("EbookN"), QStringLiteral("花の本"));
+  ASSERT_TRUE(f.Bwebtouroku->isEnabled());
+  script.Clear();
+  script.Push(ui::Answer::No);
+  ChooseMenu(f.N3);
+  EXPECT_TRUE(BoxTexts().contains(store::kMissingHoldingDataQuestion)) << BoxTexts().join('|').toStdString();
+  EXPECT_FALSE(f.Bwebtouroku->isEnabled());
+  EXPECT_TRUE(f.N3->isEnabled());
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("花の本"));
+  EXPECT_FALSE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 8192).contains(QStringLiteral("花の本")));
+  form.reset();
+}
+
 // Another terminal (a second process of this test program) changes the holding record of material 7 at
 // place 0/0 while a registration window has it open, as a batch correction run without the record-edit lock
 // does.

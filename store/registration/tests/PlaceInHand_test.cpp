@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/TestRoots.h"
 #include "platform/TestTerminal.h"
+#include "platform/TwoPcShare.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/IndexWordFile.h"
 #include "store/collection/PlaceSlots.h"
@@ -197,6 +198,62 @@ TEST_F(PlaceInHandTest, ANotedPlaceThatWasRegisteredIsKept) {
   regtest::WriteBytes(Note(), "x,,\r\n");
   EXPECT_EQ(lx::store::GiveBackUnfinishedPlace(session), 0);
   EXPECT_FALSE(QFile::exists(Note()));
+}
+
+}  // namespace
+
+namespace {
+
+// Registrations killed on one PC of a share, and the next start of the registration program on that PC: no
+// place is left reserved that its entry slot does not own. Another PC's start cannot give such a place back
+// (the note lies on the killed program's PC, and a place reserved by a registration going on looks the same).
+TEST(PlaceInHandOnTwoPcs, RegistrationsKilledOnOnePcLeaveNoPlaceAfterThatPcsNextStart) {
+  lx::platform::TwoPcShare share;
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_registration_helper");
+  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
+  lx::frame::Session session;
+  session.terminalNumber = 1;
+  session.lockMode = 3;
+  session.lockWait = 20;
+  QRandomGenerator random(85);
+  int given = 0, unowned = 0;
+  for (int run = 0; run < 12; ++run) {
+    SCOPED_TRACE(run);
+    share.BecomePc(1);
+    const QString started = share.local(1) + QStringLiteral("/started") + QString::number(run);
+    QProcess p;
+    p.start(helper, {QStringLiteral("windowloop"), QString::number(1 + run * 100), started});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    for (int i = 0; i < 3000 && !QFile::exists(started); ++i) QThread::msleep(5);
+    QThread::msleep(static_cast<unsigned long>(random.bounded(20, 200)));
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(10000));
+    // The other PC's start first, then the killed program's PC's.
+    share.BecomePc(2);
+    lx::frame::CleanDeadWritersOfSharedFolders();
+    lx::frame::ClearDeadWritersLocks(session, lx::index::RepairIndexLockFolders);
+    EXPECT_EQ(lx::store::GiveBackUnfinishedPlace(session), 0);
+    share.BecomePc(1);
+    lx::frame::CleanDeadWritersOfSharedFolders();
+    lx::frame::ClearDeadWritersLocks(session, lx::index::RepairIndexLockFolders);
+    const int back = lx::store::GiveBackUnfinishedPlace(session);
+    EXPECT_GE(back, 0);
+    given += back;
+    QList<qint32> places;
+    lx::store::ReadSentoryFile(0, places);
+    for (qsizetype r = 0; r < places.size(); ++r) {
+      if (places[r] == 0) continue;
+      lx::store::ZentorySlot slot;
+      lx::store::ReadZentorySlot(places[r], slot);
+      if (!(slot.state != 0 && slot.placeFile == 0 && slot.placeRecord == r)) {
+        ++unowned;
+        ADD_FAILURE() << "place 0/" << r << " reserved for " << places[r];
+      }
+    }
+  }
+  std::printf("%d places given back after kills, %d left reserved\n", given, unowned);
 }
 
 }  // namespace

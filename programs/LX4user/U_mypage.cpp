@@ -65,7 +65,8 @@ TMypageDialog::TMypageDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* Biancan = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), Pacount);
   pa->addWidget(new QLabel(QStringLiteral("アカウントを入力して下さい。"), Pacount));
   pa->addWidget(Eacount);
-  pa->addWidget(new QLabel(QStringLiteral("エンター　半角英数字のみ使用できます。"), Pacount));
+  pa->addWidget(new QLabel(QStringLiteral("エンター"), Pacount));
+  pa->addWidget(new QLabel(QStringLiteral("半角英数字のみ使用できます。"), Pacount));
   pa->addWidget(Biancan);
   Pacount->hide();
   layout->addWidget(Pacount);

@@ -138,6 +138,10 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
   Bpassok = Button(Ppass, QStringLiteral("Bpassok"), QStringLiteral("変更"), QRect(0, y + 4, 95, 40));
   Bpassok->setEnabled(false);
   auto* Bpasscan = Button(Ppass, QStringLiteral("Bpasscan"), QStringLiteral("中止"), QRect(100, y + 4, 95, 40));
+  auto* passNote = new QLabel(QStringLiteral("アカウントのうち、あなたが変更できるのはパスワードだけです。"), Ppass);
+  passNote->setObjectName(QStringLiteral("Lpassnote"));
+  passNote->setWordWrap(true);
+  passNote->setGeometry(0, y + 50, 376, 44);
   Ppass->hide();
   connect(Lnickhenkou, &QPushButton::clicked, this, [this] {
     Enickname->clear();

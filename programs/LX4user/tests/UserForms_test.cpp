@@ -552,6 +552,10 @@ TEST_F(UserForms, TheMypageDialogCreatesAccountsAndResetsPasswords) {
     EXPECT_EQ(d.rows()[1].accountName, QString());  // hanako has no my page: not a usable account
     ClickCell(d.SGuser, 0, 1);
     EXPECT_TRUE(d.Pacount->isVisible());
+    QStringList texts;
+    for (const QLabel* l : d.Pacount->findChildren<QLabel*>()) texts << l->text();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("アカウントを入力して下さい。"), QStringLiteral("エンター"),
+                                  QStringLiteral("半角英数字のみ使用できます。")}));
     // An account name is typed past the input method: half-width letters and digits only.
     EXPECT_FALSE(d.Eacount->testAttribute(Qt::WA_InputMethodEnabled));
     Retype(d.Eacount, "taro01");

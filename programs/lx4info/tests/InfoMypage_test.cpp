@@ -104,6 +104,7 @@ TEST_F(InfoMypageTest, EveryControlLiesInsideTheDialogAndThePanelsCarryTheirNote
       {"Lnickname", QStringLiteral("あなたのニックネームを登録して下さい。")},
       {"Lnicknote", QStringLiteral("ニックネームはマイページだけで標示される名前です。")},
       {"Lzdel", QStringLiteral("既登録のメモを消去するには、＜消去＞をクリックしてから、＜追加・更新＞をクリックして下さい。")},
+      {"Lpassnote", QStringLiteral("アカウントのうち、あなたが変更できるのはパスワードだけです。")},
   };
   for (const auto& [name, text] : notes) EXPECT_EQ(Child<QLabel>(&d, name)->text(), text) << name;
   // A panel that opens over the column shows above the others.

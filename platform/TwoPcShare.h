@@ -28,7 +28,9 @@ namespace lx::platform {
 
 class TwoPcShare {
  public:
-  explicit TwoPcShare(int delayMicros = 200) {
+  // `backFolder`: the folder both mounts show (empty: a new folder of its own, back()).
+  explicit TwoPcShare(int delayMicros = 200, const QString& backFolder = {}) : back_(backFolder) {
+    if (back_.isEmpty()) back_ = dir_.path() + QStringLiteral("/back");
     for (const char* name : kVars) old_.append(qgetenv(name));
     const QString slowfs = qEnvironmentVariableIsSet("SLOWFS") ? qEnvironmentVariable("SLOWFS") : QStringLiteral("/tmp/slowfs");
     if (!QFile::exists(QStringLiteral("/dev/fuse"))) {
@@ -40,7 +42,8 @@ class TwoPcShare {
       return;
     }
     QDir base(dir_.path());
-    for (const char* sub : {"back", "pc1", "pc2", "local1", "local2", "run"}) base.mkpath(QString::fromLatin1(sub));
+    for (const char* sub : {"pc1", "pc2", "local1", "local2", "run"}) base.mkpath(QString::fromLatin1(sub));
+    base.mkpath(back_);
     QFile::setPermissions(dir_.path() + QStringLiteral("/run"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     for (int pc = 1; pc <= 2; ++pc) {
@@ -77,7 +80,7 @@ class TwoPcShare {
   bool ready() const { return why_.isEmpty(); }
   const QString& why() const { return why_; }
   // The folder both mounts show (for setting files up and checking them past every cache).
-  QString back() const { return dir_.path() + QStringLiteral("/back"); }
+  QString back() const { return back_; }
   // PC `pc`'s view of the share (1 or 2).
   QString mount(int pc) const { return dir_.path() + QStringLiteral("/pc") + QString::number(pc); }
   QString local(int pc) const { return dir_.path() + QStringLiteral("/local") + QString::number(pc); }
@@ -97,6 +100,7 @@ class TwoPcShare {
            ::stat(QFile::encodeName(dir_.path()).constData(), &parent) == 0 && m.st_dev != parent.st_dev;
   }
   QTemporaryDir dir_;
+  QString back_;
   QList<QByteArray> old_;
   std::unique_ptr<QProcess> mounts_[2];
   QString why_;

@@ -30,6 +30,7 @@
 #include "store/collection/SyosiRecords.h"
 #include "store/registration/PlaceInHand.h"
 #include "store/registration/RegistrationTransaction.h"
+#include "tools/stress/TwoPcMode.h"
 
 namespace lx::stress {
 namespace {
@@ -147,6 +148,9 @@ TEST_F(RegistrationStress, WindowsAndImportsOnOneFolderClaimNoPlaceOrNumberTwice
 
 void RegistrationStress::Run(const QString& roles, int operations, int pool) {
   QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
+  QString noShare;
+  const std::unique_ptr<platform::TwoPcShare> share = stress::TwoPcsWhenAsked(roots.data(), &noShare);
+  ASSERT_TRUE(noShare.isEmpty()) << qPrintable(noShare);
   QElapsedTimer took;
   took.start();
   QList<QProcess*> terminals;
@@ -161,6 +165,7 @@ void RegistrationStress::Run(const QString& roles, int operations, int pool) {
     const QString local = roots.base() + QStringLiteral("/local%1").arg(t);
     QDir().mkpath(local);
     env.insert(QStringLiteral("LX_LOCAL_ROOT"), local);
+    if (share) stress::PutTerminalOnItsPc(env, *share, t, roots.base());
     p->setProcessEnvironment(env);
     platform::StartPatiently(*p, QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
                              {QStringLiteral("--gtest_filter=RegistrationStressTerminal.*")});

@@ -38,6 +38,7 @@
 #include "store/reservations/ReservationFiles.h"
 #include "tools/stress/DiscardRole.h"
 #include "tools/stress/ImageBackupRole.h"
+#include "tools/stress/TwoPcMode.h"
 #include "tools/stress/UserCorrectionRole.h"
 
 namespace lx::circulation {
@@ -277,10 +278,12 @@ class CirculationStress : public testing::DeskTest {
       PutPupil(PupilId(n), QString::number(1 + n % 6), QString::number(1 + n % 3), QString::number(n),
                QStringLiteral("児童%1").arg(n));
   }
-  static QProcess* StartTerminal(int terminal, int operations, bool reservations = true, int simpleTerminal = 0,
-                                 const QString& roles = {}) {
+  // With `share`, the terminal is a PC of its own on one of its mounts (TwoPcMode.h).
+  QProcess* StartTerminal(int terminal, int operations, bool reservations = true, int simpleTerminal = 0,
+                          const QString& roles = {}, const platform::TwoPcShare* share = nullptr) const {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (share) stress::PutTerminalOnItsPc(env, *share, terminal, roots.base());
     if (!roles.isEmpty()) env.insert(QStringLiteral("LX_STRESS_ROLES"), roles);
     if (simpleTerminal > 0) env.insert(QStringLiteral("LX_STRESS_SIMPLE_TERMINAL"), QString::number(simpleTerminal));
     env.insert(QStringLiteral("LX_STRESS_TERMINAL"), QString::number(terminal));
@@ -376,9 +379,12 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
   const int daySlot = store::lending::DaySlotOf(today);
   const QString dateText = today.toString(QStringLiteral("yyyyMMdd"));
   Prepare(year);
+  QString noShare;
+  const std::unique_ptr<platform::TwoPcShare> share = stress::TwoPcsWhenAsked(roots.data(), &noShare);
+  ASSERT_TRUE(noShare.isEmpty()) << qPrintable(noShare);
   QList<QProcess*> terminals;
   for (int t = 1; t <= kTerminals; ++t)
-    terminals << StartTerminal(t, kOperations, simpleTerminal == 0, simpleTerminal, roles);
+    terminals << StartTerminal(t, kOperations, simpleTerminal == 0, simpleTerminal, roles, share.get());
   int loans = 0, sougoLends = 0, kioskLoans = 0;
   for (QProcess* p : terminals) {
     ASSERT_TRUE(platform::FinishPatiently(*p, 1200000)) << qPrintable(p->errorString());

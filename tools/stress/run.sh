@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Many terminals on one data folder:   bash tools/stress/run.sh [terminals] [operations per terminal]
+# Many terminals on one data folder:   bash tools/stress/run.sh [--two-pcs] [terminals] [operations per terminal]
 # Runs that many processes as terminals lending, returning and reserving the same items for the same pupils
 # through the real commits (lock mode 3), then checks every record, history, list, summary and total against
 # a recount and that no lock is left. Beside the counters-only run, mixes of the counters with the other
@@ -10,8 +10,20 @@
 # i inter-library loan, k kiosk, u the maintenance program's user corrections, d the discarding program on the
 # counters' items, b image backup; with k the terminal before the kiosk runs the simple counter). The test
 # suite runs shorter versions of each (stress_tests: CirculationStress.*).
+# With --two-pcs every mix runs on two PCs of one share: the data folder mounted twice through the share
+# stand-in (slowfs: SLOWFS names its binary, default /tmp/slowfs; see ../shared/tools/slowfs/README.md), each
+# mount with its own client cache, the odd terminals on one and the even ones on the other, each terminal with
+# its own local root and computer name (tools/stress/TwoPcMode.h).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+two_pcs=0
+if [ "${1:-}" = --two-pcs ]; then
+  two_pcs=1
+  shift
+  export SLOWFS=${SLOWFS:-/tmp/slowfs}
+  [ -x "$SLOWFS" ] || { echo "no share stand-in at $SLOWFS (SLOWFS)" >&2; exit 1; }
+fi
+export LX_STRESS_TWO_PCS=$two_pcs
 build=${LX_BUILD_DIR:-build}
 [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --target stress_tests registration_stress_tests
@@ -30,11 +42,11 @@ for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)" "$(mix ck)" "$(mix uu)" "$
   [[ $roles == *k ]] && simple=$(( terminals - 1 ))
   LX_STRESS_SIMPLE_TERMINAL=$simple LX_STRESS_TERMINALS=$terminals LX_STRESS_OPERATIONS=$operations LX_STRESS_ROLES=$roles \
     "$build/bin/stress_tests" --gtest_filter='CirculationStress.TwoTerminals*'
-  echo "${roles:-counters only}: $terminals terminals x $operations operations: $(( $(date +%s) - start )) s"
+  echo "${roles:-counters only}: $terminals terminals x $operations operations$([ $two_pcs = 1 ] && echo ' on two PCs'): $(( $(date +%s) - start )) s"
 done
 # Registration windows and lx4opacauto's import runs registering into one data folder (half the terminals
 # each): no record place or number claimed twice, every registered record whole.
 start=$(date +%s)
 LX_REGSTRESS_TERMINALS=$terminals LX_REGSTRESS_OPERATIONS=$operations \
   "$build/bin/registration_stress_tests" --gtest_filter='RegistrationStress.*'
-echo "registration windows and imports: $terminals terminals x $operations operations: $(( $(date +%s) - start )) s"
+echo "registration windows and imports: $terminals terminals x $operations operations$([ $two_pcs = 1 ] && echo ' on two PCs'): $(( $(date +%s) - start )) s"

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QHeaderView>
+#include <QImage>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -337,6 +338,40 @@ TEST(CardDialog, PresetsColourAndSave) {
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_TRUE(script.boxes()[0].text.contains(QStringLiteral("/no/such/picture.jpg")));
   EXPECT_EQ(again.cardDialog->cardColour, 255);
+}
+
+// The card design goes on, on purpose, where the dialog failed or went quiet: a point image named in the settings
+// that is gone is said at creation and left out of the card (the printer is handed no missing file), a chosen
+// file that is no picture is refused and the card keeps its image, and a save that is not written says so.
+TEST(CardDialog, MissingAndUnreadablePicturesAndAFailedSaveAreSaid) {
+  platform::TestRoots roots;
+  const QString picture = roots.local() + QStringLiteral("/back.png");
+  QImage(8, 8, QImage::Format_RGB32).save(picture);
+  const QString gone = roots.local() + QStringLiteral("/point.png");
+  platform::MakeFolders(platform::MapPath(QStringLiteral("C:\\LX4LENV")));
+  ASSERT_EQ(platform::SaveTextLines(platform::MapPath(barcodes::kCardSettingsFile),
+                                    {QStringLiteral("1,") + picture, QStringLiteral("2,") + gone}),
+            0);
+  ui::TestScript script;
+  TMainForm form;
+  TCardsetDialog& d = *form.cardDialog;
+  ASSERT_EQ(Texts(script), QStringList{QStringLiteral("カードの画像が見つかりません。画像なしで続けます。\n") + gone});
+  EXPECT_EQ(d.Record().backgroundImage, picture);
+  EXPECT_TRUE(d.Record().pointImage.isEmpty());
+  Show(form);
+  const QString notPicture = roots.local() + QStringLiteral("/notes.jpg");
+  ASSERT_EQ(platform::SaveTextLines(notPicture, {QStringLiteral("no picture")}), 0);
+  QFile::remove(platform::MapPath(barcodes::kCardSettingsFile));
+  platform::MakeFolders(platform::MapPath(barcodes::kCardSettingsFile));  // a folder where the file goes
+  script.Clear();
+  InDialog(form, "N4", &d, [&] {
+    script.PushPath(notPicture);
+    Click(d.Bbkimg);
+    EXPECT_EQ(d.Record().backgroundImage, picture);
+    Click(d.Bsave);
+  });
+  EXPECT_EQ(Texts(script), (QStringList{QStringLiteral("画像を読み込めませんでした！\n") + notPicture,
+                                        QStringLiteral("カードの設定を保存できませんでした！\n") + barcodes::kCardSettingsFile}));
 }
 
 TEST(CardDialog, MarginBoxTakesWholeNumbersOnly) {

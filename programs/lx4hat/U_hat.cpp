@@ -370,6 +370,8 @@ void TMainForm::FormCreate() {
 
 void TMainForm::FormActivate() {
   if (ended_) return;
+  // Started from the web book search, the window stays where it opened: no remembered state is applied.
+  if (program_.webStart) frame_->mainWindowState().applyPending = false;
   frame_->FormActivate();
   // This window shows the lock state only where it locks automatically or fully.
   if (program_.session.lockMode != 2 && program_.session.lockMode != 3) Lhaita->hide();

@@ -254,7 +254,6 @@ void TMainForm::FormCreate() {
   } else {
     ShowStatus(PendingStatusText(0));
   }
-  ShowCount();
   p.cutLength = NumberCutLength();
   const int rc = ReadUploadSchoolSettings(p.session.school, SchoolFileThere(), p.school);
   Lusername->setText(p.school.schoolName);

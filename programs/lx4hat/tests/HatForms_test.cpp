@@ -184,6 +184,22 @@ TEST_F(HatForm, ARefusedSaveKeepsTheEdits) {
   EXPECT_FALSE(Exists(kData));  // No leaves the files as they were
 }
 
+// A deleted order keeps its fields: once the panel is emptied, "更新" is off, so the empty panel cannot be
+// written over it.
+TEST_F(HatForm, ADeletedOrderIsNotOverwrittenByTheEmptiedPanel) {
+  WriteText(kData, Line("0003", "1:発注済み", "一") + "\r\n");
+  Open();
+  Pick(0);
+  EXPECT_EQ(form->Etitle->text(), "一");
+  EXPECT_TRUE(form->Bkousin->isEnabled());
+  Click(form->Bdel);
+  EXPECT_EQ(program->book.rows[0].cells.mid(0, 5), (QStringList{"0003", "9:削除", "001:駅前書店", "", "一"}));
+  EXPECT_TRUE(form->Etitle->text().isEmpty());
+  EXPECT_FALSE(form->Bkousin->isEnabled());
+  EXPECT_FALSE(form->Bdel->isEnabled());
+  EXPECT_TRUE(form->Bsave->isEnabled());
+}
+
 TEST_F(HatForm, DeleteModeRenumberingAndRemovalOnSave) {
   WriteText(kData, Line("0003", "1:発注済み", "一") + "\r\n" + Line("0007", "2:受入済み", "二") + "\r\n" +
                        Line("0010", "0:未発注", "三") + "\r\n");
@@ -425,8 +441,11 @@ TEST_F(HatForm, WebStartEndsWithItsSave) {
   EXPECT_TRUE(ReadText(day).contains("302999,WEB検索から起動")) << ReadText(day).toStdString();
   EXPECT_FALSE(ReadText("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt").contains("302,"));
   WriteText(kWebKensakuHandoffPath, "x\r\n");
+  // Started from the web book search, the window keeps its place: a remembered state is not applied.
+  WriteText("C:\\LX4LENV\\LXZ\\lxz_hat_1.txt", "1040\r\n720\r\n30\r\n40\r\n");
   Open(true);
   EXPECT_TRUE(form->isVisible());
+  EXPECT_NE(form->pos(), QPoint(30, 40));
   EXPECT_FALSE(form->BBclose->isEnabled());
   Type("001:駅前書店", "ウェブの本");
   Click(form->Badd);

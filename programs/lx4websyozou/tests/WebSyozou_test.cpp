@@ -168,6 +168,7 @@ TEST_F(WebSyozouForm, StartShowsTheListAndTheMaskedWebId) {
   Put(kPending, Crlf({QStringLiteral("078,20345678,000001,30"), QStringLiteral("079,20345679,000002,")}));
   auto f = Open();
   EXPECT_EQ(f->Lfileexist->text(), u"未送信のデータは 2 件あります。");
+  EXPECT_EQ(f->Lselnum->text(), u"  0 件");  // as designed, until a line is ticked
   EXPECT_EQ(f->Lschlnum->text(), u"005");
   EXPECT_EQ(f->Luserid->text(), u"＊＊＊＊＊＊");
   EXPECT_EQ(f->Lusername->text(), u"北小学校");

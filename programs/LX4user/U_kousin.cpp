@@ -23,6 +23,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/PanelDrag.h"
 #include "ui/NamedControls.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::luser {
 
@@ -266,7 +267,11 @@ void TKousinDialog::BtourokuClick() {
   for (int c = 1; c <= 5; ++c) run.field[static_cast<size_t>(c)] = SGtaiou->Mapping(c);
   run.addedNumber = addedNumber_;
   run.replaceNames = CBnameTikan->isChecked();
-  const KousinOutcome o = UpdateFromRoster(main_.program(), userforms::ListLines(LBfiledata), run);
+  KousinOutcome o;
+  {
+    const ui::WaitCursor wait;  // the run cannot be stopped once started
+    o = UpdateFromRoster(main_.program(), userforms::ListLines(LBfiledata), run);
+  }
   if (o.result != 0) {
     ui::ShowMessage(this, o.message);
     return;

@@ -17,6 +17,8 @@ const frame::ProgramInfo& InportProgramInfo() {
     i.updateAtStartEvent = 2;
     i.updateFromMenuEvent = 3;
     i.helpItems.order = frame::kManualFirstOrder;
+    i.helpItems.resetName = "N9";
+    i.helpItems.rememberName = "N10";
     return i;
   }();
   return info;

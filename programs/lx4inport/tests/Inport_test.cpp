@@ -167,6 +167,8 @@ TEST_F(Inport, KindsAndTheFileOfTheMainWindow) {
       for (QAction* a : menu->menu()->actions()) help << (a->isSeparator() ? QString("-") : a->text());
   EXPECT_EQ(help, QStringList({"Wenマニュアルを表示", "このメニューの最新版をダウンロード", "起動時のウィンドウ表示", "-",
                                "バージョン情報"}));
+  EXPECT_EQ(ui::testing::Child<QAction>(form.get(), "N9")->text(), "オリジナルに戻す");
+  EXPECT_EQ(ui::testing::Child<QAction>(form.get(), "N10")->text(), "終了時の状態を保存");
   // With locking asked for, the warning is shown.
   form.reset();
   BaseSettings(2);

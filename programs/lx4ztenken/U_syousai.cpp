@@ -236,7 +236,8 @@ TSyousaiDialog::TSyousaiDialog(CZtenken& program, QWidget* parent) : QDialog(par
   connect(scaler_, &ui::FormScaler::ExitResize, this, &TSyousaiDialog::ResizeKit1ExitResize);
   LX_NAME_CONTROLS(Bstart, CBtenkenlist, SGdata, SGdata2, Bselsyousai, Bfile, Bprint, CBpre, Psel, Lpclose, Lpresize,
                    BcloseP, Bselexe, Ballreset, Lselnum);
-  LX_NAME_CONTROLS(Lmkdate, Lstartnum, Lendnum, Lsyuurokusuu, Lhstart, Lhend);
+  LX_NAME_CONTROLS(Lmkdate, Llasttenken, Lstartnum, Lendnum, Lsyuurokusuu, Lschoolname, Lhstart, Lhend);
+  LX_NAME_CONTROLS(Ltitle, Lbunrui, Lisbn, Lzenkoku, Lsyosiid);
   LX_NAME_CONTROLS(CBdrive, Bchdrive);
 }
 

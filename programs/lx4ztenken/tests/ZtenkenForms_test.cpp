@@ -222,7 +222,9 @@ TEST_F(ZtenkenForms, DetailViewerListsFiltersAndWritesTheBlock) {
   EXPECT_EQ(dialog.SGdata->item(2, 21)->text(), "1,貸出中");
   EXPECT_EQ(dialog.SGdata->item(4, 5)->text(), "未登録");
   ui::testing::ClickCell(ui::testing::Child<QTableWidget>(&dialog, "SGdata"), 1, 1);
-  EXPECT_EQ(dialog.Ltitle->text(), "ねこ");
+  EXPECT_EQ(ui::testing::Child<QLabel>(&dialog, "Ltitle")->text(), "ねこ");
+  for (const char* name : {"Llasttenken", "Lschoolname", "Lbunrui", "Lisbn", "Lzenkoku", "Lsyosiid"})
+    EXPECT_NE(dialog.findChild<QLabel*>(QLatin1String(name)), nullptr) << name;
   // Extraction: the class "4,自然" matches numbers 2 and 3.
   ui::testing::Click(ui::testing::Child(&dialog, "Bselsyousai"));
   ASSERT_TRUE(dialog.Psel->isVisible());

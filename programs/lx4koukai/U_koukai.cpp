@@ -22,6 +22,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/Hints.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -91,6 +92,7 @@ TMainForm::TMainForm(CKoukai& program, QWidget* parent) : QMainWindow(parent), p
   sl->addWidget(new QLabel(QStringLiteral("図書館の蔵書から本を探します。"), search));
   sl->addWidget(new QLabel(QStringLiteral("検索する言葉を入力して、エンターキーを押して下さい。"), search));
   Ekeyword = new QLineEdit(search);
+  ui::SetImeMode(Ekeyword, ui::ImeMode::Hiragana);
   sl->addWidget(Ekeyword);
   sl->addWidget(Text(QStringLiteral("タイトル、著者、出版者、分類番号、本の内容など何でもよい"), search));
   sl->addWidget(Text(QStringLiteral("あまり長い言葉で検索すると失敗します。短い言葉をスペースで句切って入力すると探しやすくなります。"), search));

@@ -32,6 +32,7 @@
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/TestServer.h"
 #include "ui/ClickLabel.h"
+#include "ui/ImeMode.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -294,6 +295,7 @@ TEST_F(KoukaiTest, MainWindowClassesSearchNoticesAndShortcut) {
   auto f = std::make_unique<TMainForm>(program);
   EXPECT_EQ(f->Ltitle->text(), u"みどり小学校図書館");
   EXPECT_EQ(f->Ldate->text(), u"2024年1月5日");
+  EXPECT_EQ(ui::ImeModeOf(f->Ekeyword), ui::ImeMode::Hiragana);
   EXPECT_FALSE(f->Lndatamukou->isHidden());
   EXPECT_FALSE(f->Lmsgari->isHidden());
   const QString link = roots.desktop() + QStringLiteral("/図書検索.desktop");

@@ -207,7 +207,9 @@ TSyousaiDialog::TSyousaiDialog(CZtenken& program, QWidget* parent) : QDialog(par
 
   connect(CBdrive, &QComboBox::activated, this, [this] {
     Bstart->setEnabled(true);
-    if (!CBdrive->currentText().isEmpty()) program_.medium.setDrive(tenken::DriveRole::Current, CBdrive->currentText()[0]);
+    if (CBdrive->currentText().isEmpty()) return;
+    program_.medium.setDrive(tenken::DriveRole::Current, CBdrive->currentText()[0]);
+    if (onDriveChosen) onDriveChosen(CBdrive->currentText());
   });
   connect(Bchdrive, &QPushButton::clicked, this, [this] {
     CBdrive->clear();

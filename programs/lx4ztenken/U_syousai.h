@@ -57,6 +57,8 @@ class TSyousaiDialog : public QDialog {
 
   // Window-state hooks of the program.
   std::function<void()> onOpen, onClose;
+  // The drive chosen in the viewer's drive box, for the main window's drive box.
+  std::function<void(const QString&)> onDriveChosen;
 
   QComboBox *CBdrive, *CBtenkenlist;
   QPushButton *Bchdrive, *Bstart, *Bselsyousai, *Bselexe, *Ballreset, *Bfile, *Bprint;

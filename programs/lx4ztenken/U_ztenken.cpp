@@ -237,6 +237,10 @@ TMainForm::TMainForm(CZtenken& program) : program_(program) {
   SyousaiDialog->onClose = [this, save] { save(syousaiState_); };
   TenkenDialog->onBlockList = [this](const QStringList& entries) { SyousaiDialog->SetBlockChoices(entries); };
   TenkenDialog->onDriveChosen = [this](const QString& text) { CBdrive->setCurrentText(text); };
+  SyousaiDialog->onDriveChosen = [this](const QString& text) {
+    if (CBdrive->findText(text) < 0) CBdrive->addItem(text);
+    CBdrive->setCurrentText(text);
+  };
 
   const std::pair<QObject*, const char*> names[] = {
       {Bcheck, "Bcheck"}, {Lzmax, "Lzmax"}, {Ltourokunum, "Ltourokunum"}, {Lkasidasinum, "Lkasidasinum"},

@@ -324,6 +324,11 @@ TEST_F(ZtenkenForms, DialogsKeepTheirRememberedStates) {
   ui::testing::ChooseMenu(items["終了時の状態を保存"]);
   form.SyousaiDialog->show();
   QApplication::processEvents();
+  // The drive chosen in the viewer shows in the main window's drive box too.
+  auto* drive = ui::testing::Child<QComboBox>(form.SyousaiDialog, "CBdrive");
+  drive->addItem("E:");
+  ui::testing::Choose(drive, drive->findText("E:"));
+  EXPECT_EQ(ui::testing::Child<QComboBox>(&form, "CBdrive")->currentText(), "E:");
   form.SyousaiDialog->hide();
   EXPECT_TRUE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztenken_4.txt")) << "remembered again, for every window";
 }

@@ -326,7 +326,22 @@ TEST_F(Inport, AnEmptyLineOfAPlainFileKeepsTheLineNumbers) {
     QStringList logs;
     for (int i = 0; i < d.CBlogs->count(); ++i) logs << d.CBlogs->itemText(i);
     EXPECT_EQ(logs, (QStringList{"1:登録成功", "0:空データ登録中止", "3:登録成功", "0:空データ登録中止"}));
+    // Registered without a title and with a number offset, the empty line still has no number: it is refused,
+    // and no record takes the offset as its number.
+    Click(d.CBnotext);
+    Click(d.CBaddnum);
+    Retype(d.Eaddnum, "1000");
+    Retype(d.Estnum, "2");
+    Retype(d.Eednum, "2");
+    script.Clear();
+    Click(d.Binport);
+    EXPECT_EQ(BoxTexts(), QStringList{ImportResultText(0, 1)});
+    ASSERT_EQ(d.CBlogs->count(), 1);
+    EXPECT_EQ(d.CBlogs->itemText(0), "0:登録失敗(-1)");
   });
+  store::ZentorySlot none;
+  store::ReadZentorySlot(1000, none);
+  EXPECT_EQ(none.state, 0);
   store::ZentorySlot slot;
   ASSERT_EQ(store::ReadZentorySlot(3, slot), 1);
   QString units;

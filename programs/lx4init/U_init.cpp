@@ -4,7 +4,9 @@
 #include "U_kasi.h"
 #include "U_syosi.h"
 
+#include <QAction>
 #include <QFrame>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -59,7 +61,6 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   warn->addWidget(link);
   auto* closeWarn = ui::Named(new QPushButton(QStringLiteral("このパネルを閉じる"), Pkeikoku), "Bclosekeikoku");
   warn->addWidget(closeWarn);
-  root->addWidget(Pkeikoku);
 
   Pdata = new QFrame(central);
   auto* map = new QGridLayout(Pdata);
@@ -106,6 +107,10 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   heading(QStringLiteral("＜蔵書の検索に関するデータ＞"));
   handOver(QStringLiteral("*蔵書インデックスデータ："), 6);
   root->addWidget(Pdata, 1);
+  // The warning lies over the map, covering it until it is closed.
+  Pkeikoku->setParent(Pdata);
+  Pkeikoku->setAutoFillBackground(true);
+  Pdata->installEventFilter(this);
   root->addWidget(new QLabel(QStringLiteral("注意1： * 表示のデータは、それぞれの専用メニューで操作して下さい。"), central));
   root->addWidget(new QLabel(QStringLiteral("注意2： ** 表示のデータは、それぞれの専用メニューで更新のみ可能です。"), central));
   root->addWidget(new QLabel(QStringLiteral("作業を行うには、初期化するデータをクリックして下さい。初期化ダイアログが開きます。"), central));
@@ -123,11 +128,12 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
 
   frame_ = new frame::ProgramFrame(this, program_.session, InitProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  frame_->AddHelpItems(Mhelp);
+  auto* historyItem = ui::Named(new QAction(QStringLiteral("このメニューの更新情報"), Mhelp), "N102");
+  connect(historyItem, &QAction::triggered, Prireki, &QWidget::show);
+  frame_->AddHelpItems(Mhelp, {historyItem});
   SyosiDialog = new TSyosiDialog(program_, this, [this] { return frame_->remembering(); });
   connect(Lsyosi, &ui::ClickLabel::clicked, this, [this] { SyosiDialog->exec(); });
   connect(frame_, &frame::ProgramFrame::WindowStatesReset, SyosiDialog, &TSyosiDialog::ResetWindowState);
-  ui::Named(Mhelp->addAction(QStringLiteral("このメニューの更新情報"), Prireki, &QWidget::show), "N102");
   connect(frame_, &frame::ProgramFrame::WindowStatesReset, KasiDialog, &TKasiDialog::ResetWindowState);
 
   connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -163,6 +169,14 @@ void TMainForm::FormCreate() {
   }
   Lnolock->setVisible(program_.session.lockMode > 0);
   started_ = true;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Pdata && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+    Pkeikoku->setGeometry(Pdata->rect());
+    Pkeikoku->raise();
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::FormActivate() {

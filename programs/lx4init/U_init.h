@@ -50,6 +50,9 @@ class TMainForm : public QMainWindow {
   QMenu* Mhelp = nullptr;
   QFrame* Prireki = nullptr;  // "このメニューの更新情報"
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   CInit& program_;
   frame::ProgramFrame* frame_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QListWidget>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,35 @@ TEST_F(InitFormTest, ImageBackupIntoTheChosenFolderWithItsList) {
   Click(Backup());
   EXPECT_TRUE(Boxes().last().contains(QStringLiteral("データフォルダーの中には")));
   EXPECT_FALSE(QFileInfo::exists(inside + "/BKinfo.txt"));
+}
+
+// The help menu top down: manual, download, the window submenu, the update history, the version; the history
+// item shows its panel.
+TEST_F(InitFormTest, HelpMenuItemsInTheirOrder) {
+  Create();
+  QStringList items;
+  for (QAction* a : form->Mhelp->actions()) {
+    if (a->isSeparator()) continue;
+    items << a->text();
+    if (a->menu())
+      for (QAction* sub : a->menu()->actions()) items << "  " + sub->text();
+  }
+  EXPECT_EQ(items, (QStringList{"Wenマニュアルを表示", "このメニューの最新版をダウンロードする", "起動時のウィンドウ表示",
+                                "  オリジナルに戻す", "  終了時の状態を保存", "このメニューの更新情報", "バージョン情報"}));
+  ASSERT_TRUE(form->Prireki->isHidden());
+  ui::testing::ChooseMenu(form->findChild<QAction*>(QStringLiteral("N102")));
+  EXPECT_TRUE(form->Prireki->isVisible());
+}
+
+// At start the warning lies over the map: a hand reaches the map's entries only once it is closed.
+TEST_F(InitFormTest, TheWarningCoversTheMapUntilItIsClosed) {
+  Create();
+  const QPoint entry = form->Lsyosi->mapTo(form.get(), form->Lsyosi->rect().center());
+  QWidget* under = form->childAt(entry);
+  EXPECT_TRUE(under == form->Pkeikoku || form->Pkeikoku->isAncestorOf(under));
+  Click(form->findChild<QWidget*>(QStringLiteral("Bclosekeikoku")));
+  EXPECT_TRUE(form->Pkeikoku->isHidden());
+  EXPECT_EQ(form->childAt(entry), form->Lsyosi);
 }
 
 TEST_F(InitFormTest, NewArrivalsRecountAndHandOvers) {

@@ -1,7 +1,9 @@
 #include "FixedValues.h"
 
+#include "CorrectionTargets.h"
 #include "store/collection/Prices.h"
 #include "store/collection/TextUnits.h"
+#include "store/registration/RegistrationSettings.h"
 
 namespace lx::ikkatu {
 
@@ -97,6 +99,12 @@ void ApplyFixedValues(const FixedValues& v, store::RegistrationForm& f) {
       f.Ezprice = prices.taxedPrice;
     }
   }
+}
+
+QString SaveSystemTaxRate(const QString& rate, int& savedTaxRate) {
+  if (store::SaveTaxRateFile(rate) != 0) return QStringLiteral("消費税率を保存できませんでした！");
+  savedTaxRate = NumberValue(rate);
+  return QStringLiteral("消費税率を保存しました。");
 }
 
 }  // namespace lx::ikkatu

@@ -38,4 +38,8 @@ void SelectBookshopByCodeIkkatu(FixedValues& v, const frame::MiseTable& mise);
 // Puts the ticked values into the editor's form.
 void ApplyFixedValues(const FixedValues& v, store::RegistrationForm& form);
 
+// The tax rate "登録" of the panel and of the dialog: writes `rate` as the system tax rate file and, when it
+// was written, makes its number `savedTaxRate`. The message to show.
+QString SaveSystemTaxRate(const QString& rate, int& savedTaxRate);
+
 }  // namespace lx::ikkatu

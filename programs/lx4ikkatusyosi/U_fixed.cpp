@@ -227,11 +227,7 @@ void TMainForm::LkobetukanCanClick() {
   ShowChoice(CBkinka, CBkinka->itemText(0), 0);
 }
 
-void TMainForm::BszeisaveClick() {
-  store::SaveTaxRateFile(Eszei->text());
-  program_.savedTaxRate = NumberValue(Eszei->text());
-  ui::ShowMessage(this, QStringLiteral("消費税率を保存しました。"));
-}
+void TMainForm::BszeisaveClick() { ui::ShowMessage(this, SaveSystemTaxRate(Eszei->text(), program_.savedTaxRate)); }
 
 void TMainForm::BtodayClick() { Eukey->setText(program_.today.slash); }
 

@@ -924,10 +924,6 @@ void TKobetuDialog::BopaccanClick() {
   EbookN->setFocus();
 }
 
-void TKobetuDialog::BszeisaveClick() {
-  store::SaveTaxRateFile(Eszei->text());
-  program_.savedTaxRate = NumberValue(Eszei->text());
-  ui::ShowMessage(this, QStringLiteral("消費税率を保存しました。"));
-}
+void TKobetuDialog::BszeisaveClick() { ui::ShowMessage(this, SaveSystemTaxRate(Eszei->text(), program_.savedTaxRate)); }
 
 }  // namespace lx::ikkatu

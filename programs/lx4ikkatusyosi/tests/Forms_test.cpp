@@ -29,6 +29,7 @@
 #include "TaggedFile.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "store/registration/RegistrationSettings.h"
 #include "tests/IkkatuFixture.h"
 #include "ui/ClickLabel.h"
 #include "ui/Script.h"
@@ -513,6 +514,39 @@ TEST_F(IkkatuForms, SettingsPanelSavesTheBatchItems) {
   EXPECT_EQ(Lines(frame::kTanmatuSettingsPath),
             (QStringList{"0,0", "31,1", "50,0", "55,1,0,0", "51,1", "52,0", "53,0", "54,0", "56,0"}));
   EXPECT_FALSE(form.Pikkatu->isVisibleTo(&form));
+}
+
+// The tax rate "登録" of the fixed-value panel and of the dialog: a rate file that cannot be written is said,
+// and the rate in force stays; a written one is said and taken.
+TEST_F(IkkatuForms, TaxRateSaveSaysWhetherItWasWritten) {
+  const QString rateFile = platform::MapPath(store::kTaxRatePath);
+  ASSERT_TRUE(QDir().mkpath(rateFile));  // a folder in its place
+  CIkkatu program;
+  TMainForm form(program);
+  Show(form);
+  const int before = program.savedTaxRate;
+  ChooseMenu(form.N4);
+  Click(form.CBchZei);
+  Retype(form.Eszei, "10");
+  Click(form.Bszeisave);
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text, "消費税率を保存できませんでした！");
+  EXPECT_EQ(program.savedTaxRate, before);
+  TKobetuDialog* d = form.KobetuDialog;
+  WhenShown(d, [d] {
+    Type(d->Eznum, "123");
+    Retype(d->Eszei, "8");
+    Click(d->Bszeisave);
+    Click(d->BBclose);
+  });
+  ChooseMenu(form.N10);
+  EXPECT_EQ(script.boxes().last().text, "消費税率を保存できませんでした！");
+  EXPECT_EQ(program.savedTaxRate, before);
+  ASSERT_TRUE(QDir(rateFile).removeRecursively());
+  Click(form.Bszeisave);
+  EXPECT_EQ(script.boxes().last().text, "消費税率を保存しました。");
+  EXPECT_EQ(program.savedTaxRate, 10);
+  EXPECT_EQ(Lines(store::kTaxRatePath), QStringList{"10"});
 }
 
 TEST_F(IkkatuForms, RunRefusedOffTheMainTerminal) {

@@ -148,6 +148,7 @@ TEST_F(ExitBackupTest, DateNamesWithTheWarningAskBeforeOverwriting) {
   EXPECT_EQ(script.boxes().last().caption, QStringLiteral("上書きバックアップの確認"));
   EXPECT_FALSE(form->isVisible());  // No ends without copying
   EXPECT_FALSE(QFileInfo::exists(usb + QStringLiteral("/LXBASEDBK") + suffix));
+  EXPECT_EQ(LogCount(QStringLiteral(",バックアップ実行,001777,")), 0) << "the log tells of no backup that never ran";
   EXPECT_EQ(menus::BackupDateSuffix(QDate(2017, 1, 15)), QStringLiteral("17115"));
   EXPECT_EQ(menus::BackupDateSuffix(QDate(2017, 11, 5)), QStringLiteral("17115"));
 }

@@ -254,10 +254,15 @@ void TMainForm::BuildEntryPanel(QWidget* parent) {
   g->addWidget(CBsiryou, 5, 5);
   g->addWidget(label(QStringLiteral("分類：")), 6, 0);
   g->addWidget(Ebunrui, 6, 1);
-  g->addWidget(label(QStringLiteral("発注年月日：")), 6, 2);
+  // The date captions carry their picker's hint.
+  QLabel* hatCaption = label(QStringLiteral("発注年月日："));
+  ui::SetHint(hatCaption, DTPhat->statusTip());
+  QLabel* ukeCaption = label(QStringLiteral("受入年月日："));
+  ui::SetHint(ukeCaption, DTPuke->statusTip());
+  g->addWidget(hatCaption, 6, 2);
   g->addWidget(Lhatdate, 6, 3);
   g->addWidget(DTPhat, 6, 4);
-  g->addWidget(label(QStringLiteral("受入年月日：")), 7, 2);
+  g->addWidget(ukeCaption, 7, 2);
   g->addWidget(Lukedate, 7, 3);
   g->addWidget(DTPuke, 7, 4);
   auto* note = label(QStringLiteral("発注年月日や受入年月日は、自動敵に設定されます。意図的に変更する場合だけ、▼をクリックして、日付を設定して下さい。"));

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -404,6 +406,12 @@ TEST_F(HatForm, TheHelpMenuInItsOrderWithTheWindowHints) {
   EXPECT_EQ(items[0]->statusTip(), "ウィンドウサイズを規定値に戻します。");
   EXPECT_EQ(items[1]->text(), "終了時の状態を保存");
   EXPECT_EQ(items[1]->statusTip(), "変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。");
+  // The date pickers' captions carry the pickers' hints.
+  for (QLabel* l : form->Pupdate->findChildren<QLabel*>()) {
+    if (l->text() == "発注年月日：") EXPECT_EQ(l->statusTip(), form->DTPhat->statusTip());
+    if (l->text() == "受入年月日：") EXPECT_EQ(l->statusTip(), form->DTPuke->statusTip());
+  }
+  EXPECT_EQ(form->DTPhat->statusTip(), "発注年月日を変更する場合は、このボタンをクリックしてカレンダーから選んで下さい。");
 }
 
 TEST_F(HatForm, StatisticsFollowTheTableInMemory) {

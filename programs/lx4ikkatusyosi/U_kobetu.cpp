@@ -833,10 +833,10 @@ void TKobetuDialog::ApplyKobetuPresets(int mode) {
 
 void TKobetuDialog::BkobetukanClick() {
   ReadEditor();
-  store::RewriteKobetuDefaults(program_.session, 1, store::KobetuSaveLines(program_.editor.form));
-  QStringList lines;
-  ui::ShowMessage(this, store::ReadKobetuDefaults(1, lines) == 0 ? QStringLiteral("個別館１ファイルを更新しました。")
-                                                                  : QStringLiteral("設定を更新できませんでした！"));
+  // Updated only when this save wrote the file (an older file being there says nothing).
+  ui::ShowMessage(this, store::RewriteKobetuDefaults(program_.session, 1, store::KobetuSaveLines(program_.editor.form)) == 0
+                            ? QStringLiteral("個別館１ファイルを更新しました。")
+                            : QStringLiteral("設定を更新できませんでした！"));
 }
 
 void TKobetuDialog::ShowMarks(const weblookup::CascadeOutcome& o) {

@@ -30,6 +30,8 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "store/registration/RegistrationSettings.h"
+#include "frame/HaitaLock.h"
+#include "store/registration/KobetuDefaultsFile.h"
 #include "tests/IkkatuFixture.h"
 #include "ui/ClickLabel.h"
 #include "ui/Script.h"
@@ -359,12 +361,17 @@ TEST_F(IkkatuForms, DialogPresetsGiveWayToTheStoredHolding) {
     Type(d->Eznum, "123");
     accepted = d->Eukey->text();
     ledger = d->Egenbo->text();
+    // "記憶" while another terminal holds the presets file: not written, and said so.
+    PutLines(frame::HaitaLockPath(store::kKobetuDefaultsLock), {"7"});
+    Click(d->Bkobetukan);
     Click(d->BBclose);
   });
   ChooseMenu(form.N10);
   EXPECT_TRUE(d->CBautokobetuload->isChecked());
   EXPECT_EQ(accepted, "2016.4.12");
   EXPECT_EQ(ledger, "G-1");
+  EXPECT_EQ(script.boxes().last().text, "設定を更新できませんでした！");
+  EXPECT_EQ(Lines("\\LXBASEGYO\\LXI\\個別館1.csv"), (QStringList{"$u,2020/1/1", "$G,G-1"}));
 }
 
 // The dialog as the librarian sees it: the pages under their captions, the source marks with their captions

@@ -194,24 +194,29 @@ void TMainForm::DrawGrid() {
 
 void TMainForm::SGdataClick(int row, int) {
   Lhaitaexp->clear();
-  if (row < 0 || row >= rows_.size()) return;
-  selected_ = row;
+  // A row without a lock is taken as chosen too: the button keeps its state, and a delete then finds no file
+  // (never the lock chosen before, which the grid no longer shows chosen).
+  selected_ = row >= 0 && row < rows_.size() ? row : -1;
+  if (selected_ < 0) return;
   Lhaitaexp->setText(LockExplanation(nameList_, rows_[row].number));
   Bdelhaita->setEnabled(true);
 }
 
 void TMainForm::BdelhaitaClick() {
+  // The lock as it is now: a holder that took it since the listing is asked about by name; one gone since, or
+  // a row without a lock, gets the plain question and deletes nothing.
+  LockRow row;
   if (selected_ >= 0 && selected_ < rows_.size()) {
-    // The lock as it is now: a holder that took it since the listing is asked about by name.
-    LockRow row = rows_[selected_];
+    row = rows_[selected_];
     row.file = frame::ReadHaitaLockFile(row.name);
     row.live = frame::HaitaLockLive(row.file, frame::ReadAllKidouRecords(), program_.session.terminalNumber,
                                     kHaitakanriCode);
-    if (row.file.present && ui::AskYesNo(this, kDeleteCaption, DeleteQuestion(row), ui::AfterBox::KeepActive,
-                                         row.live ? ui::Answer::No : ui::Answer::Yes) == ui::Answer::Yes) {
-      if (frame::DeleteHaitaLockFile(row.file, row.live, index::RepairIndexLockFolders) < 0)
-        ui::ShowMessage(this, row.name + QStringLiteral(" を削除できませんでした！"));
-    }
+  }
+  if (ui::AskYesNo(this, kDeleteCaption, DeleteQuestion(row), ui::AfterBox::KeepActive,
+                   row.live ? ui::Answer::No : ui::Answer::Yes) == ui::Answer::Yes &&
+      row.file.present) {
+    if (frame::DeleteHaitaLockFile(row.file, row.live, index::RepairIndexLockFolders) < 0)
+      ui::ShowMessage(this, row.name + QStringLiteral(" を削除できませんでした！"));
   }
   selected_ = -1;
   Bdelhaita->setEnabled(false);

@@ -140,6 +140,37 @@ TEST_F(HaitakanriTest, GridReleaseOfAllAndTheSingleDeleteOfALiveLock) {
   EXPECT_FALSE(Exists(Haita("school_H.txt")));
 }
 
+// A click on a row without a lock leaves nothing chosen: the delete that follows is asked and deletes no
+// lock, not the one chosen before. A lock gone since the listing is asked about and leaves the list. A holder
+// line that is no terminal number shows no terminal's state, on purpose, where it read as terminal 0 (this
+// main terminal's running programs made a dead lock look held).
+TEST_F(HaitakanriTest, ADeleteTakesOnlyTheLockOfTheRowClicked) {
+  Put(Haita("school_H.txt"), "2\r\n");
+  Put(Haita("master_H.txt"), "abc\r\n");
+  Create();
+  ASSERT_EQ(form->rows().size(), 2);
+  const int master = RowOf("master_H.txt");
+  EXPECT_EQ(Cell(master, 2), "abc");
+  EXPECT_EQ(Cell(master, 3), QString());
+  EXPECT_EQ(Cell(master, 4), QString());
+  ClickCell(form->SGdata, RowOf("school_H.txt"), 1);
+  ClickCell(form->SGdata, 5, 1);
+  EXPECT_EQ(form->Lhaitaexp->text(), QString());
+  ASSERT_TRUE(form->Bdelhaita->isEnabled());
+  script.Push(ui::Answer::Yes);
+  Click(form->Bdelhaita);
+  EXPECT_EQ(Boxes(), QStringList{kDeleteQuestion});
+  EXPECT_TRUE(Exists(Haita("school_H.txt")));
+  EXPECT_FALSE(form->Bdelhaita->isEnabled());
+  ClickCell(form->SGdata, RowOf("school_H.txt"), 1);
+  QFile::remove(platform::MapPath(Haita("school_H.txt")));
+  script.Push(ui::Answer::Yes);
+  Click(form->Bdelhaita);
+  EXPECT_EQ(Boxes(), (QStringList{kDeleteQuestion, kDeleteQuestion}));
+  ASSERT_EQ(form->rows().size(), 1);
+  EXPECT_EQ(form->rows()[0].name, "master_H.txt");
+}
+
 TEST_F(HaitakanriTest, LockSettingsRewriteRecordThreeUnderTheLock) {
   Create();
   Choose(form->CBhaita, 3);

@@ -307,6 +307,18 @@ TEST(LabelDialog, PresetsSheetAndSettings) {
   EXPECT_EQ(again.labelDialog->adjust[2]->position(), 55);
 }
 
+// A label design save that is not written says so, where "保存しました。" was shown whatever the write gave.
+TEST(LabelDialog, ASaveNotWrittenIsSaid) {
+  platform::TestRoots roots;
+  platform::MakeFolders(platform::MapPath(barcodes::kLabelSettingsFile));  // a folder where the file goes
+  ui::TestScript script;
+  TMainForm form;
+  Show(form);
+  InDialog(form, "N2", form.labelDialog, [&form] { Click(form.labelDialog->Bsave); });
+  EXPECT_EQ(Texts(script),
+            QStringList{QStringLiteral("ラベルの設定を保存できませんでした！\n") + barcodes::kLabelSettingsFile});
+}
+
 TEST(CardDialog, PresetsColourAndSave) {
   platform::TestRoots roots;
   ui::TestScript script;

@@ -15,6 +15,17 @@ namespace {
 
 constexpr char16_t kFullWidthBlank = u'\u3000';
 
+// The character at `i` (a surrogate pair taken whole) and the number of UTF-16 units it takes.
+char32_t CharacterAt(const QString& s, qsizetype i, qsizetype& units) {
+  const QChar c = s[i];
+  if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+    units = 2;
+    return QChar::surrogateToUcs4(c, s[i + 1]);
+  }
+  units = 1;
+  return c.unicode();
+}
+
 }  // namespace
 
 void IzitaiTable::SetLines(const QStringList& lines) {
@@ -22,17 +33,24 @@ void IzitaiTable::SetLines(const QStringList& lines) {
   standard_.clear();
   for (const QString& line : lines_) {
     if (line.isEmpty()) continue;
-    const char16_t first = line[0].unicode();
-    for (QChar c : line) {
-      if (c == QLatin1Char(',')) continue;
-      if (!standard_.contains(c.unicode())) standard_.insert(c.unicode(), first);
+    qsizetype units = 0;
+    const char32_t first = CharacterAt(line, 0, units);
+    for (qsizetype i = 0; i < line.size(); i += units) {
+      const char32_t c = CharacterAt(line, i, units);
+      if (c == u',') continue;
+      if (!standard_.contains(c)) standard_.insert(c, first);
     }
   }
 }
 
+char32_t IzitaiTable::StandardOf(char32_t c) const {
+  const auto it = standard_.constFind(c);
+  return it == standard_.constEnd() ? c : *it;
+}
+
 QChar IzitaiTable::StandardOf(QChar c) const {
-  const auto it = standard_.constFind(c.unicode());
-  return it == standard_.constEnd() ? c : QChar(*it);
+  const char32_t s = StandardOf(static_cast<char32_t>(c.unicode()));
+  return QChar::requiresSurrogates(s) ? c : QChar(s);
 }
 
 IzitaiTable LoadIzitaiTable(const QString& path) {
@@ -43,11 +61,13 @@ IzitaiTable LoadIzitaiTable(const QString& path) {
 
 QString ReplaceVariantCharacters(const IzitaiTable& table, const QString& text) {
   if (table.empty()) return text;
-  QString out = text;
-  for (qsizetype i = 0; i < out.size(); ++i) {
-    const QChar c = out[i];
-    if (c == QLatin1Char(',') || c == QLatin1Char(' ') || c.unicode() == kFullWidthBlank) continue;
-    out[i] = table.StandardOf(c);
+  QString out;
+  out.reserve(text.size());
+  qsizetype units = 0;
+  for (qsizetype i = 0; i < text.size(); i += units) {
+    const char32_t c = CharacterAt(text, i, units);
+    if (c == u',' || c == u' ' || c == kFullWidthBlank) out.append(QStringView(text).mid(i, units));
+    else out.append(QChar::fromUcs4(table.StandardOf(c)));
   }
   return out;
 }
@@ -56,9 +76,11 @@ QString IzitaiEntryFromText(const QString& text) {
   const qsizetype star = text.indexOf(QLatin1Char('*'));
   const QString used = star < 0 ? text : text.left(star);
   QString out;
-  for (qsizetype i = 0; i < used.size(); ++i) {
+  qsizetype units = 0;
+  for (qsizetype i = 0; i < used.size(); i += units) {
+    CharacterAt(used, i, units);
     if (i > 0) out += QLatin1Char(',');
-    out += used[i];
+    out += QStringView(used).mid(i, units);
   }
   return out;
 }

@@ -29,19 +29,21 @@ class IzitaiTable {
   const QStringList& lines() const { return lines_; }
   bool empty() const { return lines_.isEmpty(); }
   // The standard character of `c`: the first character of the first line (in table order) that holds `c`
-  // anywhere; `c` itself when no line does.
+  // anywhere; `c` itself when no line does. Characters are code points: one beyond the basic plane is one
+  // character, never its two UTF-16 units apart.
+  char32_t StandardOf(char32_t c) const;
   QChar StandardOf(QChar c) const;
 
  private:
   QStringList lines_;
-  QHash<char16_t, char16_t> standard_;
+  QHash<char32_t, char32_t> standard_;
 };
 
 // Loads the table file at program start: its lines, or an empty table when the file is missing.
 IzitaiTable LoadIzitaiTable(const QString& path = kIzitaiPath);
 
 // Every character of the text replaced by its standard character; commas, half-width and full-width blanks
-// are left as they are. The text keeps its length.
+// are left as they are. The text keeps its number of characters.
 QString ReplaceVariantCharacters(const IzitaiTable& table, const QString& text);
 
 // The table line of a typed text: its characters, comma-separated, up to the end or the first "*".

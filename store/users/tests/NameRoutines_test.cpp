@@ -54,6 +54,15 @@ TEST(NameRoutines, VariantsAndMatchKeys) {
   EXPECT_EQ(NameMatchKey(table, U("　高崎　太郎")), key);
 }
 
+// A character beyond the basic plane (two UTF-16 units) is one character: a table read from a file with a
+// byte-order mark may hold 𠮷 as a variant of 吉, and no other character sharing a unit with it changes.
+TEST(NameRoutines, VariantsBeyondTheBasicPlaneAreWholeCharacters) {
+  const IzitaiTable table(QStringList{U("吉,𠮷"), U("𠀋,丈")});
+  EXPECT_EQ(ReplaceVariantCharacters(table, U("𠮷田　𠮟る丈")), U("吉田　𠮟る𠀋"));
+  EXPECT_EQ(NameMatchKey(table, U("𠮷田　一")), U("吉田一"));
+  EXPECT_EQ(IzitaiEntryFromText(U("吉𠮷")), U("吉,𠮷"));
+}
+
 TEST(NameRoutines, TheVariantTableIsTidiedAndSaved) {
   TestRoots roots;
   EXPECT_EQ(IzitaiEntryFromText(U("崎埼碕﨑")), U("崎,埼,碕,﨑"));

@@ -216,8 +216,9 @@ int ClearSearchIndex(frame::Session& session, const RebuildProgress& progress, S
     for (const int j : std::as_const(seconds[x])) folders.append(WordFolder{firsts[x], j});
   std::atomic<int> deleted{0};
   std::vector<QList<int>> found(static_cast<size_t>(folders.size()));  // the files of each folder, when left
-  // The window hears of the work a step at a time: a folder at a time here, a lane's round of folders there.
-  const qsizetype step = work.sideBySide() ? qsizetype(platform::CallLanes::kLanes) * 4 : 1;
+  // The window hears of the work a step at a time: a folder at a time here, there sixteen rounds of the lanes
+  // (some 770 folders, under half a second on a slow share), few enough waits for a round's last folder.
+  const qsizetype step = work.sideBySide() ? qsizetype(platform::CallLanes::kLanes) * 16 : 1;
   for (qsizetype from = 0; from < folders.size(); from += step) {
     if (progress.folder)
       progress.folder(kIndexRoot + QLatin1Char('\\') + QString::number(folders[from].i) + QLatin1Char('\\') +

@@ -38,8 +38,8 @@ struct HelpItemCaptions {
   QString remember = QStringLiteral("終了状態を記憶");
   // The order of the help menu, top down. The reset and remember items go into the window submenu where the
   // order holds it, and straight into the help menu where it names them alone; the window items are left out
-  // when the program remembers no window. The program's own items (AddHelpItems) take their slot, or follow
-  // the rest when the order has none.
+  // when the program remembers no window. Each ProgramItems slot takes the next of the program's own items
+  // (AddHelpItems); those left over follow the rest.
   QList<HelpItem> order = {HelpItem::Version, HelpItem::Download, HelpItem::Manual, HelpItem::WindowMenu};
   // Hints of the window submenu and its two items (empty: none).
   QString windowMenuHint, resetHint, rememberHint;

@@ -30,6 +30,10 @@ const frame::ProgramInfo& HatProgramInfo() {
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
     frame::UseWindowHints(i.helpItems);
+    // Manual, the window submenu, -, download, the print macros' download, -, the update history, version.
+    i.helpItems.order = {frame::HelpItem::Manual,       frame::HelpItem::WindowMenu,   frame::HelpItem::Separator,
+                         frame::HelpItem::Download,     frame::HelpItem::ProgramItems, frame::HelpItem::Separator,
+                         frame::HelpItem::ProgramItems, frame::HelpItem::Version};
     menus::SetMakerAddresses(i);
     return i;
   }();

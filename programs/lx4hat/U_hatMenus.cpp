@@ -112,22 +112,9 @@ void TMainForm::BuildMenus() {
   N36->setStatusTip(QStringLiteral("複数の発注データを指定して、一括して「受入登録」します。"));
 
   QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
-  frame_->AddHelpItems(help);
-  QAction* macroNew = ui::Named(Item(help, QStringLiteral("印刷マクロの最新版をダウンロード")), "N39help");
-  QAction* history = ui::Named(Item(help, QStringLiteral("このメニューの更新情報")), "N55");
-  {
-    // The frame's items in this menu's order: manual, window submenu, -, download, macro download, -,
-    // update history, version.
-    const auto frameItem = [help](const char* name) { return help->findChild<QAction*>(QLatin1String(name)); };
-    QMenu* window = help->findChild<QMenu*>(QStringLiteral("N32"));
-    QAction* const order[] = {frameItem("Web1"), window ? window->menuAction() : nullptr, nullptr,
-                              frameItem("N29"),   macroNew, nullptr, history, frameItem("N7")};
-    for (QAction* a : help->actions()) help->removeAction(a);
-    for (QAction* a : order) {
-      if (a) help->addAction(a);
-      else help->addSeparator();
-    }
-  }
+  QAction* macroNew = ui::Named(new QAction(QStringLiteral("印刷マクロの最新版をダウンロード"), this), "N39help");
+  QAction* history = ui::Named(new QAction(QStringLiteral("このメニューの更新情報"), this), "N55");
+  frame_->AddHelpItems(help, {macroNew, history});
 
   connect(N52, &QAction::triggered, this, &TMainForm::N52Click);
   connect(N53, &QAction::triggered, this, &TMainForm::N53Click);

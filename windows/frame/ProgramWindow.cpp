@@ -214,7 +214,7 @@ void ProgramFrame::AddHelpItems(QMenu* help, const QList<QAction*>& programItems
     rememberItem_->setCheckable(true);
     rememberItem_->setChecked(state_.remember);
   };
-  const bool hasProgramSlot = c.order.contains(HelpItem::ProgramItems);
+  qsizetype nextOwn = 0;
   for (const HelpItem slot : c.order) {
     switch (slot) {
       case HelpItem::Version: item(help, c.version, c.versionName, &ProgramFrame::N7Click); break;
@@ -233,10 +233,12 @@ void ProgramFrame::AddHelpItems(QMenu* help, const QList<QAction*>& programItems
       case HelpItem::Reset: if (windowItems) addReset(help); break;
       case HelpItem::Remember: if (windowItems) addRemember(help); break;
       case HelpItem::Separator: help->addSeparator(); break;
-      case HelpItem::ProgramItems: help->addActions(programItems); break;
+      case HelpItem::ProgramItems:
+        if (nextOwn < programItems.size()) help->addAction(programItems[nextOwn++]);
+        break;
     }
   }
-  if (!hasProgramSlot) help->addActions(programItems);
+  help->addActions(programItems.mid(nextOwn));
 }
 
 bool ProgramFrame::FormCreate() {

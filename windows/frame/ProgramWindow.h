@@ -67,7 +67,7 @@ class ProgramFrame : public QObject {
   void AttachLabels(QLabel* lockStatus, QLabel* lockWait, QLabel* webPermission);
   // Adds the standard items to the help menu: version, download, manual and the window-state submenu with its
   // reset and remember items (or those two alone), captioned and ordered as the program's HelpItemCaptions say;
-  // the program's own items take their place in that order.
+  // the program's own items take their slots in that order, one each, in the order given.
   void AddHelpItems(QMenu* help, const QList<QAction*>& programItems = {});
 
   // The start order while the main form is created (ProgramStart.h), the update offer when a newer build is

@@ -227,8 +227,8 @@ QStringList MenuOrder(const QMenu& menu) {
   return names;
 }
 
-// Each program's order of the help items, with its own items in their slot; a program that remembers no
-// window has no window items.
+// Each program's order of the help items, its own items one to a slot and the rest at the end; a program that
+// remembers no window has no window items.
 TEST_F(ProgramWindowTest, TheHelpMenuFollowsTheProgramsOrder) {
   using H = HelpItem;
   const struct Case {
@@ -236,11 +236,12 @@ TEST_F(ProgramWindowTest, TheHelpMenuFollowsTheProgramsOrder) {
     bool remembers;
     const char* names;
   } cases[] = {
-      {HelpItemCaptions().order, true, "N7 N29 Web1 N32(N33 N34) own"},
-      {kWindowItemsFirstOrder, true, "N32(N33 N34) - Web1 N29 N7 own"},
-      {kManualFirstOrder, true, "Web1 N29 N32(N33 N34) - N7 own"},
-      {{H::Manual, H::Download, H::ProgramItems, H::Reset, H::Remember, H::Version}, true, "Web1 N29 own N33 N34 N7"},
-      {{H::Manual, H::ProgramItems, H::Reset, H::Remember, H::Version}, false, "Web1 own N7"},
+      {HelpItemCaptions().order, true, "N7 N29 Web1 N32(N33 N34) own own2"},
+      {kWindowItemsFirstOrder, true, "N32(N33 N34) - Web1 N29 N7 own own2"},
+      {kManualFirstOrder, true, "Web1 N29 N32(N33 N34) - N7 own own2"},
+      {{H::Manual, H::Download, H::ProgramItems, H::Reset, H::Remember, H::Version}, true, "Web1 N29 own N33 N34 N7 own2"},
+      {{H::Manual, H::ProgramItems, H::Reset, H::Remember, H::Version}, false, "Web1 own N7 own2"},
+      {{H::ProgramItems, H::Separator, H::ProgramItems, H::Version}, false, "own - own2 N7"},
   };
   for (const Case& c : cases) {
     ProgramInfo i = info;
@@ -250,8 +251,10 @@ TEST_F(ProgramWindowTest, TheHelpMenuFollowsTheProgramsOrder) {
     ProgramFrame f(&window, session, i);
     auto* own = new QAction("own", &window);
     own->setObjectName("own");
+    auto* own2 = new QAction("own2", &window);
+    own2->setObjectName("own2");
     QMenu* help = window.menuBar()->addMenu("help");
-    f.AddHelpItems(help, {own});
+    f.AddHelpItems(help, {own, own2});
     EXPECT_EQ(MenuOrder(*help).join(' '), QString::fromLatin1(c.names));
   }
 }

@@ -88,6 +88,7 @@ void CloseProgramSession(Session& session, const ProgramInfo& info) {
 }
 
 void LogUpdate(Session& session, const ProgramInfo& info, int serial, int code) {
+  if (serial < 0) return;
   AppendOpLog(session, 0, EventCode(code > 0 ? code : info.code, serial), kUpdateLogMessage, kNoDetail);
 }
 

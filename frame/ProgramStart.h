@@ -35,7 +35,7 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
 void CloseProgramSession(Session& session, const ProgramInfo& info);
 
 // Writes the update line of kind 0 ("アップデート実行", "－") with the given event serial, under the program
-// code `code` (0: the program's own).
+// code `code` (0: the program's own). A serial below 0 writes none (a program that logs no update).
 void LogUpdate(Session& session, const ProgramInfo& info, int serial, int code = 0);
 
 // The common detail text of log lines that have none.

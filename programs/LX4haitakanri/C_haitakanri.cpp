@@ -32,6 +32,8 @@ const frame::ProgramInfo& HaitakanriProgramInfo() {
     i.readsSchoolSettings = false;
     i.startEvent = 1;
     i.endEvent = 999;
+    i.updateAtStartEvent = -1;  // neither update offer writes a line
+    i.updateFromMenuEvent = -1;
     return i;
   }();
   return info;

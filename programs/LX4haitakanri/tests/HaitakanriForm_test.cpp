@@ -23,6 +23,7 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
 #include "menus/Login.h"
+#include "ui/ClickLabel.h"
 #include "ui/Script.h"
 
 extern const char kLxBuildText[];
@@ -201,6 +202,26 @@ TEST_F(HaitakanriTest, LockSettingsRewriteRecordThreeUnderTheLock) {
   ASSERT_EQ(ReadLockSettings(s), 0);
   EXPECT_EQ(s.mode, 0);
   EXPECT_EQ(s.wait, 5);
+}
+
+// The download offer of the help panel: asked, the message, the window closes, and no update line is logged.
+TEST_F(HaitakanriTest, TheDownloadOfferClosesTheWindowAndLogsNothing) {
+  Create();
+  Click(form->Lhelp);
+  ASSERT_TRUE(form->Phelp->isVisible());
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  Click(form->Bupload);
+  EXPECT_EQ(Boxes(), (QStringList{"このメニューは最新版です。Webからダウンロードしますか?",
+                                  "実行中のメニューを更新する事はできません。\nこのメッセージボックスを閉じると、実行中のメニューを終了し、\n"
+                                  "ダウンロードダイアログが開きますので、\nLX4\\Bin フォルダーに保存して下さい。"}));
+  EXPECT_FALSE(form->isVisible());
+  QByteArray log;
+  for (const QFileInfo& f : QDir(platform::MapPath(frame::kLogFolder)).entryInfoList(QDir::Files)) {
+    QFile file(f.filePath());
+    if (file.open(QIODevice::ReadOnly)) log += file.readAll();
+  }
+  EXPECT_TRUE(log.contains("011001"));
+  EXPECT_FALSE(log.contains("011888"));
 }
 
 // The login and the main-terminal check are made, on purpose, where the window only asked for them (a check

@@ -141,7 +141,8 @@ ImageBackupResult RunImageBackup(frame::Session& session, const QString& target,
     return r;
   }
   // One copy of `from` into `to`; false (r says why) when it failed.
-  const auto copy = [&r](const QString& from, const QString& to, const QStringList& skipped) {
+  // `underLocks`: the files are copied as the server has them now, however lately another PC changed them.
+  const auto copy = [&r](const QString& from, const QString& to, const QStringList& skipped, bool underLocks) {
     int exit = platform::kXCopyInitError;
     if (QFileInfo(platform::MapPath(to)).isSymLink()) {
       r.skippedLinks.append(platform::MapPath(to));
@@ -150,6 +151,7 @@ ImageBackupResult RunImageBackup(frame::Session& session, const QString& target,
       platform::ParseXCopySwitches(kImageBackupSwitches, o);
       o.linkSkipped = [&r](const QString& path) { r.skippedLinks.append(path); };
       o.skippedFolders = skipped;
+      o.askServer = underLocks;
       exit = platform::XCopy(from, to, o);
     }
     if (exit == platform::kXCopyOk || exit == platform::kXCopyNoFiles) return true;
@@ -186,7 +188,7 @@ ImageBackupResult RunImageBackup(frame::Session& session, const QString& target,
       const QString into = Inside(target, LastName(present[i]));
       for (const QString& folder : lendingFolders[i]) {
         if (!QFileInfo(platform::MapPath(folder)).isDir()) continue;
-        if (!copy(folder, into + SubPath(folder, root), {})) return r;
+        if (!copy(folder, into + SubPath(folder, root), {}, true)) return r;
       }
       for (const QString& folder : presence) {
         if (folder.startsWith(root + QLatin1Char('\\'), Qt::CaseInsensitive) && QFileInfo(platform::MapPath(folder)).isDir())
@@ -201,7 +203,7 @@ ImageBackupResult RunImageBackup(frame::Session& session, const QString& target,
   }
   for (qsizetype i = 0; i < present.size(); ++i) {
     const QString to = Inside(target, LastName(present[i]));
-    if (!copy(present[i], to, lendingFolders[i])) return r;
+    if (!copy(present[i], to, lendingFolders[i], false)) return r;
     r.copied.append(to);
   }
   return r;

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "platform/Drives.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Wildcard.h"
 #include "platform/WriterFiles.h"
@@ -80,7 +81,10 @@ bool CopyOneFile(const QString& src, const QString& dst, const struct stat& srcS
     ::close(in);
     return false;
   }
-  const size_t size = size_t(std::min<qint64>(kChunk, std::max<qint64>(srcStat.st_size, 4096) + 1));
+  // The size as the server tells it now (Files.h): a share's client may keep one from before another PC made
+  // the file longer, and a read stops there; a copy under the writers' locks would lose their last lines.
+  const qint64 sourceSize = SizeNow(in);
+  const size_t size = size_t(std::min<qint64>(kChunk, std::max<qint64>(std::max<qint64>(sourceSize, srcStat.st_size), 4096) + 1));
   const std::unique_ptr<char[]> buf(new char[size]);
   bool ok = true;
   for (;;) {
@@ -101,6 +105,19 @@ bool CopyOneFile(const QString& src, const QString& dst, const struct stat& srcS
   ok = ok && ::rename(tmp.constData(), d.constData()) == 0;
   if (!ok) ::unlink(tmp.constData());
   return ok;
+}
+
+// The times and size of the file at `path` as the server tells them now (AT_STATX_FORCE_SYNC, see
+// Files.h: SizeNow) into `st`; false when it is gone.
+bool AskServer(const QString& path, struct stat& st) {
+  struct statx sx {};
+  if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC,
+              STATX_BASIC_STATS, &sx) != 0)
+    return errno != ENOENT;
+  st.st_size = static_cast<off_t>(sx.stx_size);
+  st.st_mtim = {static_cast<time_t>(sx.stx_mtime.tv_sec), static_cast<long>(sx.stx_mtime.tv_nsec)};
+  st.st_atim = {static_cast<time_t>(sx.stx_atime.tv_sec), static_cast<long>(sx.stx_atime.tv_nsec)};
+  return true;
 }
 
 // One entry of a source folder: a regular file or a real subfolder.
@@ -231,13 +248,15 @@ struct Job {
       if (e.isFolder || !MatchesWildcard(e.name, pattern)) continue;
       ++found;
       const QString target = dst + QLatin1Char('/') + targetName(e.name);
-      if (!Wanted(target, e.st, existing.contains(e.name.toCaseFolded()))) continue;
+      SourceEntry now = e;
+      if (opt.askServer && !AskServer(src + QLatin1Char('/') + e.name, now.st)) continue;  // gone meanwhile
+      if (!Wanted(target, now.st, existing.contains(e.name.toCaseFolded()))) continue;
       if (!dstReady && !(dstReady = QDir().mkpath(dst))) {
         Error();
         continue;
       }
       bool gone = false;
-      if (CopyOneFile(src + QLatin1Char('/') + e.name, target, e.st, &gone)) ++copied;
+      if (CopyOneFile(src + QLatin1Char('/') + e.name, target, now.st, &gone)) ++copied;
       else if (!gone) Error();
     }
     if (!recurse) return;

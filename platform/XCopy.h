@@ -59,6 +59,10 @@ struct XCopyOptions {
   std::function<void(const QString& nativePath)> linkSkipped;  // each link left alone
   // Subfolders of the source (suite or native paths) left out with everything in them: folders copied apart.
   QStringList skippedFolders;
+  // The sources' times and sizes as the server tells them now, not as a share's client keeps them for a
+  // while: for files copied under their writers' locks, which another PC may have changed a moment ago
+  // (one round trip more a file).
+  bool askServer = false;
 };
 
 // Reads a switch text (" /D /S /C /I /Y"). Returns false for an unknown or malformed switch.

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "platform/TestRoots.h"
+#include "platform/TwoPcShare.h"
 
 using namespace lx::platform;
 
@@ -197,6 +198,49 @@ TEST_F(XCopyTest, WriteErrorsStopOrGoOn) {
   EXPECT_EQ(Read(drive + "/BK/sub/deeper/d.txt"), "D");
   // No temporary file is left behind.
   EXPECT_EQ(Tree(drive + "/BK"), (QStringList{"a.txt/", "b.dat", "sub/", "sub/c.txt", "sub/deeper/", "sub/deeper/d.txt"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A copy made on one PC of a share just after the other PC wrote: the first PC's client still keeps the
+// file's old size and time for a moment. A copy that asks the server takes the file as it is now; one that
+// trusts the client would take it cut at its old end, or leave the backup's older copy as newer-only.
+TEST(XCopyOnTwoPcs, ACopyAskingTheServerTakesWhatTheOtherPcJustWrote) {
+  lx::platform::TwoPcShare share;
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  QDir().mkpath(share.back() + "/src");
+  const auto write = [](const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  };
+  write(share.back() + "/src/grows", "1\r\n");
+  write(share.back() + "/src/same", "aaaa");
+  const QString medium = share.local(1) + "/medium";
+  XCopyOptions o;
+  ASSERT_TRUE(ParseXCopySwitches(" /D /S /C /I /Y", o));
+  o.askServer = true;
+  ASSERT_EQ(XCopy(share.mount(1) + "/src", medium, o), kXCopyOk);
+  for (const char* name : {"/src/grows", "/src/same"}) {  // PC 1's client now keeps both as they were
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(share.mount(1) + name).constData(), &st), 0);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  {
+    QFile f(share.mount(2) + "/src/grows");  // the other PC appends, and rewrites the other in place
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("2\r\n");
+    QFile g(share.mount(2) + "/src/same");
+    ASSERT_TRUE(g.open(QIODevice::ReadWrite));
+    g.write("bbbb");
+  }
+  ASSERT_EQ(XCopy(share.mount(1) + "/src", medium, o), kXCopyOk);
+  QFile grows(medium + "/grows"), same(medium + "/same");
+  ASSERT_TRUE(grows.open(QIODevice::ReadOnly) && same.open(QIODevice::ReadOnly));
+  EXPECT_EQ(grows.readAll(), QByteArray("1\r\n2\r\n"));
+  EXPECT_EQ(same.readAll(), QByteArray("bbbb"));
 }
 
 }  // namespace

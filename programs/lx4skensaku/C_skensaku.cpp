@@ -49,6 +49,16 @@ const frame::ProgramInfo& SkensakuProgramInfo() {
     i.helpItems.manual = QStringLiteral("ＷＥＢマニュアルを見る");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
     frame::UseWindowHints(i.helpItems);
+    // Manual, the spreadsheet note, the window submenu, download, the print macros, the history, version.
+    i.helpItems.order = {frame::HelpItem::Manual,       frame::HelpItem::ProgramItems, frame::HelpItem::WindowMenu,
+                         frame::HelpItem::Download,     frame::HelpItem::ProgramItems, frame::HelpItem::ProgramItems,
+                         frame::HelpItem::Version};
+    i.helpItems.manualName = "N6";
+    i.helpItems.windowMenuName = "N47";
+    i.helpItems.resetName = "N48";
+    i.helpItems.rememberName = "N49";
+    i.helpItems.downloadName = "N26";
+    i.helpItems.versionName = "N7";
     return i;
   }();
   return info;

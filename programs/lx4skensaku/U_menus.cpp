@@ -1,7 +1,6 @@
 // The main window's menu bar: "メニュー" with the search settings and the tools, "類語検索設定", the three
 // commands of the bar itself, and "ヘルプ".
 #include <QActionGroup>
-#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -150,21 +149,6 @@ void TMainForm::BuildSettingsMenu(QMenu* n4) {
 }
 
 void TMainForm::BuildHelpMenu(QMenu* n3) {
-  // The frame's version, download, manual and window items, named and placed as this window has them.
-  frame_->AddHelpItems(n3);
-  const std::pair<const char*, const char*> names[] = {
-      {"ＷＥＢマニュアルを見る", "N6"}, {"起動時のウィンドウ表示", "N47"}, {"オリジナルに戻す", "N48"},
-      {"終了時の状態を保存", "N49"},   {"このメニューの最新版をダウンロード", "N26"}, {"バージョン情報", "N7"}};
-  QHash<QString, QAction*> byName;
-  for (QAction* a : n3->findChildren<QAction*>() + n3->actions())
-    for (const auto& [caption, name] : names)
-      if (a->text() == QString::fromUtf8(caption)) {
-        a->setObjectName(QLatin1String(name));
-        if (a->menu()) a->menu()->setObjectName(QLatin1String(name));
-        byName.insert(QLatin1String(name), a);
-      }
-  byName.value(QStringLiteral("N26"))
-      ->setToolTip(QStringLiteral("QVNさいとから、このメニューをダウンロードします。ダウンロード前に、このメニューを終了します。"));
   // The spreadsheet macro manual's item is there but hidden.
   QAction* excel = ui::Named(new QAction(QStringLiteral("Excelの設定について"), n3), "Excel1");
   excel->setVisible(false);
@@ -175,11 +159,12 @@ void TMainForm::BuildHelpMenu(QMenu* n3) {
   connect(N27, &QAction::triggered, this, &TMainForm::N27Click);
   N58 = ui::Named(new QAction(QStringLiteral("このメニューの更新履歴"), n3), "N58");
   connect(N58, &QAction::triggered, this, &TMainForm::N58Click);
-  const QList<QAction*> order = {byName.value(QStringLiteral("N6")), excel, byName.value(QStringLiteral("N47")),
-                                 byName.value(QStringLiteral("N26")), N27, N58, byName.value(QStringLiteral("N7"))};
-  for (QAction* a : n3->actions()) n3->removeAction(a);
-  for (QAction* a : order)
-    if (a) n3->addAction(a);
+  // The frame's version, download, manual and window items, named and placed as this window has them.
+  frame_->AddHelpItems(n3, {excel, N27, N58});
+  // The window submenu is reached by its name in the menu, as its items are.
+  if (auto* window = n3->findChild<QMenu*>(QStringLiteral("N47"))) window->menuAction()->setObjectName(QStringLiteral("N47"));
+  if (auto* download = n3->findChild<QAction*>(QStringLiteral("N26")))
+    download->setToolTip(QStringLiteral("QVNさいとから、このメニューをダウンロードします。ダウンロード前に、このメニューを終了します。"));
 }
 
 }  // namespace lx::skensaku

@@ -28,6 +28,7 @@ const frame::ProgramInfo& DatamenteProgramInfo() {
     i.logsEndLine = false;
     i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
     i.helpItems.versionName = "Mversion";  // N7 is an item of the program's own menus
+    i.helpItems.order = {frame::HelpItem::Manual, frame::HelpItem::Download, frame::HelpItem::Version};
     menus::SetMakerAddresses(i);
     return i;
   }();

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -89,6 +91,17 @@ TEST_F(DatamenteForm, StartShowsTheWarningAndReadsTheSchool) {
   EXPECT_EQ(form->task, 1);
   form->close();
   EXPECT_FALSE(Read(frame::KidouRecordPath(0)).contains("402,"));
+}
+
+// The menu bar: "メニュー", "･システム検査", and the help menu with manual, download and version in that order.
+TEST_F(DatamenteForm, MenuBarAndHelpItemsInTheirOrder) {
+  auto form = Open();
+  QStringList bar, help;
+  for (QAction* a : form->menuBar()->actions()) bar << a->text();
+  EXPECT_EQ(bar, (QStringList{"メニュー", "･システム検査", "ヘルプ"}));
+  for (QAction* a : form->menuBar()->actions().last()->menu()->actions())
+    if (!a->isSeparator()) help << a->text();
+  EXPECT_EQ(help, (QStringList{"Wenマニュアルを表示", "このメニューの最新版をダウンロード", "バージョン情報"}));
 }
 
 TEST_F(DatamenteForm, TheImageBackupHintIsReadWholeInTheStatusBar) {

@@ -1,11 +1,26 @@
 #include "ui/CutText.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 
+#include "ui/PanelSlide.h"
+
 namespace lx::ui {
+
+namespace {
+
+QString NameOf(const QWidget* w) {
+  return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+}  // namespace
 
 QStringList CutLabels(const QWidget& window) {
   QStringList out;
@@ -38,11 +53,64 @@ QStringList CutLabels(const QWidget& window) {
       needed = l->fontMetrics().boundingRect(bounds, flags, l->text()).size();
     }
     if (needed.width() <= shown.width() && needed.height() <= shown.height()) continue;
-    const QString name = l->objectName().isEmpty() ? QString::fromLatin1(l->metaObject()->className()) : l->objectName();
+    const QString name = NameOf(l);
     QString text = l->text();
     text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     out << name + QLatin1Char('\t') + text + QLatin1Char('\t') +
                QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height()).arg(shown.width()).arg(shown.height());
+  }
+  return out;
+}
+
+namespace {
+
+// The room QLineEdit leaves on each side of its text inside its contents rectangle.
+constexpr int kSideMargin = 2;
+
+// Where `e` draws its text when it has the size `size`: inside its frame, margins and text margins.
+QRect TextRoom(const QLineEdit& e, const QSize& size) {
+  QStyleOptionFrame option;
+  option.initFrom(&e);
+  option.rect = QRect(QPoint(0, 0), size);
+  option.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &e) : 0;
+  const QMargins m = e.textMargins();
+  return e.style()->subElementRect(QStyle::SE_LineEditContents, &option, &e)
+      .adjusted(m.left() + kSideMargin, m.top(), -m.right() - kSideMargin, -m.bottom());
+}
+
+}  // namespace
+
+int LineEditWidthFor(const QLineEdit& e, const QString& sample) {
+  const QSize probe(1000, e.height());
+  return e.fontMetrics().horizontalAdvance(sample) + probe.width() - TextRoom(e, probe).width();
+}
+
+QStringList CutLineEdits(const QWidget& window) {
+  QStringList out;
+  for (const QLineEdit* e : window.findChildren<QLineEdit*>()) {
+    if (e->window() != &window || !e->isVisible()) continue;
+    // What its panels and its window leave of the field, in the field's own coordinates.
+    QRect shown = e->rect();
+    bool ownedView = false;
+    for (const QWidget* p = e->parentWidget(); p && !ownedView; p = p->parentWidget()) {
+      ownedView = qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p) ||
+                  qobject_cast<const QAbstractSpinBox*>(p) || p->property(kSlidingProperty).toBool();
+      shown &= QRect(e->mapFrom(p, QPoint(0, 0)), p->size());
+      if (p == &window) break;
+    }
+    if (ownedView) continue;
+    const QRect room = TextRoom(*e, e->size());
+    const QString text = e->text().isEmpty() ? e->placeholderText() : e->displayText();
+    const QSize needed(e->fontMetrics().horizontalAdvance(text), e->fontMetrics().height());
+    // A field without a text needs only the height of a line (a narrow field kept for the focus is no cut).
+    const bool textCut = (!text.isEmpty() && needed.width() > room.width()) || needed.height() > room.height();
+    if (!textCut && shown == e->rect()) continue;
+    QString shownText = text;
+    shownText.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    out << NameOf(e) + QLatin1Char('\t') + shownText + QLatin1Char('\t') +
+               (textCut ? QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height())
+                        : QStringLiteral("frame %1x%2 shown %3x%4")
+                              .arg(e->width()).arg(e->height()).arg(std::max(shown.width(), 0)).arg(std::max(shown.height(), 0)));
   }
   return out;
 }

@@ -5,6 +5,7 @@
 // of which nothing is shown is not cut.
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 namespace lx::ui {
@@ -13,5 +14,15 @@ namespace lx::ui {
 // object name (its class when it has none), its text (line breaks as blanks) and "<needed width>x<height> in
 // <shown width>x<height>". Empty when every label's text is shown whole.
 QStringList CutLabels(const QWidget& window);
+
+// One line per shown edit field of `window` that a person cannot read whole, in the same form as CutLabels:
+// its text (its placeholder while empty) needs more room than the field's text area has, or the panels and
+// the window around it cut its frame off. Fields in a scroll area, in a panel that is sliding open or shut,
+// and the fields of combo boxes, spin boxes and grid cells are left out (their own controls show them); a field of which nothing is shown is cut.
+QStringList CutLineEdits(const QWidget& window);
+
+// The least width at which `e` shows `sample` whole (its frame and margins with the style in use included),
+// for a field sized to the longest value it takes.
+int LineEditWidthFor(const QLineEdit& e, const QString& sample);
 
 }  // namespace lx::ui

@@ -33,6 +33,7 @@
 
 #include "platform/Files.h"
 #include "platform/SettingsText.h"
+#include "ui/CutText.h"
 #include "ui/Gestures.h"
 #include "ui/NameReport.h"
 #include "ui/Script.h"
@@ -185,9 +186,11 @@ bool DesktopReady(const QString& step, bool desktop = true) {
   return !keys || HasKeyboard(w);
 }
 
-// Each shown window lies within the screen, its frame (title bar, borders) included. A window that leaves it
-// is reported once, as a step that could not be done.
-void CheckScreen(QSet<QString>& reported) {
+// Each shown window lies within the screen, its frame (title bar, borders) included, and shows each of its
+// edit fields whole, frame and text. A window that leaves it, or a field cut, is reported once, as a step that
+// could not be done.
+void CheckScreen(QSet<QString>& reported, QSet<QString>& cutBefore) {
+  QSet<QString> cutNow;
   for (const QWidget* top : QApplication::topLevelWidgets()) {
     if (!top->isVisible() || top->isMinimized() || top->windowType() == Qt::Popup ||
         top->windowType() == Qt::ToolTip || !top->screen())
@@ -199,6 +202,16 @@ void CheckScreen(QSet<QString>& reported) {
     const QSize least = (top->layout() ? top->minimumSizeHint().expandedTo(top->minimumSize()) : top->minimumSize())
                             .grownBy(FrameMargins(top));
     const bool fits = least.width() <= screen.width() && least.height() <= screen.height();
+    // A field is cut when two checks in a row find it so: right after a long step the window may not have
+    // been laid out again yet, which a person never sees.
+    for (const QString& cut : CutLineEdits(*top)) {
+      const QString line = QStringLiteral("[input] field ") + WindowName(top) + QLatin1Char(' ') + cut.section(QLatin1Char('\t'), 0, 0);
+      cutNow.insert(line);
+      if (reported.contains(line) || !cutBefore.contains(line)) continue;
+      reported.insert(line);
+      LogShown(line, QStringLiteral("is cut: \"%1\" %2").arg(cut.section(QLatin1Char('\t'), 1, 1), cut.section(QLatin1Char('\t'), 2)),
+               QStringLiteral("-"), false);
+    }
     if (screen.contains(frame) && fits) continue;
     const QString line = QStringLiteral("[input] window ") + WindowName(top);
     if (reported.contains(line)) continue;
@@ -212,6 +225,7 @@ void CheckScreen(QSet<QString>& reported) {
                        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()),
              QStringLiteral("-"), false);
   }
+  cutBefore = cutNow;
 }
 
 struct Runner {
@@ -220,7 +234,8 @@ struct Runner {
   bool stopped = false;
   int waited = 0;  // milliseconds the current "until" step has waited
   int readyWaited = 0;  // milliseconds the current step has waited for its window (on a desktop)
-  QSet<QString> offScreen;  // windows reported as leaving the screen
+  QSet<QString> offScreen;  // windows reported as leaving the screen, fields reported as cut
+  QSet<QString> cutBefore;  // fields the last check found cut
 };
 
 inline constexpr int kUntilPollMs = 100;
@@ -247,7 +262,7 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
     }
     const QString step = runner->steps[runner->next];
     if (OnDesktop()) {
-      CheckScreen(runner->offScreen);
+      CheckScreen(runner->offScreen, runner->cutBefore);
       if (!DesktopReady(step) && runner->readyWaited < kReadyLimitMs) {
         runner->readyWaited += kReadyPollMs;
         Schedule(runner, kReadyPollMs);
@@ -579,7 +594,7 @@ void StartInputScript() {
   }
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, [runner] {
     runner->stopped = true;
-    if (OnDesktop()) CheckScreen(runner->offScreen);
+    if (OnDesktop()) CheckScreen(runner->offScreen, runner->cutBefore);
   });
   Schedule(runner, kStepMs);
 }

@@ -45,6 +45,7 @@ void PanelSlide::Start(QSize from, QSize to, bool hide, std::function<void()> do
     Finish();
     return;
   }
+  panel_->setProperty(kSlidingProperty, true);
   timer_->start(intervalMs_);
 }
 
@@ -62,6 +63,7 @@ void PanelSlide::Step() {
 
 void PanelSlide::Finish() {
   timer_->stop();
+  panel_->setProperty(kSlidingProperty, false);
   if (hideAtEnd_) panel_->hide();
   if (done_) {
     auto done = std::move(done_);

@@ -45,6 +45,10 @@ class PanelSlide : public QObject {
   std::function<void()> done_;
 };
 
+// The property a panel carries while it slides (true), for checks of what a window shows: a panel in motion is
+// not yet at the size a person reads it at.
+inline constexpr char kSlidingProperty[] = "lxSliding";
+
 // One step towards `target`: each side moved by its step, never past the target.
 QSize SlideStep(QSize now, QSize target, int widthStep, int heightStep);
 

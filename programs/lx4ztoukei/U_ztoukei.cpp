@@ -32,6 +32,7 @@
 #include "platform/ShellOpen.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/EntrySlots.h"
+#include "ui/CutText.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FixedCells.h"
@@ -267,12 +268,11 @@ void TMainForm::BuildPages() {
   PGBsum->hide();
   SGotoukei = NewGrid(w, kFreeGridSize, kFreeGridSize);
   SGotoukei->setToolTip(QStringLiteral("このグリッドでデータをクリックしても、登録番号のリストを表示することはできません。"));
-  // Wide enough for a whole year (four digits) and a whole month or day (two), with the frame and margins.
-  const auto digits = [](QLineEdit* e, int n) {
-    e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QString(n + 1, QLatin1Char('0'))) + 16);
-  };
-  for (QLineEdit* e : {Esty, Eedy}) digits(e, 4);
-  for (QLineEdit* e : {Estm, Estd, Eedm, Eedd}) digits(e, 2);
+  // Wide enough for a whole year (four digits) and a whole month or day (two), and the number range for six
+  // full-width digits, with the frame and margins of the style in use.
+  for (QLineEdit* e : {Esty, Eedy}) e->setFixedWidth(ui::LineEditWidthFor(*e, QStringLiteral("0000")));
+  for (QLineEdit* e : {Estm, Estd, Eedm, Eedd}) e->setFixedWidth(ui::LineEditWidthFor(*e, QStringLiteral("00")));
+  for (QLineEdit* e : {Estznum, Eedznum}) e->setMinimumWidth(ui::LineEditWidthFor(*e, QStringLiteral("９９９９９９")));
   // The conditions in two rows, each control after its caption.
   const auto caption = [w](const char* text, const char* name) {
     return ui::NamedLabel(QString::fromUtf8(text), name, w);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <random>
 
+#include "backup/ImageBackup.h"
 #include "circulation/LendCommit.h"
 #include "circulation/LendSet.h"
 #include "circulation/ReservationCommit.h"
@@ -38,6 +39,7 @@
 #include "store/reservations/ReservationFiles.h"
 #include "tools/stress/DiscardRole.h"
 #include "tools/stress/ImageBackupRole.h"
+#include "tools/stress/LendingConsistency.h"
 #include "tools/stress/TwoPcMode.h"
 #include "tools/stress/UserCorrectionRole.h"
 
@@ -541,6 +543,115 @@ TEST_F(CirculationStress, TerminalsKilledInTheMiddleOfCommitsLeaveWhatTheNextSta
     for (int n = 1; n <= kPupils; ++n)
       EXPECT_EQ(UserkasiWord(PupilId(n), 1), out[PupilId(n).toLongLong()]) << "kill " << k << " pupil " << n;
   }
+}
+
+// Two PCs on one share (the data folder mounted twice): a terminal on PC 2 is killed (-9) while it holds
+// lending locks, and PC 1 (this process), waiting for them, takes them over as a dead writer's within 15 s.
+class TwoPcTakeover : public CirculationStress {
+ protected:
+  // The run's collection and pupils on the share; this process's clock runs from noon today.
+  bool Ready() {
+    if (!share_.ready()) return false;
+    platform::SetRunningTestClock(QDateTime(QDate::currentDate(), QTime(12, 0)));
+    year_ = store::lending::SchoolYearOf(platform::Today());
+    Prepare(year_);
+    session.lockWait = 15;
+    return true;
+  }
+  // Whether item `m`'s lending record says it is lent (no lending file yet: none is).
+  bool Lent(int m) const {
+    const QByteArray record = KasiAt(0, m);
+    return record.size() == 32 && store::lending::DecodeKasiRecord(record).lent == 1;
+  }
+  QStringList LocksLeft() const {
+    return QDir(Path(QStringLiteral("LXBASEGYO/HAITA"))).entryList({QStringLiteral("*_H.txt")}, QDir::Files);
+  }
+  // Runs terminal 2 (on PC 2) in role `role` until it holds lock `lock`, kills it there and then, and gives
+  // the locks it left (none when it let go first: tried again, ten times at most).
+  QStringList KillOnPc2WhileHolding(QChar role, const QString& lock) {
+    const QString watched = Path(QStringLiteral("LXBASEGYO/HAITA/") + lock + QStringLiteral("_H.txt"));
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      const std::unique_ptr<QProcess> p(StartTerminal(2, 1000000, false, 0, QStringLiteral("c") + role, &share_));
+      QElapsedTimer t;
+      t.start();
+      while (p->state() == QProcess::Running && t.elapsed() < 60000 && !QFile::exists(watched)) QThread::usleep(200);
+      p->kill();
+      platform::FinishPatiently(*p);
+      const QStringList left = LocksLeft();
+      if (!left.isEmpty()) return left;
+    }
+    return {};
+  }
+  platform::TwoPcShare share_{200, roots.data()};
+  int year_ = 0;
+};
+
+// A lend killed on PC 2 in the middle of its commit: PC 1's lend waits for the locks it left, takes them
+// over and lends within 15 s; PC 1's count check then puts the school's and the pupils' items out right.
+TEST_F(TwoPcTakeover, ALendKilledOnOnePcLeavesLocksTheOtherPcsLendTakesOver) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
+  if (!Ready()) GTEST_SKIP() << qPrintable(share_.why());
+  const QStringList left = KillOnPc2WhileHolding(QLatin1Char('c'), QStringLiteral("counter0"));
+  ASSERT_FALSE(left.isEmpty()) << "the lend on PC 2 never held its lock when killed";
+
+  int m = 1;
+  while (m < kItems && Lent(m)) ++m;
+  const QString id = PupilId(1 + m % kPupils);
+  desk.Ekasiuserbar = id;
+  desk.userKind = 1;
+  ASSERT_EQ(store::reservations::ReadCounterUserFile(counter, 1, id), 0);
+  desk.userId = id.toLongLong();
+  desk.userGrade = counter.user.gradeNumber;
+  desk.userClassNumber = counter.user.classNumber;
+  desk.userLoanCount = store::lending::ReadUserkasi(lending, 1, id, 0);
+  desk.placeFile = 0;
+  desk.placeRecord = m;
+  desk.Ekasisiryoubar = QStringLiteral("0012%1").arg(m, 6, 10, QLatin1Char('0'));
+  counter.scannedNumber = QStringLiteral("%1").arg(m, 6, 10, QLatin1Char('0'));
+  counter.materialNumber = m;
+  counter.Mlsyosi = QStringLiteral(",$v%1,$T本%2,$$").arg(counter.scannedNumber).arg(m);
+  QElapsedTimer t;
+  t.start();
+  ASSERT_FALSE(SetLendItem(desk, m).askRefusal);
+  const LendCommitResult c = CommitLendBatch(desk);
+  EXPECT_LT(t.elapsed(), 15000) << qPrintable(left.join(QLatin1Char(' ')));
+  EXPECT_GE(t.elapsed(), 9000) << "the lend did not wait for the locks left on PC 2";
+  EXPECT_EQ(c.written, 1);
+  EXPECT_TRUE(Lent(m));
+
+  store::lending::VerifyLoanCounts(lending);
+  std::map<qint64, int> out;
+  int lent = 0;
+  for (int i = 1; i <= kItems; ++i) {
+    if (!Lent(i)) continue;
+    ++lent;
+    ++out[store::lending::DecodeKasiRecord(KasiAt(0, i)).userId];
+  }
+  EXPECT_EQ(KasiinfoI16(year_, 4), lent);
+  for (int n = 1; n <= kPupils; ++n) EXPECT_EQ(UserkasiWord(PupilId(n), 1), out[PupilId(n).toLongLong()]) << n;
+  EXPECT_TRUE(LocksLeft().isEmpty()) << qPrintable(LocksLeft().join(QLatin1Char(' ')));
+}
+
+// An image backup killed on PC 2 while it holds the lending locks: PC 1's backup takes them over and is done
+// within 15 s, and what it copied agrees with itself.
+TEST_F(TwoPcTakeover, ABackupKilledOnOnePcLeavesLocksTheOtherPcsBackupTakesOver) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
+  if (!Ready()) GTEST_SKIP() << qPrintable(share_.why());
+  const QStringList left = KillOnPc2WhileHolding(QLatin1Char('b'), QStringLiteral("sougokasi"));
+  ASSERT_TRUE(left.contains(QStringLiteral("sougokasi_H.txt"))) << qPrintable(left.join(QLatin1Char(' ')));
+
+  const QString medium = share_.local(1) + QStringLiteral("/medium");
+  QDir().mkpath(medium);
+  QElapsedTimer t;
+  t.start();
+  const backup::ImageBackupResult r = backup::RunImageBackup(session, medium);
+  EXPECT_LT(t.elapsed(), 15000);
+  EXPECT_GE(t.elapsed(), 9000) << "the backup did not wait for the locks left on PC 2";
+  ASSERT_EQ(r.code, backup::kImageBackupDone) << qPrintable(backup::ImageBackupFailureText(r));
+  QStringList pupils;
+  for (int n = 1; n <= kPupils; ++n) pupils << PupilId(n);
+  EXPECT_EQ(LendingAnomalies(medium, kItems, pupils, platform::Today()), QStringList());
+  EXPECT_TRUE(LocksLeft().isEmpty()) << qPrintable(LocksLeft().join(QLatin1Char(' ')));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "store/collection/SyosiRecords.h"
 #include "store/collection/TextUnits.h"
 #include "store/registration/FormRecordText.h"
-#include "store/registration/SubjectWords.h"
 #include "weblookup/WebText.h"
 
 namespace lx::correction {

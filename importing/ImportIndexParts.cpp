@@ -1,10 +1,9 @@
 #include "importing/ImportIndexParts.h"
 
-#include "index/IndexRecordItems.h"
+#include "store/collection/IndexRecordItems.h"
 #include "store/collection/IndexWordFile.h"
 #include "store/collection/IndexWords.h"
 #include "store/collection/RecordText.h"
-#include "store/registration/SubjectWords.h"
 
 namespace lx::importing {
 
@@ -101,7 +100,7 @@ void AddBasicItemWords(index::IndexBuildCutter& cutter, QChar tag, const QString
     case u'b': cutter.NormalizeNdcNumber(store::FoldAsciiCase(v)); break;
     case u'i': case u'j': AddCodeWord(cutter, v); break;
     case u'x':
-      if (const QString keywords = store::ExtractBunruiKeywords(store::FoldAsciiCase(v)); !keywords.isEmpty())
+      if (const QString keywords = index::ExtractBunruiKeywords(store::FoldAsciiCase(v)); !keywords.isEmpty())
         cutter.AddSubjectWords(keywords);
       break;
     default: break;

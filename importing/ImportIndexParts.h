@@ -18,7 +18,7 @@
 
 #include <array>
 
-#include "index/IndexWordCutting.h"
+#include "store/collection/IndexWordCutting.h"
 
 namespace lx::importing {
 

@@ -32,8 +32,8 @@
 #include "importing/ImportRecordBuilder.h"
 #include "importing/ImportRows.h"
 #include "importing/ImportSlots.h"
-#include "index/IndexDictionaries.h"
-#include "index/IndexWordCutting.h"
+#include "store/collection/IndexDictionaries.h"
+#include "store/collection/IndexWordCutting.h"
 
 namespace lx::importing {
 

@@ -166,10 +166,8 @@ void IndexOneRecord(int n, const store::ZentorySlot& slot, const RecordFileSet& 
   else out.holdingUnreadable = true;
   out.title = items.T1;
   part.unadopted.clear();
-  if (options.selectItems) CutSelectedItemWords(part.cutter, items, options.items);
-  else CutStandardItemWords(part.cutter, items, options.items);
-  QStringList& words = part.cutter.words();
-  FinishIndexWordList(words, part.cutter.dictionaryWords());
+  const QStringList& words =
+      CutRecordWords(part.cutter, items, RecordCutting{options.selectItems, options.items, options.singleKanji});
   out.wordCount = words.size();
   EncodeIndexLines(n, PrepareIndexWords(words, options.singleKanji, singleKanjiText), out.lines);
   out.unadopted = part.unadopted;

@@ -24,8 +24,8 @@
 #include <functional>
 
 #include "frame/Session.h"
-#include "index/IndexDictionaries.h"
-#include "index/IndexRecordItems.h"
+#include "store/collection/IndexDictionaries.h"
+#include "store/collection/IndexRecordItems.h"
 #include "store/collection/IndexWordFile.h"
 
 namespace lx::index {

@@ -6,7 +6,7 @@
 #include "platform/CommaText.h"
 #include "platform/TextCompare.h"
 #include "search/Synonyms.h"
-#include "store/collection/IndexWords.h"
+#include "store/collection/IndexWordCutting.h"
 
 namespace lx::search {
 namespace {
@@ -84,7 +84,7 @@ void SplitWordsAuto(SearchState& state, const QString& text, bool wordSplit) {
   qsizetype b = t.at(1) == C::Digit ? 1 : 0;
   for (qsizetype i = 2; i <= n; ++i) {
     if (t.at(i) == C::Digit && t.at(i + 1) == C::Kanji) {
-      if (store::IsCounterCharacter(t.unit(i + 1))) {
+      if (index::IsIndexCounter(t.unit(i + 1).unicode())) {
         const qsizetype start = b == 0 ? 1 : b;
         InsertSorted(state.index2, text.mid(start - 1, i - b + 2));
         b = 0;

@@ -18,7 +18,7 @@ int LoadWordList(const char* file, QStringList& target) {
   for (const QString& line : lines)
     for (const QString& w : platform::SplitCommaText(line))
       if (!w.isEmpty()) pool.append(w);
-  target = store::IndexWordCutter::DictionaryList(pool);
+  target = store::DictionaryList(pool);
   return 0;
 }
 

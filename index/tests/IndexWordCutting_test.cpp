@@ -1,12 +1,12 @@
-#include "index/IndexWordCutting.h"
+#include "store/collection/IndexWordCutting.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
-#include "index/IndexDictionaries.h"
-#include "index/IndexRecordItems.h"
+#include "store/collection/IndexDictionaries.h"
+#include "store/collection/IndexRecordItems.h"
 #include "store/collection/IndexWordFile.h"
 #include "platform/TestRoots.h"
 

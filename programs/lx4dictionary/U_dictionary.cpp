@@ -18,7 +18,7 @@
 #include "frame/OpLog.h"
 #include "windows/frame/ProgramWindow.h"
 #include "frame/SystemSettings.h"
-#include "index/IndexDictionaries.h"
+#include "store/collection/IndexDictionaries.h"
 #include "index/IndexRebuild.h"
 #include "index/MainTerminalSettings.h"
 #include "platform/Files.h"

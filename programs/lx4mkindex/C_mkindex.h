@@ -10,10 +10,10 @@
 #include "frame/ProgramInfo.h"
 #include "frame/Session.h"
 #include "store/registration/IndexSettings.h"
-#include "index/IndexDictionaries.h"
+#include "store/collection/IndexDictionaries.h"
 #include "index/MainTerminalSettings.h"
 #include "index/IndexRebuild.h"
-#include "index/IndexRecordItems.h"
+#include "store/collection/IndexRecordItems.h"
 #include "platform/Launch.h"
 
 namespace lx::mkindex {

@@ -1,4 +1,4 @@
-#include "index/IndexDictionaries.h"
+#include "store/collection/IndexDictionaries.h"
 
 #include <QFileInfo>
 

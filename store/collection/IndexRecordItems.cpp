@@ -1,7 +1,8 @@
-#include "index/IndexRecordItems.h"
+#include "store/collection/IndexRecordItems.h"
 
 #include "platform/CommaText.h"
 #include "platform/TextCompare.h"
+#include "store/collection/IndexWordFile.h"
 #include "store/collection/IndexWords.h"
 #include "store/collection/TextUnits.h"
 
@@ -37,15 +38,6 @@ void PutNumbered(const QString& value, QString* targets[], int count, int otherS
   }
 }
 
-QString ExtractBunruiKeywords(const QString& text) {
-  static const QString kMarker = QStringLiteral("分類キーワード:");
-  const qsizetype at = text.indexOf(kMarker);
-  if (at < 0) return {};
-  const QString after = store::LeftUnits(text.mid(at + kMarker.size()), 500);
-  const qsizetype end = after.indexOf(QStringLiteral("//"));
-  return end < 0 ? QString() : after.left(end);
-}
-
 QString ClassValue(const QString& v) { return v == QLatin1String("E726.6") ? QStringLiteral("726.6") : v; }
 
 void PutClass(IndexBuildItems& it, const QString& v, bool basic) {
@@ -72,6 +64,15 @@ QString SplitSubtitle(const QString& text, QString& item) {
 }
 
 }  // namespace
+
+QString ExtractBunruiKeywords(const QString& text) {
+  static const QString kMarker = QStringLiteral("分類キーワード:");
+  const qsizetype at = text.indexOf(kMarker);
+  if (at < 0) return {};
+  const QString after = store::LeftUnits(text.mid(at + kMarker.size()), 500);
+  const qsizetype end = after.indexOf(QStringLiteral("//"));
+  return end < 0 ? QString() : after.left(end);
+}
 
 void TitleItemWords(IndexBuildCutter& c, const QString& value) {
   if (value.isEmpty()) return;
@@ -275,6 +276,54 @@ void CutStandardItemWords(IndexBuildCutter& c, const IndexBuildItems& it, const 
   PlainItemWord(c, it.L);
   c.ApplySegmentDictionaries();
   CleanUpItemWords(c.words(), true);
+}
+
+QStringList& CutRecordWords(IndexBuildCutter& cutter, const IndexBuildItems& items, const RecordCutting& how) {
+  cutter.SetSingleKanji(how.singleKanji);
+  if (how.selectItems) CutSelectedItemWords(cutter, items, how.items);
+  else CutStandardItemWords(cutter, items, how.items);
+  QStringList& words = cutter.words();
+  FinishIndexWordList(words, cutter.dictionaryWords());
+  return words;
+}
+
+RecordIndexCutter::RecordIndexCutter() : cutter_(std::make_unique<IndexBuildCutter>(dictionaries_, unadopted_)) {}
+
+RecordIndexCutter::RecordIndexCutter(const IndexDictionaries& dictionaries) : RecordIndexCutter() {
+  SetDictionaries(dictionaries);
+}
+
+RecordIndexCutter::RecordIndexCutter(const RecordIndexCutter& other) : RecordIndexCutter() {
+  SetDictionaries(other.dictionaries_);
+}
+
+RecordIndexCutter& RecordIndexCutter::operator=(const RecordIndexCutter& other) {
+  if (this != &other) SetDictionaries(other.dictionaries_);
+  return *this;
+}
+
+RecordIndexCutter::~RecordIndexCutter() = default;
+
+void RecordIndexCutter::LoadDictionaries() {
+  IndexDictionaries d;
+  LoadIndexDictionaries(d);
+  SetDictionaries(d);
+}
+
+void RecordIndexCutter::SetDictionaries(const IndexDictionaries& dictionaries) {
+  dictionaries_ = dictionaries;
+  singleKanjiText_ = dictionaries_.tankanzi.join(QLatin1Char('\n'));
+  // The cutter finds the dictionary words through tables made from the lists: made again for the new lists.
+  cutter_ = std::make_unique<IndexBuildCutter>(dictionaries_, unadopted_);
+}
+
+QStringList RecordIndexCutter::RecordWords(const QString& basicText, const QString& holdingText,
+                                           const RecordCutting& how) {
+  IndexBuildItems items;
+  ParseBasicRecordForIndex(basicText, items);
+  ParseHoldingRecordForIndex(holdingText, items);
+  unadopted_.clear();
+  return PrepareIndexWords(CutRecordWords(*cutter_, items, how), how.singleKanji, singleKanjiText_);
 }
 
 }  // namespace lx::index

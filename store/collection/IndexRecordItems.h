@@ -18,8 +18,10 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
-#include "index/IndexWordCutting.h"
+#include "store/collection/IndexDictionaries.h"
+#include "store/collection/IndexWordCutting.h"
 
 namespace lx::index {
 
@@ -48,6 +50,10 @@ struct IndexBuildItems {
   QString G, O, u;
 };
 
+// The classification keywords of a related-items text (m): the text after "分類キーワード:" (of its first 500
+// units) up to "//"; empty without the marker or the closing "//".
+QString ExtractBunruiKeywords(const QString& relatedText);
+
 // Fields from the first ",$" on, each a tag character and its value up to the next ",$"; the text after the
 // last ",$" is no field. Basic texts are taken as at most 8,191 units, holding texts 2,047; the holding
 // record gives only G, O, b and u.
@@ -59,6 +65,45 @@ void ParseHoldingRecordForIndex(const QString& text, IndexBuildItems& items);
 // its dictionary-word list for FinishIndexWordList.
 void CutSelectedItemWords(IndexBuildCutter& cutter, const IndexBuildItems& items, const BuildItemSwitches& on);
 void CutStandardItemWords(IndexBuildCutter& cutter, const IndexBuildItems& items, const BuildItemSwitches& on);
+
+// How the items of a record are chosen and cut: the standard items (ISBN only when its switch is on) or
+// the items the switches choose one by one, and whether single kanji may become words.
+struct RecordCutting {
+  bool selectItems = false;
+  BuildItemSwitches items = StandardBuildItems();
+  bool singleKanji = true;
+};
+
+// The finished word list of one record (items cut, the word list cleaned up, the dictionary words merged:
+// FinishIndexWordList); the cutter's word list, which PrepareIndexWords turns into the words written.
+QStringList& CutRecordWords(IndexBuildCutter& cutter, const IndexBuildItems& items, const RecordCutting& how);
+
+// The word cutting of whole records for a program that indexes each record as it stores it (the
+// registrations): the dictionaries of its run and a cutter over them, so that the words it writes for a
+// record are the words a rebuild writes for it. Without dictionaries until they are loaded or set.
+class RecordIndexCutter {
+ public:
+  RecordIndexCutter();
+  explicit RecordIndexCutter(const IndexDictionaries& dictionaries);
+  RecordIndexCutter(const RecordIndexCutter& other);
+  RecordIndexCutter& operator=(const RecordIndexCutter& other);
+  ~RecordIndexCutter();
+
+  // The index builder's four dictionaries (LoadIndexDictionaries), read once at program start.
+  void LoadDictionaries();
+  void SetDictionaries(const IndexDictionaries& dictionaries);
+  const IndexDictionaries& dictionaries() const { return dictionaries_; }
+
+  // The words written for the record of these basic and holding texts (PrepareIndexWords of the finished
+  // list), read from the texts as a rebuild reads the stored records.
+  QStringList RecordWords(const QString& basicText, const QString& holdingText, const RecordCutting& how);
+
+ private:
+  IndexDictionaries dictionaries_;
+  QString singleKanjiText_;
+  QStringList unadopted_;  // the lone kanji met: a rebuild's report, of no use to a registration
+  std::unique_ptr<IndexBuildCutter> cutter_;
+};
 
 // Steps of single items, one value each (ASCII folded first), shared by the two sets above and the bulk
 // import, which walks its record's fields itself. A title or series is cut at its subtitle separator; a

@@ -1,4 +1,4 @@
-#include "index/IndexWordCutting.h"
+#include "store/collection/IndexWordCutting.h"
 
 #include <algorithm>
 #include <vector>
@@ -110,11 +110,11 @@ void IndexBuildCutter::IndexSlashParts(const QString& text) {
 }
 
 QString IndexBuildCutter::TreatItemText(const QString& text, bool joined) {
-  phrases_.Clear();
-  phrases_.AddPhraseWords(text);
-  for (const QString& w : phrases_.words()) InsertListSorted(index_, w);
+  QStringList phrases;
+  for (const QString& p : store::BracketPhrases(text)) InsertListSorted(phrases, p);
+  for (const QString& w : std::as_const(phrases)) InsertListSorted(index_, w);
   for (const int i : kana_.Find(text)) InsertListSorted(index_, dictionaries_.kana.at(i));
-  QString marked = phrases_.MarkWordBreaks(text, false);
+  QString marked = store::MarkWordBreaks(text);
   if (joined && !marked.isEmpty()) {
     QString all = marked;
     all.remove(QChar(u'，'));

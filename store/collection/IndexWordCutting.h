@@ -1,5 +1,6 @@
 #pragma once
-// The index builder's word cutting: from the item texts of one record to its index words.
+// The word cutting of the search index: from the item texts of one record to its index words, one cutting
+// for the index builder's rebuild, the registrations and the import (store/collection/IndexRecordItems.h).
 //
 // Item stage: an item text is normalised and broken at separators into segments (LBindex2), while whole
 // words that need no cutting (author names, numbers, codes, bracket phrases, fixed-dictionary words, the
@@ -8,15 +9,12 @@
 // counter character, lone kanji (only when single kanji are indexed), kanji words with the kana that
 // follows them, katakana words. Positions and lengths count UTF-16 units.
 //
-// The builder's rules differ from the registration's (store/registration/IndexEntries.h): the compound
-// dictionary is used, katakana words are cut, a lone kanji not in the single-kanji dictionary is collected
-// as unadopted, and a word loses only its "*" and "　" marks.
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include "index/IndexDictionaries.h"
+#include "store/collection/IndexDictionaries.h"
 #include "store/collection/IndexWords.h"
 
 namespace lx::index {
@@ -99,7 +97,6 @@ class IndexBuildCutter {
   QStringList index_;
   QStringList index2_;
   QStringList zisyoindex_;
-  store::IndexWordCutter phrases_;  // bracket phrases and separator marks
   ContainedWordFinder kana_;
   ContainedWordFinder compounds_;
   QList<QStringList> compoundParts_;

@@ -1,18 +1,9 @@
 #pragma once
-// Index word cutting: from the text of a record's items to the words of the search index.
-//
-// Japanese text has no spaces between words. The text is broken into segments at punctuation and blanks
-// (MarkWordBreaks, SplitSegments); each segment gives its kanji runs (with the kana that follows them) and
-// its numbers with a counter character (CutSegments, CutSegmentWords); whole phrases between corner brackets
-// and the words of the fixed-word dictionary that occur in the text are added as they stand (AddPhraseWords).
-// Katakana and Latin words are not cut out of running text.
+// Text steps of the index word cutting (store/collection/IndexWordCutting.h) that are rules of their own:
+// the folding of widths and case, the marking of word breaks, the bracket phrases, the split of an author's
+// name, and the list a word dictionary becomes for the catalogue search.
 //
 // Lengths and positions count UTF-16 units; a cut never falls inside a surrogate pair.
-//
-// Dictionaries (in \LXBASEGYO\LXI, read once at program start when present; CP932 unless a byte-order mark
-// says otherwise; words separated as in comma text, all lines one pool):
-//   fixed words      kana_zisyo.txt, else chkana.txt
-//   exclusion words  del_zisyo.txt, else delkotoba.txt
 #include <QString>
 #include <QStringList>
 
@@ -30,54 +21,15 @@ struct AuthorIndexName {
 };
 AuthorIndexName SplitAuthorIndexName(QString name);
 
-// Counter characters: a number directly before one of them forms a word (2016年, 3章, 100円).
-bool IsCounterCharacter(QChar c);
+// Breaks marked with "／" (blanks, "/", ";", brackets and the Japanese punctuation), other punctuation and
+// signs deleted so that their neighbours join; ".", "，" and "／" stay.
+QString MarkWordBreaks(const QString& text);
+// The phrases between corner brackets (「」, ｢｣, 『』, any closing one ending the phrase) of 1 to 14 units, a
+// bracket inside shown as "_"; an opening bracket without a closing one after it ends the scan.
+QStringList BracketPhrases(const QString& text);
 
-class IndexWordCutter {
- public:
-  // ---- dictionaries (once at program start) ----
-  // 0 loaded; -1 no file or an empty file (the list stays empty).
-  int LoadKanaZisyo();
-  int LoadDelZisyo();
-  // The compound-word dictionary plays no part in the cutting: always -1.
-  int LoadHukugougoZisyo() { return -1; }
-  // The pool of a dictionary as LoadKanaZisyo/LoadDelZisyo turn it into a list: sorted, words that merely
-  // begin the next word and words beginning with "*" dropped, descending, without the two lowest words.
-  static QStringList DictionaryList(const QStringList& words);
-  void SetFixedWords(const QStringList& descending) { fixedWords_ = descending; }
-  void SetExclusionWords(const QStringList& descending) { exclusionWords_ = descending; }
-  const QStringList& fixedWords() const { return fixedWords_; }
-  const QStringList& exclusionWords() const { return exclusionWords_; }
-
-  // ---- one record ----
-  // Empties the word list and the segment list (at the start of each record).
-  void Clear();
-  // Breaks marked with "／", other punctuation deleted; with `addJoined` the text without breaks and "，" is
-  // also added as one word.
-  QString MarkWordBreaks(const QString& text, bool addJoined);
-  // The pieces between "／" into the segment list (empty pieces included; the last piece cut to 300 units).
-  void SplitSegments(const QString& text);
-  // Bracket phrases of 1-14 units and the fixed-dictionary words found in the text, added unchanged.
-  void AddPhraseWords(const QString& text);
-  // The word, with "*"/"　" marks and the two units after each removed, cut to 13 units; a single kana is
-  // not added.
-  void AddIndexWord(const QString& word);
-  // Collapses the segment list (empty entries and prefixes of the next entry go), takes the exclusion words
-  // out of each entry and cuts every entry.
-  void CutSegments();
-  // Number-with-counter words and kanji-run words of one segment, through AddIndexWord.
-  void CutSegmentWords(const QString& segment);
-
-  // The words, ascending in the suite's list order, duplicates kept.
-  const QStringList& words() const { return words_; }
-  const QStringList& segments() const { return segments_; }
-
- private:
-  static void InsertSorted(QStringList& list, const QString& s);
-  QStringList words_;
-  QStringList segments_;
-  QStringList fixedWords_;
-  QStringList exclusionWords_;
-};
+// The list the catalogue search makes of a dictionary's words: sorted, words that merely begin the next
+// word and words beginning with "*" dropped, descending, without the two lowest words.
+QStringList DictionaryList(const QStringList& words);
 
 }  // namespace lx::store

@@ -4,7 +4,7 @@
 
 #include "store/collection/RecordText.h"
 #include "store/collection/TextUnits.h"
-#include "store/registration/SubjectWords.h"
+#include "store/collection/IndexRecordItems.h"
 
 namespace lx::store {
 
@@ -345,7 +345,7 @@ void ReadBsyosiFields(const QString& text, RegistrationForm& form, EntryState& s
       case u'j': form.Ljan = v; break;
       case u'm':
         form.Ekanren = v;
-        values.classKeywords = ExtractBunruiKeywords(v);
+        values.classKeywords = index::ExtractBunruiKeywords(v);
         break;
       case u'n':
         form.Etokki = v;

@@ -6,33 +6,22 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include <array>
-
 #include "frame/Session.h"
-#include "store/collection/IndexWords.h"
-#include "store/registration/EntryValues.h"
+#include "store/collection/IndexRecordItems.h"
 #include "store/registration/IndexSettings.h"
 #include "store/registration/RegistrationForm.h"
 
 namespace lx::store {
 
-// The record items the index words are built from, by their record-text tags.
-struct IndexRecordItems {
-  QString T1, T2, t1, t2, S, s;
-  std::array<QString, 4> A, a;
-  QString K, k, P, V, J, I, W, N, D, O, b, i, L, G, u;
-  QString m;              // related items
-  QString classKeywords;  // the record's classification keywords (from its related items or a web lookup)
-};
+// How the index settings choose the items of a record, as the index builder takes the same file: its
+// standard items when the settings switch on just those (ISBN on or off), else the items switched on one by
+// one; single kanji as a rebuild indexes them by default.
+index::RecordCutting RecordCuttingOf(const IndexSettings& settings);
 
-// The items as the form holds them when the registration runs (after the record texts were built).
-IndexRecordItems IndexItemsFromForm(const RegistrationForm& form, const EntryValues& values);
-
-// The index words of a record: every item whose setting is on and which is not empty goes through its steps,
-// the segments are cut, and the list is filtered (lone "*", words of one or two characters below U+007B and
-// words that merely begin the next word go; words beginning with a small kana, を or ん go). The cutter
-// brings the dictionaries; its lists are emptied first.
-QStringList BuildIndexWords(const IndexRecordItems& items, const IndexSettings& settings, IndexWordCutter& cutter);
+// The index words of the record the form's texts hold (form.Mbsyosi and form.Mlsyosi, built from the form):
+// read from the texts and cut as a rebuild cuts the stored record, so that a registered record is found by
+// every word a rebuild gives it. The cutter brings the dictionaries.
+QStringList BuildIndexWords(const RegistrationForm& form, const IndexSettings& settings, index::RecordIndexCutter& cutter);
 
 // Writes the index lines of `words` for a material number, one index word file at a time, each under its
 // lock "index<a><b>" (lock mode above 1). Words of one character are skipped, words over 50 characters cut.

@@ -31,9 +31,7 @@ QString RegistrationDesk::LogDetail() const {
 }
 
 void LoadIndexWordSettings(RegistrationDesk& p) {
-  p.cutter.LoadKanaZisyo();
-  p.cutter.LoadHukugougoZisyo();
-  p.cutter.LoadDelZisyo();
+  p.cutter.LoadDictionaries();
   ReadIndexSettings(p.indexSettings);
   p.indexSettingsSaved = p.indexSettings;
 }

@@ -15,7 +15,7 @@
 #include "frame/SchoolSettings.h"
 #include "frame/Session.h"
 #include "store/collection/EntryState.h"
-#include "store/collection/IndexWords.h"
+#include "store/collection/IndexRecordItems.h"
 #include "store/registration/EntryValues.h"
 #include "store/registration/IndexSettings.h"
 #include "store/registration/PlaceInHand.h"
@@ -68,7 +68,7 @@ struct RegistrationDesk : RegistrationSettings {
   // The index words of a registered material: the index settings and the word cutter with its dictionaries.
   IndexSettings indexSettings = IndexSettings::Standard();
   IndexSettings indexSettingsSaved = IndexSettings::Standard();  // the file as read at start or last saved
-  IndexWordCutter cutter;
+  index::RecordIndexCutter cutter;
 
   // The entry on screen.
   RegistrationForm form;

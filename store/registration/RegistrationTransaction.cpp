@@ -327,7 +327,7 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   form.BwebtourokuTag = 0;
 
   const QStringList indexWords =
-      context.cutter ? BuildIndexWords(IndexItemsFromForm(form, values), context.indexSettings, *context.cutter)
+      context.cutter ? BuildIndexWords(form, context.indexSettings, *context.cutter)
                      : QStringList();
   const bool listed = state.forthcomingMark > 0 || state.noBibliographyMark > 0 || state.researchMark > 0 ||
                       holdingDataMissing;

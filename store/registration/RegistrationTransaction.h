@@ -17,7 +17,7 @@
 
 #include "frame/Session.h"
 #include "store/collection/EntryState.h"
-#include "store/collection/IndexWords.h"
+#include "store/collection/IndexRecordItems.h"
 #include "store/registration/EntryValues.h"
 #include "store/registration/IndexSettings.h"
 #include "store/registration/RegistrationForm.h"
@@ -53,7 +53,7 @@ inline bool Registered(int result) { return result == kRegistered || result == k
 struct RegistrationContext {
   frame::Session* session = nullptr;
   IndexSettings indexSettings = IndexSettings::Standard();
-  IndexWordCutter* cutter = nullptr;  // with the dictionaries loaded at program start
+  index::RecordIndexCutter* cutter = nullptr;  // with the dictionaries loaded at program start
   // Terminal options: 34 new arrivals, 35 warn on missing holding data, 40 complete holding data.
   bool sintyakuOn = false;
   bool warnMissingHoldingData = false;

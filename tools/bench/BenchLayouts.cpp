@@ -82,7 +82,7 @@ void AddIndexLines(QHash<QString, QByteArray>& indexFiles, int number, const QSt
   }
 }
 
-void LayOutCollection(int n, SyntheticCollection& gen, store::IndexWordCutter& cutter) {
+void LayOutCollection(int n, SyntheticCollection& gen, index::RecordIndexCutter& cutter) {
   using namespace lx::store;
   const int files = (n + 999) / 1000;
   for (int f = 0; f < files; ++f) {
@@ -138,7 +138,7 @@ void LayOutCollection(int n, SyntheticCollection& gen, store::IndexWordCutter& c
     EntryValues values;
     BuildBsyosiFromForm(form, state, values);
     BuildLsyosiFromForm(form, state, values);
-    const QStringList words = BuildIndexWords(IndexItemsFromForm(form, values), settings, cutter);
+    const QStringList words = BuildIndexWords(form, settings, cutter);
     AddIndexLines(indexFiles, number, words);
   }
   for (auto it = indexFiles.cbegin(); it != indexFiles.cend(); ++it) WriteNative(it.key(), it.value());
@@ -146,7 +146,7 @@ void LayOutCollection(int n, SyntheticCollection& gen, store::IndexWordCutter& c
               static_cast<long long>(indexFiles.size()), static_cast<long long>(zsxFiles.size()));
 }
 
-bool LayOutCounterAndCollection(const QString& data, int n, SyntheticCollection& gen, store::IndexWordCutter& cutter) {
+bool LayOutCounterAndCollection(const QString& data, int n, SyntheticCollection& gen, index::RecordIndexCutter& cutter) {
   LayOutCounter(data);
   if (!gen.ok()) {
     std::fprintf(stderr, "word lists not found\n");

@@ -20,9 +20,9 @@ void LayOutCounter(const QString& data);
 // root: entry slots, place slots, statistics records, the control record, record files of full size (sparse),
 // the number index and the index word files holding the lines of every material (built with the
 // registration's own word builder).
-void LayOutCollection(int n, SyntheticCollection& gen, store::IndexWordCutter& cutter);
+void LayOutCollection(int n, SyntheticCollection& gen, index::RecordIndexCutter& cutter);
 // Both under `data` (the current data root): false, said on stderr, when the word lists are not found.
-bool LayOutCounterAndCollection(const QString& data, int n, SyntheticCollection& gen, store::IndexWordCutter& cutter);
+bool LayOutCounterAndCollection(const QString& data, int n, SyntheticCollection& gen, index::RecordIndexCutter& cutter);
 
 // Adds the index lines of material `number` for its index `words` (those of two characters and more) to the
 // bytes of their index word files, by file path.

@@ -30,7 +30,7 @@ bool WriteNative(const QString& suitePath, const QByteArray& bytes) {
 
 }  // namespace
 
-QStringList LayOutSearchCollection(int n, lx::bench::SyntheticCollection& gen, lx::store::IndexWordCutter& cutter,
+QStringList LayOutSearchCollection(int n, lx::bench::SyntheticCollection& gen, lx::index::RecordIndexCutter& cutter,
                              qint64* indexBytesOut, qint64* indexFilesOut, QList<lx::bench::AnchorText>& texts) {
   using namespace lx::store;
   QHash<QString, QByteArray> indexFiles;
@@ -60,7 +60,7 @@ QStringList LayOutSearchCollection(int n, lx::bench::SyntheticCollection& gen, l
       holding.replace(s * kLsyosiRecordSize, kLsyosiRecordSize, AssembleLsyosiRecord(f, s, form.Mlsyosi));
       titles.append(form.EbookN);
       texts.append({number, form.Mbsyosi, form.EbookN});
-      const QStringList words = BuildIndexWords(IndexItemsFromForm(form, values), settings, cutter);
+      const QStringList words = BuildIndexWords(form, settings, cutter);
       AddIndexLines(indexFiles, number, words);
     }
     WriteNative(ZentoryPath(f), entries);

@@ -14,7 +14,7 @@ namespace lx::bench {
 // record files built from synthetic records with the registration's own record builders, and the index word
 // files of every material built with the registration's own word builder. Returns the titles (for choosing
 // query words); the index files' bytes and count, and each material's basic text and title for FTS5.
-QStringList LayOutSearchCollection(int n, SyntheticCollection& gen, store::IndexWordCutter& cutter, qint64* indexBytesOut,
+QStringList LayOutSearchCollection(int n, SyntheticCollection& gen, index::RecordIndexCutter& cutter, qint64* indexBytesOut,
                                    qint64* indexFilesOut, QList<AnchorText>& texts);
 
 // The first `perList` words of at least `minLength` characters of the noun and the katakana word lists,

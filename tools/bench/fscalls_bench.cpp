@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   const int materials = argc > 2 ? std::max(1000, atoi(argv[2])) : 10000;
   lx::platform::TestRoots roots;
   lx::bench::SyntheticCollection gen(7);
-  lx::store::IndexWordCutter cutter;
+  lx::index::RecordIndexCutter cutter;
   if (!lx::bench::LayOutCounterAndCollection(roots.data(), materials, gen, cutter)) return 1;
   CallMark(QStringLiteral("root:") + roots.data());
 

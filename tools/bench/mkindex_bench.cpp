@@ -24,7 +24,7 @@
 #include <cstdio>
 
 #include "frame/Session.h"
-#include "index/IndexDictionaries.h"
+#include "store/collection/IndexDictionaries.h"
 #include "index/IndexRebuild.h"
 #include "store/collection/IndexWordFile.h"
 #include "platform/Files.h"

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   std::printf("registration_bench: %d registrations into each collection (lock mode 3), in rounds of ten taken "
               "in turn from every collection so that all meet the same machine\n",
               registrations);
-  lx::store::IndexWordCutter cutter;
+  lx::index::RecordIndexCutter cutter;
   std::vector<std::unique_ptr<Collection>> collections;
   for (const int n : sizes) {
     auto c = std::make_unique<Collection>();
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
           EntryValues v;
           lx::store::BuildBsyosiFromForm(copy, s, v);
           lx::store::BuildLsyosiFromForm(copy, s, v);
-          const QStringList words = lx::store::BuildIndexWords(lx::store::IndexItemsFromForm(copy, v),
+          const QStringList words = lx::store::BuildIndexWords(copy,
                                                                c->context.indexSettings, cutter);
           for (const lx::index::IndexFileWords& g : lx::index::GroupIndexWordsByFile(words))
             if (!QFileInfo::exists(lx::platform::MapPath(lx::index::IndexWordFilePath(g.key)))) ++c->newFiles;

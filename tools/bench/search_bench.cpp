@@ -78,7 +78,7 @@ void RunCollection(int n) {
     std::fprintf(stderr, "word lists not found\n");
     return;
   }
-  lx::store::IndexWordCutter cutter;
+  lx::index::RecordIndexCutter cutter;
   QElapsedTimer layout;
   layout.start();
   qint64 indexBytes = 0, indexFiles = 0;

@@ -126,7 +126,7 @@ struct Counter {
 
 int LayOut(const QString& data, int materials) {
   lx::bench::SyntheticCollection gen(7);
-  lx::store::IndexWordCutter cutter;
+  lx::index::RecordIndexCutter cutter;
   if (!lx::bench::LayOutCounterAndCollection(data, materials, gen, cutter)) return 1;
   QFile mark(data + QStringLiteral("/share_bench.txt"));
   if (mark.open(QIODevice::WriteOnly)) mark.write(QByteArray::number(materials));
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
   regSession.terminalNumber = 2;
   regSession.lockMode = 3;
   regSession.lockWait = 5;
-  lx::store::IndexWordCutter cutter;
+  lx::index::RecordIndexCutter cutter;
   lx::bench::SyntheticCollection gen(11);
   lx::store::RegistrationContext reg;
   reg.session = &regSession;

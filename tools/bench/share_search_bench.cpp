@@ -72,7 +72,7 @@ bool LayOut(const QString& root, int n) {
     std::fprintf(stderr, "word lists not found\n");
     return false;
   }
-  lx::store::IndexWordCutter cutter;
+  lx::index::RecordIndexCutter cutter;
   qint64 indexBytes = 0, indexFiles = 0;
   QList<lx::bench::AnchorText> texts;
   QElapsedTimer timer;

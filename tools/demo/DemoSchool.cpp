@@ -179,7 +179,7 @@ void MakeDemoCollection(const DemoSize& size, DemoReport& report) {
     return;
   }
   frame::Session session;
-  store::IndexWordCutter cutter;
+  index::RecordIndexCutter cutter;
   store::RegistrationContext context;
   context.session = &session;
   context.cutter = &cutter;

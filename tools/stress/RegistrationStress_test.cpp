@@ -42,7 +42,7 @@ QString TitleOf(int n) { return QStringLiteral("図書%1号").arg(n); }
 
 // A new number registered as the registration window does. 1 registered; 0 not (the number is registered
 // already, open on another terminal, or taken meanwhile).
-int WindowOperation(frame::Session& session, store::IndexWordCutter& cutter, int n) {
+int WindowOperation(frame::Session& session, index::RecordIndexCutter& cutter, int n) {
   if (frame::LockZnRecord(session, n, session.terminalNumber, 1) != 1) return 0;
   store::EntryState st;
   store::ReadEbase(st);
@@ -110,7 +110,7 @@ TEST(RegistrationStressTerminal, RunsOneTerminal) {
   session.lockWait = 30;
   program.digits.serial = 6;
   store::ReadEbase(program.ebase);
-  store::IndexWordCutter cutter;
+  index::RecordIndexCutter cutter;
   int registered = 0;
   for (int op = 0; op < operations;) {
     if (window) {

@@ -17,7 +17,7 @@
 #include "U_izitai.h"
 #include "frame/tests/DayLog.h"
 #include "frame/TanmatuSettings.h"
-#include "index/IndexDictionaries.h"
+#include "store/collection/IndexDictionaries.h"
 #include "index/MainTerminalSettings.h"
 #include "platform/Clock.h"
 #include "windows/synonyms/U_ruigodic.h"

@@ -19,7 +19,7 @@
 
 #include "C_mkindex.h"
 #include "U_mkindex.h"
-#include "index/IndexRecordItems.h"
+#include "store/collection/IndexRecordItems.h"
 #include "frame/Session.h"
 #include "frame/TanmatuSettings.h"
 #include "index/RebuildMark.h"

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/TestRoots.h"
-#include "store/registration/SubjectWords.h"
+#include "store/registration/FormRecordText.h"
 #include "store/registration/tests/TestFiles.h"
 
 namespace {
 
-using lx::store::IndexRecordItems;
 using lx::store::IndexSettings;
+using lx::store::RegistrationForm;
 
 IndexSettings Only(std::initializer_list<int> codes) {
   IndexSettings s;
@@ -22,113 +22,75 @@ QStringList Sorted(QStringList l) {
   return l;
 }
 
-TEST(IndexEntries, RecordsAndTheWordsTheyGive) {
+// The settings file's codes choose the index builder's items by caption; just the standard items (with or
+// without ISBN) are the builder's standard set, with its filter of short ASCII words.
+TEST(IndexEntries, TheSettingsChooseTheStandardOrTheChosenItems) {
+  using namespace lx::index;
+  const RecordCutting standard = lx::store::RecordCuttingOf(IndexSettings::Standard());
+  EXPECT_FALSE(standard.selectItems);
+  EXPECT_TRUE(standard.items[kItemIsbn]);
+  IndexSettings noIsbn = IndexSettings::Standard();
+  noIsbn.on[lx::store::kIndexIsbn] = false;
+  const RecordCutting withoutIsbn = lx::store::RecordCuttingOf(noIsbn);
+  EXPECT_FALSE(withoutIsbn.selectItems);
+  EXPECT_FALSE(withoutIsbn.items[kItemIsbn]);
+  const RecordCutting chosen = lx::store::RecordCuttingOf(Only({lx::store::kIndexPublisher, lx::store::kIndexContents}));
+  EXPECT_TRUE(chosen.selectItems);
+  BuildItemSwitches expected{};
+  expected[kItemPublisher] = expected[kItemContents] = true;
+  EXPECT_EQ(chosen.items, expected);
+  EXPECT_TRUE(chosen.singleKanji);
+}
+
+// The words of the record texts the form's values give, typed blanks and all (the texts hold them
+// full-width): katakana words are cut out of a reading as a rebuild cuts them.
+TEST(IndexEntries, TheFormsRecordTextsGiveTheirWords) {
   struct Case {
     const char* what;
-    IndexRecordItems items;
+    void (*fill)(RegistrationForm&);
     IndexSettings settings;
     QStringList words;
   };
-  auto items = [](auto fill) {
-    IndexRecordItems it;
-    fill(it);
-    return it;
-  };
   const Case cases[] = {
       {"title: the joined text and its kanji words, prefixes dropped",
-       items([](IndexRecordItems& it) { it.T1 = QStringLiteral("日本の歴史"); }), IndexSettings::Standard(),
+       [](RegistrationForm& f) { f.EbookN = QStringLiteral("日本の歴史"); }, IndexSettings::Standard(),
        {QStringLiteral("日本の歴史"), QStringLiteral("歴史")}},
-      {"title with a subtitle",
-       items([](IndexRecordItems& it) { it.T1 = QStringLiteral("昆虫図鑑　:　身近な虫"); }), Only({0}),
-       {QStringLiteral("昆虫図鑑"), QStringLiteral("身近な虫")}},
-      {"series marks are stripped",
-       items([](IndexRecordItems& it) { it.S = QStringLiteral("(岩波-文庫)"); }), Only({2}),
-       {QStringLiteral("岩波文庫")}},
-      {"author: family, given and joined name; years dropped",
-       items([](IndexRecordItems& it) { it.A[0] = QStringLiteral("夏目，漱石，1867-1916"); }), Only({4}),
-       {QStringLiteral("夏目漱石"), QStringLiteral("漱石")}},
-      {"author: family and given name at the ideographic space, and joined, as the index builder takes them",
-       items([](IndexRecordItems& it) {
-         it.A[0] = QStringLiteral("大川　翠");
-         it.a[0] = QStringLiteral("オオカワ　ミドリ");
-       }),
-       Only({4, 5}), {QStringLiteral("オオカワミドリ"), QStringLiteral("ミドリ"), QStringLiteral("大川翠"), QStringLiteral("翠")}},
-      {"author items are off", items([](IndexRecordItems& it) { it.A[0] = QStringLiteral("夏目，漱石"); }),
-       Only({0, 5}), {}},
-      {"subject subdivisions and the whole heading cut to 13",
-       items([](IndexRecordItems& it) { it.K = QStringLiteral("日本 -- 歴史 -- 江戸時代"); }), Only({6}),
-       {QStringLiteral("日本 -- 歴史 -- 江"), QStringLiteral("歴史"), QStringLiteral("江戸時代")}},
-      {"subject part slashes", items([](IndexRecordItems& it) { it.K = QStringLiteral("数学／算数／問題集"); }),
-       Only({6}), {QStringLiteral("問題集"), QStringLiteral("数学"), QStringLiteral("算数")}},
-      {"keyword text: a full-width hyphen separates while one is left",
-       items([](IndexRecordItems& it) { it.classKeywords = QStringLiteral("犬／猫－動物∥その他"); }), Only({6}),
-       {QStringLiteral("動物"), QStringLiteral("犬／猫")}},
-      {"keyword text taken from the related items when none is held",
-       items([](IndexRecordItems& it) { it.m = QStringLiteral("動物－犬／猫"); }), Only({6}),
-       {QStringLiteral("動物"), QStringLiteral("犬"), QStringLiteral("猫")}},
-      {"class number E", items([](IndexRecordItems& it) { it.b = QStringLiteral("E"); }), Only({9}),
-       {QStringLiteral("726.6")}},
-      {"class number C913", items([](IndexRecordItems& it) { it.b = QStringLiteral("C913"); }), Only({9}),
-       {QStringLiteral("779.8")}},
-      {"class number K913", items([](IndexRecordItems& it) { it.b = QStringLiteral("K913"); }), Only({9}),
-       {QStringLiteral("913")}},
-      {"class number 913.6", items([](IndexRecordItems& it) { it.b = QStringLiteral("913.6"); }), Only({9}),
-       {QStringLiteral("913.6")}},
-      {"ISBN before its bracketed remark, without hyphens",
-       items([](IndexRecordItems& it) { it.i = QStringLiteral("4-8340-0082-X(ハードカバー)"); }), Only({10}),
-       {QStringLiteral("483400082X")}},
-      {"publisher whole and its reading as a number",
-       items([](IndexRecordItems& it) {
-         it.P = QStringLiteral("偕成社");
-         it.V = QStringLiteral("2013.4");
-       }),
-       Only({8}), {QStringLiteral("201304"), QStringLiteral("偕成社")}},
-      {"acceptance date", items([](IndexRecordItems& it) { it.u = QStringLiteral("2016/09/21"); }), Only({18}),
-       {QStringLiteral("20160921")}},
-      {"acceptance date of year and month only", items([](IndexRecordItems& it) { it.u = QStringLiteral("2016/09"); }),
-       Only({18}), {}},
-      {"national bibliography number and ledger number, folded",
-       items([](IndexRecordItems& it) {
-         it.L = QStringLiteral("２０１２３４５６");
-         it.G = QStringLiteral("ＡＢ１２");
-       }),
-       Only({11, 17}), {QStringLiteral("20123456"), QStringLiteral("ab12")}},
-      {"every item off", items([](IndexRecordItems& it) {
-         it.T1 = QStringLiteral("日本の歴史");
-         it.L = QStringLiteral("20123456");
-       }),
-       IndexSettings{}, {}},
+      {"reading typed with blanks: each katakana word",
+       [](RegistrationForm& f) { f.EbookY = QStringLiteral("ミドリ ノ モリ ノ フシギ"); }, IndexSettings::Standard(),
+       {QStringLiteral("フシギ"), QStringLiteral("ミドリノモリノフシギ"), QStringLiteral("モリ")}},
+      {"title with a subtitle, authors split at the typed blank",
+       [](RegistrationForm& f) {
+         f.EbookN = QStringLiteral("昆虫図鑑 : 身近な虫");
+         f.EwriterN = QStringLiteral("大川 翠");
+         f.EwriterY = QStringLiteral("オオカワ ミドリ");
+       },
+       Only({0, 4, 5}),
+       {QStringLiteral("オオカワミドリ"), QStringLiteral("ミドリ"), QStringLiteral("大川翠"), QStringLiteral("昆虫図鑑"),
+        QStringLiteral("身近な虫")}},
+      {"chosen items: the publisher as one segment, the class number normalised",
+       [](RegistrationForm& f) {
+         f.EbookN = QStringLiteral("日本の歴史");
+         f.EpubN = QStringLiteral("偕成社");
+         f.Ebunrui = QStringLiteral("K913");
+       },
+       Only({8, 9}), {QStringLiteral("913"), QStringLiteral("偕成社")}},
+      {"every item off", [](RegistrationForm& f) { f.EbookN = QStringLiteral("日本の歴史"); }, IndexSettings{}, {}},
   };
   for (const Case& c : cases) {
-    lx::store::IndexWordCutter cutter;
-    EXPECT_EQ(Sorted(lx::store::BuildIndexWords(c.items, c.settings, cutter)), Sorted(c.words)) << c.what;
+    RegistrationForm form;
+    c.fill(form);
+    lx::store::EntryState state;
+    lx::store::EntryValues values;
+    lx::store::BuildBsyosiFromForm(form, state, values);
+    lx::store::BuildLsyosiFromForm(form, state, values);
+    lx::index::RecordIndexCutter cutter;
+    EXPECT_EQ(Sorted(lx::store::BuildIndexWords(form, c.settings, cutter)), Sorted(c.words)) << c.what;
   }
 }
 
-// The form as typed, half-width blanks and all: the words are those of the values as the record keeps them.
-TEST(IndexEntries, TheFormsTypedBlanksGiveTheWordsOfTheRecordsValues) {
-  lx::store::RegistrationForm form;
-  form.EbookN = QStringLiteral("昆虫図鑑 : 身近な虫");
-  form.EwriterN = QStringLiteral("大川 翠");
-  form.EwriterY = QStringLiteral("オオカワ ミドリ");
-  lx::store::EntryValues values;
-  lx::store::IndexWordCutter cutter;
-  EXPECT_EQ(Sorted(lx::store::BuildIndexWords(lx::store::IndexItemsFromForm(form, values), Only({0, 4, 5}), cutter)),
-            Sorted({QStringLiteral("昆虫図鑑"), QStringLiteral("身近な虫"), QStringLiteral("オオカワミドリ"),
-                    QStringLiteral("ミドリ"), QStringLiteral("大川翠"), QStringLiteral("翠")}));
-}
-
-TEST(IndexEntries, SubjectHelpers) {
-  QString x = QStringLiteral("a -- b -- c -- d -- e -- f -- g -- h");
-  lx::store::SubjectSlots parts;
-  EXPECT_EQ(lx::store::SplitKeywordSeparators(x, parts), 6);
-  EXPECT_EQ(parts[4], QStringLiteral("e"));
-  EXPECT_EQ(parts[5], QString());
-  EXPECT_EQ(x, QStringLiteral("f -- g -- h"));
-  QString lead = QStringLiteral(" -- a");
-  EXPECT_EQ(lx::store::SplitKeywordSeparators(lead, parts), 0);
-  EXPECT_EQ(lx::store::ExtractBunruiKeywords(QStringLiteral("前置き分類キーワード:昆虫//後")), QStringLiteral("昆虫"));
-  EXPECT_EQ(lx::store::ExtractBunruiKeywords(QStringLiteral("分類キーワード:昆虫")), QString());
+TEST(IndexEntries, KeywordsAndTheNumberIndexsNumber) {
+  EXPECT_EQ(lx::index::ExtractBunruiKeywords(QStringLiteral("前置き分類キーワード:昆虫//後")), QStringLiteral("昆虫"));
+  EXPECT_EQ(lx::index::ExtractBunruiKeywords(QStringLiteral("分類キーワード:昆虫")), QString());
   EXPECT_EQ(lx::store::NationalNumberOf(QStringLiteral("20123456"), QStringLiteral("7")), 20123456);
   EXPECT_EQ(lx::store::NationalNumberOf(QString(), QStringLiteral("7")), 7);
   EXPECT_EQ(lx::store::NationalNumberOf(QString(), QString()), 0);

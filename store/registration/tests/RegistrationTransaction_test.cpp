@@ -160,7 +160,7 @@ class RegistrationTransaction : public ::testing::Test {
 
   lx::platform::TestRoots roots;
   lx::frame::Session session;
-  lx::store::IndexWordCutter cutter;
+  lx::index::RecordIndexCutter cutter;
   lx::store::RegistrationContext context;
 };
 

@@ -48,7 +48,7 @@ class SimpleRegistration : public ::testing::Test {
   }
   platform::TestRoots roots;
   frame::Session session;
-  store::IndexWordCutter cutter;
+  index::RecordIndexCutter cutter;
   store::RegistrationContext context;
 };
 

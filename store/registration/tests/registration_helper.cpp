@@ -46,7 +46,7 @@ int RegisterAsTheWindowDoes(lx::frame::Session& session, int n) {
   int rc = lx::store::TakePlaceFor(session, hand, n, st.lastPlaceFile);
   if (rc >= 0) {
     st.SetPlace(hand.placeFile, hand.placeRecord);
-    lx::store::IndexWordCutter cutter;
+    lx::index::RecordIndexCutter cutter;
     lx::store::RegistrationContext context;
     context.session = &session;
     context.cutter = &cutter;
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     const int count = std::atoi(argv[3]);
     session.terminalNumber = 10 + first / 100;
     for (int i = 0; i < 4000 && !QFile::exists(QString::fromLocal8Bit(argv[4])); ++i) lx::platform::Sleep(2);
-    lx::store::IndexWordCutter cutter;
+    lx::index::RecordIndexCutter cutter;
     lx::store::RegistrationContext context;
     context.session = &session;
     context.cutter = &cutter;

@@ -2,6 +2,7 @@
 // midnight, memos, the timer, close and shutdown requests, and the real program.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -404,6 +405,22 @@ TEST_F(TokeiFormTest, TheGuideTextComesBackWhenThePointerReturnsToThePanel) {
     PointerTo(panel, QPoint(3, 3));
     EXPECT_EQ(help->Lsetumei->text(), first);
   });
+}
+
+// A sound button opens the file dialog in the sound folder \LX4\Waves of the data drive, on purpose (the folder
+// written with doubled separators named a network server "LX4"); a cancelled dialog changes nothing.
+TEST_F(TokeiFormTest, TheSoundDialogStartsInTheSoundFolder) {
+  Create();
+  THelpDialog* help = form->HelpDialog;
+  const QString before = program->settings.sounds[0];
+  InDialog(help, [this] { Click(form->L[12]); }, [&] {
+    script.Push(ui::Answer::Cancel);
+    Click(Child(help, "Bseiji"));
+  });
+  ASSERT_EQ(script.dialogs().size(), 1);
+  EXPECT_EQ(QDir::cleanPath(script.dialogs()[0].folder), QDir::cleanPath(platform::MapPath("\\LX4\\Waves")));
+  EXPECT_EQ(program->settings.sounds[0], before);
+  EXPECT_EQ(help->soundEdits[0]->text(), before);
 }
 
 TEST_F(TokeiFormTest, DraggingStopsAtTheEdges) {

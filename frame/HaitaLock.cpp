@@ -110,7 +110,7 @@ std::shared_ptr<HeldLock> HeldEntry(const QString& native) {
   std::lock_guard<std::mutex> hold(h.mutex);
   return h.at.value(native);
 }
-// Notes a lock taken or written again (never called with a lock's mutex held).
+// Notes a lock taken or written again by this process, held now (never called with a lock's mutex held).
 void NoteWritten(const QString& native, int owner) {
   std::shared_ptr<HeldLock> e;
   {
@@ -123,6 +123,8 @@ void NoteWritten(const QString& native, int owner) {
   std::lock_guard<std::mutex> hold(e->mutex);
   e->owner = owner;
   e->written = platform::Now();
+  e->held = true;
+  e->lost = false;
 }
 // Removes a lock file this process lets go of, unless a refresh found it another terminal's meanwhile.
 void RemoveHeld(const QString& native) {
@@ -773,10 +775,11 @@ int RefreshHaitaLock(Session& session, const QString& name, int owner) {
   if (SkipLocks(session)) return 1;
   if (!IsLockName(name)) return 0;
   const QString native = LockFilePath(name);
-  const std::shared_ptr<HeldLock> e = HeldEntry(native);
-  if (!e || e->owner != owner) return RefreshLocked(native, owner, nullptr);
-  std::lock_guard<std::mutex> hold(e->mutex);
-  return e->held ? RefreshLocked(native, owner, e.get()) : 0;
+  if (const std::shared_ptr<HeldLock> e = HeldEntry(native)) {
+    std::lock_guard<std::mutex> hold(e->mutex);
+    if (e->owner == owner) return e->held ? RefreshLocked(native, owner, e.get()) : 0;
+  }
+  return RefreshLocked(native, owner, nullptr);
 }
 
 ScopedHaitaLock::ScopedHaitaLock(Session& session, const QString& name, int level)

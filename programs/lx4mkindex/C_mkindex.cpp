@@ -12,6 +12,7 @@
 #include "platform/TextCompare.h"
 #include "index/RebuildMark.h"
 #include "store/collection/TextUnits.h"
+#include "store/registration/IndexEntries.h"
 #include "store/registration/IndexSettings.h"
 
 extern const char kLxBuildText[];
@@ -89,27 +90,20 @@ RangeCheck CheckRange(const QString& startText, const QString& endText, int* sta
   return RangeCheck::Ok;
 }
 
-int SettingsFileCode(int builderCode) {
-  const QString caption = index::BuildItemCaption(builderCode);
-  for (int code = 0; code < store::kIndexItemCount; ++code)
-    if (store::IndexItemCaption(code) == caption) return code;
-  return builderCode;
-}
-
 index::BuildItemSwitches LoadItemSwitches(store::IndexSettings* file) {
   const index::BuildItemSwitches standard = index::StandardBuildItems();
   store::IndexSettings s;
-  for (int b = 0; b < index::kBuildItemCount; ++b) s.on[SettingsFileCode(b)] = standard[b];
+  for (int b = 0; b < index::kBuildItemCount; ++b) s.on[store::IndexSettingsCode(b)] = standard[b];
   store::ReadIndexSettings(s);
   if (file) *file = s;
   index::BuildItemSwitches on{};
-  for (int b = 0; b < index::kBuildItemCount; ++b) on[b] = s.on[SettingsFileCode(b)];
+  for (int b = 0; b < index::kBuildItemCount; ++b) on[b] = s.on[store::IndexSettingsCode(b)];
   return on;
 }
 
 int SaveItemSwitches(frame::Session& session, store::IndexSettings& file, const index::BuildItemSwitches& on) {
   store::IndexSettings now;
-  for (int b = 0; b < index::kBuildItemCount; ++b) now.on[SettingsFileCode(b)] = on[b];
+  for (int b = 0; b < index::kBuildItemCount; ++b) now.on[store::IndexSettingsCode(b)] = on[b];
   return store::SaveIndexSettings(session, file, now);
 }
 

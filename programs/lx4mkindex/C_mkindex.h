@@ -74,9 +74,6 @@ int RestartCaller(CMkindex& program);
 enum class RangeCheck { Ok, Swapped, BadStart, BadEnd };
 RangeCheck CheckRange(const QString& startText, const QString& endText, int* start, int* end);
 
-// The code in the index settings file of a builder item: the registration's code of the item of the same
-// caption (the file is the registration's; its codes 8..15 name the items in another order).
-int SettingsFileCode(int builderCode);
 // Item switches of the item panel: the standard set, replaced by the index settings file when it exists.
 // `file` (optional) gets the file's switches as read, the view SaveItemSwitches starts from.
 index::BuildItemSwitches LoadItemSwitches(store::IndexSettings* file = nullptr);

@@ -19,13 +19,17 @@
 
 namespace lx::store {
 
+int IndexSettingsCode(int builderItem) {
+  const QString caption = index::BuildItemCaption(builderItem);
+  for (int code = 0; code < kIndexItemCount; ++code)
+    if (IndexItemCaption(code) == caption) return code;
+  return builderItem;
+}
+
 index::RecordCutting RecordCuttingOf(const IndexSettings& settings) {
   index::RecordCutting how;
-  for (int item = 0; item < index::kBuildItemCount; ++item) {
-    const QString caption = index::BuildItemCaption(item);
-    for (int code = 0; code < kIndexItemCount; ++code)
-      if (IndexItemCaption(code) == caption) how.items[static_cast<size_t>(item)] = settings.on[static_cast<size_t>(code)];
-  }
+  for (int item = 0; item < index::kBuildItemCount; ++item)
+    how.items[static_cast<size_t>(item)] = settings.on[static_cast<size_t>(IndexSettingsCode(item))];
   index::BuildItemSwitches standard = index::StandardBuildItems();
   standard[index::kItemIsbn] = how.items[index::kItemIsbn];
   how.selectItems = how.items != standard;

@@ -13,6 +13,9 @@
 
 namespace lx::store {
 
+// The code in the index settings file of one of the index builder's items: the code of the item of the same
+// caption (the file's codes 8..15 name the items in another order than the builder's).
+int IndexSettingsCode(int builderItem);
 // How the index settings choose the items of a record, as the index builder takes the same file: its
 // standard items when the settings switch on just those (ISBN on or off), else the items switched on one by
 // one; single kanji as a rebuild indexes them by default.

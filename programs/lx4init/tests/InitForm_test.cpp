@@ -107,7 +107,7 @@ TEST_F(InitFormTest, ImageBackupIntoTheChosenFolderWithItsList) {
 }
 
 // The help menu top down: manual, download, the window submenu, the update history, the version; the history
-// item shows its panel.
+// item shows its panel, and "オリジナルに戻す" removes the window states of the menu and both dialogs.
 TEST_F(InitFormTest, HelpMenuItemsInTheirOrder) {
   Create();
   QStringList items;
@@ -122,6 +122,12 @@ TEST_F(InitFormTest, HelpMenuItemsInTheirOrder) {
   ASSERT_TRUE(form->Prireki->isHidden());
   ui::testing::ChooseMenu(form->findChild<QAction*>(QStringLiteral("N102")));
   EXPECT_TRUE(form->Prireki->isVisible());
+  // "オリジナルに戻す" forgets the three windows together.
+  const QStringList states{"C:\\LX4LENV\\LXZ\\lxz_init_1.txt", "C:\\LX4LENV\\LXZ\\lxz_init_2.txt",
+                           "C:\\LX4LENV\\LXZ\\lxz_init_3.txt"};
+  for (const QString& f : states) Put(f, Crlf({"700", "480", "30", "40"}));
+  ui::testing::ChooseMenu(form->findChild<QAction*>(QStringLiteral("N33")));
+  for (const QString& f : states) EXPECT_FALSE(QFileInfo::exists(platform::MapPath(f))) << f.toStdString();
 }
 
 // At start the warning lies over the map: a hand reaches the map's entries only once it is closed.

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "U_inport.h"
 #include "frame/OpLog.h"
 #include "windows/frame/ProgramWindow.h"
@@ -58,6 +60,27 @@ ui::ClickLabel* Link(const QString& text, QWidget* parent) {
   l->setLinkStyle();
   return l;
 }
+
+// The controls that would change a run's lines or start another, disabled while it goes on and given back
+// their own states at its end: a click on them during the run is taken and does nothing, none waits to act
+// after it.
+class HeldDuringRun {
+ public:
+  explicit HeldDuringRun(std::initializer_list<QWidget*> controls) {
+    for (QWidget* w : controls) {
+      held_.append({w, w->testAttribute(Qt::WA_Disabled)});
+      w->setEnabled(false);
+    }
+  }
+  ~HeldDuringRun() {
+    for (const auto& [w, disabled] : held_) w->setEnabled(!disabled);
+  }
+  HeldDuringRun(const HeldDuringRun&) = delete;
+  HeldDuringRun& operator=(const HeldDuringRun&) = delete;
+
+ private:
+  QList<std::pair<QWidget*, bool>> held_;
+};
 
 }  // namespace
 
@@ -565,7 +588,13 @@ ImportBuildSettings TDataDialog::BuildSettings() const {
   return s;
 }
 
+void TDataDialog::done(int result) {
+  if (running_) return;
+  QDialog::done(result);
+}
+
 void TDataDialog::BinportClick() {
+  if (running_) return;
   CInport& p = main_.program();
   CBlogs->clear();
   int start = ImportLeadingInt(Estnum->text()), end = ImportLeadingInt(Eednum->text());
@@ -586,6 +615,8 @@ void TDataDialog::BinportClick() {
   PGinport->setValue(1);
   Pprog->show();
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  running_ = true;
+  std::optional<HeldDuringRun> held(std::in_place, std::initializer_list<QWidget*>{Pset1, Pset2, Pset3, BBcan});
   int success = 0, errors = 0;
   QString failure;
   if (dataKind_ == 2) {
@@ -615,15 +646,17 @@ void TDataDialog::BinportClick() {
       PGinport->setValue(position);
       Pprog->repaint();
     };
-    // Once a line: the window paints and keeps its timers. A person's clicks and keys wait for the run's end,
-    // so that no second run starts and the dialog does not close under the running one.
-    progress.pump = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    // Once a line the window takes its messages, a person's clicks and keys among them: it paints, moves and
+    // keeps its timers, while the controls held above and done() refuse a second run and a close.
+    progress.pump = [] { QCoreApplication::processEvents(); };
     ImportRunResult r;
     if (start <= end) ImportSyosiData(p.session, records, start, end, settings, options, p.dictionaries, r, progress);
     success = r.imported;
     errors = r.errors;
     CBlogs->addItems(r.log);
   }
+  held.reset();
+  running_ = false;
   SetStep(0);
   QApplication::restoreOverrideCursor();
   PGinport->setValue(PGinport->maximum());

@@ -83,6 +83,9 @@ class TDataDialog : public QDialog {
   std::array<QPushButton*, 7> Bcode{};
 
   int step() const { return step_; }
+  // An import run is going on (BinportClick): the dialog takes its messages then, but starts no second run
+  // and does not close.
+  bool running() const { return running_; }
   bool pickMode() const { return pick_; }
   bool mappingMode() const { return mapping_; }
   int currentItem() const { return current_; }
@@ -148,6 +151,9 @@ class TDataDialog : public QDialog {
   // What the bibliographic import reads of the dialog.
   ImportBuildSettings BuildSettings() const;
 
+  // Closes the dialog (its buttons, Escape, the window's close) except during a run.
+  void done(int result) override;
+
  private:
   void SetStep(int step);
   void FillTopGrid(const ImportFileData& file);
@@ -169,6 +175,7 @@ class TDataDialog : public QDialog {
   bool kobetuAvailable_ = false;
   bool kobetuShown_ = false;
   bool pending_ = false;
+  bool running_ = false;
   int current_ = 0;
   int blink_ = 0;
   QList<int> topWidths_, taiouWidths_;

@@ -50,6 +50,7 @@ namespace {
 
 using ui::testing::Choose;
 using ui::testing::Click;
+using ui::testing::Key;
 using ui::testing::ClickCell;
 using ui::testing::Retype;
 using ui::testing::Until;
@@ -310,6 +311,45 @@ TEST_F(Inport, BibliographicDataByTag) {
   ASSERT_EQ(store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
   EXPECT_TRUE(units.contains(",$T1西の魔女")) << units.toStdString();
   EXPECT_TRUE(lx::testing::AllLogText(roots.base()).contains("503005"));
+}
+
+// The window takes a person's clicks and keys while the run goes on: a click on "インポート開始" or "中止",
+// Escape or the window's close made during the run start no second run and leave the dialog open under
+// the running one, and none of them waits to act after the run's end.
+TEST_F(Inport, ClicksAndKeysDuringARunStartNoSecondRunAndCloseNothing) {
+  InMapping(1, "v;1,T1夏の庭\r\nv;2,T1西の魔女\r\nv;3,T1冬の旅\r\n", [&](TDataDialog& d) {
+    Click(d.CBtaiou);
+    script.Clear();
+    struct Seen {
+      bool running = false, open = false, runningAfter = false;
+    } seen;
+    bool posted = false;
+    const QMetaObject::Connection c = QObject::connect(d.PGinport, &QProgressBar::valueChanged, [&] {
+      if (posted) return;
+      posted = true;
+      QTimer::singleShot(0, [&] {
+        seen.running = d.Pprog->isVisible();
+        Click(d.Binport);
+        Click(d.BBcan);
+        Key(&d, Qt::Key_Escape);
+        d.close();
+        seen.open = d.isVisible();
+        seen.runningAfter = d.Pprog->isVisible();
+      });
+    });
+    Click(d.Binport);
+    QObject::disconnect(c);
+    EXPECT_TRUE(seen.running);
+    EXPECT_TRUE(seen.open);
+    EXPECT_TRUE(seen.runningAfter);
+    EXPECT_EQ(BoxTexts(), QStringList{ImportResultText(3, 0)});
+    EXPECT_EQ(d.CBlogs->count(), 3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.BBcan->text(), "閉じる");
+    EXPECT_TRUE(d.BBcan->isEnabled());
+    EXPECT_TRUE(d.Binport->isEnabled());
+  });
 }
 
 // A plain file's empty line stays a line of its own: the grid's line numbers are the file's, and the run

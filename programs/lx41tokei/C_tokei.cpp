@@ -80,6 +80,11 @@ const frame::ProgramInfo& TokeiProgramInfo() {
   return info;
 }
 
+QString TokeiVersionText() {
+  return QString::fromLatin1(kLxBuildText) + QStringLiteral(" LXBASE Ver4\n多機能時計(LX41TOKEI.exe)\n") +
+         frame::VersionText(TokeiProgramInfo()).section(QLatin1Char('\n'), 2);
+}
+
 // --- Settings ---------------------------------------------------------------------------------------------
 
 quint32 ColorValue(const QColor& c) {

@@ -46,6 +46,8 @@ inline constexpr int kMenuNumber = 17;
 
 // Single instance "lx41tokei", "多機能時計は既に起動しています！" for a second start; no operation log.
 const frame::ProgramInfo& TokeiProgramInfo();
+// The clock's version message: "Bld.042 2016.08.06 LXBASE Ver4", "多機能時計(LX41TOKEI.exe)", the maker's line.
+QString TokeiVersionText();
 
 // --- Settings ---------------------------------------------------------------------------------------------
 

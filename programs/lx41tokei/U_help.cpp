@@ -230,6 +230,6 @@ void THelpDialog::BokClick() {
   if (SaveClockSettings(program_.settings) == 0) ui::ShowMessage(this, QStringLiteral("登録しました。"));
 }
 
-void THelpDialog::LverClick() { ui::ShowMessage(this, frame::VersionText(TokeiProgramInfo())); }
+void THelpDialog::LverClick() { ui::ShowMessage(this, TokeiVersionText()); }
 
 }  // namespace lx::tokei

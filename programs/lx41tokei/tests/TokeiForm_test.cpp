@@ -371,6 +371,11 @@ TEST_F(TokeiFormTest, ShortSettingsFileAndTheSettingsDialog) {
     Click(Child(help, "Bok"));
     EXPECT_FALSE(form->Ttatanmatu->isActive());
   });
+  // "バージョン情報": the clock's own first two lines.
+  script.Clear();
+  InDialog(help, [this] { Click(form->L[12]); }, [&] { ui::testing::ClickLink(Child<QLabel>(help, "Lver")); });
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_TRUE(script.boxes().last().text.startsWith("Bld.042 2016.08.06 LXBASE Ver4\n多機能時計(LX41TOKEI.exe)\n"));
   form->close();
   ClockSettings back;
   ASSERT_EQ(LoadClockSettings(back), 0);

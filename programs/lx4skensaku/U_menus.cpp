@@ -108,16 +108,8 @@ void TMainForm::BuildSettingsMenu(QMenu* n4) {
   auto* startGroup = new QActionGroup(this);
   N30 = RadioItem(n29, startGroup, QStringLiteral("インデックス検索"), "N30");
   N32 = RadioItem(n29, startGroup, QStringLiteral("全文検索"), "N32");
-  connect(N30, &QAction::triggered, this, [this] {
-    if (RBauto->isChecked()) RBautoClick();
-    else RBauto->setChecked(true);
-    Lsetumei2->setText(QStringLiteral("この検索には、検索のためのインデックスが必要です。インデックスのみを対象とするので、高速に検索できます。"));
-  });
-  connect(N32, &QAction::triggered, this, [this] {
-    if (RBzenbun->isChecked()) RBzenbunClick();
-    else RBzenbun->setChecked(true);
-    Lsetumei2->setText(QStringLiteral("この検索では、検索のためのインデックスは不要ですが、全書誌データを対象とするので、検索時間は、書誌数に依存します。"));
-  });
+  connect(N30, &QAction::triggered, this, [this] { StartModeClick(false); });
+  connect(N32, &QAction::triggered, this, [this] { StartModeClick(true); });
   // The switches, by the search they tune.
   const auto switchItem = [this](QMenu* menu, SearchSwitch which, const char* caption, const char* name) {
     QAction* a = Item(menu, QString::fromUtf8(caption), name);

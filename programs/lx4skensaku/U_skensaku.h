@@ -84,6 +84,7 @@ class TMainForm : public QMainWindow {
   void CBmaxhitnumClick(int index);
   void CBittidoClick(int index);
   void CBkidoumodeClick(int index);
+  void StartModeClick(bool fullScan);  // N30Click, N32Click: 起動時の検索モード
   void N37Click();  // 類語検索: 無効にする
   void N38Click();  // 類語検索: 設定を保存 (no message)
   void N55Click();  // 入力文字のみで検索

@@ -105,11 +105,11 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
   CBkidoumode->addItems({QStringLiteral("インデックス検索"), QStringLiteral("全文検索")});
   CBkobetu = new QCheckBox(QStringLiteral("個別館も検索 無効"), Pkensakumode);
   CBkobetu->setToolTip(QStringLiteral("チェックを付けると、個別館書誌データも検索対象としますが、その分、検索に時間がかかります。"));
-  grid->addWidget(new QLabel(QStringLiteral("最大検索数："), Pkensakumode), 0, 0);
+  grid->addWidget(ui::Named(new QLabel(QStringLiteral("最大検索数："), Pkensakumode), "Label16"), 0, 0);
   grid->addWidget(CBmaxhitnum, 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("一致度制限："), Pkensakumode), 1, 0);
+  grid->addWidget(ui::Named(new QLabel(QStringLiteral("一致度制限："), Pkensakumode), "Label18"), 1, 0);
   grid->addWidget(CBittido, 1, 1);
-  grid->addWidget(new QLabel(QStringLiteral("起動時のモード："), Pkensakumode), 2, 0);
+  grid->addWidget(ui::Named(new QLabel(QStringLiteral("起動時のモード："), Pkensakumode), "Label19"), 2, 0);
   grid->addWidget(CBkidoumode, 2, 1);
   grid->addWidget(CBkobetu, 3, 0, 1, 2);
 
@@ -124,6 +124,7 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
     return b;
   };
   auto* common = new QGroupBox(QStringLiteral("共通動作："), Pkensakumode);
+  common->setObjectName(QStringLiteral("PcommonMode"));
   auto* cl = new QVBoxLayout(common);
   cl->addWidget(new QLabel(QStringLiteral("◇検索語の抽出方法"), common));
   cl->addWidget(box(SearchSwitch::AutoSplit, QStringLiteral("自動区切り 有効"), common));
@@ -131,6 +132,7 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
   cl->addWidget(box(SearchSwitch::OneCharWords, QStringLiteral("1語の検索キー 無効"), common));
   cl->addWidget(box(SearchSwitch::KanaExtension, QStringLiteral("カナ拡張検索"), common));
   auto* index = new QGroupBox(QStringLiteral("ｲﾝﾃﾞｯｸｽ検索の動作："), Pkensakumode);
+  index->setObjectName(QStringLiteral("PindexMode"));
   auto* il = new QVBoxLayout(index);
   il->addWidget(new QLabel(QStringLiteral("◇インデックス辞書"), index));
   il->addWidget(box(SearchSwitch::KanaDictionary, QStringLiteral("単語辞書　有効"), index));
@@ -138,6 +140,7 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
   il->addWidget(box(SearchSwitch::SingleKanjiDictionary, QStringLiteral("単漢字辞書　有効"), index));
   il->addWidget(new QLabel(QStringLiteral("◇設定プリセット"), index));
   auto* full = new QGroupBox(QStringLiteral("全文検索の動作："), Pkensakumode);
+  full->setObjectName(QStringLiteral("PzenbunMode"));
   auto* fl = new QVBoxLayout(full);
   fl->addWidget(new QLabel(QStringLiteral("◇個別館情報"), full));
   fl->addWidget(box(SearchSwitch::HoldingRecords, QStringLiteral("個別間も検索 無効"), full));
@@ -251,10 +254,22 @@ void TMainForm::CBittidoClick(int index) {
 void TMainForm::CBkidoumodeClick(int index) {
   program_.options.fullTextStart = index == 1;
   program_.settings.set(43, 1, QString::number(index == 1 ? 1 : 0));
-  {
-    const QSignalBlocker a(RBauto), b(RBzenbun);
-    (index == 1 ? RBzenbun : RBauto)->setChecked(true);
-  }
+  (index == 1 ? RBzenbun : RBauto)->setChecked(true);  // a changed mode runs its button's steps
+  SyncOptionControls();
+}
+
+// The item explains the start mode; selecting its search mode runs the mode button's steps only when the
+// mode changes, so in the mode already chosen the dictionaries and the holding records stay as they are.
+void TMainForm::StartModeClick(bool fullScan) {
+  Lsetumei2->setText(fullScan ? QStringLiteral("この検索では、検索のためのインデックスは不要ですが、全書誌データを対象とするので、検索時間は、書誌数に依存します。")
+                              : QStringLiteral("この検索には、検索のためのインデックスが必要です。インデックスのみを対象とするので、高速に検索できます。"));
+  CBkobetu->setChecked(false);
+  SetSearchSwitch(program_, SearchSwitch::AutoSplit, true);
+  SetSearchSwitch(program_, SearchSwitch::WordSplit, false);
+  SetSearchSwitch(program_, SearchSwitch::OneCharWords, false);
+  (fullScan ? RBzenbun : RBauto)->setChecked(true);
+  program_.options.fullTextStart = fullScan;
+  program_.settings.set(43, 1, fullScan ? QStringLiteral("1") : QStringLiteral("0"));
   SyncOptionControls();
 }
 

@@ -448,13 +448,13 @@ TEST_F(SkensakuTest, LimitsSwitchesAndSavingTheSettings) {
   EXPECT_FALSE(program_.state.switches.oneCharWords);
   EXPECT_TRUE(f->N32->isChecked());
   EXPECT_EQ(program_.settings.cell(43, 1), "1");
-  // Each mode explains itself; the start-mode items give their own explanation.
+  // Each mode explains itself, also when a start-mode item changes the mode.
   EXPECT_TRUE(f->Lsetumei1->text().startsWith(QStringLiteral("この検索では、検索のためのインデックスは不要ですが")));
   ChooseMenu(f->N30);
   EXPECT_TRUE(f->Lsetumei1->text().startsWith(QStringLiteral("探したい資料の「タイトル、著者、内容などの一部」")));
-  EXPECT_EQ(f->Lsetumei2->text(), QStringLiteral("この検索には、検索のためのインデックスが必要です。インデックスのみを対象とするので、高速に検索できます。"));
+  EXPECT_EQ(f->Lsetumei2->text(), QStringLiteral("検索動作の詳細を調整する場合は、＜検索詳細モード設定＞をクリックして下さい。"));
   ChooseMenu(f->N32);
-  EXPECT_TRUE(f->Lsetumei2->text().startsWith(QStringLiteral("この検索では、検索のためのインデックスは不要ですが")));
+  EXPECT_TRUE(f->Lsetumei1->text().startsWith(QStringLiteral("この検索では、検索のためのインデックスは不要ですが")));
   EXPECT_TRUE(f->LBkeylist->toolTip().startsWith(QStringLiteral("「検索キー」に入力した文から")));
   EXPECT_TRUE(f->Bkensaku2->toolTip().startsWith(QStringLiteral("基本検索を実行後に条件を変更した場合は")));
   QAction* excel = f->findChild<QAction*>(QStringLiteral("Excel1"));
@@ -897,6 +897,37 @@ TEST_F(SkensakuTest, DetailModePanelPresetsAndTheFurtherMenuItems) {
 
 namespace lx::skensaku {
 namespace {
+
+// The start-mode items and combo select their search mode, whose button's steps run only when the mode
+// changes: in the mode already chosen the dictionaries are kept and the item explains itself.
+TEST_F(SkensakuTest, StartModeChoicesRunTheModeStepsOnlyWhenTheModeChanges) {
+  TMainForm* f = Open();
+  Click(f->RBauto);
+  Click(Child(f, "Label17"));
+  Click(f->SwitchBox(SearchSwitch::KanaDictionary));
+  Click(f->SwitchBox(SearchSwitch::OneCharWords));
+  f->CBkobetu->setChecked(true);
+  ChooseMenu(f->N30);
+  EXPECT_TRUE(f->SwitchBox(SearchSwitch::KanaDictionary)->isChecked());
+  EXPECT_FALSE(f->SwitchBox(SearchSwitch::OneCharWords)->isChecked());
+  EXPECT_FALSE(f->CBkobetu->isChecked());
+  EXPECT_TRUE(f->Lsetumei2->text().startsWith(QStringLiteral("この検索には、検索のためのインデックスが必要です。")));
+  // A changed mode: the full scan's basic values and its button's explanation.
+  ChooseMenu(f->N32);
+  EXPECT_TRUE(f->RBzenbun->isChecked());
+  EXPECT_FALSE(f->SwitchBox(SearchSwitch::KanaDictionary)->isChecked());
+  EXPECT_EQ(f->Lsetumei2->text(), QStringLiteral("検索動作の詳細を調整する場合は、＜検索詳細モード設定＞をクリックして下さい。"));
+  // The start-mode combo selects the index search, whose button's steps run.
+  Click(f->SwitchBox(SearchSwitch::OneCharWords));
+  Choose(Child<QComboBox>(f, "CBkidoumode"), 0);
+  EXPECT_TRUE(f->RBauto->isChecked());
+  EXPECT_TRUE(f->N30->isChecked());
+  EXPECT_FALSE(f->SwitchBox(SearchSwitch::OneCharWords)->isChecked());
+  EXPECT_TRUE(f->Lsetumei1->text().startsWith(QStringLiteral("探したい資料の")));
+  EXPECT_EQ(program_.settings.cell(43, 1), "0");
+  for (const char* name : {"Label16", "Label18", "Label19", "PcommonMode", "PindexMode", "PzenbunMode"})
+    EXPECT_NE(f->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+}
 
 // The word-splitting item and box take the "単語で検索" captions the menu items write; the box's own click
 // gives both their own captions back.

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,35 @@ int LineEditWidthFor(const QLineEdit& e, const QString& sample) {
   const QSize probe(1000, e.height());
   return e.fontMetrics().horizontalAdvance(sample) + probe.width() - TextRoom(e, probe).width();
 }
+
+namespace {
+
+// Sizes its field again whenever the field's font changes.
+class WidthKeeper : public QObject {
+ public:
+  WidthKeeper(QLineEdit* e, QString sample, bool fixed) : QObject(e), edit_(e), sample_(std::move(sample)), fixed_(fixed) {
+    e->installEventFilter(this);
+    Apply();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == edit_ && event->type() == QEvent::FontChange) Apply();
+    return false;
+  }
+
+ private:
+  void Apply() {
+    const int w = LineEditWidthFor(*edit_, sample_);
+    if (fixed_) edit_->setFixedWidth(w);
+    else edit_->setMinimumWidth(w);
+  }
+  QLineEdit* edit_;
+  QString sample_;
+  bool fixed_;
+};
+
+}  // namespace
+
+void KeepWidthFor(QLineEdit* e, const QString& sample, bool fixed) { new WidthKeeper(e, sample, fixed); }
 
 QStringList CutLineEdits(const QWidget& window) {
   QStringList out;

@@ -25,4 +25,8 @@ QStringList CutLineEdits(const QWidget& window);
 // for a field sized to the longest value it takes.
 int LineEditWidthFor(const QLineEdit& e, const QString& sample);
 
+// Sizes `e` to show `sample` whole (exactly that wide with `fixed`, at least that wide otherwise), again in
+// every font it is given later (a form that scales its fonts with its size).
+void KeepWidthFor(QLineEdit* e, const QString& sample, bool fixed);
+
 }  // namespace lx::ui

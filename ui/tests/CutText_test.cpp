@@ -71,6 +71,14 @@ TEST(CutTextTest, NamesEachFieldThatCannotShowItsTextOrFrameWhole) {
   field("Eyear", QStringLiteral("2026"), QRect(0, 0, wide, high));
   field("Enarrow", QStringLiteral("2026"), QRect(0, 40, wide - 1, high));
   field("Efocus", QString(), QRect(0, 160, 1, high));  // a field for the focus alone: no text to cut
+  // A field kept wide enough for its year stays so in a larger font.
+  QLineEdit* kept = field("Ekept", QStringLiteral("2026"), QRect(200, 200, wide, 3 * high));
+  KeepWidthFor(kept, QStringLiteral("2026"), true);
+  QFont larger = kept->font();
+  larger.setPointSizeF(larger.pointSizeF() * 2);
+  kept->setFont(larger);
+  EXPECT_EQ(kept->width(), LineEditWidthFor(*kept, QStringLiteral("2026")));
+  EXPECT_GT(kept->width(), wide);
   field("Elow", QStringLiteral("2026"), QRect(0, 80, wide, high / 3));
   field("Eempty", QString(), QRect(0, 120, 20, high));
   field("Ehint", QString(), QRect(100, 120, 40, high))->setPlaceholderText(QStringLiteral("登録番号を入力して下さい"));

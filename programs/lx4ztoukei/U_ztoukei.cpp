@@ -269,10 +269,10 @@ void TMainForm::BuildPages() {
   SGotoukei = NewGrid(w, kFreeGridSize, kFreeGridSize);
   SGotoukei->setToolTip(QStringLiteral("このグリッドでデータをクリックしても、登録番号のリストを表示することはできません。"));
   // Wide enough for a whole year (four digits) and a whole month or day (two), and the number range for six
-  // full-width digits, with the frame and margins of the style in use.
-  for (QLineEdit* e : {Esty, Eedy}) e->setFixedWidth(ui::LineEditWidthFor(*e, QStringLiteral("0000")));
-  for (QLineEdit* e : {Estm, Estd, Eedm, Eedd}) e->setFixedWidth(ui::LineEditWidthFor(*e, QStringLiteral("00")));
-  for (QLineEdit* e : {Estznum, Eedznum}) e->setMinimumWidth(ui::LineEditWidthFor(*e, QStringLiteral("９９９９９９")));
+  // full-width digits, with the frame and margins of the style in use, also in the fonts the window scales to.
+  for (QLineEdit* e : {Esty, Eedy}) ui::KeepWidthFor(e, QStringLiteral("0000"), true);
+  for (QLineEdit* e : {Estm, Estd, Eedm, Eedd}) ui::KeepWidthFor(e, QStringLiteral("00"), true);
+  for (QLineEdit* e : {Estznum, Eedznum}) ui::KeepWidthFor(e, QStringLiteral("９９９９９９"), false);
   // The conditions in two rows, each control after its caption.
   const auto caption = [w](const char* text, const char* name) {
     return ui::NamedLabel(QString::fromUtf8(text), name, w);

@@ -411,10 +411,12 @@ void TKekkaDialog::ShowFigures() {
   previousFigures->Show(previous);
 }
 
+// The menu column is wide while one side panel shows: a panel button then narrows it, closing whichever panel
+// is open, and otherwise widens it with its own panel.
 void TKekkaDialog::TogglePanel(QFrame* panel) {
-  const bool show = !panel->isVisible();
+  const bool wide = Pprint->isVisible() || Pmerge->isVisible() || Psyougou->isVisible();
   for (QFrame* p : {Pprint, Pmerge, Psyougou}) p->hide();
-  panel->setVisible(show);
+  panel->setVisible(!wide);
 }
 
 void TKekkaDialog::BstartClick() {
@@ -583,11 +585,19 @@ void TKekkaDialog::BmergeClick() {
     return;
   }
   int sum = 0;
+  QStringList notWritten;  // blocks whose merged scans could not be written back
   {
     WaitCursor wait;
-    for (int n : blocks) sum += qMax(0, CheckResults::MergeCheckBlock(m, n));
+    for (int n : blocks) {
+      const int r = CheckResults::MergeCheckBlock(m, n);
+      if (r == -3) notWritten << tenken::kCheckBlockPrefix + QString::number(n);
+      sum += qMax(0, r);
+    }
   }
   ui::ShowMessage(this, QString::number(sum) + QStringLiteral(" 件 マージしました。"));
+  if (!notWritten.isEmpty())
+    ui::ShowMessage(this, QStringLiteral("次の点検ファイルに書き込めなかったため、そのデータはマージされていません！\n") +
+                              notWritten.join(QLatin1Char('\n')));
   ui::ShowMessage(this, QStringLiteral("マージしたデータは、最初にセットした作業ファイルに統合されました。\nマージを終了して結果を有効にする為には、再度「集計」して下さい。"));
   Bmerge->setEnabled(false);
 }

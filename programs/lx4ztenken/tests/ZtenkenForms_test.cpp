@@ -513,3 +513,80 @@ TEST_F(ZtenkenForms, DetailFileListsTheNumbersAfterAGap) {
 
 }  // namespace
 }  // namespace lx::ztenken
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace lx::ztenken {
+namespace {
+
+// A merge whose block file cannot be written back says so, where the block was counted as nothing merged and
+// the merge reported as done.
+TEST_F(ZtenkenForms, AMergeThatCannotWriteItsBlockSaysSo) {
+  qputenv("LX_DRIVE_G", (roots.base() + "/driveG").toLocal8Bit());
+  QDir().mkpath(roots.base() + "/driveG");
+  {
+    CZtenken p;
+    p.Prepare();
+    bool copied = false;
+    ASSERT_EQ(p.CreateMedium('G', 0, 0, "1", "3", false, {}, {}, copied), 0);
+  }
+  tenken::CheckMedium m;
+  tenken::CautionFlags f;
+  m.setDrive(tenken::DriveRole::Scanning, 'G');
+  m.WriteCheckRecord(1, 2, f);  // 2 scanned on the second medium
+  ui::TestScript script;
+  CZtenken program;
+  TKekkaDialog dialog(program);
+  dialog.show();
+  QApplication::processEvents();
+  StartOnDriveE(&dialog);
+  Click(dialog.BBmerge);
+  dialog.CBdrive3->addItem("G:");
+  ui::testing::Choose(dialog.CBdrive3, dialog.CBdrive3->findText("G:"));
+  Click(dialog.BmergeOK);
+  ASSERT_TRUE(dialog.Bmerge->isEnabled());
+  // No file may grow past a few bytes while the merge runs: the rewritten block is not written.
+  struct rlimit was {};
+  ::getrlimit(RLIMIT_FSIZE, &was);
+  struct rlimit small = was;
+  small.rlim_cur = 4096;
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  Click(dialog.Bmerge);
+  ::setrlimit(RLIMIT_FSIZE, &was);
+  std::signal(SIGXFSZ, oldSignal);
+  qunsetenv("LX_DRIVE_G");
+  QStringList texts;
+  for (const auto& b : script.boxes()) texts << b.text;
+  ASSERT_GE(texts.size(), 2);
+  EXPECT_EQ(texts[0], QStringLiteral("0 件 マージしました。"));
+  EXPECT_EQ(texts[1], QStringLiteral("次の点検ファイルに書き込めなかったため、そのデータはマージされていません！\nLX4TENKEN.0"));
+}
+
+// A side panel's button while another side panel is open closes it and opens none; "印刷・出力" closing a
+// panel so turns itself off until the next tally.
+TEST_F(ZtenkenForms, APanelButtonClosesTheOpenSidePanel) {
+  ui::TestScript script;
+  CZtenken program;
+  TKekkaDialog dialog(program);
+  dialog.show();
+  QApplication::processEvents();
+  StartOnDriveE(&dialog);
+  Click(dialog.BBsum);
+  Click(dialog.BBoutput);
+  ASSERT_TRUE(dialog.Pprint->isVisible());
+  Click(dialog.BBmerge);
+  EXPECT_FALSE(dialog.Pprint->isVisible());
+  EXPECT_FALSE(dialog.Pmerge->isVisible());
+  Click(dialog.BBmerge);
+  ASSERT_TRUE(dialog.Pmerge->isVisible());
+  Click(dialog.BBoutput);
+  EXPECT_FALSE(dialog.Pmerge->isVisible());
+  EXPECT_FALSE(dialog.Pprint->isVisible());
+  EXPECT_FALSE(dialog.BBoutput->isEnabled());
+}
+
+}  // namespace
+}  // namespace lx::ztenken

@@ -537,6 +537,24 @@ TEST(ImportIndexWords, ItemExamplesOfAnImportedRecord) {
   }
 }
 
+// An imported record meets the compound-word dictionary and the character classes as a rebuild does: the
+// compound before its first "/" found in a title gives the further elements, and a mark such as "※" or "①"
+// in a segment is no kanji, so it starts no word.
+TEST(ImportIndexWords, CompoundsAndMarksAreReadAsTheIndexBuilderReadsThem) {
+  index::IndexDictionaries d;
+  d.hukugougo = QStringList{QStringLiteral("特別天然記念物/天然/記念物")};
+  QStringList unadopted;
+  index::IndexBuildCutter cutter(d, unadopted);
+  cutter.SetSingleKanji(false);
+  const QStringList words = ImportIndexWords(cutter, QStringLiteral("0000/0000,$v1,$T1特別天然記念物のはなし,$$"),
+                                             QStringLiteral("0000/0000,$v1,$$"));
+  for (const char* w : {"天然", "記念物"})
+    EXPECT_TRUE(words.contains(QString::fromUtf8(w))) << w << " " << words.join('|').toStdString();
+  cutter.Clear();
+  cutter.CutSegmentWords(QStringLiteral("※星座と①宇宙"));
+  EXPECT_EQ(cutter.words(), (QStringList{QStringLiteral("宇宙"), QStringLiteral("星座と")}));
+}
+
 // The lines go under their locks taken once for a run of them: a line whose entry file another terminal holds
 // fails alone and leaves nothing, the lines before and after it are registered in their order, and none of
 // the run's locks is left behind.

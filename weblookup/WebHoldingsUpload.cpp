@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -33,11 +34,12 @@ int WriteWebHoldingsListFile(const QString& schoolNumberText, const QStringList&
 
 QString WebHoldingsUploadAddress(const QString& base, const QString& schoolNumberText, const QString& webId,
                                  const QString& group, bool shown) {
+  // The page has always been given its values in the system code page: their Shift-JIS bytes, percent-encoded.
+  const auto value = [](const QString& v) { return QString::fromLatin1(platform::PercentEncode(platform::ToCp932(v))); };
   const QString id = shown ? QString(webId.size(), QLatin1Char('*')) : webId;
-  return base + QStringLiteral("upszfile.php?schl=") + platform::EncodeAddressValue(schoolNumberText) +
-         QStringLiteral("&scid=") + platform::EncodeAddressValue(schoolNumberText + QLatin1Char(',')) +
-         (shown ? id : platform::EncodeAddressValue(id)) + QStringLiteral("&ugroup=") +
-         platform::EncodeAddressValue(group);
+  return base + QStringLiteral("upszfile.php?schl=") + value(schoolNumberText) + QStringLiteral("&scid=") +
+         value(schoolNumberText + QLatin1Char(',')) + (shown ? id : value(id)) + QStringLiteral("&ugroup=") +
+         value(group);
 }
 
 }  // namespace lx::weblookup

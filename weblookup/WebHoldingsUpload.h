@@ -16,7 +16,8 @@ QString WebHoldingsLine(const QString& nationalNumber, int materialNumber, const
 // The list file of a school (folder made, an old file deleted first). 0 when the file exists afterwards.
 int WriteWebHoldingsListFile(const QString& schoolNumberText, const QStringList& lines);
 QString WebHoldingsListPath(const QString& schoolNumberText);
-// The upload address, values percent-encoded; with `shown` the web ID is masked, for display.
+// The upload address, values as their Shift-JIS bytes percent-encoded; with `shown` the web ID is masked, for
+// display.
 QString WebHoldingsUploadAddress(const QString& base, const QString& schoolNumberText, const QString& webId,
                                  const QString& group, bool shown = false);
 

@@ -193,7 +193,7 @@ TEST_F(OpacautoTest, MinimumDataRunAgainstTheServedPages) {
   school.groupName = QStringLiteral("北区");
   ASSERT_EQ(UploadWebHoldingsList(school, run.syozouLines, shown, open), 0);
   EXPECT_EQ(Read(QStringLiteral("C:\\lx4webtmp\\123webszkari.txt")), QByteArray("067,92034567,000001,30\r\n"));
-  EXPECT_EQ(opened, QStringLiteral("https://web.example/upszfile.php?schl=123&scid=123%2Csecret&ugroup=%E5%8C%97%E5%8C%BA"));
+  EXPECT_EQ(opened, QStringLiteral("https://web.example/upszfile.php?schl=123&scid=123%2Csecret&ugroup=%96k%8B%E6"));  // the group in Shift-JIS
   EXPECT_FALSE(shown.contains(QStringLiteral("secret")));
 
   // Maintenance: every line refused, nothing registered; the log keeps the lines of the run before.

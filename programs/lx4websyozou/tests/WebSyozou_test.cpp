@@ -231,8 +231,9 @@ TEST_F(WebSyozouForm, SendWritesTheUploadFileConfirmsAndMarksTheSlots) {
   Click(f->CBchdata);
   Click(f->BBsousin);
   ASSERT_EQ(opened.size(), 1);
+  // The group reaches the page in the system code page, "北区グループ" as its Shift-JIS bytes, percent-encoded.
   EXPECT_EQ(opened[0].toStdString(), (server.Url(QStringLiteral("/web/upszfile.php?schl=005&scid=005%2Ckita%265&ugroup=")) +
-                           QStringLiteral("%E5%8C%97%E5%8C%BA%E3%82%B0%E3%83%AB%E3%83%BC%E3%83%97")).toStdString());
+                           QStringLiteral("%96k%8B%E6%83O%83%8B%81%5B%83v")).toStdString());
   EXPECT_EQ(Read(QStringLiteral("C:\\lx4webtmp\\005webszkari.txt")),
             Crlf({QStringLiteral("078,20345678,000001,30"), QStringLiteral("078,000012345678,000002,20"),
                   QStringLiteral("ID12345678,000003,30"), QStringLiteral("078,20345677,000004,30"),

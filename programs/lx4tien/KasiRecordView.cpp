@@ -27,13 +27,11 @@ QStringList UserKindItems() {
           QStringLiteral("データ不正")};
 }
 
-int ReadKasiRecordView(bool rootMoved, const RecordPlace& place, KasiRecordView& view) {
-  if (place.file < 0 || place.record < 0) return -1;
-  const QString path = platform::MapPath(lend::KasiFilePath(rootMoved, place.file));
-  QByteArray bytes;
-  const lend::RecordIo io = lend::ReadRecordAt(path, qint64(place.record) * lend::kKasiRecordSize, lend::kKasiRecordSize, bytes);
-  if (io == lend::RecordIo::CannotOpen) return -1;
-  if (io != lend::RecordIo::Done) return -2;
+namespace {
+
+// The record's 32 bytes as the panels show them.
+KasiRecordView ViewOf(const QByteArray& bytes) {
+  KasiRecordView view;
   view.lent = Inside(lend::GetI8(bytes, lend::kasi::kLent), 0, 2);
   view.mark = Inside(lend::GetI8(bytes, lend::kasi::kMark), 0, 2);
   view.relend = Inside(lend::GetI8(bytes, lend::kasi::kReservedByte), 0, 1);
@@ -44,10 +42,24 @@ int ReadKasiRecordView(bool rootMoved, const RecordPlace& place, KasiRecordView&
   view.lendDate = QString::number(static_cast<quint32>(lend::GetI32(bytes, lend::kasi::kLendDate)));
   view.dueDate = QString::number(static_cast<quint32>(lend::GetI32(bytes, lend::kasi::kDueDate)));
   view.lastLendDate = QString::number(static_cast<quint32>(lend::GetI32(bytes, lend::kasi::kLastLendDate)));
+  return view;
+}
+
+}  // namespace
+
+int ReadKasiRecordView(bool rootMoved, const RecordPlace& place, KasiRecordView& view) {
+  if (place.file < 0 || place.record < 0) return -1;
+  const QString path = platform::MapPath(lend::KasiFilePath(rootMoved, place.file));
+  QByteArray bytes;
+  const lend::RecordIo io = lend::ReadRecordAt(path, qint64(place.record) * lend::kKasiRecordSize, lend::kKasiRecordSize, bytes);
+  if (io == lend::RecordIo::CannotOpen) return -1;
+  if (io != lend::RecordIo::Done) return -2;
+  view = ViewOf(bytes);
   return 0;
 }
 
-int WriteKasiRecordView(frame::Session& session, bool rootMoved, const RecordPlace& place, const KasiRecordView& view) {
+int WriteKasiRecordView(frame::Session& session, bool rootMoved, const RecordPlace& place, const KasiRecordView& view,
+                        const KasiRecordView& seen) {
   if (place.file < 0 || place.record < 0) return -1;
   const QString path = platform::MapPath(lend::KasiFilePath(rootMoved, place.file));
   if (!QFileInfo::exists(path)) return -1;
@@ -58,6 +70,8 @@ int WriteKasiRecordView(frame::Session& session, bool rootMoved, const RecordPla
   const lend::RecordIo io = lend::ReadRecordAt(path, offset, lend::kKasiRecordSize, bytes);
   if (io == lend::RecordIo::CannotOpen) return -1;
   if (io != lend::RecordIo::Done) return -2;
+  // A lend, return or reservation made since the panel was filled is not written over.
+  if (!(ViewOf(bytes) == seen)) return kKasiRecordChanged;
   lend::PutU8(bytes, lend::kasi::kLent, qMax(0, view.lent));
   lend::PutU8(bytes, lend::kasi::kMark, qMax(0, view.mark));
   lend::PutU8(bytes, lend::kasi::kReservedByte, qMax(0, view.relend));

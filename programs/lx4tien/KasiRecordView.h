@@ -17,6 +17,7 @@ struct KasiRecordView {
   int relend = 0;      // RelendFlagItems()
   int userKind = 0;    // UserKindItems()
   QString timesLent, timesReserved, userId, lendDate, dueDate, lastLendDate;
+  bool operator==(const KasiRecordView&) const = default;
 };
 
 QStringList LentFlagItems();         // "0:未貸出", "1:貸出中", "データ不正"
@@ -29,8 +30,16 @@ QStringList UserKindItems();         // "0:未設定", "1:生徒", "2:職員", "
 int ReadKasiRecordView(bool rootMoved, const RecordPlace& place, KasiRecordView& view);
 
 // WriteKasiRecordFromForm under the lock "counter<file>": the ten fields replaced from the view, the rest
-// kept. 0 written; 7 lock not obtained (nothing written); -1 negative place, missing file or cannot be
-// opened; -2 the record cannot be read; -3 not written whole.
-int WriteKasiRecordView(frame::Session& session, bool rootMoved, const RecordPlace& place, const KasiRecordView& view);
+// kept, only while the record read under the lock still shows as `seen` (the record the panel was filled
+// from). 0 written; 7 lock not obtained (nothing written); 8 the record changed since it was shown (nothing
+// written); -1 negative place, missing file or cannot be opened; -2 the record cannot be read; -3 not written
+// whole.
+inline constexpr int kKasiRecordChanged = 8;
+int WriteKasiRecordView(frame::Session& session, bool rootMoved, const RecordPlace& place, const KasiRecordView& view,
+                        const KasiRecordView& seen);
+// What the window says of a write that did not give 0.
+inline const QString kKasiRecordChangedText =
+    QStringLiteral("貸出データは表示した後に変更されています！\n表示し直してから更新して下さい。");
+inline const QString kKasiRecordNotWrittenText = QStringLiteral("貸出データを更新できませんでした！");
 
 }  // namespace lx::tien

@@ -760,6 +760,7 @@ int TMainForm::ShowKasiRecord(const RecordPlace& place) {
   KasiRecordView v;
   const int rc = ReadKasiRecordView(program_.rootMoved, place, v);
   if (rc != 0) return rc;
+  itemSeen_ = v;
   itemFields_.Show(v);
   const int due = v.dueDate.toInt();
   Ltien->setText(due != 0 && due < program_.dates.today ? QStringLiteral("遅延") : QString());
@@ -773,7 +774,15 @@ int TMainForm::ShowKasiRecord(const RecordPlace& place) {
 }
 
 int TMainForm::WriteKasiRecordFromForm(const RecordPlace& place) {
-  return WriteKasiRecordView(program_.session, program_.rootMoved, place, itemFields_.Read());
+  const int rc = WriteKasiRecordView(program_.session, program_.rootMoved, place, itemFields_.Read(), itemSeen_);
+  if (rc == 0) ReadKasiRecordView(program_.rootMoved, place, itemSeen_);  // the panel now shows the record
+  return rc;
+}
+
+bool TMainForm::KasiRecordWritten(int rc) {
+  if (rc == 0) return true;
+  ui::ShowMessage(this, rc == kKasiRecordChanged ? kKasiRecordChangedText : kKasiRecordNotWrittenText);
+  return false;
 }
 
 void TMainForm::ClearReservationPanel() {
@@ -865,6 +874,7 @@ void TMainForm::SGsyousaiClick(int row, int column) {
   KasiRecordView v;
   if (ReadKasiRecordView(program_.rootMoved, place, v) != 0) return;
   currentPlace = place;
+  detailSeen_ = v;
   detailFields_.Show(v);
   Ltourokunum->setText(QString::number(number));
   Bsavekasikiroku2->setEnabled(true);
@@ -872,7 +882,9 @@ void TMainForm::SGsyousaiClick(int row, int column) {
 
 void TMainForm::Bsavekasikiroku2Click() {
   if (!AskKasiUpdate(this)) return;
-  WriteKasiRecordView(program_.session, program_.rootMoved, currentPlace, detailFields_.Read());
+  if (!KasiRecordWritten(
+          WriteKasiRecordView(program_.session, program_.rootMoved, currentPlace, detailFields_.Read(), detailSeen_)))
+    return;  // the panel keeps what was typed
   ClearDetailPanel();
 }
 
@@ -925,7 +937,8 @@ void TMainForm::BdelyfileClick() {
       ui::AskYesNo(this, QStringLiteral("貸出記録更新の確認"),
                    QStringLiteral("貸出記録が予約状態です。予約を解除して\n貸出記録を更新します、よろしいか?")) == ui::Answer::Yes) {
     CByoyakuflag->setCurrentIndex(0);
-    WriteKasiRecordFromForm(currentPlace);
+    // A record left reserved keeps its reservation file.
+    if (!KasiRecordWritten(WriteKasiRecordFromForm(currentPlace))) return;
   }
   if (!DeleteReservationFile(program_.rootMoved, chosen->text())) {
     // The file is still there (or was never a file of the folder): it stays in the list.
@@ -1019,7 +1032,7 @@ void TMainForm::BmikasidasiClick() {
 
 void TMainForm::BchkasiOKClick() {
   if (!AskKasiUpdate(this)) return;
-  WriteKasiRecordFromForm(currentPlace);
+  KasiRecordWritten(WriteKasiRecordFromForm(currentPlace));
   BchkasiOK->setEnabled(false);
 }
 

@@ -133,6 +133,10 @@ class TMainForm : public QMainWindow {
   // ShowKasiRecord for the reservation tab's panel; WriteKasiRecordFromForm from it.
   int ShowKasiRecord(const RecordPlace& place);
   int WriteKasiRecordFromForm(const RecordPlace& place);
+  // The records as each panel was filled from them: a correction is written only over these.
+  KasiRecordView itemSeen_, detailSeen_;
+  // Says a write of a panel that did not give 0; true when it was written.
+  bool KasiRecordWritten(int rc);
   void ClearItemPanel();
   RecordPlace currentPlace;  // the item being worked on, (-1, -1) when none
   void N10Click();

@@ -371,6 +371,8 @@ TEST_F(TienData, ALendingRecordIsShownNormalisedAndWrittenFromThePanel) {
   EXPECT_EQ(LentFlagItems()[v.lent], "データ不正");
   EXPECT_EQ(ReadKasiRecordView(false, {4, 0}, v), -1);
 
+  KasiRecordView seen;
+  ASSERT_EQ(ReadKasiRecordView(false, {3, 0}, seen), 0);
   KasiRecordView edit;
   edit.lent = 1;
   edit.mark = 3;
@@ -379,12 +381,12 @@ TEST_F(TienData, ALendingRecordIsShownNormalisedAndWrittenFromThePanel) {
   edit.timesLent = "8";
   edit.userId = "";
   edit.dueDate = "20250701";
-  ASSERT_EQ(WriteKasiRecordView(program.session, false, {3, 0}, edit), 0);
+  ASSERT_EQ(WriteKasiRecordView(program.session, false, {3, 0}, edit, seen), 0);
   const QByteArray b = Read("\\LXBASEDAT\\KASIDASI\\KASI_3").left(32);
   EXPECT_EQ(b, KasiBytes(Kasi{1, 3, 0, 2, 8, 0, 0, 0, 20250701, 0, 12, 2}));  // copy group and number kept
   program.session.lockMode = 3;
   Put("\\LXBASEGYO\\HAITA\\counter3_H.txt", Crlf({"7"}));
-  EXPECT_EQ(WriteKasiRecordView(program.session, false, {3, 0}, KasiRecordView{}), 7);
+  EXPECT_EQ(WriteKasiRecordView(program.session, false, {3, 0}, KasiRecordView{}, edit), 7);
   EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_3").left(32), b);
 }
 

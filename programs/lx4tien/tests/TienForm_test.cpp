@@ -242,6 +242,38 @@ TEST_F(TienForm, AnItemsLendingRecordIsShownAndCorrected) {
   EXPECT_EQ(form->currentPlace.file, -1);
 }
 
+// A correction is written only over the record it was made from: a return at the counter after the record
+// was shown leaves it as the counter wrote it and the librarian is told, as with a record the correction could
+// not write.
+TEST_F(TienForm, ACorrectionOfARecordChangedSinceItWasShownIsRefused) {
+  ChoosePage(form->PageControl1, 2);
+  Scan(form->EtourokuNUM, "44");
+  ASSERT_EQ(form->CBkasiflag->currentText(), "1:貸出中");
+  QByteArray file = Read("\\LXBASEDAT\\KASIDASI\\KASI_0");
+  file[3 * 32] = 0;  // returned at the counter meanwhile
+  Put("\\LXBASEDAT\\KASIDASI\\KASI_0", file);
+  Click(form->Bmikasidasi);
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  Click(form->BchkasiOK);
+  EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_0"), file);
+  EXPECT_EQ(BoxTexts().last(), QStringLiteral("貸出データは表示した後に変更されています！\n表示し直してから更新して下さい。"));
+  // Shown again, it is written; a record that cannot be written is said.
+  Key(form->EtourokuNUM, Qt::Key_A, QString(), Qt::ControlModifier);
+  Scan(form->EtourokuNUM, "44");
+  Click(form->Bmikasidasi);
+  script.Push(ui::Answer::Yes);
+  Click(form->BchkasiOK);
+  EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_0").at(3 * 32 + 1), 0);
+  Key(form->EtourokuNUM, Qt::Key_A, QString(), Qt::ControlModifier);
+  Scan(form->EtourokuNUM, "44");
+  Click(form->Bmikasidasi);
+  const QString kasi = platform::MapPath("\\LXBASEDAT\\KASIDASI\\KASI_0");
+  ASSERT_TRUE(QFile::remove(kasi));
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  Click(form->BchkasiOK);
+  EXPECT_EQ(BoxTexts().last(), QStringLiteral("貸出データを更新できませんでした！"));
+}
+
 TEST_F(TienForm, AReservationFileIsShownWithItsItemAndDeleted) {
   Put("\\LXBASEDAT\\YOYAKU\\Y000044.txt",
       Crlf({"0,0", "1,1", "2,0", "3,0", "4,44", "5,日本の歴史", "9,1001250001,1年2組・山田　太郎,x"}));

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "holdinglists/ListText.h"
 #include "holdinglists/RecordFields.h"
 #include "platform/Clock.h"
@@ -11,6 +13,7 @@
 #include "platform/SettingsText.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/PlaceSlots.h"
+#include "store/collection/SyosiFilesRead.h"
 #include "store/collection/SyosiRecords.h"
 
 namespace lx::holdinglists {
@@ -163,6 +166,9 @@ bool ParsePublishedBook(const QString& line, PublishedBook& b) {
 
 namespace {
 
+// A basic file of 4 MB and its holding file of 1 MB: 8 such pairs held at once on a share.
+constexpr int kFilePairsTogether = 8;
+
 QString NumberText(int materialNumber) { return QString::number(qint64(materialNumber) + 1000000).mid(1, 6); }
 
 QStringList WebIndexColumns(int number, const RecordFieldSet& f) {
@@ -196,28 +202,36 @@ QStringList IndexColumns(int running, int number, const RecordFieldSet& f) {
 
 // Walks the used places of the files in order (each file's places downward or upward), reading each place,
 // holding and basic file once, whole; `add` gets the running count, material number and decoded fields of
-// each place with a readable, titled basic record. Stops when the running count exceeds `limit`.
+// each place with a readable, titled basic record. Stops when the running count exceeds `limit`. The place
+// files are read first; the record files of those with a used place follow in rounds of file pairs, side by
+// side on a share (a walk the limit stops may have read the rest of its round).
 void WalkUsedPlaces(int limit, const QList<int>& files, bool downward, const PublishProgress& progress,
                     const std::function<void(int, int, const RecordFieldSet&)>& add) {
+  QList<QList<qint32>> placesOf;
+  QList<store::SyosiFileRef> records;
+  for (int n : files) {
+    QList<qint32> places;
+    if (store::ReadSentoryFile(n, places) < -2 || places.isEmpty()) continue;
+    const auto end = places.cbegin() + qMin<qsizetype>(1000, places.size());
+    if (std::none_of(places.cbegin(), end, [](qint32 number) { return number >= 1; })) continue;
+    placesOf.append(places);
+    records.append({store::RecordKind::Holding, n});
+    records.append({store::RecordKind::Basic, n});
+  }
+  store::SyosiFilesRead reader(records, 2 * kFilePairsTogether);
   int running = 1;
   QByteArray holdingBytes, basicBytes;
   QString copy;
-  QList<qint32> places;
-  for (int n : files) {
-    if (store::ReadSentoryFile(n, places) < -2 || places.isEmpty()) continue;
+  for (qsizetype u = 0; u < placesOf.size(); ++u) {
+    const QList<qint32>& places = placesOf[u];
     int status = 0;
-    bool read = false;
-    int holdings = 0, basics = 0;
+    const int holdings = reader.Take(2 * u, holdingBytes, &status);
+    const int basics = reader.Take(2 * u + 1, basicBytes, &status);
     const int count = int(qMin<qsizetype>(1000, places.size()));
     for (int i = 0; i < count; ++i) {
       const int k = downward ? count - 1 - i : i;
       const qint32 number = places[k];
       if (number < 1) continue;
-      if (!read) {
-        holdings = store::ReadSyosiFileBytes(store::RecordKind::Holding, n, holdingBytes, &status);
-        basics = store::ReadSyosiFileBytes(store::RecordKind::Basic, n, basicBytes, &status);
-        read = true;
-      }
       if (progress) progress(running);
       if (k >= basics) continue;
       RecordFieldSet f;

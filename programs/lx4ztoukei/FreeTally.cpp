@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/RecordFile.h"
+#include "store/collection/SyosiFilesRead.h"
 #include "store/collection/SyosiRecords.h"
 
 namespace lx::ztoukei {
@@ -25,6 +26,9 @@ void SetNumberRange(FreeTallyOptions& o, const QString& start, const QString& en
 
 namespace {
 
+// Holding files of 1 MB: 16 held at once on a share.
+constexpr int kHoldingFilesTogether = 16;
+
 QList<int> HoldingFiles() {
   return store::PresentFileNumbers(platform::MapPath(store::LsyosiFolder()), QStringLiteral("LSYOSI"));
 }
@@ -33,21 +37,27 @@ bool InDateRange(const KoumokuValues& v, const FreeTallyOptions& o) {
   return !o.dateRange || (v.dateNumber >= o.dateStart && v.dateNumber <= o.dateEnd);
 }
 
-// Every holding record with a title that passes the filters, file by file, each file read once.
+// Every holding record with a title that passes the filters, file by file, each file read once (a round of
+// files side by side on a share).
 void ScanHoldings(const FreeTallyOptions& o, const TallyProgress& progress, const TallyPauses& pauses,
                   const std::function<void(const KoumokuValues&)>& each) {
-  QStringList units;
   KoumokuValues v;
   const QList<int> present = HoldingFiles();
+  QList<store::SyosiFileRef> files;
+  for (const int n : present) files.append({store::RecordKind::Holding, n});
+  store::SyosiFilesRead reader(files, kHoldingFilesTogether);
+  QByteArray bytes;
+  QString copy;
   for (int n = 0, i = 0; n <= 999; ++n) {
     if (progress) progress(n);
     if (i >= present.size() || present[i] != n) {
       platform::Sleep(pauses.missingFileMs);
       continue;
     }
-    ++i;
-    if (store::ReadLsyosiFile(n, units) < 0 && units.isEmpty()) continue;
-    for (const QString& text : units) {
+    int status = 0;
+    const int count = reader.Take(i++, bytes, &status);
+    for (int r = 0; r < count; ++r) {
+      const QString text = store::RecordUnitsAt(store::RecordKind::Holding, bytes, r, copy).toString();
       if (!text.contains(QStringLiteral("$T"))) continue;
       if (!ReadKoumokuValues(text, o.filter, v)) continue;
       each(v);

@@ -3,8 +3,14 @@
 // place and in \LX4\WEBinfo; and the new-arrivals list of N entries loaded and sorted. Every place and record
 // file is read once, whole.
 //
-//   build/bin/publish_bench [N]     (default 100000)
+// Prints a digest of the two lists and, for each pass, the bytes read with their time over a 100 Mbit/s link.
+//
+//   build/bin/publish_bench [N]                (default 100000)
+//   build/bin/publish_bench --layout DATA [N]  makes the data folder DATA
+//   build/bin/publish_bench --root DATA [N]    runs over DATA (a copy on the share stand-in,
+//                                              tools/bench/jobs_share.sh), with the round trips
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -22,15 +28,20 @@
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/registration/RegistrationLists.h"
+#include "tools/bench/BytesRead.h"
+#include "tools/bench/JobArgs.h"
 #include "tools/bench/SyntheticCollection.h"
+#include "tools/bench/TripCount.h"
 
 using namespace lx;
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
+  const bench::JobArgs args(argc, argv);
+  const int n = args.Number(0, 100000);
   QTemporaryDir root;
-  qputenv("LX_DATA_ROOT", root.path().toLocal8Bit());
+  const QString data = args.layout || args.onRoot ? args.data : root.path();
+  qputenv("LX_DATA_ROOT", data.toLocal8Bit());
   qputenv("LX_LOCAL_ROOT", (root.path() + "/local").toLocal8Bit());
   QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
   frame::Session session;
@@ -38,45 +49,59 @@ int main(int argc, char** argv) {
   QElapsedTimer t;
   t.start();
   QByteArray sintyaku;
-  platform::MakeFolders(platform::MapPath(store::SentoryFolder()));
-  platform::MakeFolders(platform::MapPath(store::ZentoryFolder()));
-  for (int f = 0; f * 1000 < n; ++f) {
-    QStringList basic, holding;
-    QByteArray places(store::kSentoryFileSize, '\0');
-    QByteArray entries;
-    for (int r = 0; r < 1000; ++r) {
-      store::ZentorySlot slot;
-      const int number = f * 1000 + r + 1;
-      if (number <= n) {
-        const bench::SyntheticRecord s = gen.Next();
-        basic << QStringLiteral(",$v%1,$T1%2,$t1%3,$A1%4,$b%5,$P%6,$p%7,$g%8p,$z21cm,$i%9,$$")
-                     .arg(number)
-                     .arg(s.title, s.titleKana, s.authorSei + s.authorMei, s.ndc, s.publisher)
-                     .arg(s.year)
-                     .arg(s.pages)
-                     .arg(s.isbn);
-        holding << QStringLiteral(",$v%1,$u%2/%3/1,$q1:図書,$$").arg(number).arg(s.year).arg(s.month);
-        platform::PutLe32(places.data() + 4 * r, number);
-        slot.placeFile = qint16(f);
-        slot.placeRecord = qint16(r);
-        slot.state = 1;
-        store::SintyakuRecord nb{number, qint16(f), qint16(r), 9, 0, 1};
-        sintyaku += store::EncodeSintyakuRecord(nb);
+  if (!args.onRoot) {
+    platform::MakeFolders(platform::MapPath(store::SentoryFolder()));
+    platform::MakeFolders(platform::MapPath(store::ZentoryFolder()));
+    for (int f = 0; f * 1000 < n; ++f) {
+      QStringList basic, holding;
+      QByteArray places(store::kSentoryFileSize, '\0');
+      QByteArray entries;
+      for (int r = 0; r < 1000; ++r) {
+        store::ZentorySlot slot;
+        const int number = f * 1000 + r + 1;
+        if (number <= n) {
+          const bench::SyntheticRecord s = gen.Next();
+          basic << QStringLiteral(",$v%1,$T1%2,$t1%3,$A1%4,$b%5,$P%6,$p%7,$g%8p,$z21cm,$i%9,$$")
+                       .arg(number)
+                       .arg(s.title, s.titleKana, s.authorSei + s.authorMei, s.ndc, s.publisher)
+                       .arg(s.year)
+                       .arg(s.pages)
+                       .arg(s.isbn);
+          holding << QStringLiteral(",$v%1,$u%2/%3/1,$q1:図書,$$").arg(number).arg(s.year).arg(s.month);
+          platform::PutLe32(places.data() + 4 * r, number);
+          slot.placeFile = qint16(f);
+          slot.placeRecord = qint16(r);
+          slot.state = 1;
+          store::SintyakuRecord nb{number, qint16(f), qint16(r), 9, 0, 1};
+          sintyaku += store::EncodeSintyakuRecord(nb);
+        }
+        entries += store::EncodeZentorySlot(slot);
       }
-      entries += store::EncodeZentorySlot(slot);
-    }
-    store::WriteSyosiFile(session, store::RecordKind::Basic, f, basic);
-    store::WriteSyosiFile(session, store::RecordKind::Holding, f, holding);
-    platform::WriteFileAtomic(platform::MapPath(store::SentoryPath(f)), places);
-    platform::WriteFileAtomic(platform::MapPath(store::ZentoryPath(f)), entries);
+      store::WriteSyosiFile(session, store::RecordKind::Basic, f, basic);
+      store::WriteSyosiFile(session, store::RecordKind::Holding, f, holding);
+      platform::WriteFileAtomic(platform::MapPath(store::SentoryPath(f)), places);
+      platform::WriteFileAtomic(platform::MapPath(store::ZentoryPath(f)), entries);
   }
   platform::WriteFileAtomic(platform::MapPath(store::kSintyakuListPath), sintyaku);
   std::printf("collection of %d materials written in %.1f s\n", n, t.elapsed() / 1000.0);
+  }
+  if (args.layout) return 0;
+  const bench::TripCount trips(data);
+  qint64 trips0 = trips.Now(), bytes0 = bench::BytesReadNow();
+  // The round trips and bytes of the pass just timed.
+  auto counts = [&] {
+    if (trips.counting()) std::printf("  round trips %lld\n", static_cast<long long>(trips.Now() - trips0));
+    bench::PrintBytesRead(bytes0);
+    trips0 = trips.Now();
+    bytes0 = bench::BytesReadNow();
+  };
+  QCryptographicHash digest(QCryptographicHash::Sha1);
 
   QList<int> files;
   t.restart();
   const int used = holdinglists::CountUsedPlaces(&files);
   std::printf("used places counted: %d in %.2f s\n", used, t.elapsed() / 1000.0);
+  counts();
   const QString out = root.path() + "/upload";
   QDir().mkpath(out);
   QStringList lines;
@@ -84,17 +109,21 @@ int main(int argc, char** argv) {
   int progress = 0;
   holdinglists::WriteWebindex(used, files, lines, [&progress](int) { ++progress; });
   const double build = t.elapsed() / 1000.0;
+  std::printf("webindex.txt: %d lines built in %.2f s\n", int(lines.size()), build);
+  counts();
+  digest.addData(lines.join(u'\n').toUtf8());
   t.restart();
   holdinglists::SavePublishedList(lines, out + "/webindex.txt", holdinglists::kWebIndexName);
-  std::printf("webindex.txt: %d lines built in %.2f s, saved twice in %.2f s\n", int(lines.size()), build,
-              t.elapsed() / 1000.0);
+  std::printf("  saved twice in %.2f s\n", t.elapsed() / 1000.0);
   t.restart();
   holdinglists::WriteWebCatalogue(used, files, lines);
   const double build2 = t.elapsed() / 1000.0;
+  std::printf("index.txt: %d lines built in %.2f s\n", int(lines.size()), build2);
+  counts();
+  digest.addData(lines.join(u'\n').toUtf8());
   t.restart();
   holdinglists::SavePublishedList(lines, out + "/index.txt", holdinglists::kIndexListName);
-  std::printf("index.txt: %d lines built in %.2f s, saved twice in %.2f s\n", int(lines.size()), build2,
-              t.elapsed() / 1000.0);
+  std::printf("  saved twice in %.2f s\n", t.elapsed() / 1000.0);
 
   holdinglists::SintyakuListState state;
   t.restart();
@@ -108,5 +137,6 @@ int main(int argc, char** argv) {
   t.restart();
   holdinglists::SaveSintyakuGrid(session, grid, state);
   std::printf("new arrivals saved (5000 rows shown, the rest kept) in %.2f s\n", t.elapsed() / 1000.0);
+  std::printf("  digest %s\n", digest.result().toHex().left(16).constData());
   return 0;
 }

@@ -6,6 +6,8 @@
 
 #include "platform/LittleEndian.h"
 #include "store/collection/SyosiFileBlocks.h"
+#include "store/collection/SyosiFilesRead.h"
+#include "store/collection/SyosiRecords.h"
 #include "store/collection/tests/CollectionFixture.h"
 
 namespace lx::store {
@@ -81,6 +83,33 @@ TEST_F(SyosiFileBlocksTest, EveryWholeRecordOnceAndTheFilesStatus) {
   ASSERT_EQ(basics.Open(52), 0);
   EXPECT_EQ(ReadAll(basics, &wrong), QStringList{QStringLiteral("0+3")});
   EXPECT_EQ(basics.Close(), -2);
+}
+
+// Whole files read in rounds give each file as the one-file read gives it, in any order of taking: its
+// bytes, whole records and status, a missing and a short file included, and every byte is counted once.
+TEST_F(SyosiFileBlocksTest, FilesReadInRoundsAreTheOneFileReads) {
+  PutNumbered(QStringLiteral("LXBASEDAT/ZBDATA/BSYOSI0"), 4096, 4096 * 1000);
+  PutNumbered(QStringLiteral("LXBASEDAT/ZLDATA/LSYOSI0"), 1024, 1024 * 1000);
+  PutNumbered(QStringLiteral("LXBASEDAT/ZLDATA/LSYOSI1"), 1024, 1024 * 7 + 5);
+  PutNumbered(QStringLiteral("LXBASEDAT/ZBDATA/BSYOSI2"), 4096, 4096 * 1000);
+  const QList<SyosiFileRef> files{{RecordKind::Basic, 0}, {RecordKind::Holding, 0}, {RecordKind::Basic, 1},
+                                  {RecordKind::Holding, 1}, {RecordKind::Basic, 2}};
+  SyosiFilesRead reader(files, 2);
+  QByteArray got, want;
+  qint64 bytes = 0;
+  for (const qsizetype i : {0, 1, 3, 2, 4}) {
+    SCOPED_TRACE(i);
+    int status = 7, wantStatus = 7;
+    const int count = reader.Take(i, got, &status);
+    EXPECT_EQ(count, ReadSyosiFileBytes(files[i].kind, files[i].placeFile, want, &wantStatus));
+    EXPECT_EQ(status, wantStatus);
+    if (wantStatus != -1) EXPECT_EQ(got, want);
+    bytes += wantStatus == -1 ? 0 : want.size();
+  }
+  EXPECT_EQ(reader.bytesRead(), bytes);
+  int status = 0;
+  EXPECT_EQ(reader.Take(5, got, &status), 0);
+  EXPECT_EQ(status, -1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "U_seisan.h"
 
+#include <tuple>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -110,6 +112,13 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   Lcyoyakunum = AddTotalLabel(central, totals, QStringLiteral("現在の予約数"));
   Lchikiate = AddTotalLabel(central, totals, QStringLiteral("現在の予約引当数"));
   totals->addStretch();
+  // Today's date: year, month and day without leading zeros.
+  for (auto [label, name, unit] : {std::tuple{&Ltyear, "Ltyear", "年"}, std::tuple{&Ltmonth, "Ltmonth", "月"},
+                                   std::tuple{&Ltday, "Ltday", "日"}}) {
+    *label = ui::Named(new QLabel(central), name);
+    totals->addWidget(*label);
+    totals->addWidget(ui::Named(new QLabel(QString::fromUtf8(unit), central), (QByteArray(name) + "unit").constData()));
+  }
   Lschname = new QLabel(central);
   Lkasidir = new QLabel(central);
   Lhaita = new QLabel(central);
@@ -521,6 +530,9 @@ bool TMainForm::FormCloseQuery() {
 
 void TMainForm::ShowTotalsLabels() {
   const QStringList t = program_.TotalsTexts();
+  Ltyear->setText(QString::number(program_.dates.year));
+  Ltmonth->setText(QString::number(program_.dates.month));
+  Ltday->setText(QString::number(program_.dates.day));
   Ltkasinum->setText(t[0]);
   Lnkasinum->setText(t[1]);
   Lckasinum->setText(t[2]);

@@ -45,6 +45,7 @@ class TMainForm : public QMainWindow {
   QLabel *Ltkasinum = nullptr, *Lnkasinum = nullptr, *Lckasinum = nullptr, *Lcyoyakunum = nullptr;
   QLabel *Lchikiate = nullptr, *Lyokasinum = nullptr, *Lhikiatenum = nullptr;
   QLabel *Lhaita = nullptr, *Lidhttp = nullptr, *Lkasidir = nullptr, *Lschname = nullptr;
+  QLabel *Ltyear = nullptr, *Ltmonth = nullptr, *Ltday = nullptr;  // today, as the scan took it
   QCheckBox* CByohiki = nullptr;
   QComboBox *CBskubun = nullptr, *CBukubun = nullptr, *CBssyubetu = nullptr, *CBssort = nullptr, *CBukubun2 = nullptr;
   QRadioButton *RBasnd = nullptr, *RBdsnd = nullptr;

@@ -72,6 +72,8 @@ class TienForm : public ::testing::Test {
 
 TEST_F(TienForm, TheListShowsTheLoansAndTheTotals) {
   EXPECT_EQ(form->windowTitle(), "LXBASEV4・貸出状況");
+  for (auto [name, text] : {std::pair{"Ltyear", "2025"}, {"Ltmonth", "6"}, {"Ltday", "10"}})  // today
+    EXPECT_EQ(Child<QLabel>(form.get(), name)->text(), text) << name;
   EXPECT_EQ(Cell(0, 1), "0001");
   EXPECT_EQ(Cell(0, 2), "000042");
   EXPECT_EQ(Cell(2, 7), "貸出/遅延/予約");

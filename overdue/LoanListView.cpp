@@ -23,7 +23,7 @@ bool Kept(const LoanStatusRow& r, const LoanFilter& f, int grade) {
     if (gcs.isEmpty() || r[col::kUserKind] != QLatin1String("1")) return false;
     if (grade == 0 || gcs.size() < 5 || platform::FieldInt(gcs) / 10000 != grade) return false;
   }
-  if (f.materialKind >= 1 && f.materialKind <= 4 && r[col::kMaterialKind] != QString::number(f.materialKind))
+  if (f.materialKind >= 1 && r[col::kMaterialKind] != QString::number(f.materialKind))
     return false;
   return true;
 }

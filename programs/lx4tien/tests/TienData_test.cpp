@@ -185,8 +185,8 @@ TEST_F(TienData, TheListIsFilteredAndSortedByTheChoices) {
   f.user = 0;
   f.materialKind = 2;
   EXPECT_EQ(numbers(FilterLoanList(s.table, f, 0, true)), QStringList{"0002"});
-  f.materialKind = 5;
-  EXPECT_EQ(FilterLoanList(s.table, f, 0, true).size(), 5);
+  f.materialKind = 5;  // a kind past the fourth keeps its own loans only (none here), not every loan
+  EXPECT_TRUE(FilterLoanList(s.table, f, 0, true).isEmpty());
   EXPECT_TRUE(UserShownInOverdueList("1001250001", 25));
   EXPECT_FALSE(UserShownInOverdueList("1001240001", 25));
   EXPECT_FALSE(UserShownInOverdueList("2001250002", 1));

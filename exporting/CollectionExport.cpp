@@ -9,6 +9,7 @@
 #include "exporting/Exports.h"
 #include "frame/OpLog.h"
 #include "platform/CommaText.h"
+#include "platform/FileWork.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/CollectionPaths.h"
@@ -142,6 +143,46 @@ struct Candidate {
   int placeRecord;
 };
 
+// Entry blocks of 1000 items (an entry file, and at most a 4 MB basic and a 1 MB holding file): 8 read
+// together on a share.
+constexpr qsizetype kBlocksTogether = 8;
+
+// The items of one entry block inside start..end and the record texts at their places (place -> text).
+struct BlockRecords {
+  int block = 0;
+  bool read = false;  // its entry file was read
+  QVector<Candidate> items;
+  QHash<int, QString> basics, holdings;
+};
+
+void ReadBlockRecords(int block, int start, int end, bool exclude, BlockRecords& out) {
+  out.block = block;
+  QList<store::ZentorySlot> entries;
+  const int read = store::ReadZentoryFile(block, entries);
+  if (read != 0 && read != -2) return;
+  out.read = true;
+  for (int i = 0; i < entries.size(); ++i) {
+    const int number = block * 1000 + i + 1;
+    if (number < start || number > end) continue;
+    const int state = entries[i].state;
+    if (state < store::kStateRegistered || state > store::kStateMissing) continue;
+    if (exclude && state != store::kStateRegistered) continue;
+    out.items.append({number, entries[i].placeFile, entries[i].placeRecord});
+  }
+  QMap<int, QList<int>> byFile;
+  for (const Candidate& c : std::as_const(out.items))
+    if (store::ValidPlace(c.placeFile, c.placeRecord)) byFile[c.placeFile].append(c.placeRecord);
+  for (auto it = byFile.cbegin(); it != byFile.cend(); ++it) {
+    const int file = it.key();
+    store::VisitSyosiRecords(store::RecordKind::Basic, file, it.value(), [&](int r, QStringView units) {
+      out.basics.insert(file * 1000 + r, store::RecordBody(units.toString()));
+    });
+    store::VisitSyosiRecords(store::RecordKind::Holding, file, it.value(), [&](int r, QStringView units) {
+      out.holdings.insert(file * 1000 + r, store::RecordBody(units.toString()));
+    });
+  }
+}
+
 }  // namespace
 
 int f_OUTsyosi(frame::Session& session, const ExportOptions& options, QStringList& preview, QString& message,
@@ -172,46 +213,37 @@ int f_OUTsyosi(frame::Session& session, const ExportOptions& options, QStringLis
   const int cap = options.rowCap > 0 ? options.rowCap : INT_MAX;
   int rows = 0;
   // One listing of the entry folder; each entry file is read in one piece, and the records of a block's items
-  // are read grouped by their place file, each run of neighbouring records in one read.
+  // are read grouped by their place file, each run of neighbouring records in one read. A round of blocks is
+  // read side by side on a share, no more blocks than the rows still wanted can need.
   const QList<int> blocks = store::PresentFileNumbers(platform::MapPath(store::ZentoryFolder()),
                                                       QStringLiteral("Zentory"));
   const int firstBlock = (start - 1) / 1000, lastBlock = (end - 1) / 1000;
-  for (const int block : blocks) {
-    if (block < firstBlock || block > lastBlock || rows >= cap) continue;
-    QList<store::ZentorySlot> entries;
-    const int read = store::ReadZentoryFile(block, entries);
-    if (read != 0 && read != -2) continue;
-    QVector<Candidate> items;
-    for (int i = 0; i < entries.size(); ++i) {
-      const int number = block * 1000 + i + 1;
-      if (number < start || number > end) continue;
-      const int state = entries[i].state;
-      if (state < store::kStateRegistered || state > store::kStateMissing) continue;
-      if (options.exclude && state != store::kStateRegistered) continue;
-      items.append({number, entries[i].placeFile, entries[i].placeRecord});
+  QList<int> due;
+  for (const int block : blocks)
+    if (block >= firstBlock && block <= lastBlock) due.append(block);
+  platform::FileWork work(platform::MapPath(store::BsyosiFolder()));
+  for (qsizetype g = 0; g < due.size() && rows < cap;) {
+    const qsizetype wanted = cap == INT_MAX ? kBlocksTogether : std::max(1, (cap - rows + 999) / 1000);
+    const qsizetype round = std::min({kBlocksTogether, due.size() - g, wanted});
+    QVector<BlockRecords> reads(round);
+    BlockRecords* const read = reads.data();
+    const int* const numbers = due.constData() + g;
+    const bool exclude = options.exclude;
+    work.Run(round, [=](qsizetype k) { ReadBlockRecords(numbers[k], start, end, exclude, read[k]); });
+    for (const BlockRecords& r : reads) {
+      if (rows >= cap) break;
+      if (!r.read) continue;
+      for (const Candidate& c : r.items) {
+        const int place = c.placeFile * 1000 + c.placeRecord;
+        const auto b = r.basics.constFind(place);
+        if (!store::ValidPlace(c.placeFile, c.placeRecord) || b == r.basics.cend()) continue;
+        const QStringList cells = builder.Build(c.number, *b, r.holdings.value(place));
+        if (!cells[0].isEmpty()) preview << Line(cells);
+        if (++rows >= cap) break;
+      }
+      if (progress) progress(std::min(end, r.block * 1000 + 1000) - start, end - start);
     }
-    QMap<int, QList<int>> byFile;
-    for (const Candidate& c : items)
-      if (store::ValidPlace(c.placeFile, c.placeRecord)) byFile[c.placeFile].append(c.placeRecord);
-    QHash<int, QString> basics, holdings;  // place -> record text
-    for (auto it = byFile.cbegin(); it != byFile.cend(); ++it) {
-      const int file = it.key();
-      store::VisitSyosiRecords(store::RecordKind::Basic, file, it.value(), [&](int r, QStringView units) {
-        basics.insert(file * 1000 + r, store::RecordBody(units.toString()));
-      });
-      store::VisitSyosiRecords(store::RecordKind::Holding, file, it.value(), [&](int r, QStringView units) {
-        holdings.insert(file * 1000 + r, store::RecordBody(units.toString()));
-      });
-    }
-    for (const Candidate& c : items) {
-      const int place = c.placeFile * 1000 + c.placeRecord;
-      const auto b = basics.constFind(place);
-      if (!store::ValidPlace(c.placeFile, c.placeRecord) || b == basics.cend()) continue;
-      const QStringList cells = builder.Build(c.number, *b, holdings.value(place));
-      if (!cells[0].isEmpty()) preview << Line(cells);
-      if (++rows >= cap) break;
-    }
-    if (progress) progress(std::min(end, block * 1000 + 1000) - start, end - start);
+    g += round;
   }
   if (progress) progress(end - start, end - start);
   return 0;

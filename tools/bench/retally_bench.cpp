@@ -25,6 +25,7 @@
 #include "platform/Files.h"
 #include "store/collection/CollectionPaths.h"
 #include "tools/bench/SyntheticCollection.h"
+#include "tools/bench/BytesRead.h"
 #include "tools/bench/JobArgs.h"
 #include "tools/bench/TripCount.h"
 
@@ -67,14 +68,14 @@ int main(int argc, char** argv) {
   if (!onRoot) std::printf("collection of %d materials written in %.1f s\n", n, t.elapsed() / 1000.0);
   if (layout) return 0;
   const lx::bench::TripCount trips(data);
-  const qint64 trips0 = trips.Now();
+  const qint64 trips0 = trips.Now(), bytes0 = lx::bench::BytesReadNow();
   session.lockMode = 3;
   lx::ztksyuukei::RebuildTables tables;
   tables.himoku = {QStringLiteral("1,図書費,")};
   t.restart();
   const lx::ztksyuukei::RebuildResult r = lx::ztksyuukei::RebuildZtoukeiFiles(session, tables);
   const double s = t.elapsed() / 1000.0;
-  const qint64 trips1 = trips.Now();
+  const qint64 trips1 = trips.Now(), bytes1 = lx::bench::BytesReadNow();
   QCryptographicHash h(QCryptographicHash::Sha1);
   for (const QStringList& list : {r.bunruiUnknown, r.himokuUnknown, r.ukeireUnknown, r.numberErrors, r.problems})
     h.addData((list.join(u'|') + u'\n').toUtf8());
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   std::printf("re-tally: %d items stored, highest %d, %d class unknown, in %.2f s (%.0f items/s), control record %d\n",
               r.total, r.highest, int(r.bunruiUnknown.size()), s, r.total / std::max(s, 0.001), r.ebaseResult);
   if (trips.counting()) std::printf("  round trips %lld\n", static_cast<long long>(trips1 - trips0));
+  std::printf("  bytes read %.1f MB, %.1f s over 100 Mbit/s\n", (bytes1 - bytes0) / 1e6, (bytes1 - bytes0) / 12.5e6);
   std::printf("  digest %s\n", h.result().toHex().left(16).constData());
   return 0;
 }

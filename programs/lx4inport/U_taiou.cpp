@@ -27,6 +27,7 @@
 #include "importing/ImportMapping.h"
 #include "importing/ImportText.h"
 #include "ui/ClickLabel.h"
+#include "ui/CutText.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/GridPainter.h"
@@ -47,6 +48,13 @@ QFrame* Box(QWidget* parent) {
   auto* f = new QFrame(parent);
   f->setFrameShape(QFrame::StyledPanel);
   return f;
+}
+
+// The rows of a step panel close together, so that the three steps, the two grids and the numbers of the range
+// fit the dialog's own height.
+void Compact(QBoxLayout* l) {
+  l->setContentsMargins(6, 3, 6, 3);
+  l->setSpacing(2);
 }
 
 QLabel* Note(const QString& text, QWidget* parent) {
@@ -95,10 +103,13 @@ TDataDialog::TDataDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* page = new QWidget(stack);
   stack->addWidget(page);
   auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
 
   Pset1 = Box(page);
   {
     auto* p = new QVBoxLayout(Pset1);
+    Compact(p);
     p->addWidget(new QLabel(QStringLiteral("指定したデータの先頭から５レコードを表示します。"), Pset1));
     auto* head = new QHBoxLayout;
     head->addWidget(new QLabel(QStringLiteral("読み込んだファイル名："), Pset1));
@@ -150,6 +161,7 @@ TDataDialog::TDataDialog(TMainForm& main) : QDialog(&main), main_(main) {
   Pset2->setEnabled(false);
   {
     auto* p = new QVBoxLayout(Pset2);
+    Compact(p);
     auto* head = new QHBoxLayout;
     Lpoint2 = new ui::ClickLabel(QStringLiteral("◆"), Pset2);
     head->addWidget(Lpoint2);
@@ -200,34 +212,43 @@ TDataDialog::TDataDialog(TMainForm& main) : QDialog(&main), main_(main) {
   Pset3->setEnabled(false);
   {
     auto* p = new QVBoxLayout(Pset3);
+    Compact(p);
     auto* head = new QHBoxLayout;
     Lpoint3 = new ui::ClickLabel(QStringLiteral("◆"), Pset3);
     head->addWidget(Lpoint3);
     head->addWidget(new QLabel(QStringLiteral("インポートするデータ範囲を指定します。"), Pset3));
+    head->addSpacing(12);
     head->addWidget(new QLabel(QStringLiteral("開始行番号："), Pset3));
     Estnum = new QLineEdit(QStringLiteral("0"), Pset3);
     head->addWidget(Estnum);
     head->addWidget(new QLabel(QStringLiteral("終了行番号："), Pset3));
     Eednum = new QLineEdit(QStringLiteral("999"), Pset3);
     head->addWidget(Eednum);
-    head->addWidget(new QLabel(QStringLiteral("※ここで設定する番号は、①のグリッドの読み込むテキストデータの行番号です。"), Pset3));
     head->addStretch();
     p->addLayout(head);
+    // The note on a line of its own, and the options in two rows, leave the number fields room for their
+    // longest values (a line number, a signed offset of registration numbers) in every font the dialog is
+    // scaled to, within the screen.
+    for (QLineEdit* e : {Estnum, Eednum}) ui::KeepWidthFor(e, QStringLiteral("0000000"), true);
+    p->addWidget(new QLabel(QStringLiteral("※ここで設定する番号は、①のグリッドの読み込むテキストデータの行番号です。"), Pset3));
     auto* options = new QHBoxLayout;
+    auto* offset = new QHBoxLayout;
     CBuwagaki = new QCheckBox(QStringLiteral("既登録のデータは上書きする"), Pset3);
     CBindex = new QCheckBox(QStringLiteral("インデックスを作成する"), Pset3);
     CBaddnum = new QCheckBox(QStringLiteral("登録番号の編集"), Pset3);
     Eaddnum = new QLineEdit(QStringLiteral("0"), Pset3);
+    ui::KeepWidthFor(Eaddnum, QStringLiteral("-0000000"), true);
     Eaddnum->hide();
     Laddnum = new QLabel(QStringLiteral("※加算・減算する数値を入力します。"), Pset3);
     Laddnum->hide();
     CBnotext = new QCheckBox(QStringLiteral("タイトルが未入力のデータも登録する"), Pset3);
-    for (QWidget* w : std::initializer_list<QWidget*>{CBuwagaki, CBindex, CBaddnum, Eaddnum, Laddnum, CBnotext}) {
-      options->addWidget(w);
-      if (w != Eaddnum && w != Laddnum) w->hide();
-    }
+    for (QWidget* w : std::initializer_list<QWidget*>{CBuwagaki, CBindex, CBnotext}) options->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{CBaddnum, Eaddnum, Laddnum}) offset->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{CBuwagaki, CBindex, CBaddnum, CBnotext}) w->hide();
     options->addStretch();
+    offset->addStretch();
     p->addLayout(options);
+    p->addLayout(offset);
     auto* run = new QHBoxLayout;
     Binport = new QPushButton(QStringLiteral("インポート開始"), Pset3);
     Bback = new QPushButton(QStringLiteral("データ対応設定に戻る"), Pset3);

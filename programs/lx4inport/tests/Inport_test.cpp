@@ -35,6 +35,7 @@
 #include "store/orders/OrderFiles.h"
 #include "store/registration/KobetuDefaultsFile.h"
 #include "ui/ClickLabel.h"
+#include "ui/CutText.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -486,6 +487,27 @@ TEST_F(Inport, PerLibraryPanelAndItsFiles) {
     EXPECT_EQ(BoxTexts().last(), kNoKobetuFileText);
     EXPECT_EQ(d.BuildSettings().panel.fields[0], "");
     Click(d.Bbefour);  // "戻る" closes the dialog
+  });
+}
+
+// The range and the number offset show their numbers whole, the dialog laid out at its own size and scaled
+// up by half, and the dialog with its frame stays within a 1280x800 desktop.
+TEST_F(Inport, TheRangeAndOffsetFieldsShowTheirNumbersWhole) {
+  InMapping(1, "v;1,T1夏の庭\r\nv;2,T1西の魔女\r\n", [&](TDataDialog& d) {
+    Click(d.CBtaiou);
+    Click(d.CBaddnum);
+    ASSERT_TRUE(d.Eaddnum->isVisible());
+    Retype(d.Estnum, "1999");
+    Retype(d.Eednum, "12010");
+    Retype(d.Eaddnum, "-100000");
+    for (const QSize size : {QSize(957, 612), QSize(1240, 740)}) {
+      d.resize(size);
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(Until([&] { return ui::CutLineEdits(d).isEmpty(); }))
+          << size.width() << "x" << size.height() << "\n" << ui::CutLineEdits(d).join('\n').toStdString();
+      EXPECT_LE(d.frameGeometry().width(), 1280);
+      EXPECT_LE(d.frameGeometry().height(), 800);
+    }
   });
 }
 

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "tools/bench/TripCount.h"
+
 namespace lx::bench {
 
 inline qint64 BytesReadNow() {
@@ -21,5 +23,25 @@ inline void PrintBytesRead(qint64 before) {
   const double mb = double(BytesReadNow() - before) / 1e6;
   std::printf("  bytes read %.1f MB, %.1f s over 100 Mbit/s\n", mb, mb / 12.5);
 }
+
+// The round trips (on the share stand-in) and bytes of one pass after another over the data folder `data`.
+class PassCounts {
+ public:
+  explicit PassCounts(const QString& data) : trips_(data) { Restart(); }
+  // Prints those since the last print (or the start), and starts again.
+  void Print() {
+    if (trips_.counting()) std::printf("  round trips %lld\n", static_cast<long long>(trips_.Now() - trips0_));
+    PrintBytesRead(bytes0_);
+    Restart();
+  }
+
+ private:
+  void Restart() {
+    trips0_ = trips_.Now();
+    bytes0_ = BytesReadNow();
+  }
+  TripCount trips_;
+  qint64 trips0_ = 0, bytes0_ = 0;
+};
 
 }  // namespace lx::bench

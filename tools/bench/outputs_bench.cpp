@@ -33,7 +33,6 @@
 #include "tools/bench/BytesRead.h"
 #include "tools/bench/JobArgs.h"
 #include "tools/bench/SyntheticCollection.h"
-#include "tools/bench/TripCount.h"
 
 using namespace lx;
 
@@ -105,15 +104,8 @@ int main(int argc, char** argv) {
     std::printf("collection of %d materials written in %.1f s\n", n, t.elapsed() / 1000.0);
   }
   if (args.layout) return 0;
-  const bench::TripCount trips(data);
-  qint64 trips0 = trips.Now(), bytes0 = bench::BytesReadNow();
-  // The round trips and bytes of the pass just timed.
-  auto counts = [&] {
-    if (trips.counting()) std::printf("  round trips %lld\n", static_cast<long long>(trips.Now() - trips0));
-    bench::PrintBytesRead(bytes0);
-    trips0 = trips.Now();
-    bytes0 = bench::BytesReadNow();
-  };
+  bench::PassCounts passCounts(data);
+  auto counts = [&] { passCounts.Print(); };
   QCryptographicHash digest(QCryptographicHash::Sha1);
 
   exporting::ExportOptions o;

@@ -86,6 +86,9 @@ TEST(IndexWordCutting, WordsAuthorsDictionariesAndExcludedWords) {
   EXPECT_EQ(c.SplitAuthorNameForIndex(QStringLiteral("Smith, John")), QStringLiteral("Smith, John"));
   EXPECT_EQ(c.SplitAuthorNameForIndex(QStringLiteral("Smith  John")), QStringLiteral("SmithJohn"));
   EXPECT_EQ(c.words(), L({u"John", u"Smith", u"Smith, John"}));
+  // Every kanji of a name stays itself, U+8140 too (the Shift_JIS code of "　", no blank in UTF-16).
+  c.Clear();
+  EXPECT_EQ(c.SplitAuthorNameForIndex(QStringLiteral("腀田　太郎")), QStringLiteral("腀田太郎"));
 
   c.Clear();
   c.IndexSlashParts(QStringLiteral("特別天然記念物の犬についての本／天然記念物"));

@@ -50,7 +50,6 @@ QString FoldAsciiCase(const QString& text) {
 }
 
 AuthorIndexName SplitAuthorIndexName(QString name) {
-  name.replace(QChar(0x8140), QChar(0x81A0));
   name.replace(QChar(0x2016), QChar(0x2225));
   qsizetype cut = name.indexOf(QChar(0x2225));
   if (cut < 0) cut = name.indexOf(QStringLiteral(" ("));

@@ -161,6 +161,8 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
   Pkensakumode->hide();
   ui::DragWithMouse(Pkensakumode);
   connect(Bsavemode, &QPushButton::clicked, this, &TMainForm::BsavemodeClick);
+  // The panel's own box for the holding records is the full scan's switch, as "個別館も検索" of its group is.
+  connect(CBkobetu, &QCheckBox::clicked, this, [this](bool on) { SwitchClick(SearchSwitch::HoldingRecords, on); });
   connect(CBmaxhitnum, &QComboBox::activated, this, &TMainForm::CBmaxhitnumClick);
   connect(CBittido, &QComboBox::activated, this, &TMainForm::CBittidoClick);
   connect(CBkidoumode, &QComboBox::activated, this, &TMainForm::CBkidoumodeClick);
@@ -202,6 +204,10 @@ void TMainForm::SyncDetailModePanel() {
   for (int i = 0; i < 7; ++i)
     if (kIttidoValues[i] == o.threshold) CBittido->setCurrentIndex(i);
   CBkidoumode->setCurrentIndex(o.fullTextStart ? 1 : 0);
+  {
+    const QSignalBlocker block(CBkobetu);
+    CBkobetu->setChecked(o.holdingRecords);  // its caption stays as the form has it
+  }
   N37->setChecked(!SearchSwitchOn(program_, SearchSwitch::Synonyms));
   N55->setChecked(!SearchSwitchOn(program_, SearchSwitch::KanaExtension));
 }
@@ -263,7 +269,7 @@ void TMainForm::CBkidoumodeClick(int index) {
 void TMainForm::StartModeClick(bool fullScan) {
   Lsetumei2->setText(fullScan ? QStringLiteral("この検索では、検索のためのインデックスは不要ですが、全書誌データを対象とするので、検索時間は、書誌数に依存します。")
                               : QStringLiteral("この検索には、検索のためのインデックスが必要です。インデックスのみを対象とするので、高速に検索できます。"));
-  CBkobetu->setChecked(false);
+  SetSearchSwitch(program_, SearchSwitch::HoldingRecords, false);  // CBkobetu off
   SetSearchSwitch(program_, SearchSwitch::AutoSplit, true);
   SetSearchSwitch(program_, SearchSwitch::WordSplit, false);
   SetSearchSwitch(program_, SearchSwitch::OneCharWords, false);

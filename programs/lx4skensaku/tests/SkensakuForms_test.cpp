@@ -906,8 +906,14 @@ TEST_F(SkensakuTest, StartModeChoicesRunTheModeStepsOnlyWhenTheModeChanges) {
   Click(Child(f, "Label17"));
   Click(f->SwitchBox(SearchSwitch::KanaDictionary));
   Click(f->SwitchBox(SearchSwitch::OneCharWords));
-  f->CBkobetu->setChecked(true);
+  // The panel's "個別館も検索" box is the holding-records switch of the full scan.
+  Click(f->CBkobetu);
+  EXPECT_TRUE(program_.state.switches.holdingRecords);
+  EXPECT_EQ(program_.settings.cell(45, 1), "1");
+  EXPECT_TRUE(f->SwitchBox(SearchSwitch::HoldingRecords)->isChecked());
+  EXPECT_EQ(f->CBkobetu->text(), QStringLiteral("個別館も検索 無効"));
   ChooseMenu(f->N30);
+  EXPECT_FALSE(program_.state.switches.holdingRecords);
   EXPECT_TRUE(f->SwitchBox(SearchSwitch::KanaDictionary)->isChecked());
   EXPECT_FALSE(f->SwitchBox(SearchSwitch::OneCharWords)->isChecked());
   EXPECT_FALSE(f->CBkobetu->isChecked());

@@ -148,7 +148,7 @@ int CTien::ToggleTick(int r) {
 }
 
 void CTien::TickAll(bool on) {
-  for (qsizetype r = 1; r < grid.size() && r <= 4999 && !grid[r].value(col::kRowNumber).isEmpty(); ++r)
+  for (qsizetype r = 1; r < grid.size() && !grid[r].value(col::kRowNumber).isEmpty(); ++r)
     grid[r][col::kTick] = on ? kTick : QString();
 }
 
@@ -226,7 +226,7 @@ int CTien::WriteSyosiHandoff() const {
   const QString native = platform::MapPath(kSyosiHandoffPath);
   QFile::remove(native);
   QStringList lines;
-  for (qsizetype r = 1; r < grid.size() && r <= 4999 && !grid[r].value(col::kRowNumber).isEmpty(); ++r)
+  for (qsizetype r = 1; r < grid.size() && !grid[r].value(col::kRowNumber).isEmpty(); ++r)
     if (grid[r].value(col::kTick).contains(kTick)) lines << grid[r].value(col::kMaterialNumber);
   if (lines.isEmpty()) return 1;
   return WriteListFile(kSyosiHandoffPath, lines);

@@ -138,6 +138,24 @@ TEST_F(TienData, BorrowedLoansOfTheNewerProgramAreListedButNotReturnedOnes) {
   EXPECT_EQ(s.table.size(), 6);
 }
 
+// "全て選択" ticks every loan of the list and the hand-off to registration takes every ticked one, also past
+// the 4999th row (the list holds every loan).
+TEST_F(TienData, SelectingAllTicksEveryLoanOfALongList) {
+  program.grid = LoanGrid(1, QStringList(25));
+  for (int r = 1; r <= 5001; ++r) {
+    QStringList row(25);
+    row[col::kRowNumber] = QString::number(r);
+    row[col::kMaterialNumber] = QStringLiteral("%1").arg(r, 6, 10, QLatin1Char('0'));
+    program.grid.append(row);
+  }
+  program.TickAll(true);
+  EXPECT_EQ(CountTickedRows(program.grid), 5001);
+  ASSERT_EQ(program.WriteSyosiHandoff(), 0);
+  const QStringList lines = platform::FromCp932(Read(kSyosiHandoffPath)).split("\r\n", Qt::SkipEmptyParts);
+  EXPECT_EQ(lines.size(), 5001);
+  EXPECT_EQ(lines.last(), "005001");
+}
+
 TEST_F(TienData, ReservedAndHeldItemsAreListedOnRequest) {
   const ScanResult s = Scan(true);
   const LoanStatusRow* held = RowOf(s, "000045");

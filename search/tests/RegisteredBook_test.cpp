@@ -142,11 +142,12 @@ const std::vector<std::function<void(store::RegistrationForm&)>>& SchoolBooks() 
         f.Ebunrui = QStringLiteral("K486");
         f.Ebunrui2 = QStringLiteral("486.1");
       },
-      [](store::RegistrationForm& f) {  // a series, contents with bracket phrases, numbers with counters
+      [](store::RegistrationForm& f) {  // a series, contents with bracket phrases, numbers with counters, a lone kanji
         f.EbookN = QStringLiteral("犬と猫の本");
+        f.Ebook2N = QStringLiteral("2016年3月の本");
         f.EsrN = QStringLiteral("かがくのとも (123)");
         f.EsrY = QStringLiteral("カガク ノ トモ");
-        f.Mnaiyou = QStringLiteral("「ふしぎな犬」の話。2016年3月号から");
+        f.Mnaiyou = QStringLiteral("「ふしぎな犬」の話。2016年3月号から。虫");
         f.Mtyuuki = QStringLiteral("注記の文");
         f.EwriterN = QStringLiteral("夏目，漱石，1867-1916");
         f.Egenbo = QStringLiteral("A123");
@@ -159,7 +160,7 @@ const std::vector<std::function<void(store::RegistrationForm&)>>& SchoolBooks() 
 TEST_F(RegisteredBook, EveryShapeOfBookHoldsTheLinesOfARebuildAlsoWhenRegisteredAgain) {
   PutLines(Data(QStringLiteral("LXBASEGYO/LXI/hukugougo_zisyo.txt")), {QStringLiteral("昆虫図鑑/図鑑")});
   PutLines(Data(QStringLiteral("LXBASEGYO/LXI/del_zisyo.txt")), {QStringLiteral("について")});
-  PutLines(Data(QStringLiteral("LXBASEGYO/LXI/tankanji_zisyo.txt")), {QStringLiteral("犬")});
+  PutLines(Data(QStringLiteral("LXBASEGYO/LXI/tankanji_zisyo.txt")), {QStringLiteral("犬"), QStringLiteral("虫")});
   store::LoadIndexWordSettings(desk);
   const auto& books = SchoolBooks();
   for (size_t i = 0; i < books.size(); ++i) Register(static_cast<int>(i) + 1, books[i]);
@@ -167,7 +168,7 @@ TEST_F(RegisteredBook, EveryShapeOfBookHoldsTheLinesOfARebuildAlsoWhenRegistered
   const std::string registered = IndexLines();
   EXPECT_EQ(registered, RebuiltLines(static_cast<int>(books.size())));
   EXPECT_EQ(Found(QStringLiteral("図鑑")), "000002");
-  for (const char* line : {" 1,9784033280101,1", " 1,726.6,1", " 2,486.1,1", " 2,動物,1", " 3,2016年3月号,1"})
+  for (const char* line : {" 1,9784033280101,1", " 1,726.6,1", " 2,486.1,1", " 2,動物,1", " 3,2016年3月号,1", " 3,虫＊,1"})
     EXPECT_NE(registered.find(line), std::string::npos) << line;
 }
 

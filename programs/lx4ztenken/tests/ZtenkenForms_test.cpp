@@ -195,9 +195,11 @@ TEST_F(ZtenkenForms, ResultDialogKeepsItsWorkAfterItsOwnMessages) {
 namespace lx::ztenken {
 namespace {
 
-// The check medium's drive E: picked from a dialog's drive list, as a person picks it (which turns the start
-// button on), then "開始" clicked.
+// The dialog shown, the check medium's drive E: picked from its drive list, as a person picks it (which turns
+// the start button on), then "開始" clicked.
 void StartOnDriveE(QWidget* dialog) {
+  dialog->show();
+  QApplication::processEvents();
   auto* drive = ui::testing::Child<QComboBox>(dialog, "CBdrive");
   drive->addItem("E:");
   ui::testing::Choose(drive, drive->findText("E:"));
@@ -393,8 +395,6 @@ TEST_F(ZtenkenForms, ResultDialogFiguresPanelsProgressAndRescale) {
   ui::TestScript script;
   CZtenken program;
   TKekkaDialog dialog(program);
-  dialog.show();
-  QApplication::processEvents();
   StartOnDriveE(&dialog);
   ui::testing::Click(ui::testing::Child(&dialog, "BBsum"));
   // Each figure by its label's name.
@@ -496,8 +496,6 @@ TEST_F(ZtenkenForms, DetailFileListsTheNumbersAfterAGap) {
   ui::TestScript script;
   CZtenken program;
   TSyousaiDialog dialog(program);
-  dialog.show();
-  QApplication::processEvents();
   StartOnDriveE(&dialog);
   ASSERT_EQ(dialog.SGdata->item(2, 5)->text(), "未登録");
   const QString path = roots.base() + "/gap.csv";
@@ -539,8 +537,6 @@ TEST_F(ZtenkenForms, AMergeThatCannotWriteItsBlockSaysSo) {
   ui::TestScript script;
   CZtenken program;
   TKekkaDialog dialog(program);
-  dialog.show();
-  QApplication::processEvents();
   StartOnDriveE(&dialog);
   Click(dialog.BBmerge);
   dialog.CBdrive3->addItem("G:");
@@ -571,8 +567,6 @@ TEST_F(ZtenkenForms, APanelButtonClosesTheOpenSidePanel) {
   ui::TestScript script;
   CZtenken program;
   TKekkaDialog dialog(program);
-  dialog.show();
-  QApplication::processEvents();
   StartOnDriveE(&dialog);
   Click(dialog.BBsum);
   Click(dialog.BBoutput);

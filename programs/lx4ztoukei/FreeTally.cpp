@@ -38,7 +38,7 @@ bool InDateRange(const KoumokuValues& v, const FreeTallyOptions& o) {
 }
 
 // Every holding record with a title that passes the filters, file by file, each file read once (a round of
-// files side by side on a share).
+// files side by side on a share). The pause with the bar full comes after, once the hits are shown.
 void ScanHoldings(const FreeTallyOptions& o, const TallyProgress& progress, const TallyPauses& pauses,
                   const std::function<void(const KoumokuValues&)>& each) {
   KoumokuValues v;
@@ -56,6 +56,11 @@ void ScanHoldings(const FreeTallyOptions& o, const TallyProgress& progress, cons
     }
     int status = 0;
     const int count = reader.Take(i++, bytes, &status);
+    // Gone since the listing, or not opened: passed over as a missing file is.
+    if (status == -1 || status == -3) {
+      platform::Sleep(pauses.missingFileMs);
+      continue;
+    }
     for (int r = 0; r < count; ++r) {
       const QString text = store::RecordUnitsAt(store::RecordKind::Holding, bytes, r, copy).toString();
       if (!text.contains(QStringLiteral("$T"))) continue;
@@ -63,7 +68,12 @@ void ScanHoldings(const FreeTallyOptions& o, const TallyProgress& progress, cons
       each(v);
     }
   }
+}
+
+int EndScan(int hits, const TallyPauses& pauses, const TallyHits& shown) {
+  if (shown) shown(hits);
   platform::Sleep(pauses.fullBarMs);
+  return hits;
 }
 
 }  // namespace
@@ -86,18 +96,18 @@ int CountKoumoku2(Koumoku2Result& r, int first, int second, const KoumokuValues&
 }
 
 int TallyKoumoku1(int item, const FreeTallyOptions& o, Koumoku1Result& r, const TallyProgress& progress,
-                  const TallyPauses& pauses) {
+                  const TallyPauses& pauses, const TallyHits& hits) {
   r = Koumoku1Result{};
   ScanHoldings(o, progress, pauses, [&](const KoumokuValues& v) { r.hits += CountKoumoku1(r, item, v, o); });
-  return r.hits;
+  return EndScan(r.hits, pauses, hits);
 }
 
 int TallyKoumoku2(int first, int second, const FreeTallyOptions& o, Koumoku2Result& r,
-                  const TallyProgress& progress, const TallyPauses& pauses) {
+                  const TallyProgress& progress, const TallyPauses& pauses, const TallyHits& hits) {
   if (first == second) return -1;
   r = Koumoku2Result{};
   ScanHoldings(o, progress, pauses, [&](const KoumokuValues& v) { r.hits += CountKoumoku2(r, first, second, v, o); });
-  return r.hits;
+  return EndScan(r.hits, pauses, hits);
 }
 
 void ShowKoumoku1Table(TallyGrid& grid, int item, const Koumoku1Result& r) {

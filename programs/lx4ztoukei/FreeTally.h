@@ -39,12 +39,15 @@ struct Koumoku2Result {
 // Called once per holding file number 0..999 (the progress bar's step).
 using TallyProgress = std::function<void(int fileNumber)>;
 
-// The scan lets the progress bar be seen: a short pause for each holding file number without a file, and a
-// longer one with the bar full once the last file is read.
+// The scan lets the progress bar be seen: a short pause for each holding file number without a file that
+// opens, and a longer one with the bar full once the last file is read.
 struct TallyPauses {
   int missingFileMs = 5;
   int fullBarMs = 1000;
 };
+
+// Called with the hits once the last file is read, before the pause with the bar full (the window shows them).
+using TallyHits = std::function<void(int hits)>;
 
 // One record of the scan: counted when inside the date range. 1 counted, 0 not.
 int CountKoumoku1(Koumoku1Result& r, int item, const KoumokuValues& v, const FreeTallyOptions& o);
@@ -52,10 +55,10 @@ int CountKoumoku2(Koumoku2Result& r, int first, int second, const KoumokuValues&
 
 // The scans over every holding record that has a title; the hits.
 int TallyKoumoku1(int item, const FreeTallyOptions& o, Koumoku1Result& r, const TallyProgress& progress = {},
-                  const TallyPauses& pauses = {});
+                  const TallyPauses& pauses = {}, const TallyHits& hits = {});
 // -1 when the two items are the same (nothing tallied, no pause).
 int TallyKoumoku2(int first, int second, const FreeTallyOptions& o, Koumoku2Result& r,
-                  const TallyProgress& progress = {}, const TallyPauses& pauses = {});
+                  const TallyProgress& progress = {}, const TallyPauses& pauses = {}, const TallyHits& hits = {});
 
 // Results into the grid (labels in row 0 and column 0 stay): one item down column 1 (counts) and column 2
 // (price sums) from row 2, totals in row 1; two items as a cross table of counts or price sums, the first

@@ -787,14 +787,19 @@ void TMainForm::BsyuukeiClick() {
   WaitCursor wait;
   auto progress = [this](int n) {
     PGBsum->setValue(n + 1);
-    // The last step shows the bar full through the tally's closing pause.
-    if (n % 50 == 0 || n == 999) PGBsum->repaint();
+    if (n % 50 == 0) PGBsum->repaint();
+  };
+  // The hits and the full bar are shown through the tally's closing pause.
+  auto shown = [this](int hits) {
+    Lhitnum->setText(QString::number(hits));
+    Lhitnum->repaint();
+    PGBsum->setValue(1000);
+    PGBsum->repaint();
   };
   const int first = CBkoumoku1->currentIndex();
   if (RBkoumoku1->isChecked()) {
     Koumoku1Result r;
-    const int hits = TallyKoumoku1(first, o, r, progress);
-    Lhitnum->setText(QString::number(hits));
+    const int hits = TallyKoumoku1(first, o, r, progress, {}, shown);
     if (hits > 0) ShowKoumoku1Table(program_.other, first, r);
   } else {
     const int second = CBkoumoku2->currentIndex();
@@ -807,8 +812,7 @@ void TMainForm::BsyuukeiClick() {
     QStringList tana;
     lines.tana = LoadCodeList(QStringLiteral("TANA.csv"), tana) == 0 ? static_cast<int>(tana.size()) : 0;
     Koumoku2Result r;
-    const int hits = TallyKoumoku2(first, second, o, r, progress);
-    Lhitnum->setText(QString::number(hits));
+    const int hits = TallyKoumoku2(first, second, o, r, progress, {}, shown);
     if (hits == 0) ui::ShowMessage(this, QStringLiteral("集計データはありません！\n集計項目を変更して下さい。"));
     else ShowKoumoku2Table(program_.other, r, KoumokuLastIndex(first, lines), KoumokuLastIndex(second, lines),
                            RBsatu->isChecked());

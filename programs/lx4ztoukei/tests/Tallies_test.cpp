@@ -1,12 +1,15 @@
 // Year tables from the statistics records, their views, the tally items and the free tally.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "FreeTally.h"
 #include "KoumokuRules.h"
 #include "YearViews.h"
 #include "ZtoukeiTallies.h"
 #include "ZtoukeiFixture.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
 
 namespace lx::ztoukei {
 namespace {
@@ -255,16 +258,22 @@ TEST_F(FreeTallyTest, TwoItemCrossTable) {
   EXPECT_EQ(g.at(1, 1), "1700");
 }
 
-// 5 ms for each of the 999 file numbers without a holding file, then a second with the bar full; a refused
-// two-item tally does not scan and does not pause.
+// 5 ms for each of the 999 file numbers without a holding file that opens (one there that cannot be read
+// too), then the hits are handed on to be shown and a second passes with the bar full; a refused two-item
+// tally does not scan and does not pause.
 TEST_F(FreeTallyTest, ScanPausesForMissingFilesAndWithTheBarFull) {
+  // Listed, but gone when it is opened.
+  ASSERT_TRUE(QFile::link(platform::MapPath("\\LXBASEDAT\\ZLDATA\\gone"), platform::MapPath("\\LXBASEDAT\\ZLDATA\\LSYOSI7")));
   FreeTallyOptions o;
   Koumoku1Result r1;
   Koumoku2Result r2;
   int steps = 0;
-  EXPECT_EQ(TallyKoumoku1(kKoumokuClass, o, r1, [&](int) { ++steps; }), 3);
+  QList<std::pair<int, qint64>> shown;
+  const TallyHits show = [&](int hits) { shown.append({hits, kStart.msecsTo(platform::Now())}); };
+  EXPECT_EQ(TallyKoumoku1(kKoumokuClass, o, r1, [&](int) { ++steps; }, {}, show), 3);
   EXPECT_EQ(steps, 1000);
   EXPECT_EQ(kStart.msecsTo(platform::Now()), 999 * 5 + 1000);
+  EXPECT_EQ(shown, (QList<std::pair<int, qint64>>{{3, 999 * 5}}));
   const QDateTime before = platform::Now();
   EXPECT_EQ(TallyKoumoku2(kKoumokuClass, kKoumokuClass, o, r2), -1);
   EXPECT_EQ(before.msecsTo(platform::Now()), 0);

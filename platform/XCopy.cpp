@@ -19,8 +19,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/CallLanes.h"
 #include "platform/Drives.h"
 #include "platform/Files.h"
+#include "platform/Parts.h"
 #include "platform/Paths.h"
 #include "platform/Wildcard.h"
 #include "platform/WriterFiles.h"
@@ -243,6 +245,11 @@ struct Job {
     const QHash<QString, QString> existing = TargetNames(dst);
     auto targetName = [&](const QString& name) { return existing.value(name.toCaseFolded(), name); };
     bool dstReady = QFileInfo(dst).isDir();
+    if (opt.continueOnError && OnNetworkFolder(src)) {
+      FilesSideBySide(src, dst, entries, existing, dstReady);
+      entries.erase(std::remove_if(entries.begin(), entries.end(), [](const SourceEntry& e) { return !e.isFolder; }),
+                    entries.end());
+    }
     for (const SourceEntry& e : entries) {
       if (stopped) return;
       if (e.isFolder || !MatchesWildcard(e.name, pattern)) continue;
@@ -274,6 +281,50 @@ struct Job {
       Folder(from, sub);
     }
   }
+
+  // The wanted files of a folder on a share, looked at and copied side by side (each file's calls are round
+  // trips the share answers in parallel): what the loop of Folder does one file after another, for a copy
+  // that a failure does not stop (/C), so that the files copied and the errors are the same.
+  void FilesSideBySide(const QString& src, const QString& dst, const std::vector<SourceEntry>& entries,
+                       const QHash<QString, QString>& existing, bool& dstReady) {
+    struct Item {
+      QString from, to;
+      struct stat st {};
+      bool listed = false, wanted = false, copied = false, gone = false;
+    };
+    std::vector<Item> items;
+    for (const SourceEntry& e : entries) {
+      if (e.isFolder || !MatchesWildcard(e.name, pattern)) continue;
+      const QString folded = e.name.toCaseFolded();
+      items.push_back({src + QLatin1Char('/') + e.name, dst + QLatin1Char('/') + existing.value(folded, e.name), e.st,
+                       existing.contains(folded)});
+    }
+    found += qint64(items.size());
+    if (items.empty()) return;
+    if (!lanes) lanes = std::make_unique<CallLanes>();
+    Item* const item = items.data();
+    lanes->Run(qsizetype(items.size()), [this, item](qsizetype i) {
+      Item& it = item[i];
+      it.wanted = (!opt.askServer || AskServer(it.from, it.st)) && Wanted(it.to, it.st, it.listed);
+    });
+    const qint64 wanted = std::count_if(items.begin(), items.end(), [](const Item& it) { return it.wanted; });
+    if (wanted == 0) return;
+    if (!dstReady && !(dstReady = QDir().mkpath(dst))) {
+      for (qint64 i = 0; i < wanted; ++i) Error();
+      return;
+    }
+    lanes->Run(qsizetype(items.size()), [item](qsizetype i) {
+      Item& it = item[i];
+      if (it.wanted) it.copied = CopyOneFile(it.from, it.to, it.st, &it.gone);
+    });
+    for (const Item& it : items) {
+      if (!it.wanted) continue;
+      if (it.copied) ++copied;
+      else if (!it.gone) Error();
+    }
+  }
+
+  std::unique_ptr<CallLanes> lanes;  // made for the first folder on a share
 
   int Result() const {
     if (errors > 0) return kXCopyWriteError;

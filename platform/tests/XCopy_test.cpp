@@ -243,4 +243,37 @@ TEST(XCopyOnTwoPcs, ACopyAskingTheServerTakesWhatTheOtherPcJustWrote) {
   EXPECT_EQ(same.readAll(), QByteArray("bbbb"));
 }
 
+
+// On a share a copy that goes on after a failure copies a folder's files side by side: the same files, the
+// same failure and no temporary file left, and a second newer-only copy writes nothing.
+TEST(XCopyOnTwoPcs, FilesCopiedSideBySideAsOneAfterAnother) {
+  lx::platform::TwoPcShare share;
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  QStringList want{"a.txt/"};
+  for (int i = 0; i < 60; ++i) {
+    const QString name = QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'));
+    Write(share.back() + "/src/" + name, name.toLatin1());
+    want << name;
+  }
+  Write(share.back() + "/src/a.txt", "A");
+  Write(share.back() + "/src/sub/c.txt", "C");
+  want << "sub/" << "sub/c.txt";
+  want.sort();
+  const QString medium = share.local(1) + "/medium";
+  QDir().mkpath(medium + "/a.txt");  // a folder where the copy of a.txt should go: that one file fails
+  XCopyOptions all, o;
+  ASSERT_TRUE(ParseXCopySwitches(" /S /C /I /Y", all));
+  ASSERT_TRUE(ParseXCopySwitches(" /D /S /C /I /Y", o));
+  all.askServer = o.askServer = true;
+  EXPECT_EQ(XCopy(share.mount(1) + "/src", medium, all), kXCopyWriteError);
+  EXPECT_EQ(Tree(medium), want);
+  EXPECT_EQ(Read(medium + "/f42"), "f42");
+  EXPECT_EQ(Read(medium + "/sub/c.txt"), "C");
+  QDir(medium + "/a.txt").removeRecursively();
+  EXPECT_EQ(XCopy(share.mount(1) + "/src", medium, o), kXCopyOk);
+  EXPECT_EQ(Read(medium + "/a.txt"), "A");
+  const timespec before = MTime(medium + "/f07");
+  EXPECT_EQ(XCopy(share.mount(1) + "/src", medium, o), kXCopyOk);  // newer only: nothing is newer
+  EXPECT_EQ(MTime(medium + "/f07").tv_nsec, before.tv_nsec);
+}
 }  // namespace

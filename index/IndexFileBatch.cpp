@@ -173,7 +173,6 @@ bool IndexFileBatch::WriteOneUnlocked(const IndexFileKey& key, const Pending& p,
   const quint32 folder = p.key >> 7;
   const bool folderKnown = folders_.contains(folder) || (!made.folders.isEmpty() && made.folders.last() == folder);
   const auto create = [&] {
-    if (writeOver_) return platform::WriteFileOver(native, p.lines) ? 0 : -1;
     return expectAbsent_ ? platform::CreateAbsentFileExclusive(native, p.lines)
                          : platform::CreateFileExclusive(native, p.lines);
   };
@@ -201,8 +200,6 @@ bool IndexFileBatch::WriteOneUnlocked(const IndexFileKey& key, const Pending& p,
   }
   return platform::WriteFileAtomic(native, out);
 }
-
-bool IndexFileBatch::WroteAnew(const IndexFileKey& key) const { return created_.contains(PackKey(key)); }
 
 QList<int> IndexFileBatch::Flush() {
   // The names below the root are decimal numbers, which no letter case can change: the root is mapped once.

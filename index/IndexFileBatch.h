@@ -63,11 +63,6 @@ class IndexFileBatch {
   // The index was cleared just before (a rebuild from scratch): a file met for the first time is made at
   // once, without looking whether it is there first; one there all the same is still found and merged.
   void ExpectAbsentFiles() { expectAbsent_ = true; }
-  // The index was cleared just before but its files were left standing (StandingWordFiles, IndexRebuild.h): a
-  // file met for the first time is written whole over whatever stands at its name, unread.
-  void WriteOverStandingFiles() { writeOver_ = true; }
-  // True when this writer made the file (all its lines are this run's).
-  bool WroteAnew(const IndexFileKey& key) const;
 
  private:
   struct Pending {
@@ -98,7 +93,6 @@ class IndexFileBatch {
   QString root_;                  // native path of \LXBASEIDX
   std::atomic<bool> rootMade_ = false;
   bool expectAbsent_ = false;
-  bool writeOver_ = false;
   std::unique_ptr<platform::CallLanes> lanes_;  // the parts of a flush to a share
 };
 

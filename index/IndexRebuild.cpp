@@ -173,28 +173,11 @@ void IndexOneRecord(int n, const store::ZentorySlot& slot, const RecordFileSet& 
   out.unadopted = part.unadopted;
 }
 
-// The end of a clearing left for the rebuild: the files it found that the rebuild made none for go, side by
-// side on a share; one that cannot be removed is passed over, as by a clearing.
-void RemoveStandingFiles(StandingWordFiles& standing, const IndexFileBatch& batch) {
-  const QString root = platform::MapPath(kIndexRoot);
-  QList<IndexFileKey> left;
-  for (const IndexFileKey& key : std::as_const(standing.files))
-    if (!batch.WroteAnew(key)) left.append(key);
-  standing.files.clear();
-  platform::FileWork work(root);
-  work.Run(left.size(), [&](qsizetype x) {
-    const IndexFileKey& key = left[x];
-    ::unlink(QFile::encodeName(root + QLatin1Char('/') + QString::number(key.a) + QLatin1Char('/') +
-                               QString::number(key.b) + QLatin1Char('/') + QString::number(key.c))
-                 .constData());
-  });
-}
-
 QString Place(int f, int r) { return QString::number(f) + QLatin1Char('/') + QString::number(r); }
 
 }  // namespace
 
-int ClearSearchIndex(frame::Session& session, const RebuildProgress& progress, StandingWordFiles* standing) {
+int ClearSearchIndex(frame::Session& session, const RebuildProgress& progress) {
   frame::AppendOpLog(session, 0, Code(2), QStringLiteral("インデックス初期化"), QStringLiteral("-"));
   const QString root = platform::MapPath(kIndexRoot);
   // On a share every listing and removal is a round trip: the folders are listed, and their files removed,
@@ -213,9 +196,8 @@ int ClearSearchIndex(frame::Session& session, const RebuildProgress& progress, S
   for (qsizetype x = 0; x < firsts.size(); ++x)
     for (const int j : std::as_const(seconds[x])) folders.append(WordFolder{firsts[x], j});
   std::atomic<int> deleted{0};
-  std::vector<QList<int>> found(static_cast<size_t>(folders.size()));  // the files of each folder, when left
   // The window hears of the work a step at a time: a folder at a time here, there sixteen rounds of the lanes
-  // (some 770 folders, under half a second on a slow share), few enough waits for a round's last folder.
+  // (some 770 folders), few enough waits for a round's last folder.
   const qsizetype step = work.sideBySide() ? qsizetype(platform::CallLanes::kLanes) * 16 : 1;
   for (qsizetype from = 0; from < folders.size(); from += step) {
     if (progress.folder)
@@ -225,21 +207,11 @@ int ClearSearchIndex(frame::Session& session, const RebuildProgress& progress, S
     work.Run(std::min(step, folders.size() - from), [&](qsizetype x) {
       const WordFolder& f = folders[from + x];
       const QString jPath = root + QLatin1Char('/') + QString::number(f.i) + QLatin1Char('/') + QString::number(f.j);
-      QList<int> files = NumberedFolderEntries(jPath, platform::EntryKind::File);
-      if (standing) {
-        found[static_cast<size_t>(from + x)] = std::move(files);
-        return;
-      }
-      for (const int k : std::as_const(files))
+      for (const int k : NumberedFolderEntries(jPath, platform::EntryKind::File))
         if (::unlink(QFile::encodeName(jPath + QLatin1Char('/') + QString::number(k)).constData()) == 0) ++deleted;
     });
   }
-  if (!standing) return deleted.load();
-  standing->files.clear();
-  for (qsizetype x = 0; x < folders.size(); ++x)
-    for (const int k : std::as_const(found[static_cast<size_t>(x)]))
-      standing->files.append(IndexFileKey{folders[x].i, folders[x].j, k});
-  return static_cast<int>(standing->files.size());
+  return deleted.load();
 }
 
 int RebuildIndexRange(frame::Session& session, int start, int end, const RebuildOptions& options,
@@ -251,8 +223,7 @@ int RebuildIndexRange(frame::Session& session, int start, int end, const Rebuild
   const QString singleKanjiText = dictionaries.tankanzi.join(QLatin1Char('\n'));
   RecordFileSet records;
   IndexFileBatch batch;
-  if (options.standing) batch.WriteOverStandingFiles();
-  else if (options.cleared) batch.ExpectAbsentFiles();
+  if (options.cleared) batch.ExpectAbsentFiles();
   const auto failed = [&](const QList<int>& numbers) {
     for (const int n : numbers) {
       frame::AppendOpLog(session, 1, Code(6), QStringLiteral("インデックス作成失敗！"), QString::number(n));
@@ -341,7 +312,6 @@ int RebuildIndexRange(frame::Session& session, int start, int end, const Rebuild
     if (!options.quiet && progress.counts) progress.counts(counters.indexCount, counters.processed);
   }
   failed(batch.Flush());
-  if (options.standing) RemoveStandingFiles(*options.standing, batch);
   if (options.quiet && progress.counts) progress.counts(counters.indexCount, counters.processed);
   return 0;
 }

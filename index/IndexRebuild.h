@@ -26,7 +26,6 @@
 #include "frame/Session.h"
 #include "store/collection/IndexDictionaries.h"
 #include "store/collection/IndexRecordItems.h"
-#include "store/collection/IndexWordFile.h"
 
 namespace lx::index {
 
@@ -34,22 +33,12 @@ inline const QString kBuildSummaryPath = QStringLiteral("\\LXBASEGYO\\LXLGS\\mak
 inline const QString kUnadoptedKanjiName = QStringLiteral("out_tankanzi.txt");
 inline const QString kSavedUnadoptedKanjiPath = QStringLiteral("\\LXBASEGYO\\LXI\\OUTtankanzi.txt");
 
-// The index word files a clearing found and left standing for the rebuild that follows it: the rebuild
-// writes each file it makes over the old one and removes the others at its end, so the index ends as after a
-// clearing, a file's removal and its making one step (on a share, far fewer calls). Meanwhile each file is
-// whole, old or new; a rebuild cut off leaves old files beside the new ones, and its mark (RebuildMark.h)
-// says so.
-struct StandingWordFiles {
-  QList<IndexFileKey> files;
-};
-
 struct RebuildOptions {
   bool selectItems = false;    // CBselect: the chosen items instead of the standard ones
   BuildItemSwitches items = StandardBuildItems();
   bool singleKanji = true;     // CBtankanzi
   bool quiet = false;          // CBnoMSG
   bool cleared = false;        // the index was cleared just before: its files are made, not looked for first
-  StandingWordFiles* standing = nullptr;  // the clearing left these: written over or removed, then emptied
 };
 
 // What the window shows while the work runs; any may be unset.
@@ -68,10 +57,8 @@ struct RebuildCounters {
 
 // Deletes every index word file \LXBASEIDX\<i>\<j>\<k> (i, j, k 0..127); folders and anything else stay,
 // a file that cannot be deleted is passed over. Logs 408002 "インデックス初期化" "-". Returns the number of
-// files deleted. With `standing`, the files are found as above but left in place, listed there for the
-// rebuild that follows (RebuildOptions::standing); returns the number found.
-int ClearSearchIndex(frame::Session& session, const RebuildProgress& progress = {},
-                     StandingWordFiles* standing = nullptr);
+// files deleted.
+int ClearSearchIndex(frame::Session& session, const RebuildProgress& progress = {});
 
 // Indexes start..end (start <= end, both >= 1). Logs 408004 "インデックス再構築" "<start>/<end>" and 408006
 // (kind 1) for every failed number. Error lines are appended to `errors`; unadopted single kanji go into

@@ -105,22 +105,21 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 }
 }  // namespace
 
-namespace {
-// The new copy is a private hidden file (WriterFiles.h), so no listing ever shows it, and a writer that dies
-// half-way leaves the old file whole. A durable one is on the disk before it takes the name, with the old
-// file's rights.
-bool WriteThroughPrivateFile(const QString& nativePath, const QByteArray& bytes, bool durable) {
+bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes) {
   ForgetFileAhead(nativePath);
+  // The new copy is a private hidden file (WriterFiles.h), so no listing ever shows it, and a writer that
+  // dies half-way leaves the old file whole. It is on the disk before it takes the name, with the old
+  // file's rights.
   const QByteArray path = QFile::encodeName(nativePath);
   const QByteArray temp = QFile::encodeName(PrivateFilePath(nativePath, QStringLiteral("new")));
   const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes);
-  if (durable) ok = ::fsync(fd) == 0 && ok;
+  ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
   if (ok) {
     struct stat st {};
-    if (durable && ::stat(path.constData(), &st) == 0) ::chmod(temp.constData(), st.st_mode & 07777);
+    if (::stat(path.constData(), &st) == 0) ::chmod(temp.constData(), st.st_mode & 07777);
     ok = ::rename(temp.constData(), path.constData()) == 0;
   }
   if (!ok) {
@@ -129,15 +128,6 @@ bool WriteThroughPrivateFile(const QString& nativePath, const QByteArray& bytes,
     errno = error;
   }
   return ok;
-}
-}  // namespace
-
-bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes) {
-  return WriteThroughPrivateFile(nativePath, bytes, true);
-}
-
-bool WriteFileOver(const QString& nativePath, const QByteArray& bytes) {
-  return WriteThroughPrivateFile(nativePath, bytes, false);
 }
 
 int OpenForAppend(const QString& nativePath) {

@@ -30,11 +30,6 @@ qint64 SizeNow(int fd);
 // Writes a whole file through a temporary file renamed over the target. Returns false on any failure,
 // leaving the old file as it was.
 bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes);
-// The same without flushing the new file to the disk first or giving it the old file's rights: two round trips
-// less on a share, for the files a job makes afresh by the thousand (the index word files of a rebuild). A
-// writer killed part-way still leaves each file whole, old or new. False on failure, with errno set (ENOENT:
-// the folder is not there).
-bool WriteFileOver(const QString& nativePath, const QByteArray& bytes);
 // Appends bytes to a file, creating it when missing. Returns false on failure, and when the name is a
 // symbolic link (which is never followed).
 bool AppendToFile(const QString& nativePath, const QByteArray& bytes);

@@ -279,32 +279,6 @@ TEST_F(IndexRebuildTest, WithoutClearingExistingLinesAreRefreshedInPlaceAndLocks
   EXPECT_TRUE(QDir(d + QStringLiteral("/LXBASEIDX/55/0")).exists());
 }
 
-TEST_F(IndexRebuildTest, AClearingLeftStandingEndsAsAClearingFirstOnceTheRebuildHasRun) {
-  const QString d = roots.data();
-  Run(1, 4);
-  const QString f726 = IndexPath(d, QStringLiteral("72"));
-  WriteBytes(f726, QByteArray("9,726,1\r\n2,726,1\r\n"));  // a line of another number, gone from the collection
-  const QString other = d + QStringLiteral("/LXBASEIDX/55/0/readme.txt");
-  WriteBytes(other, "x");
-  const QMap<QString, QString> before = IndexFiles(d);
-
-  // The clearing finds the seven files and removes none: until the rebuild has run each stands whole.
-  StandingWordFiles standing;
-  EXPECT_EQ(ClearSearchIndex(session, {}, &standing), 7);
-  EXPECT_EQ(IndexFiles(d), before);
-
-  // Number 2 alone: its files are written over (no line of the old files kept), number 1's are removed.
-  RebuildOptions options;
-  options.cleared = true;
-  options.standing = &standing;
-  Run(2, 2, options);
-  EXPECT_EQ(IndexFiles(d), (QMap<QString, QString>{{f726, QStringLiteral("2,726,1\r\n")},
-                                                    {IndexPath(d, QStringLiteral("91")), QStringLiteral("2,913,1\r\n")},
-                                                    {IndexPath(d, QStringLiteral("犬と")), QStringLiteral("2,犬と猫,1\r\n")},
-                                                    {other, QStringLiteral("x")}}));
-  EXPECT_TRUE(standing.files.isEmpty());
-}
-
 TEST_F(IndexRebuildTest, SummaryUnadoptedKanjiAndLogLines) {
   lx::frame::ReadLogSettings(session, 408);
   Run(1, 2);
@@ -372,15 +346,10 @@ TEST(IndexRebuildTerminal, RebuildsAgainAndAgain) {
   std::printf("REBUILD running\n");
   std::fflush(stdout);
   for (;;) {
-    // As the index program runs it: the files the clearing finds are written over, the others removed.
-    StandingWordFiles standing;
-    ClearSearchIndex(session, {}, &standing);
-    RebuildOptions options;
-    options.cleared = true;
-    options.standing = &standing;
+    ClearSearchIndex(session);
     QStringList errors, unadopted;
     RebuildCounters counters;
-    RebuildIndexRange(session, 1, 3000, options, dictionaries, errors, unadopted, counters);
+    RebuildIndexRange(session, 1, 3000, {}, dictionaries, errors, unadopted, counters);
   }
 }
 

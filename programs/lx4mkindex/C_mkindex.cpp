@@ -138,12 +138,9 @@ RebuildResult RunRebuild(CMkindex& program, const RebuildRequest& r, RebuildView
   };
   // Until the summary is written the index is incomplete: a builder cut off meanwhile is told at the next start.
   index::MarkRebuildStarted(r.start, r.end);
-  // The clearing finds the index word files and leaves them for the rebuild, which writes each file it makes
-  // over the old one and removes the others at its end.
-  index::StandingWordFiles standing;
   if (r.initial) {
     task(QStringLiteral("インデックスを初期化中です・・・"));
-    index::ClearSearchIndex(program.session, view.progress, &standing);
+    index::ClearSearchIndex(program.session, view.progress);
   }
   task(QStringLiteral("インデックスを作成中です・・・"));
   index::RebuildOptions options;
@@ -152,7 +149,6 @@ RebuildResult RunRebuild(CMkindex& program, const RebuildRequest& r, RebuildView
   options.singleKanji = r.singleKanji;
   options.quiet = r.quiet;
   options.cleared = r.initial;
-  if (r.initial) options.standing = &standing;
   index::RebuildProgress progress = view.progress;
   progress.counts = [&view](qint64 indexCount, int processed) {
     view.indexCountText = QString::number(indexCount);

@@ -168,25 +168,22 @@ int RebuildExistingRoot(const QString& data) {
   QElapsedTimer t;
   t.start();
   const QMap<QByteArray, qint64> kinds0 = trips.Kinds();
-  // As the index program's rebuild with its clearing: the files found are written over or removed at the end.
-  lx::index::StandingWordFiles standing;
-  const int found = lx::index::ClearSearchIndex(session, {}, &standing);
+  const int removed = lx::index::ClearSearchIndex(session);
   const qint64 clearMs = t.elapsed(), trips1 = trips.Now();
   const QMap<QByteArray, qint64> kinds1 = trips.Kinds();
   const QByteArray clearKinds = trips.counting() ? trips.KindsSince(kinds0) : QByteArray();
   lx::index::RebuildOptions options;
   options.cleared = true;
-  options.standing = &standing;
   lx::index::RebuildIndexRange(session, 1, ebase.lastMaterialNumber, options, dictionaries, errors, unadopted, counters);
   const qint64 ms = t.elapsed();
   if (trips.counting()) {
-    std::printf("clear %lld ms (%d files found, %lld round trips), rebuild %lld ms (%lld round trips)\n",
-                static_cast<long long>(clearMs), found, static_cast<long long>(trips1 - trips0),
+    std::printf("clear %lld ms (%d files removed, %lld round trips), rebuild %lld ms (%lld round trips)\n",
+                static_cast<long long>(clearMs), removed, static_cast<long long>(trips1 - trips0),
                 static_cast<long long>(ms - clearMs), static_cast<long long>(trips.Now() - trips1));
     std::printf("  the clearing's trips: %s\n", clearKinds.constData());
     std::printf("  the rebuild's trips: %s\n", trips.KindsSince(kinds1).constData());
   } else {
-    std::printf("clear %lld ms (%d files found), rebuild %lld ms\n", static_cast<long long>(clearMs), found,
+    std::printf("clear %lld ms (%d files removed), rebuild %lld ms\n", static_cast<long long>(clearMs), removed,
                 static_cast<long long>(ms - clearMs));
   }
   const IndexFiles files = ReadIndexFiles();
@@ -252,11 +249,9 @@ int main(int argc, char** argv) {
     lx::index::RebuildCounters counters;
     QElapsedTimer t;
     t.start();
-    lx::index::StandingWordFiles standing;
-    lx::index::ClearSearchIndex(session, {}, &standing);
+    lx::index::ClearSearchIndex(session);
     lx::index::RebuildOptions fromScratch;
     fromScratch.cleared = true;
-    fromScratch.standing = &standing;
     lx::index::RebuildIndexRange(session, 1, count, fromScratch, dictionaries, errors, unadopted, counters);
     const qint64 ms = t.elapsed();
     const IndexFiles first = ReadIndexFiles();

@@ -32,6 +32,7 @@
 #include "platform/SettingsText.h"
 #include "platform/SingleInstance.h"
 #include "platform/TestRoots.h"
+#include "store/collection/IndexWordFile.h"
 #include "store/registration/IndexSettings.h"
 #include "ui/InputScript.h"
 #include "ui/Script.h"
@@ -246,6 +247,39 @@ TEST_F(MkindexForm, StartsRebuildsAndRestartsItsCallerAtClose) {
   EXPECT_TRUE(Log().contains(QStringLiteral("インデックス構築・起動,408001,"))) << Log().toStdString();
   EXPECT_TRUE(Log().contains(QStringLiteral("インデックス構築・終了,408003,")));
   EXPECT_TRUE(Log().contains(QStringLiteral("インデックス再構築,408004,1/1000")));
+}
+
+// Another terminal registers while the rebuild runs (its clearing done, its files not yet written): the
+// lines it writes stay: in a file the clearing removed and the rebuild writes again, in one the rebuild writes
+// none for, and in a new one the rebuild writes too.
+TEST_F(MkindexForm, LinesRegisteredDuringARebuildAreKept) {
+  SmallCollection(QStringLiteral(",$v1,$T1日本の歴史,$$"), 1);
+  const auto path = [](const QString& word) {
+    index::IndexFileKey key;
+    index::IndexFileKeyOf(word, &key);
+    return index::IndexWordFilePath(key);
+  };
+  Put(path(QStringLiteral("古い")), platform::ToCp932(QStringLiteral("1,古い本,1\r\n")));
+  Put(path(QStringLiteral("日本")), platform::ToCp932(QStringLiteral("1,日本の歴史,1\r\n3,日本海,1\r\n")));
+  frame::Session other;
+  other.lockMode = 2;
+  other.terminalNumber = 7;
+  RebuildRequest request;
+  request.start = request.end = 1;
+  RebuildView view;
+  view.task = [&](const QString& task) {
+    if (task != QStringLiteral("インデックスを作成中です・・・")) return;
+    for (const QString& word : {QStringLiteral("日本語"), QStringLiteral("古い地図"), QStringLiteral("歴史地図")}) {
+      index::IndexFileKey key;
+      index::IndexFileKeyOf(word, &key);
+      EXPECT_EQ(index::WriteIndexFileWordsLocked(other, key, QStringLiteral("2"), {word}, index::IndexWrite::NewNumber),
+                index::kIndexWritten);
+    }
+  };
+  RunRebuild(program, request, view);
+  EXPECT_EQ(platform::FromCp932(Read(path(QStringLiteral("日本")))), QStringLiteral("2,日本語,1\r\n1,日本の歴史,1\r\n"));
+  EXPECT_EQ(platform::FromCp932(Read(path(QStringLiteral("古い")))), QStringLiteral("2,古い地図,1\r\n"));
+  EXPECT_EQ(platform::FromCp932(Read(path(QStringLiteral("歴史")))), QStringLiteral("2,歴史地図,1\r\n1,歴史,1\r\n"));
 }
 
 TEST_F(MkindexForm, FailureCasesMissingCollectionMissingTerminalFileAndAHeldLaunchRecordLock) {

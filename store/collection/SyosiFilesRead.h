@@ -3,7 +3,10 @@
 // of files at a time, the files of a round side by side where the record folders lie on a share (each
 // file's open, reads and close are round trips; side by side the transfers of one file go on while the others
 // wait for their answers), one after another on local disk. The files are handed out in the order given,
-// each read once.
+// each read once. Whole files, though a pass may need only the used head of each fixed-size record: a
+// share's client reads whole pages and ahead of them, so reading the heads alone moves the same bytes over
+// the link and adds a round trip per record (measured on the share stand-in: 82 MB moved for 10 MB of heads,
+// 50 times slower than the whole files).
 #include <QByteArray>
 #include <QList>
 

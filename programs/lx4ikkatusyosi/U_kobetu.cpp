@@ -105,7 +105,7 @@ void TKobetuDialog::Build() {
   auto* pznum = Named(new QWidget(this), "Pznum");
   auto* hz = new QHBoxLayout(pznum);
   Eznum = NamedEdit("Eznum", pznum);
-  Eznum->setStatusTip(QStringLiteral("資料バーコードをスキャンして下さい。"));
+  Eznum->setToolTip(QStringLiteral("資料バーコードをスキャンして下さい。"));
   Bznumenter = NamedButton(QStringLiteral("エンター"), "Bznumenter", pznum);
   Bznumenter->hide();
   BBclose = NamedButton(QStringLiteral("連続処理中止"), "BBclose", pznum);
@@ -122,7 +122,7 @@ void TKobetuDialog::Build() {
   Ejan->setEnabled(false);
   Bjanenter = NamedButton(QStringLiteral("エンター"), "Bjanenter", popac);
   Bopaccan = NamedButton(QStringLiteral("中止"), "Bopaccan", popac);
-  Bopaccan->setStatusTip(QStringLiteral("OPAC検索を中止し、基本書誌をキーボードで入力します。"));
+  Bopaccan->setToolTip(QStringLiteral("OPAC検索を中止し、基本書誌をキーボードで入力します。"));
   Lndltype = NamedLabel(QString(), "Lndltype", popac);
   ho->addWidget(new QLabel(QStringLiteral("NDL検索"), popac));
   ho->addWidget(Ejan);
@@ -289,8 +289,8 @@ void TKobetuDialog::Build() {
     store::ListField RegistrationForm::*member;
   };
   for (const ListRow& row : {
-      ListRow{&TKobetuDialog::CBbetu, "CBbetu", "別置", &RegistrationForm::CBbetu},
-      ListRow{&TKobetuDialog::CBtana, "CBtana", "書棚", &RegistrationForm::CBtana},
+      ListRow{&TKobetuDialog::CBbetu, "CBbetu", "別置名", &RegistrationForm::CBbetu},
+      ListRow{&TKobetuDialog::CBtana, "CBtana", "書棚名", &RegistrationForm::CBtana},
       ListRow{&TKobetuDialog::CBkyouka, "CBkyouka", "所属・教科", &RegistrationForm::CBkyouka},
       ListRow{&TKobetuDialog::CBkinka, "CBkinka", "禁帯/可貸", &RegistrationForm::CBkinka},
   })

@@ -395,10 +395,12 @@ TEST_F(IkkatuForms, DialogPagesAndControlsAsShown) {
     for (QWidget* w : std::initializer_list<QWidget*>{d->Ezenkoku, d->EsyosiID, d->Ehukuref, d->Ehukuhon})
       shown << w->isVisibleTo(d);
     d->PCbase->setCurrentIndex(1);
-    for (QLineEdit* e : {d->Ekanren, d->Etokki, d->Ehanb}) {
+    for (QWidget* e : std::initializer_list<QWidget*>{d->Ekanren, d->Etokki, d->Ehanb, d->CBbetu, d->CBtana}) {
       auto* form = qobject_cast<QFormLayout*>(e->parentWidget()->layout());
       captions << qobject_cast<QLabel*>(form->labelForField(e))->text();
     }
+    // The dialog has no status bar: the number field's hint is its tool tip.
+    captions << d->Eznum->toolTip();
     d->PCbase->setCurrentIndex(3);
     captions << ui::testing::Child<QLabel>(d, "Lkihonsize")->text() << program.editor.form.Lkihonsize;
     d->PCkobetu->setCurrentIndex(1);
@@ -413,11 +415,12 @@ TEST_F(IkkatuForms, DialogPagesAndControlsAsShown) {
   EXPECT_EQ(holdingPages, (QStringList{"個別館書誌", "詳細個別館書誌", "個別館書誌登録データ"}));
   // Web-data range 1 asks the first two sources.
   EXPECT_EQ(shown, (QList<bool>{true, true, true, true, false, false, false, false, false, false, false, false}));
-  ASSERT_EQ(captions.size(), 7);
-  EXPECT_EQ(captions.mid(0, 3), (QStringList{"関連", "特記", "版別"}));
-  EXPECT_GT(captions.at(3).toInt(), 0);
-  EXPECT_EQ(captions.at(3), captions.at(4));
-  EXPECT_EQ(captions.mid(5), (QStringList{"不明資料", "不明資料"}));
+  ASSERT_EQ(captions.size(), 10);
+  EXPECT_EQ(captions.mid(0, 6),
+            (QStringList{"関連", "特記", "版別", "別置名", "書棚名", "資料バーコードをスキャンして下さい。"}));
+  EXPECT_GT(captions.at(6).toInt(), 0);
+  EXPECT_EQ(captions.at(6), captions.at(7));
+  EXPECT_EQ(captions.mid(8), (QStringList{"不明資料", "不明資料"}));
 }
 
 TEST_F(IkkatuForms, DialogReadingsAndClassificationRules) {

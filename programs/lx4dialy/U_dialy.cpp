@@ -232,9 +232,19 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   connect(ui::Named(help->addAction(QStringLiteral("WEBマニュアルを見る")), "N6"), &QAction::triggered, frame_, &frame::ProgramFrame::Web1Click);
   connect(ui::Named(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), "N8"), &QAction::triggered, this, &TMainForm::N8Click);
   QMenu* window = ui::Named(help->addMenu(QStringLiteral("起動時のウィンドウ表示")), "N11");
-  window->setToolTip(QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。"));
-  connect(ui::Named(window->addAction(QStringLiteral("オリジナルに戻す")), "N12"), &QAction::triggered, this, &TMainForm::N12Click);
+  // The window items' hints, as tips and in the status bar.
+  const auto hint = [](QAction* a, const QString& text) {
+    a->setToolTip(text);
+    a->setStatusTip(text);
+  };
+  help->setToolTipsVisible(true);
+  window->setToolTipsVisible(true);
+  hint(window->menuAction(), QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。"));
+  QAction* N12 = ui::Named(window->addAction(QStringLiteral("オリジナルに戻す")), "N12");
+  hint(N12, QStringLiteral("ウィンドウサイズを規定値に戻します。"));
+  connect(N12, &QAction::triggered, this, &TMainForm::N12Click);
   N13 = window->addAction(QStringLiteral("終了時の状態を保存"));
+  hint(N13, QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。"));
   N13->setCheckable(true);
   connect(N13, &QAction::triggered, this, &TMainForm::N13Click);
   connect(ui::Named(help->addAction(QStringLiteral("このメニューの更新情報")), "N14"), &QAction::triggered, Pkousinrireki, &QWidget::show);

@@ -19,6 +19,11 @@ const frame::ProgramInfo& HukuhonProgramInfo() {
     i.startEvent = 1;
     i.logsEndLine = false;
     i.helpItems.manual = QStringLiteral("WEBのマニュアルを見る");
+    i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
+    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    // The note on copies (the program's item) first, then manual, download, the window submenu and version.
+    i.helpItems.order = {frame::HelpItem::ProgramItems, frame::HelpItem::Manual, frame::HelpItem::Download,
+                         frame::HelpItem::WindowMenu, frame::HelpItem::Version};
     menus::SetMakerAddresses(i);
     return i;
   }();

@@ -1,5 +1,6 @@
 #include "U_hukuhon.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
@@ -222,8 +223,7 @@ TMainForm::TMainForm(CHukuhon& program, QWidget* parent) : QMainWindow(parent), 
   connect(ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N101"), &QAction::triggered, this, &QWidget::close);
   ui::Named(menuBar()->addAction(QStringLiteral("整合性検査")), "N102")->setEnabled(false);
   QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
-  ui::Named(help->addAction(QStringLiteral("複本の扱いについて")), "N103");
-  frame_->AddHelpItems(help);
+  frame_->AddHelpItems(help, {ui::Named(new QAction(QStringLiteral("複本の扱いについて"), help), "N103")});
 
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   connect(LBhukufile, &QListWidget::itemClicked, this, &TMainForm::LBhukufileClick);

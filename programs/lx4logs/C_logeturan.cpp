@@ -40,6 +40,8 @@ const frame::ProgramInfo& LogsProgramInfo() {
     i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    i.helpItems.order = {frame::HelpItem::Manual, frame::HelpItem::Download, frame::HelpItem::Version,
+                         frame::HelpItem::WindowMenu};
     menus::SetMakerAddresses(i);
     return i;
   }();

@@ -33,6 +33,9 @@ frame::ProgramInfo MakeInfo(bool buildCheck) {
   i.updateFromMenuEvent = 888;
   i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
   i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+  // Manual, download, the window submenu, the sharing site and the update history, then the version.
+  i.helpItems.order = {frame::HelpItem::Manual, frame::HelpItem::Download, frame::HelpItem::WindowMenu,
+                       frame::HelpItem::ProgramItems, frame::HelpItem::ProgramItems, frame::HelpItem::Version};
   menus::SetMakerAddresses(i);
   return i;
 }

@@ -1,5 +1,6 @@
 #include "U_menu.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -148,11 +149,13 @@ TMainForm::TMainForm(CMenu& program, QWidget* parent) : QMainWindow(parent), pro
 
   frame_ = new frame::ProgramFrame(this, program_.session, MenuProgramInfo(!program_.webMode));
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  frame_->AddHelpItems(help);
-  ui::Named(help->addAction(QStringLiteral("LXBASEV4メニュー更新サイト(iDiskサイト)"), this, [this] {
+  auto* site = ui::Named(new QAction(QStringLiteral("LXBASEV4メニュー更新サイト(iDiskサイト)"), help), "N105");
+  connect(site, &QAction::triggered, this, [this] {
     if (program_.openAddress) program_.openAddress(SharingPageAddress());
-  }), "N105");
-  ui::Named(help->addAction(QStringLiteral("このメニューの更新情報"), Prireki, &QWidget::show), "N106");
+  });
+  auto* history = ui::Named(new QAction(QStringLiteral("このメニューの更新情報"), help), "N106");
+  connect(history, &QAction::triggered, Prireki, &QWidget::show);
+  frame_->AddHelpItems(help, {site, history});
 
   connect(SGmenu, &QTableWidget::cellClicked, this, [this](int row, int) { SGmenuClick(row + 1); });
   connect(Lselall, &ui::ClickLabel::clicked, this, &TMainForm::LselallClick);

@@ -607,4 +607,16 @@ inline bool AnswerColourDialog(QWidget* modal, const QColor& colour) {
   return true;
 }
 
+// The items of a menu top down as "<name> <caption>" (a submenu by its menu's name), separators left out, a
+// submenu's items after it indented by two blanks: a help menu's order, captions and names in one list.
+inline QStringList MenuItems(const QMenu* menu, const QString& indent = QString()) {
+  QStringList items;
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator()) continue;
+    items << indent + (a->menu() ? a->menu()->objectName() : a->objectName()) + QLatin1Char(' ') + a->text();
+    if (a->menu()) items << MenuItems(a->menu(), indent + QStringLiteral("  "));
+  }
+  return items;
+}
+
 }  // namespace lx::ui::testing

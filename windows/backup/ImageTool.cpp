@@ -16,6 +16,9 @@ frame::ProgramInfo ImageToolProgramInfo(int code, const QString& fileName, const
   i.helpItems.versionName = "Mversion";  // N7 is an item of the program's own menus
   i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
   i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+  // Manual, download, the window submenu, the update history (the tool's item), then the version.
+  i.helpItems.order = {frame::HelpItem::Manual, frame::HelpItem::Download, frame::HelpItem::WindowMenu,
+                       frame::HelpItem::ProgramItems, frame::HelpItem::Version};
   return i;
 }
 

@@ -75,8 +75,9 @@ void ImageToolForm::Start(QAction* driveItem, const QList<QAction*>& runItems) {
 
   frame_ = new frame::ProgramFrame(this, tool_.session, info_);
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  frame_->AddHelpItems(Mhelp);
-  ui::Named(Mhelp->addAction(texts_.historyItem, Prireki, &QWidget::show), "N101");
+  auto* history = ui::Named(new QAction(texts_.historyItem, Mhelp), "N101");
+  connect(history, &QAction::triggered, Prireki, &QWidget::show);
+  frame_->AddHelpItems(Mhelp, {history});
 
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   connect(Bpclose, &QPushButton::clicked, this, &ImageToolForm::BpcloseClick);

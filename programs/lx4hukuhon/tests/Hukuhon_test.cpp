@@ -62,6 +62,14 @@ class HukuhonEditor : public ::testing::Test {
   std::unique_ptr<TMainForm> form;
 };
 
+// The help menu top down: the note on copies, manual, download, the window submenu, version.
+TEST_F(HukuhonEditor, HelpMenuItemsInTheirOrder) {
+  Open();
+  EXPECT_EQ(ui::testing::MenuItems(form->findChild<QMenu*>(QStringLiteral("Mhelp"))),
+            (QStringList{"N103 複本の扱いについて", "Web1 WEBのマニュアルを見る", "N29 このメニューの最新版をダウンロードする",
+                         "N32 起動時のウィンドウ表示", "  N33 オリジナルに戻す", "  N34 終了時の状態を保存", "N7 バージョン情報"}));
+}
+
 TEST_F(HukuhonEditor, ShowsAGroupAndSavesItUnchanged) {
   TMainForm& f = Open();
   EXPECT_EQ(f.LBhukufile->item(0)->text(), "HUKUBASE12.txt//はらぺこ");

@@ -187,6 +187,14 @@ TEST_F(LogsTest, SuspensionInsertsTheSwitchLineAndNeedsAFile) {
   EXPECT_EQ(Read(kLogenv), Crlf({"0,0", "101,書誌登録,10111000,1"}));
 }
 
+// The help menu top down: manual, download, version, then the window submenu.
+TEST_F(LogsTest, HelpMenuItemsInTheirOrder) {
+  Create();
+  EXPECT_EQ(MenuItems(form->Mhelp),
+            (QStringList{"Web1 Wenマニュアルを表示", "N29 このメニューの最新版をダウンロードする", "N7 バージョン情報",
+                         "N32 起動時のウィンドウ表示", "  N33 オリジナルに戻す", "  N34 終了時の状態を保存"}));
+}
+
 TEST_F(LogsTest, ViewerListsSortsNarrowsDeletesAndExports) {
   Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261220.log"), Crlf({"08:00:00,101,起動,101001,－,pc1,taro"}));
   Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log"),

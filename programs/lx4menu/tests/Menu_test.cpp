@@ -290,6 +290,18 @@ TEST_F(MenuTest, RebuildWritesTheListAndTheBuildList) {
   EXPECT_EQ(f->grid().At(4, 4), u"-1") << "a missing program file";
 }
 
+// The help menu top down: manual, download, the window submenu, the sharing site, the update history (its
+// panel shown), then the version.
+TEST_F(MenuTest, HelpMenuItemsInTheirOrder) {
+  auto f = OpenShown();
+  EXPECT_EQ(ui::testing::MenuItems(f->findChild<QMenu*>(QStringLiteral("herupu1"))),
+            (QStringList{"Web1 WEBマニュアルを見る", "N29 このメニューの最新版をダウンロード", "N32 起動時のウィンドウ表示",
+                         "  N33 オリジナルに戻す", "  N34 終了時の状態を保存", "N105 LXBASEV4メニュー更新サイト(iDiskサイト)",
+                         "N106 このメニューの更新情報", "N7 バージョン情報"}));
+  Command(f.get(), "N106");
+  EXPECT_TRUE(f->Prireki->isVisible());
+}
+
 TEST_F(MenuTest, CloseReturnsToTheStartMenuUnlessStartedByIt) {
   ReadStartArguments({QStringLiteral("3")}, program);
   Click(OpenShown()->BBclose);

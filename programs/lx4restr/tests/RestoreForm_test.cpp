@@ -78,6 +78,14 @@ class RestoreFormTest : public ::testing::Test {
   QString medium;
 };
 
+// The help menu top down: manual, download, the window submenu, the update history, version.
+TEST_F(RestoreFormTest, HelpMenuItemsInTheirOrder) {
+  Create();
+  EXPECT_EQ(MenuItems(form->Mhelp),
+            (QStringList{"Web1 Wenマニュアルを表示", "N29 このメニューの最新版をダウンロードする", "N32 起動時のウィンドウ表示",
+                         "  N33 オリジナルに戻す", "  N34 終了時の状態を保存", "N101 このメニューの更新情報", "Mversion バージョン情報"}));
+}
+
 TEST_F(RestoreFormTest, NewerOnlyThenAllFilesAndTheLocksAndLaunchRecordsStay) {
   OnMedium("LXBASEDAT/Ebase", QByteArray(128, 'b'));
   OnMedium("LXBASEGYO/LXI/school.txt", "0,backup\r\n", 3600);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "diary/AlarmList.h"
 #include "diary/MemoRecord.h"
 #include "platform/CommaText.h"
+#include "platform/Paths.h"
 #include "ui/FormEvents.h"
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
@@ -170,7 +172,7 @@ void TYoteiDialog::BdelClick() {
   if (row < 0) return;
   delete LBalarm->takeItem(row);
   BcanClick();
-  if (LBalarm->count() == 0) {
+  if (LBalarm->count() == 0 && QFileInfo::exists(platform::MapPath(kAlarmListPath))) {
     // The last alarm gone: the file goes at once (alarms another terminal set meanwhile stay in it).
     ui::ShowMessage(this, QStringLiteral("stop"));
     const int rc = SaveEditedAlarms(program_.session, startedFrom_, {}, program_.alarms);

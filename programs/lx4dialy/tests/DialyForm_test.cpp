@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -287,6 +288,37 @@ TEST_F(DialyFormTest, AlarmListEditsAndViewerSwitch) {
   EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,3,1,", "7,1,", "15,1,"}));
   Click(Child<QPushButton>(d, "BBclose"));
   EXPECT_FALSE(d->isVisible());
+}
+
+// The help menu top down, with the hints of the window items shown as tips and in the status bar.
+TEST_F(DialyFormTest, HelpMenuItemsAndTheWindowItemsHints) {
+  Create();
+  auto* help = Child<QMenu>(form.get(), "N5");
+  EXPECT_EQ(MenuItems(help), (QStringList{"N6 WEBマニュアルを見る", "N8 このメニューの最新版をダウンロード", "N11 起動時のウィンドウ表示",
+                                          "  N12 オリジナルに戻す", "  N13 終了時の状態を保存", "N14 このメニューの更新情報",
+                                          "N7 バージョン情報"}));
+  EXPECT_TRUE(help->toolTipsVisible());
+  EXPECT_EQ(Child<QMenu>(form.get(), "N11")->menuAction()->statusTip(),
+            "このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。");
+  EXPECT_EQ(Child<QAction>(form.get(), "N12")->statusTip(), "ウィンドウサイズを規定値に戻します。");
+  EXPECT_EQ(Child<QAction>(form.get(), "N13")->toolTip(), "変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。");
+}
+
+// The last row deleted after its file went meanwhile (another terminal cleared its last alarm): nothing is left
+// to delete, so no "stop" is shown and no empty file is made (the start menu starts the viewer while one exists).
+TEST_F(DialyFormTest, DeletingTheLastRowOfAFileGoneMeanwhileMakesNoFile) {
+  Put(diary::kAlarmListPath, Crlf({"20161208,X,"}));
+  Create();
+  TYoteiDialog* d = form->YoteiDialog;
+  Menu("N3");
+  ASSERT_TRUE(Until([d] { return d->isActiveWindow(); }));
+  QFile::remove(platform::MapPath(diary::kAlarmListPath));
+  ClickCell(d->LBalarm, 0);
+  Click(Child<QPushButton>(d, "Bdel"));
+  EXPECT_EQ(d->LBalarm->count(), 0);
+  EXPECT_FALSE(Exists(diary::kAlarmListPath));
+  EXPECT_EQ(BoxTexts(), QStringList());
+  Click(Child<QPushButton>(d, "BBclose"));
 }
 
 TEST_F(DialyFormTest, AlarmListRefusesEmptyAndDamagedLines) {

@@ -28,12 +28,11 @@ QString SplitNameWords(index::IndexBuildCutter& cutter, const QString& text) {
 
 int IndexSubjectHeadings(const QString& text, IndexPartTable& table) {
   for (QString& p : table.parts) p.clear();
-  const QString separator = QStringLiteral(" -- ");
-  if (text.isEmpty() || text.startsWith(separator)) return 0;
+  if (text.isEmpty() || index::FindSubjectSeparator(text) == 0) return 0;
   QString t = text;
   int n = 0;
   for (;;) {
-    const qsizetype at = t.indexOf(separator);
+    const qsizetype at = index::FindSubjectSeparator(t);
     if (at < 0) {
       table.parts[n] = t;
       break;
@@ -43,7 +42,7 @@ int IndexSubjectHeadings(const QString& text, IndexPartTable& table) {
       break;
     }
     table.parts[n] = t.left(at);
-    t = t.mid(at + separator.size());
+    t = t.mid(at + index::kSubjectSeparatorLength);
     ++n;
   }
   return n + 1;

@@ -31,7 +31,7 @@ struct IndexPartTable {
 // SplitNameWords: the family part and the first given part ("山田，太郎，1900-1980" files 山田 and 太郎 and gives
 // 山田太郎); full-width blanks and "‖" become half-width blanks first. Both parts are filed in the cutter.
 QString SplitNameWords(index::IndexBuildCutter& cutter, const QString& text);
-// IndexSubjectHeadings: headings cut at " -- " into the table (at most five parts and the rest as overflow);
+// IndexSubjectHeadings: headings cut at " -- " (or "　--　", index::FindSubjectSeparator) into the table (at most five parts and the rest as overflow);
 // the number of parts, 0 for an empty text or one that begins with " -- ".
 int IndexSubjectHeadings(const QString& text, IndexPartTable& table);
 // IndexSeriesParts: the part in front of the first "/" (else "／") into entry `index` (-1: the overflow); the

@@ -436,6 +436,10 @@ TEST(ImportIndexParts, HeadingsAndSeriesParts) {
   EXPECT_EQ(IndexSubjectHeadings("歴史 -- 日本 -- 江戸時代", t), 3);
   EXPECT_EQ(t.parts[2], "江戸時代");
   EXPECT_EQ(IndexSubjectHeadings(" -- 日本", t), 0);
+  // The separators as an imported record text holds them, its blanks made full-width.
+  EXPECT_EQ(IndexSubjectHeadings("歴史　--　日本　--　江戸時代", t), 3);
+  EXPECT_EQ(t.parts[1], "日本");
+  EXPECT_EQ(IndexSubjectHeadings("　--　日本", t), 0);
   EXPECT_EQ(IndexSubjectHeadings("a -- b -- c -- d -- e -- f -- g", t), 6);
   EXPECT_EQ(t.parts[4], "e");
   EXPECT_EQ(t.parts[5], "");

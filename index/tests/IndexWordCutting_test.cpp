@@ -156,6 +156,24 @@ TEST(IndexWordCutting, RecordItemsAndTheStandardAndChosenSets) {
   EXPECT_EQ(BuildItemCaption(12), QStringLiteral("出版者"));
 }
 
+// A subject heading's subdivisions are words of their own, whether its separators hold half-width blanks
+// or, as in a record text, where typed and looked-up blanks are full-width, full-width ones.
+TEST(IndexWordCutting, SubjectSubdivisionsAreWordsAlsoWithTheBlanksOfARecordText) {
+  IndexDictionaries d;
+  QStringList unadopted;
+  IndexBuildCutter c(d, unadopted);
+  for (const QString& heading : {QStringLiteral("日本 -- 歴史 -- 江戸時代／史料"),
+                                 QStringLiteral("日本　--　歴史　--　江戸時代／史料")}) {
+    c.Clear();
+    c.AddSubjectItemWords(heading);
+    for (const char16_t* word : {u"日本", u"歴史", u"江戸時代", u"史料"})
+      EXPECT_TRUE(c.words().contains(QString::fromUtf16(word))) << heading.toStdString() << " " << c.words().join(u'|').toStdString();
+  }
+  c.Clear();
+  c.AddSubjectItemWords(QStringLiteral("　--　日本"));
+  EXPECT_EQ(c.words(), L({u"--日本"}));
+}
+
 TEST(IndexDictionaries, LoadersSortDropPrefixesAndReportMissingFiles) {
   lx::platform::TestRoots roots;
   const QString folder = roots.data() + QStringLiteral("/LXBASEGYO/LXI/");

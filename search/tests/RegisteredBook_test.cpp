@@ -136,7 +136,7 @@ const std::vector<std::function<void(store::RegistrationForm&)>>& SchoolBooks() 
       [](store::RegistrationForm& f) {  // subject headings and classification keywords in the related items
         f.EbookN = QStringLiteral("昆虫図鑑について");
         f.EbookY = QStringLiteral("コンチュウ ズカン ニ ツイテ");
-        f.EkenmeiN = QStringLiteral("昆虫 -- 図鑑／写真");
+        f.EkenmeiN = QStringLiteral("昆虫 -- 標本／写真");
         f.EkenmeiY = QStringLiteral("コンチュウ -- ズカン");
         f.Ekanren = QStringLiteral("分類キーワード:昆虫－動物//");
         f.Ebunrui = QStringLiteral("K486");
@@ -167,7 +167,8 @@ TEST_F(RegisteredBook, EveryShapeOfBookHoldsTheLinesOfARebuildAlsoWhenRegistered
   Register(1, books[0]);
   const std::string registered = IndexLines();
   EXPECT_EQ(registered, RebuiltLines(static_cast<int>(books.size())));
-  EXPECT_EQ(Found(QStringLiteral("図鑑")), "000002");
+  for (const QString& word : {QStringLiteral("図鑑"), QStringLiteral("標本"), QStringLiteral("写真")})
+    EXPECT_EQ(Found(word), "000002") << word.toStdString();
   for (const char* line : {" 1,9784033280101,1", " 1,726.6,1", " 2,486.1,1", " 2,動物,1", " 3,2016年3月号,1", " 3,虫＊,1"})
     EXPECT_NE(registered.find(line), std::string::npos) << line;
 }

@@ -34,6 +34,12 @@ bool IsIndexCounter(char16_t c) {
   return kCounters.contains(QChar(c));
 }
 
+qsizetype FindSubjectSeparator(const QString& text, qsizetype from) {
+  const qsizetype half = text.indexOf(QStringLiteral(" -- "), from);
+  const qsizetype full = text.indexOf(QStringLiteral("\u3000--\u3000"), from);
+  return half < 0 ? full : full < 0 ? half : std::min(half, full);
+}
+
 void InsertListSorted(QStringList& list, const QString& s) {
   list.insert(std::upper_bound(list.begin(), list.end(), s, platform::ListTextLess), s);
 }
@@ -291,13 +297,12 @@ QString SplitSlashPart(QString text, QString* part) {  // by value: `part` may b
 }  // namespace
 
 void IndexBuildCutter::AddSubjectItemWords(const QString& subject) {
-  static const QString kSub = QStringLiteral(" -- ");
   QString x = subject;
   QStringList parts;
-  if (!x.isEmpty() && !x.startsWith(kSub)) {
+  if (!x.isEmpty() && FindSubjectSeparator(x) != 0) {
     QString rest = x;
     for (int i = 0;; ++i) {
-      const qsizetype sep = rest.indexOf(kSub);
+      const qsizetype sep = FindSubjectSeparator(rest);
       if (sep < 0) {
         parts.append(rest);
         break;
@@ -308,7 +313,7 @@ void IndexBuildCutter::AddSubjectItemWords(const QString& subject) {
         break;
       }
       parts.append(rest.left(sep));
-      rest = rest.mid(sep + kSub.size());
+      rest = rest.mid(sep + kSubjectSeparatorLength);
     }
   }
   for (QString& part : parts) {

@@ -25,6 +25,12 @@ int IndexCharClass(char16_t c);
 // 年月日時分秒章節回円千万億兆
 bool IsIndexCounter(char16_t c);
 
+// Where the next subdivision separator of a subject heading begins, at or after `from` (-1: none): " -- ",
+// or "　--　" as a record text holds it, its typed and looked-up blanks made full-width. Both forms are
+// kSubjectSeparatorLength units long.
+inline constexpr qsizetype kSubjectSeparatorLength = 4;
+qsizetype FindSubjectSeparator(const QString& text, qsizetype from = 0);
+
 // Inserts into a list kept in the suite's list order (after equal entries).
 void InsertListSorted(QStringList& list, const QString& s);
 // Inserts when not there yet (the list holds each entry once).

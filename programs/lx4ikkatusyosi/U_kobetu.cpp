@@ -711,7 +711,11 @@ void TKobetuDialog::BBcloseClick() {
 }
 
 void TKobetuDialog::FieldExit(QLineEdit* field) {
-  if (cancelMark_) return;
+  // The exit that the focus change of "中止" makes does nothing; the ones after it act again.
+  if (cancelMark_) {
+    cancelMark_ = false;
+    return;
+  }
   const QChar bar(0xFF5C), slash(0xFF0F);
   // Readings captured while the name field was typed (setting 36) go into the reading field first.
   QLineEdit* readingOf = field == EbookN ? EbookY : field == EsrN ? EsrY : field == EwriterN ? EwriterY : field == EpubN ? EpubYomi : nullptr;

@@ -332,15 +332,23 @@ TEST_F(IkkatuForms, DialogOwnNumberEntryAndSave) {
     Retype(d->EwriterN, "作者／サクシャ｜次の人");
     d->EwriterY->clear();
     Leave(d->EwriterN);
+    // "中止" answered No: the dialog stays, the exit its focus change makes does nothing, the exits after it
+    // fix their fields again.
+    script.Push(ui::Answer::No);
+    Click(d->Bcancel);
+    for (int i = 0; i < 2; ++i) {
+      Retype(d->Esize, "21*30");
+      Leave(d->Esize);
+    }
     Click(d->Btouroku);
   });
   ChooseMenu(form.N10);
   QStringList texts;
   for (const ui::ShownBox& b : script.boxes()) texts << b.text;
   EXPECT_EQ(texts, (QStringList{"修正する資料が読み込まれていません！\n登録番号を入力して下さい。", "この番号は未登録です！",
-                                "既登録の蔵書です。上書き修正が可能です。"}));
+                                "既登録の蔵書です。上書き修正が可能です。", "現在のデータを登録しません。よろしいか?"}));
   EXPECT_EQ(program.kobetuResult, 1);
-  EXPECT_TRUE(StoredHolding(0, 122).contains(",$z20X25,"));
+  EXPECT_TRUE(StoredHolding(0, 122).contains(",$z21X30,")) << StoredHolding(0, 122).toStdString();
   const QString basic = StoredBasic(0, 122);
   EXPECT_TRUE(basic.contains(",$A1作者,")) << basic.toStdString();
   EXPECT_TRUE(basic.contains(",$a1サクシャ,")) << basic.toStdString();

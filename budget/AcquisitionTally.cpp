@@ -10,6 +10,7 @@
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/RecordFile.h"
+#include "store/collection/SyosiFilesRead.h"
 #include "store/collection/SyosiRecords.h"
 
 namespace lx::budget {
@@ -58,6 +59,9 @@ int CodeOfValue(const QString& value, const QStringList& list) {
 
 namespace {
 
+// A basic file of 4 MB and its holding file of 1 MB: 8 such pairs held at once on a share.
+constexpr int kFilePairsTogether = 8;
+
 // The value after ",$<tag>": up to `length` units, cut at the next "," when `cut`; empty when none. A
 // class number is cut at the next field (",$"), which no value holds.
 QString ValueOf(QStringView text, QChar tag, int length, bool cut) {
@@ -83,16 +87,21 @@ int TallyAcquisitions(int year, const QStringList& items, const QStringList& sho
   result.classes.resize(11);
   result.shops.resize(shops.size() + 1);
   const QList<int> files = ListBsyosiFiles();
+  // Each basic file with its holding file, a round of pairs side by side on a share.
+  QList<store::SyosiFileRef> pairs;
+  for (const int k : files)
+    pairs << store::SyosiFileRef{store::RecordKind::Basic, k} << store::SyosiFileRef{store::RecordKind::Holding, k};
+  store::SyosiFilesRead reader(pairs, 2 * kFilePairsTogether);
   QByteArray basicBytes, holdingBytes;
   QString basicCopy, holdingCopy;
   int done = 0;
-  for (const int k : files) {
+  for (qsizetype i = 0; i < files.size(); ++i) {
     if (progress) progress(done * 1000, int(files.size()) * 1000);
     ++done;
     int basicStatus = 0, holdingStatus = 0;
-    const int basics = store::ReadSyosiFileBytes(store::RecordKind::Basic, k, basicBytes, &basicStatus);
+    const int basics = reader.Take(2 * i, basicBytes, &basicStatus);
+    const int holdings = reader.Take(2 * i + 1, holdingBytes, &holdingStatus);
     if (basicStatus == -1 || basicStatus == -3) continue;
-    const int holdings = store::ReadSyosiFileBytes(store::RecordKind::Holding, k, holdingBytes, &holdingStatus);
     for (int l = 0; l < basics; ++l) {
       QString basic = store::RecordUnitsAt(store::RecordKind::Basic, basicBytes, l, basicCopy).toString();
       if (!basic.contains(QStringLiteral(",$")) || Discarded(basic)) continue;

@@ -1,5 +1,7 @@
 #include "U_info.h"
 
+#include "U_mypagelogin.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QGridLayout>
@@ -227,7 +229,7 @@ TMainForm::TMainForm(CInfo& program, const QStringList& arguments) : program_(pr
   connect(Lkeyinput, &ui::ClickLabel::clicked, this, &TMainForm::LkeyinputClick);
   connect(Lkeyinagain, &ui::ClickLabel::clicked, this, &TMainForm::LkeyinagainClick);
   connect(Ekey0, &QLineEdit::textChanged, this, &TMainForm::Ekey0Change);
-  for (QLineEdit* e : {Ekey1, Ekey2, Ekey3}) e->installEventFilter(this);
+  for (QLineEdit* e : {Ekey1, Ekey2, Ekey3, Eid, Euser, Epass}) e->installEventFilter(this);
   connect(LBdata, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { LBdataClick(LBdata->row(item)); });
   connect(BBitiran, &QPushButton::clicked, this, &TMainForm::BBitiran2Click);
   connect(BBitiran2, &QPushButton::clicked, this, &TMainForm::BBitiran2Click);
@@ -403,6 +405,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     const QChar c = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? QChar(13)
                     : key->text().isEmpty()                                     ? QChar()
                                                                                  : key->text()[0];
+    if (c == QChar(13) && MypageLoginFields{Eid, Euser, Epass, Bmypageok}.Enter(watched)) return true;
     if (watched == Ekey1) Ekey1KeyPress(c);
     else if (watched == Ekey2) Ekey2KeyPress(c);
     else if (watched == Ekey3) Ekey3KeyPress(c);
@@ -597,6 +600,7 @@ void TMainForm::BBmypageClick() {
 }
 
 void TMainForm::BmypageokClick() {
+  if (!MypageLoginFields{Eid, Euser, Epass, Bmypageok}.Filled()) return;
   Pmypage->hide();
   OpenMypageDialog(Eid->text(), Euser->text(), Epass->text(), 0);
 }

@@ -53,6 +53,30 @@ void TMypageLogin::Cancel() {
   hide();
 }
 
+bool MypageLoginFields::Filled() const {
+  for (QLineEdit* e : {id, user, pass})
+    if (e->text().isEmpty()) {
+      e->setFocus();
+      return false;
+    }
+  return true;
+}
+
+bool MypageLoginFields::Enter(const QObject* field) const {
+  if (field == id) {
+    if (!id->text().isEmpty()) user->setFocus();
+  } else if (field == user) {
+    if (!user->text().isEmpty()) pass->setFocus();
+  } else if (field == pass) {
+    if (pass->text().isEmpty()) return true;
+    ok->setFocus();
+    if (Filled()) ok->click();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void TMypageLogin::Accept() {
   hide();
   if (opened) opened(Eid->text(), Euser->text(), Epass->text());

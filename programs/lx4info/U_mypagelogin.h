@@ -10,6 +10,18 @@ class QPushButton;
 
 namespace lx::info {
 
+// The rules of the search page's my-page login fields (the other pages' panel below moves on at every Enter).
+struct MypageLoginFields {
+  QLineEdit *id, *user, *pass;
+  QPushButton* ok;
+  // "開く": false, with the focus in the first empty field (ID, account name, password), until all three hold
+  // a text.
+  bool Filled() const;
+  // Enter in `field`: the ID and the account name move on to the next field once they hold a text; the
+  // password, once it holds one, goes to the first empty field or clicks "開く". False for another field.
+  bool Enter(const QObject* field) const;
+};
+
 class TMypageLogin : public QWidget {
   Q_OBJECT
 

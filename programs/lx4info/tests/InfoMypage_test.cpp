@@ -329,6 +329,46 @@ TEST_F(InfoMypageTest, EscapeAsksAboutUnsavedChangesAsLogoutDoes) {
   EXPECT_EQ(Lines().last(), QStringLiteral("9,,,そら"));
 }
 
+// The search page's login: Enter moves on only from a field that holds a text, "開く" with an empty field puts
+// the focus there and opens nothing, and Enter in the password opens the page once all three are given.
+TEST_F(InfoMypageTest, TheSearchPageLoginAsksForEachFieldInTurn) {
+  PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("5,1")});
+  TMainForm f(program_, {});
+  ASSERT_TRUE(ShowActive(&f));
+  Click(Child(&f, "BBmypage"));
+  ASSERT_TRUE(f.Pmypage->isVisible());
+  ui_->Clear();
+  Key(f.Eid, Qt::Key_Return);
+  EXPECT_TRUE(f.Eid->hasFocus());
+  Retype(f.Eid, QStringLiteral("1012150034"));
+  Key(f.Eid, Qt::Key_Return);
+  EXPECT_TRUE(f.Euser->hasFocus());
+  Click(f.Bmypageok);  // no account name yet
+  EXPECT_TRUE(f.Pmypage->isVisible());
+  EXPECT_TRUE(f.Euser->hasFocus());
+  EXPECT_TRUE(ui_->boxes().isEmpty());
+  Retype(f.Euser, QStringLiteral("abc"));
+  Key(f.Euser, Qt::Key_Return);
+  EXPECT_TRUE(f.Epass->hasFocus());
+  Key(f.Epass, Qt::Key_Return);  // an empty password: nothing
+  EXPECT_TRUE(f.Epass->hasFocus());
+  f.Eid->clear();
+  Retype(f.Epass, QStringLiteral("abc"));
+  Key(f.Epass, Qt::Key_Return);  // the ID was emptied meanwhile
+  EXPECT_TRUE(f.Eid->hasFocus());
+  EXPECT_TRUE(f.Pmypage->isVisible());
+  Retype(f.Eid, QStringLiteral("1012150034"));
+  bool shown = false;
+  WhenShown(f.mypage, [&] {
+    shown = true;
+    f.mypage->close();
+  });
+  Key(f.Epass, Qt::Key_Return);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(f.Pmypage->isHidden());
+  EXPECT_TRUE(ui_->boxes().isEmpty());
+}
+
 TEST_F(InfoMypageTest, TheNewArrivalsPageOpensTheMyPageFromItsLogin) {
   PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("5,1")});
   TMainForm f(program_, {});

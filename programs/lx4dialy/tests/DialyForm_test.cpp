@@ -321,6 +321,24 @@ TEST_F(DialyFormTest, DeletingTheLastRowOfAFileGoneMeanwhileMakesNoFile) {
   Click(Child<QPushButton>(d, "BBclose"));
 }
 
+// An edit of the alarm list not yet saved stays while the person goes over to the diary window and back, on
+// purpose, where each activation took the list afresh and dropped it.
+TEST_F(DialyFormTest, AnUnsavedAlarmListEditSurvivesGoingToTheDiaryAndBack) {
+  Put(diary::kAlarmListPath, Crlf({"20161208,X,"}));
+  Create();
+  TYoteiDialog* d = form->YoteiDialog;
+  Menu("N3");
+  ASSERT_TRUE(Until([d] { return d->isActiveWindow(); }));
+  ClickCell(d->LBalarm, 0);
+  Retype(d->Mmsg, "Y");
+  Click(d->Bhenkou);
+  ASSERT_EQ(d->LBalarm->item(0)->text(), "20161208,Y");
+  ASSERT_TRUE(Activate(form.get()));
+  ASSERT_TRUE(Activate(d));
+  EXPECT_EQ(d->LBalarm->item(0)->text(), "20161208,Y");
+  Click(Child<QPushButton>(d, "BBclose"));
+}
+
 TEST_F(DialyFormTest, AlarmListRefusesEmptyAndDamagedLines) {
   Put(diary::kAlarmListPath, Crlf({"", "   ", "20161208,X,"}));
   Create();

@@ -180,6 +180,7 @@ void MakeDemoCollection(const DemoSize& size, DemoReport& report) {
   }
   frame::Session session;
   index::RecordIndexCutter cutter;
+  cutter.LoadDictionaries();  // as a registration program at its start: the words a rebuild gives
   store::RegistrationContext context;
   context.session = &session;
   context.cutter = &cutter;

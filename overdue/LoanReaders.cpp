@@ -20,8 +20,10 @@ int LeadingNumber(const QString& t) {
   return v;
 }
 
+// A user file or a copy group's file is rewritten whole on any PC: it is read to the end the server knows, as
+// a size this PC kept from before the rewrite would cut the new file (Files.h ReadOpenAsSeen).
 bool LoadLines(const QString& suitePath, QStringList& lines) {
-  return platform::LoadTextLinesAsSeen(platform::MapPath(suitePath), lines) == 0;
+  return platform::LoadTextLines(platform::MapPath(suitePath), lines) == 0;
 }
 
 }  // namespace

@@ -133,13 +133,6 @@ bool DataFile::ReadAll(QByteArray& out) const {
   return ReadOpenToEnd(fd_, out);
 }
 
-bool DataFile::ReadAllAsSeen(QByteArray& out) const {
-  if (borrowed_ && ReadFileAhead(fd_, 0, kWholeFile, out)) return true;
-  if (fd_ < 0) return false;
-  if (borrowed_) MakeHeldWrites(fd_);
-  return ReadOpenAsSeen(fd_, out);
-}
-
 bool DataFile::WriteAt(qint64 offset, const QByteArray& bytes) const {
   if (fd_ < 0 || offset < 0) return false;
   // A file opened ahead whose writes wait to go with others of the commit (WritesTogether.h).

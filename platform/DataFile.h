@@ -48,8 +48,6 @@ class DataFile {
   // Reads the whole file into `out`. False on a read error. A file opened ahead and read to its end with its
   // open answers from those bytes.
   bool ReadAll(QByteArray& out) const;
-  // ReadAll for a reader that holds no lock and rewrites nothing it read (Files.h ReadOpenAsSeen).
-  bool ReadAllAsSeen(QByteArray& out) const;
   // Writes all of `bytes` at `offset`. False when not all was written.
   bool WriteAt(qint64 offset, const QByteArray& bytes) const;
   // The size of the open file, -1 when it cannot be told.

@@ -19,8 +19,10 @@ bool ReadWholeFile(const QString& nativePath, QByteArray& out);
 // writes back all the file holds. False on a read error (`out` cleared).
 bool ReadOpenToEnd(int fd, QByteArray& out);
 // As ReadOpenToEnd, for a reader that holds no lock and rewrites nothing it read (a list or a tally made
-// over many files): the size the client keeps from its last look serves, a round trip less per file on a
-// share, so the file may be read as it stood up to a second ago.
+// over many files), of files written in place that keep their size (the lending record files): the size the
+// client keeps from its last look serves, a round trip less per file on a share, so the records may be read as
+// they stood up to a second ago. A file another PC rewrites through a new copy would be read cut at the size
+// kept of the old one.
 bool ReadOpenAsSeen(int fd, QByteArray& out);
 // ReadWholeFile through ReadOpenAsSeen.
 bool ReadWholeFileAsSeen(const QString& nativePath, QByteArray& out);

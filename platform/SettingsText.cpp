@@ -26,22 +26,16 @@ QStringList SplitLines(const QString& text) {
   return lines;
 }
 
-namespace {
-int LoadTextLinesWith(const QString& path, QStringList& lines, bool asSeen) {
+int LoadTextLines(const QString& path, QStringList& lines) {
   QByteArray bytes;
   lines.clear();
   // Opened as spelt, and looked up in another letter case only when nothing lies there (DataFile.h): on a
   // share a look at the name first is a round trip more.
   DataFile file(path, DataFile::kRead);
-  if (!file.isOpen() || !(asSeen ? file.ReadAllAsSeen(bytes) : file.ReadAll(bytes))) return -1;
+  if (!file.isOpen() || !file.ReadAll(bytes)) return -1;
   lines = SplitLines(DecodeWithBom(bytes, Encoding::Cp932));
   return 0;
 }
-}  // namespace
-
-int LoadTextLines(const QString& path, QStringList& lines) { return LoadTextLinesWith(path, lines, false); }
-
-int LoadTextLinesAsSeen(const QString& path, QStringList& lines) { return LoadTextLinesWith(path, lines, true); }
 
 int LoadTextLines(const QString& path, QStringList& lines, FileMemo& memo) {
   QByteArray bytes;

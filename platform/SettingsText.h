@@ -13,9 +13,6 @@ namespace lx::platform {
 // cannot be read. A last line without CR LF counts; a final CR LF adds no empty line; a lone LF or CR also
 // ends a line (files edited by hand).
 int LoadTextLines(const QString& path, QStringList& lines);
-// LoadTextLines for a reader that holds no lock and rewrites nothing it read (Files.h ReadOpenAsSeen): a
-// round trip less on a share.
-int LoadTextLinesAsSeen(const QString& path, QStringList& lines);
 // The same through a memo of the files read before (FileMemo.h): a file unchanged since costs one stat.
 int LoadTextLines(const QString& path, QStringList& lines, FileMemo& memo);
 // The same for a file from outside, within stated bounds: -2 when it is larger than `maxBytes` or has more

@@ -2,6 +2,7 @@
 // the print data and the dates.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "overdue/BatchReturn.h"
@@ -18,6 +19,7 @@
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "platform/TestTerminal.h"
+#include "platform/TwoPcShare.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/tests/OtherCounter.h"
 
@@ -619,6 +621,33 @@ TEST(TienReaders, RecordTextsAndUserFiles) {
   LoanUser u;
   EXPECT_EQ(ReadLoanUser(4, "4001250001", {}, u), -1);
   EXPECT_EQ(ReadLoanUser(1, "1001250009", {}, u), 9);
+}
+
+// A user file and a copy group's file another PC has just rewritten longer are read whole on this PC, while
+// its share client still keeps their old sizes: no name cut inside a character, no copy number cut short.
+TEST(TienReadersOnTwoPcs, FilesJustRewrittenOnAnotherPcAreReadWhole) {
+  platform::TwoPcShare share;
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  const QString user = QStringLiteral("/LXBASEGYO/KASIDASI/S25/1001250009");
+  const QString group = QStringLiteral("/LXBASEDAT/hukuhon/HUKU12.txt");
+  const QStringList userLines{"0,1001250009", "1,x", "2,x", "3,x", "4,2", "5,3", "6,10", "7,山田"};
+  for (const QString& f : {user, group}) ASSERT_TRUE(QDir().mkpath(QFileInfo(share.back() + f).path()));
+  ASSERT_TRUE(platform::WriteFileAtomic(share.mount(1) + user, Crlf(userLines)));
+  ASSERT_TRUE(platform::WriteFileAtomic(share.mount(1) + group, Crlf({"a,x", "1,100"})));
+  share.BecomePc(2);
+  LoanUser u;
+  QStringList copies;
+  ASSERT_EQ(ReadLoanUser(1, "1001250009", {}, u), 0);
+  ASSERT_EQ(ReadHukuhonStatus(false, 12, &copies), 0);
+  platform::KeepLookingAt looking({share.mount(2) + user, share.mount(2) + group});
+  QStringList longer = userLines;
+  longer[1] = "1,xxxx";
+  ASSERT_TRUE(platform::WriteFileAtomic(share.mount(1) + user, Crlf(longer)));
+  ASSERT_TRUE(platform::WriteFileAtomic(share.mount(1) + group, Crlf({"a,x", "d,y", "1,100", "2,101"})));
+  EXPECT_EQ(ReadLoanUser(1, "1001250009", {}, u), 0);
+  EXPECT_EQ(u.name, "山田");
+  EXPECT_EQ(ReadHukuhonStatus(false, 12, &copies), 1);
+  EXPECT_EQ(copies, (QStringList{"100", "101"}));
 }
 
 }  // namespace

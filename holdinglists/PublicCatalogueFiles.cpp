@@ -202,48 +202,52 @@ QStringList IndexColumns(int running, int number, const RecordFieldSet& f) {
 
 // Walks the used places of the files in order (each file's places downward or upward), reading each place,
 // holding and basic file once, whole; `add` gets the running count, material number and decoded fields of
-// each place with a readable, titled basic record. Stops when the running count exceeds `limit`. The place
-// files are read first; the record files of those with a used place follow in rounds of file pairs, side by
-// side on a share (a walk the limit stops may have read the rest of its round).
+// each place with a readable, titled basic record. Stops when the running count exceeds `limit`. The files
+// go in rounds: the place files up to the next few with a used place, then the record files of those, side
+// by side on a share; a walk the limit stops reads nothing beyond its round, and a file another terminal
+// changes meanwhile is read as the walk comes to its round.
 void WalkUsedPlaces(int limit, const QList<int>& files, bool downward, const PublishProgress& progress,
                     const std::function<void(int, int, const RecordFieldSet&)>& add) {
-  QList<QList<qint32>> placesOf;
-  QList<store::SyosiFileRef> records;
-  for (int n : files) {
-    QList<qint32> places;
-    if (store::ReadSentoryFile(n, places) < -2 || places.isEmpty()) continue;
-    const auto end = places.cbegin() + qMin<qsizetype>(1000, places.size());
-    if (std::none_of(places.cbegin(), end, [](qint32 number) { return number >= 1; })) continue;
-    placesOf.append(places);
-    records.append({store::RecordKind::Holding, n});
-    records.append({store::RecordKind::Basic, n});
-  }
-  store::SyosiFilesRead reader(records, 2 * kFilePairsTogether);
   int running = 1;
   QByteArray holdingBytes, basicBytes;
   QString copy;
-  for (qsizetype u = 0; u < placesOf.size(); ++u) {
-    const QList<qint32>& places = placesOf[u];
-    int status = 0;
-    const int holdings = reader.Take(2 * u, holdingBytes, &status);
-    const int basics = reader.Take(2 * u + 1, basicBytes, &status);
-    const int count = int(qMin<qsizetype>(1000, places.size()));
-    for (int i = 0; i < count; ++i) {
-      const int k = downward ? count - 1 - i : i;
-      const qint32 number = places[k];
-      if (number < 1) continue;
-      if (progress) progress(running);
-      if (k >= basics) continue;
-      RecordFieldSet f;
-      if (k < holdings)
-        ParseHoldingFields(
-            UnderscoreSeparators(store::RecordUnitsAt(store::RecordKind::Holding, holdingBytes, k, copy).toString()),
-            f);
-      ParseBasicFields(
-          UnderscoreSeparators(store::RecordUnitsAt(store::RecordKind::Basic, basicBytes, k, copy).toString()), f);
-      if (f.title.isEmpty()) continue;
-      add(running, number, f);
-      if (++running > limit) return;
+  for (qsizetype next = 0; next < files.size();) {
+    QList<QList<qint32>> placesOf;
+    QList<store::SyosiFileRef> records;
+    for (; next < files.size() && placesOf.size() < kFilePairsTogether; ++next) {
+      const int n = files[next];
+      QList<qint32> places;
+      if (store::ReadSentoryFile(n, places) < -2 || places.isEmpty()) continue;
+      const auto end = places.cbegin() + qMin<qsizetype>(1000, places.size());
+      if (std::none_of(places.cbegin(), end, [](qint32 number) { return number >= 1; })) continue;
+      placesOf.append(places);
+      records.append({store::RecordKind::Holding, n});
+      records.append({store::RecordKind::Basic, n});
+    }
+    store::SyosiFilesRead reader(records, 2 * kFilePairsTogether);
+    for (qsizetype u = 0; u < placesOf.size(); ++u) {
+      const QList<qint32>& places = placesOf[u];
+      int status = 0;
+      const int holdings = reader.Take(2 * u, holdingBytes, &status);
+      const int basics = reader.Take(2 * u + 1, basicBytes, &status);
+      const int count = int(qMin<qsizetype>(1000, places.size()));
+      for (int i = 0; i < count; ++i) {
+        const int k = downward ? count - 1 - i : i;
+        const qint32 number = places[k];
+        if (number < 1) continue;
+        if (progress) progress(running);
+        if (k >= basics) continue;
+        RecordFieldSet f;
+        if (k < holdings)
+          ParseHoldingFields(
+              UnderscoreSeparators(store::RecordUnitsAt(store::RecordKind::Holding, holdingBytes, k, copy).toString()),
+              f);
+        ParseBasicFields(
+            UnderscoreSeparators(store::RecordUnitsAt(store::RecordKind::Basic, basicBytes, k, copy).toString()), f);
+        if (f.title.isEmpty()) continue;
+        add(running, number, f);
+        if (++running > limit) return;
+      }
     }
   }
 }

@@ -162,6 +162,26 @@ TEST_F(PublicFiles, CatalogueExtractNewestPlacesFirst) {
   EXPECT_TRUE(Bytes(chosen).startsWith(Cp932(kIndexListHeader + "\r\n1,1001,")));
 }
 
+// The place files are read as the walk comes to them, a round ahead at most: a book another terminal
+// registers in a file far down the list while the search data is being built is in it, as it is when each
+// file is read in its turn.
+TEST_F(PublicFiles, PlaceFilesReadAsTheWalkComesToThem) {
+  for (int f = 0; f < 20; ++f)
+    Add(f * 1000 + 1, f, 0, ",$u2016/1/2", u",$T1本"_qs + QString::number(f));
+  QList<int> files;
+  ASSERT_EQ(CountUsedPlaces(&files), 20);
+  QStringList lines;
+  bool registered = false;
+  ASSERT_EQ(WriteWebCatalogue(0, files, lines, [&](int) {
+              if (registered) return;
+              registered = true;
+              Add(2, 0, 1, ",$u2016/1/3", u",$T1あとの本"_qs);
+            }),
+            0);
+  ASSERT_EQ(lines.size(), 1 + 21);
+  EXPECT_EQ(lines.last(), u"21,2,あとの本,,,,2016/01/03,"_qs);
+}
+
 TEST_F(PublicFiles, NoRecordsNoExtract) {
   QStringList lines;
   EXPECT_EQ(CountUsedPlaces(), -1);

@@ -195,7 +195,7 @@ ImageBackupResult RunImageBackup(frame::Session& session, const QString& target,
           DropFilesGoneFromSource(folder, into + SubPath(folder, root));
       }
     }
-    if (locks.lost()) {  // a lock may be another terminal's by now: the copy is not of one moment
+    if (!locks.StillHeld()) {  // a lock may be another terminal's by now: the copy is not of one moment
       r.code = kImageBackupLocked;
       return r;
     }

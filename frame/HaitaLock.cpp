@@ -399,7 +399,8 @@ Try TakeFromOther(Attempt& a, const LockFile& f) {
   if (!ClearLockFileSeen(a.native, f.bytes)) return Try::Busy;
   AppendOpLog(a.session, 1, EventCode(a.session.programCode, 950), QStringLiteral("排他ファイル引継ぎ"),
               HolderText(a.name, f.holder));
-  platform::CleanDeadWriterFiles(QFileInfo(a.native).absolutePath());
+  // Another PC's private files here are aged as its locks are: their writers keep them for moments only.
+  platform::CleanDeadWriterFiles(QFileInfo(a.native).absolutePath(), kShortLockSeconds);
   if (!CreateExclusive(a.native, a.owner)) return Try::Busy;
   a.how = LockTake::TakenOver;
   return Try::Taken;
@@ -819,16 +820,25 @@ HaitaLockRefresher::HaitaLockRefresher(Session& session, QList<ScopedHaitaLock*>
   if (SkipLocks(session_) || locks_.isEmpty()) return;
   thread_ = std::thread([this] {
     std::unique_lock<std::mutex> hold(mutex_);
-    while (!wake_.wait_for(hold, std::chrono::milliseconds(kLockRefreshMs), [this] { return done_; })) {
-      for (ScopedHaitaLock* lock : locks_) {
-        if (lock->Refresh() == 1) continue;
-        lost_ = true;
-        AppendOpLog(session_, 1, EventCode(session_.programCode, 951), QStringLiteral("排他ファイル更新失敗"),
-                    lock->name());
-        return;
-      }
-    }
+    while (!wake_.wait_for(hold, std::chrono::milliseconds(kLockRefreshMs), [this] { return done_; }))
+      if (!RefreshAll()) return;
   });
+}
+
+bool HaitaLockRefresher::RefreshAll() {
+  if (lost_) return false;
+  for (ScopedHaitaLock* lock : locks_) {
+    if (lock->Refresh() == 1) continue;
+    lost_ = true;
+    AppendOpLog(session_, 1, EventCode(session_.programCode, 951), QStringLiteral("排他ファイル更新失敗"), lock->name());
+    return false;
+  }
+  return true;
+}
+
+bool HaitaLockRefresher::StillHeld() {
+  std::lock_guard<std::mutex> hold(mutex_);
+  return RefreshAll();
 }
 
 HaitaLockRefresher::~HaitaLockRefresher() {

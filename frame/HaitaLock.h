@@ -190,8 +190,14 @@ class HaitaLockRefresher {
   HaitaLockRefresher(const HaitaLockRefresher&) = delete;
   HaitaLockRefresher& operator=(const HaitaLockRefresher&) = delete;
   bool lost() const { return lost_; }
+  // Refreshes every lock now, for work about to write under them or to end what it did under them: true
+  // while they are all still the terminal's. False, logged as a failed refresh and lost() from then on, once
+  // one is not: the refresher may not have run since this program stood still past the take-over age, and
+  // the release of a lock found another terminal's leaves that terminal's lock file.
+  bool StillHeld();
 
  private:
+  bool RefreshAll();  // mutex_ held
   Session& session_;
   const QList<ScopedHaitaLock*> locks_;
   std::atomic<bool> lost_ = false;

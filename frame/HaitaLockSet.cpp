@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "frame/OpLog.h"
 #include "platform/CallLanes.h"
 #include "platform/ClosesBehind.h"
 #include "platform/FilesAhead.h"
@@ -242,6 +243,18 @@ bool HaitaLockSet::LetGoBehind() {
   if (!LetGoLater(session_, *session_.lanes, names, on)) return false;
   held_.clear();
   return true;
+}
+
+bool HaitaLockSet::RefreshHeld() {
+  if (outer_) return outer_->RefreshHeld();
+  QList<qsizetype> lost;
+  for (qsizetype i = 0; i < held_.size(); ++i) {
+    if (RefreshHaitaLock(session_, held_[i].name, session_.terminalNumber) == 1) continue;
+    AppendOpLog(session_, 1, EventCode(session_.programCode, 951), QStringLiteral("排他ファイル更新失敗"), held_[i].name);
+    lost.append(i);
+  }
+  ReleaseMany(lost);
+  return lost.isEmpty();
 }
 
 void HaitaLockSet::KeepOnly(const QString& name) {

@@ -68,6 +68,10 @@ class HaitaLockSet {
                     bool inOrder = false);
   // True when the set holds `name` now.
   bool Holds(const QString& name) const;
+  // Sets the time of every lock the set holds to now, for a batch that holds them across many writes (called
+  // every kLockRefreshMs). A lock found no longer the terminal's (another terminal took it over) is logged
+  // and let go, its file left to its holder, so a later write under its name takes it again; false then.
+  bool RefreshHeld();
   // Lets go of every lock but `name`, before the operator is asked something while `name` stays held.
   void KeepOnly(const QString& name);
   // Lets go of every lock the set holds.

@@ -213,7 +213,6 @@ int ImportSyosiData(frame::Session& session, const ImportRows& records, int firs
   // of them (a terminal waiting for one of the locks gets its turn between), kept fresh meanwhile. The
   // registrations themselves, their order and their rollbacks are as one by one.
   std::optional<frame::HaitaLockSet> locks;
-  QSet<QString> lockNames;  // the locks the lines under the set named
   QElapsedTimer fresh;
   // On a share, the files of a place and an entry file are opened once their locks are held, and kept open
   // for the lines that follow under them, with the parts of them those lines will read: each open, close and
@@ -253,19 +252,14 @@ int ImportSyosiData(frame::Session& session, const ImportRows& records, int firs
   const auto letGo = [&] {
     if (!openedAhead.isEmpty()) platform::CloseFilesAhead(session.lanes.get());
     locks.reset();
-    lockNames.clear();
     openedAhead.clear();
   };
   const auto keepFresh = [&] {
-    if (!locks) {
-      locks.emplace(session, RegistrationLockOrder());
-      fresh.start();
-      return;
-    }
-    if (fresh.elapsed() < frame::kLockRefreshMs) return;
-    for (const QString& name : std::as_const(lockNames))
-      if (locks->Holds(name)) frame::RefreshHaitaLock(session, name, session.terminalNumber);
-    fresh.restart();
+    if (locks && fresh.elapsed() < frame::kLockRefreshMs) return;
+    // A lock another terminal took over meanwhile: the set goes, and the lines after take their locks anew.
+    if (locks && !locks->RefreshHeld()) letGo();
+    if (!locks) locks.emplace(session, RegistrationLockOrder());
+    fresh.start();
   };
 
   for (int n = first; n <= last; ++n) {
@@ -309,11 +303,7 @@ int ImportSyosiData(frame::Session& session, const ImportRows& records, int firs
       const int status = built.refused ? -1
                                              : WriteImportedRecord(session, built, options.overwrite, options.numberIndex,
                                                                    slotCache, pf, pr, &failedSlot, &tookPlace);
-      if (pf >= 0) {
-        lockNames += {store::BsyosiLockName(pf), store::LsyosiLockName(pf), store::SentoryLockName(pf),
-                      store::ZtoukeiLockName(pf), store::ZentoryLockName(store::EntryFileOf(number))};
-        if (status == 0) openAhead(pf, store::EntryFileOf(number));
-      }
+      if (pf >= 0 && status == 0) openAhead(pf, store::EntryFileOf(number));
       if (status == -2) {
         result.log.append(num + QStringLiteral(":上書き中止"));
         ++result.overwriteCancelled;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "frame/HaitaLock.h"
+#include "frame/OpLog.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Parts.h"
@@ -145,7 +146,12 @@ void IndexFileBatch::WriteUnderOneLock(qsizetype from, qsizetype to, Made& made)
     fresh.start();
     for (qsizetype i = from; i < to; ++i) {
       if (lock && fresh.elapsed() >= frame::kLockRefreshMs) {
-        lock->Refresh();
+        if (lock->Refresh() != 1) {  // another terminal may hold the lock by now: nothing more under it
+          frame::AppendOpLog(*lockSession_, 1, frame::EventCode(lockSession_->programCode, 951),
+                             QStringLiteral("排他ファイル更新失敗"), lock->name());
+          for (; i < to; ++i) made.failed.append(pending_[i].firstNumber);
+          return;
+        }
         fresh.restart();
       }
       if (WriteOneUnlocked(UnpackKey(pending_[i].key), pending_[i], made)) ++made.written;

@@ -160,8 +160,8 @@ RecordOutcome RecordCheckResults(frame::Session& session, const QStringList& lis
       fresh.start();
       for (qsizetype x = from; x < group.size() && x < from + kItemsPerTake; ++x) {
         if (fresh.elapsed() >= frame::kLockRefreshMs) {
-          for (const QString& n : names)
-            if (set.Holds(n)) frame::RefreshHaitaLock(mine, n, mine.terminalNumber);
+          // A lock found another terminal's is let go: the item's own write takes it again.
+          set.RefreshHeld();
           fresh.restart();
         }
         work(mine, group[x]);

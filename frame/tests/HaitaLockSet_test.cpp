@@ -112,6 +112,33 @@ TEST_F(HaitaLockSetTest, AnEarlierLockLetsGoOfTheLaterOnesFirst) {
 
 // A lock another terminal holds is not taken, and the set holds nothing of it; the lock mode decides as
 // for a single lock.
+// A batch refreshes the locks its set holds; one found another terminal's (taken over while this program
+// stood still) is no longer held: the set lets go of it leaving that terminal's file, and a writer under its
+// name takes it again, here in vain while the other terminal holds it.
+TEST_F(HaitaLockSetTest, ARefreshLetsGoOfALockFoundAnotherTerminals) {
+  const QString counter = roots.data() + "/LXBASEGYO/HAITA/counter1_H.txt";
+  const QString info = roots.data() + "/LXBASEGYO/HAITA/kasiinfo2026_H.txt";
+  HaitaLockSet set(session, Order());
+  ASSERT_TRUE(set.Take("counter1", kLockFull));
+  ASSERT_TRUE(set.Take("kasiinfo2026", kLockFull));
+  EXPECT_TRUE(set.RefreshHeld());
+  const QByteArray other = "2\r\npc02\r\n4711\r\n2026/12/21 10:00:00\r\n";
+  WriteRaw(counter, other);
+  WriteRaw(info, ReadRaw(info).replace("\r\n20", "\r\n19"));  // the time line, to see it written again
+  EXPECT_FALSE(set.RefreshHeld());
+  EXPECT_FALSE(set.Holds("counter1"));
+  EXPECT_TRUE(set.Holds("kasiinfo2026"));
+  EXPECT_FALSE(ReadRaw(info).contains("\r\n19"));
+  EXPECT_EQ(ReadRaw(counter), other);
+  {
+    ScopedHaitaLock writer(session, "counter1", kLockFull);
+    EXPECT_FALSE(writer.held());
+  }
+  set.ReleaseAll();
+  EXPECT_EQ(ReadRaw(counter), other);
+  EXPECT_FALSE(Held("kasiinfo2026"));
+}
+
 TEST_F(HaitaLockSetTest, ALockHeldElsewhereOrNotNeededIsNotTaken) {
   WriteRaw(roots.data() + "/LXBASEGYO/HAITA/kasiinfo2026_H.txt", "4\r\n");
   HaitaLockSet set(session, Order());

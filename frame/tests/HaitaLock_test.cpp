@@ -293,6 +293,30 @@ TEST_F(HaitaLockTest, ALockHeldWhileTheNextIsWaitedForStaysFreshAndOneLostEndsTh
   EXPECT_TRUE(text.contains(QString::fromUtf8("counter1"))) << text.toStdString();
 }
 
+// A take-over cleans the lock folder of the private files dead writers left, another PC's too once it stood
+// for the take-over age by the share's clock; a live writer's stays.
+TEST_F(HaitaLockTest, ATakeOverCleansOtherPcsPrivateFilesPastTheTakeOverAge) {
+  const QString folder = roots.data() + "/LXBASEGYO/HAITA/";
+  struct Case {
+    const char* name;
+    int age;  // seconds since it last changed, by the file system's clock
+    bool goes;
+  } cases[] = {
+      {".counter5_H.txt.~take.pc09.4711.abcde", 30, true},
+      {".counter6_H.txt.~new.pc09.4711.fghij", 0, false},
+  };
+  for (const Case& c : cases) {
+    WriteRaw(folder + c.name, "2\r\n");
+    const QDateTime at = QDateTime::currentDateTime().addSecs(-c.age);
+    QFile f(folder + c.name);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(at, QFileDevice::FileModificationTime));
+  }
+  WriteRaw(Lock("hikiaterenraku"), HolderLines(4, lx::platform::WriterHost(), EndedProcess(), lx::platform::Now()));
+  EXPECT_EQ(AcquireHaitaLock(session, "hikiaterenraku", 1, 1), 1);
+  for (const Case& c : cases) EXPECT_EQ(QFile::exists(folder + c.name), !c.goes) << c.name;
+}
+
 TEST_F(HaitaLockTest, RecordEditLocksAreNeverTakenOverByAge) {
   WriteRaw(Lock("ZN77"), HolderLines(2, "pc02", 4711, lx::platform::Now().addSecs(-3600)));
   EXPECT_EQ(LockZnRecord(session, 77, 1, 1), -1);

@@ -47,7 +47,7 @@ int UserCorrection::Save(frame::Session& session, bool adjustedRecord) {
     if (!lending.held() || !summary.held()) return -999;
     if (ReadUserkasiRecordAt(folder_, number_, now) == -1) return -1;  // a short file reads as an empty record
     loans = ReadUserLoanLines(userId_, FirstSchoolYearOf(userId_), currentYear_, grades_);
-    if (lending.lost()) return -999;  // another terminal took a lock over meanwhile
+    if (!lending.StillHeld()) return -999;  // another terminal took a lock over meanwhile
   }
   store::lending::UserkasiRecord recount = CountUserLoans(loans, now), cleaned = now;
   const store::lending::UserkasiRecord chosen =

@@ -269,6 +269,7 @@ QList<SyosiRowResult> SyosiList::Initialise(frame::Session& session) {
       QByteArray loans;
       const bool unreadable = QFileInfo::exists(kasi) && !platform::ReadWholeFile(kasi, loans);
       const auto check = [&](qsizetype k) {
+        if (keep.lost()) return kSyosiLendingLockRefused;  // another terminal may lend the item by now
         if (unreadable) return kSyosiLendingUnreadable;
         const qsizetype at = qsizetype(items[k].placeRecord) * lending::kKasiRecordSize;
         if (at + lending::kKasiRecordSize > loans.size()) return 0;

@@ -79,10 +79,15 @@ QList<ItemClearing> ClearRegisteredItems(frame::Session& session, const QList<It
         break;
       }
     }
+    // Kept fresh across the run, up to a thousand items; once one is another terminal's, nothing more is
+    // cleared under them.
+    QList<frame::ScopedHaitaLock*> kept;
+    for (const auto& l : locks) kept.append(l.get());
+    const frame::HaitaLockRefresher keep(session, held ? kept : QList<frame::ScopedHaitaLock*>{});
     const RunFiles files{platform::MapPath(ZentoryPath(k)), platform::MapPath(SentoryPath(f)),
                          platform::MapPath(BsyosiPath(f)), platform::MapPath(LsyosiPath(f))};
     for (; i < end; ++i) {
-      if (!held) {
+      if (!held || keep.lost()) {
         out[i].refused = kClearLockRefused;
         continue;
       }

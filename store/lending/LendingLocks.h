@@ -46,6 +46,8 @@ class LendingLocks {
   bool held() const { return counters_.held() && sougo_.held(); }
   // A refresh of one of the locks failed: another terminal may have taken it over; write nothing more.
   bool lost() const { return keep_ && keep_->lost(); }
+  // The locks refreshed now (frame::HaitaLockRefresher::StillHeld): false when one is another terminal's.
+  bool StillHeld() const { return held() && (!keep_ || keep_->StillHeld()); }
   // The lending folder (native) and its lending files, as listed before the locks were taken.
   const QString& folder() const { return folder_; }
   const QList<QPair<int, QString>>& files() const { return files_; }

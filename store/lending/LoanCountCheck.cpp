@@ -119,6 +119,12 @@ LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log) {
   res.itemsOutBefore = ctx.itemsOutShown;
   res.reservationsBefore = ctx.reservationsNowShown;
 
+  // A figure counted under locks another terminal has taken over meanwhile is not written.
+  if (!locks.StillHeld()) {
+    res.writeResult = -999;
+    ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸INFO更新:検査"), QString::number(res.writeResult));
+    return res;
+  }
   KasiinfoChange change;
   change.itemsOut = res.itemsOut;
   change.recountReservationsNow = true;  // the lists as they are under the summary's lock
@@ -149,7 +155,7 @@ LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log) {
   }
   // Totals that were wrong mean a commit may have been cut off between a lending record and the totals, so
   // the borrowers' summaries are recounted too (a commit writes the totals last).
-  if (res.itemsOutCorrected) res.summariesCorrected = RepairUserkasiItemsOut(ctx, outByUser);
+  if (res.itemsOutCorrected && locks.StillHeld()) res.summariesCorrected = RepairUserkasiItemsOut(ctx, outByUser);
 
   // Every reserved item has its list, and a held item one only while reservers wait behind the hold; group
   // lists stand for several items, so with one of them the figures are not compared.

@@ -10,10 +10,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QThread>
+#include <QFile>
 
 #include "SyosiInit.h"
 #include "U_syosi.h"
 #include "menus/tests/LoginFiles.h"
+#include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -276,6 +279,33 @@ TEST_F(SyosiInitTest, WhileACounterHoldsTheLendingFileNothingIsWritten) {
   EXPECT_EQ(list.row(0).state, QStringLiteral("排他中のため中止"));
   platform::ClearTestClock();
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")), entries);
+}
+
+// The lending file's lock taken over by another terminal while the initialisation waits for a record lock
+// (this program stood still past the take-over age): no item is cleared, that terminal may lend them.
+TEST_F(SyosiInitTest, ALendingLockTakenOverMeanwhileClearsNothing) {
+  Put(QStringLiteral("\\LXBASEGYO\\HAITA\\zentory0_H.txt"), "7\r\n");  // terminal 7 registers a moment
+  const QByteArray entries = Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0"));
+  frame::Session session;
+  session.lockMode = 3;
+  session.lockWait = 3;
+  session.lockWaitIndicator = [](bool on) {
+    const QString lock = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\zentory0_H.txt"));
+    if (!on || !QFileInfo::exists(lock)) return;
+    Put(QStringLiteral("\\LXBASEGYO\\HAITA\\counter0_H.txt"), "7\r\npc07\r\n4711\r\n2026/12/21 10:00:00\r\n");
+    QFile::remove(lock);
+    QThread::msleep(frame::kLockRefreshMs + 500);  // the initialisation's refresh finds it terminal 7's
+  };
+  platform::SetTestClock(QDateTime::currentDateTime());  // the lock waits pass on the test clock
+  SyosiList list;
+  list.Extract(100, 100);
+  list.SelectAll();
+  const QList<SyosiRowResult> out = list.Initialise(session);
+  platform::ClearTestClock();
+  ASSERT_EQ(out.size(), 1);
+  EXPECT_NE(out[0].refused, 0);
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")), entries);
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\HAITA\\counter0_H.txt")).startsWith("7\r\n"));
 }
 
 TEST_F(SyosiInitTest, TheBackupCopiesTheFourFoldersWithItsList) {

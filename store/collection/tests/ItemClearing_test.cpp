@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
+#include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/EntrySlots.h"
@@ -105,6 +107,31 @@ TEST_F(ItemClearingTest, RefusedItemsAreLeftWhole) {
   EXPECT_EQ(ClearRegisteredItems(session, {{10, 0, 20}}).first().refused, kClearPlaceTaken);
   EXPECT_EQ(PlaceSlot(20), Le32(77));
   EXPECT_EQ(ClearRegisteredItems(session, {{0, 0, 3}, {5, 1000, 3}}).first().refused, kClearBadItem);
+}
+
+// A long run keeps its locks fresh; once another terminal has one of them (taken over while this program
+// stood still), the items after are left whole and that terminal's lock stays where it is.
+TEST_F(ItemClearingTest, ARunStopsClearingOnceALockOfItIsAnotherTerminals) {
+  Register(5, 0, 3);
+  Register(6, 0, 4);
+  const QString lock = Native("LXBASEGYO/HAITA/sentory0_H.txt");
+  const QByteArray other = "2\r\npc02\r\n4711\r\n2026/12/21 10:00:00\r\n";
+  const QByteArray basic = Basic(4);
+  const QList<ItemClearing> out = ClearRegisteredItems(session, {{5, 0, 3}, {6, 0, 4}}, [&](qsizetype i) {
+    if (i == 0) {
+      QFile f(lock);
+      if (f.open(QIODevice::WriteOnly)) f.write(other);
+      f.close();
+      QThread::msleep(frame::kLockRefreshMs + 500);  // the run's refresh finds it another's
+    }
+    return 0;
+  });
+  EXPECT_EQ(out[1].refused, kClearLockRefused);
+  EXPECT_EQ(Basic(4), basic);
+  EXPECT_EQ(PlaceSlot(4), Le32(6));
+  QFile f(lock);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), other);
 }
 
 TEST_F(ItemClearingTest, AHeldLockRefusesTheRunAndMissingFilesAreNotCreated) {

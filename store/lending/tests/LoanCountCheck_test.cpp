@@ -180,6 +180,33 @@ TEST_F(LoanCountCheckTest, AMovedRootIsCheckedAndAFailedSummaryWriteIsReported) 
   EXPECT_TRUE(logged.contains("9|201125|貸INFO更新:検査|-999"));
 }
 
+// A lending lock another terminal took over while the count ran (this program stood still past the take-over
+// age) leaves the totals and the borrowers' counts unwritten: a loan made there since is not in the count.
+TEST_F(LoanCountCheckTest, ALendingLockTakenOverDuringTheCountWritesNothing) {
+  QByteArray f(1000 * 32, '\0');
+  Set(f, 0, 1, 0, 1001160025);
+  Write("LXBASEDAT/KASIDASI/KASI_0", f);
+  QByteArray users(2001 * 512, '\0');
+  Put16(users, 25 * 512 + 2, 3);
+  Write("LXBASEGYO/KASIDASI/S16/userkasi.lxi", users);
+  WriteSummary(4, 0);
+  session.lockMode = 3;
+  // The borrowed items' lock, taken last, is held a moment; while it is waited for, terminal 2 takes over
+  // the lending file's lock taken before it.
+  const QByteArray other = "2\r\npc02\r\n4711\r\n2017/03/05 10:00:00\r\n";
+  Write("LXBASEGYO/HAITA/sougokasi_H.txt", "2\r\npc02\r\n4711\r\n2017/03/05 10:00:00\r\n");
+  session.lockWaitIndicator = [&](bool on) {
+    if (!on || !Exists("LXBASEGYO/HAITA/sougokasi_H.txt")) return;
+    Write("LXBASEGYO/HAITA/counter0_H.txt", other);
+    QFile::remove(Path("LXBASEGYO/HAITA/sougokasi_H.txt"));
+  };
+  const LoanCountResult r = VerifyLoanCounts(ctx);
+  EXPECT_EQ(r.writeResult, -999);
+  EXPECT_EQ(Get16(Bytes("LXBASEGYO/KASIDASI/kasiinfo.2016"), 4), 4);
+  EXPECT_EQ(Get16(Bytes("LXBASEGYO/KASIDASI/S16/userkasi.lxi"), 25 * 512 + 2), 3);
+  EXPECT_EQ(Bytes("LXBASEGYO/HAITA/counter0_H.txt"), other);  // its lock stays terminal 2's
+}
+
 // The simple counter logs each corrected figure and the write; figures already right give only the write's line.
 TEST_F(LoanCountCheckTest, TheSimpleCounterLogsEachCorrection) {
   QByteArray f(1000 * 32, '\0');

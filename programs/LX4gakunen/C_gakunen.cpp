@@ -39,6 +39,12 @@ const frame::ProgramInfo& GakunenProgramInfo() {
     i.logsEndLine = false;  // the close only takes the program out of the launch record
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
+    i.helpItems.manual = QStringLiteral("ホームページのマニュアルを見る");
+    i.helpItems.manualName = "N6";
+    i.helpItems.downloadName = "N17";
+    i.helpItems.versionName = "N8";
+    i.helpItems.order = {frame::HelpItem::ProgramItems, frame::HelpItem::Manual, frame::HelpItem::Download,
+                         frame::HelpItem::Version};
     menus::SetMakerAddresses(i);
     return i;
   }();

@@ -182,8 +182,9 @@ TMainForm::TMainForm(CGakunen& program, QWidget* parent) : QMainWindow(parent), 
   frame_ = new frame::ProgramFrame(this, program_.session, GakunenProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
   QMenu* N4 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N4");
-  connect(ui::Named(N4->addAction(QStringLiteral("このメニューについて")), "N5"), &QAction::triggered, this, [this] { HelpDialog->ShowPage(0); });
-  frame_->AddHelpItems(N4);
+  QAction* N5 = ui::Named(new QAction(QStringLiteral("このメニューについて"), N4), "N5");
+  connect(N5, &QAction::triggered, this, [this] { HelpDialog->ShowPage(0); });
+  frame_->AddHelpItems(N4, {N5});
 
   connect(CBuserfnm, &QComboBox::activated, this, &TMainForm::CBuserfnmClick);
   connect(SGuser, &QTableWidget::cellClicked, this, [this](int row, int) { SGuserClick(row); });

@@ -83,6 +83,12 @@ const frame::ProgramInfo& UserProgramInfo() {
     i.helpItems.windowMenuName = "N24";
     i.helpItems.resetName = "N25";
     i.helpItems.rememberName = "N26";
+    i.helpItems.manual = QStringLiteral("ホームページのマニュアルを見る");
+    i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
+    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    i.helpItems.order = {frame::HelpItem::ProgramItems, frame::HelpItem::Manual,       frame::HelpItem::ProgramItems,
+                         frame::HelpItem::WindowMenu,   frame::HelpItem::Download,     frame::HelpItem::ProgramItems,
+                         frame::HelpItem::ProgramItems, frame::HelpItem::Version};
     menus::SetMakerAddresses(i);
     return i;
   }();

@@ -418,11 +418,16 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   frame_ = new frame::ProgramFrame(this, program_.session, UserProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
   QMenu* N4 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N4");
-  connect(ui::Named(N4->addAction(QStringLiteral("このメニューについて")), "N5"), &QAction::triggered, this, [this] { N5Click(0); });
-  frame_->AddHelpItems(N4);
-  connect(ui::Named(N4->addAction(QStringLiteral("利用者バーコードについて")), "N10"), &QAction::triggered, Psetumei, &QWidget::show);
-  connect(ui::Named(N4->addAction(QStringLiteral("現在のバーコードモード")), "N19"), &QAction::triggered, Pusbarmode, &QWidget::show);
-  connect(ui::Named(N4->addAction(QStringLiteral("このメニューの更新情報")), "N30"), &QAction::triggered, Pkousinrireki, &QWidget::show);
+  const auto own = [N4](const QString& caption, const char* name) { return ui::Named(new QAction(caption, N4), name); };
+  QAction* N5 = own(QStringLiteral("このメニューについて"), "N5");
+  QAction* N10 = own(QStringLiteral("利用者バーコードについて"), "N10");
+  QAction* N19 = own(QStringLiteral("現在のバーコードモード"), "N19");
+  QAction* N30 = own(QStringLiteral("このメニューの更新情報"), "N30");
+  connect(N5, &QAction::triggered, this, [this] { N5Click(0); });
+  connect(N10, &QAction::triggered, Psetumei, &QWidget::show);
+  connect(N19, &QAction::triggered, Pusbarmode, &QWidget::show);
+  connect(N30, &QAction::triggered, Pkousinrireki, &QWidget::show);
+  frame_->AddHelpItems(N4, {N5, N10, N19, N30});
 
   connect(CBuserfnm, &QComboBox::activated, this, &TMainForm::CBuserfnmClick);
   connect(Bnewuser, &QPushButton::clicked, this, &TMainForm::BnewuserClick);

@@ -32,6 +32,17 @@ const frame::ProgramInfo& KtoukeiProgramInfo() {
     i.logsEndLine = false;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
+    i.helpItems.manual = QStringLiteral("ホームページのマニュアルを見る");
+    i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
+    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    i.helpItems.manualName = "N5";
+    i.helpItems.downloadName = "N8";
+    i.helpItems.windowMenuName = "N18";
+    i.helpItems.resetName = "N19";
+    i.helpItems.rememberName = "N20";
+    i.helpItems.versionName = "N6";
+    i.helpItems.order = {frame::HelpItem::Manual, frame::HelpItem::Download, frame::HelpItem::WindowMenu,
+                         frame::HelpItem::ProgramItems, frame::HelpItem::ProgramItems, frame::HelpItem::Version};
     menus::SetMakerAddresses(i);
     return i;
   }();

@@ -428,15 +428,11 @@ void TMainForm::BuildMenus() {
   connect(ui::Named(N9->addAction(QStringLiteral("印刷マクロをダウンロード")), "N15"), &QAction::triggered, this, &TMainForm::N15Click);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("ファイル出力")), "N10"), &QAction::triggered, this, &TMainForm::N10Click);
   QMenu* N3 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N3");
-  frame_->AddHelpItems(N3);
-  for (QAction* a : N3->actions()) {
-    if (a->text() == QStringLiteral("Webマニュアルを見る")) a->setText(QStringLiteral("ホームページのマニュアルを見る"));
-    if (a->text() == QStringLiteral("このメニューの最新版をダウンロード"))
-      a->setText(QStringLiteral("このメニューの最新版をダウンロードする"));
-  }
-  if (QAction* remember = frame_->rememberItem()) remember->setText(QStringLiteral("終了時の状態を保存"));
-  connect(ui::Named(N3->addAction(QStringLiteral("･貸出統計の再構成")), "N22"), &QAction::triggered, this, &TMainForm::N22Click);
-  connect(ui::Named(N3->addAction(QStringLiteral("このメニューの更新情報")), "N21"), &QAction::triggered, this, &TMainForm::N21Click);
+  QAction* rebuild = ui::Named(new QAction(QStringLiteral("･貸出統計の再構成"), N3), "N22");
+  connect(rebuild, &QAction::triggered, this, &TMainForm::N22Click);
+  QAction* history = ui::Named(new QAction(QStringLiteral("このメニューの更新情報"), N3), "N21");
+  connect(history, &QAction::triggered, this, &TMainForm::N21Click);
+  frame_->AddHelpItems(N3, {rebuild, history});
   LX_NAME_CONTROLS(N13);
 }
 

@@ -48,6 +48,8 @@ const frame::ProgramInfo& ZtenkenProgramInfo() {
     i.helpItems.manualName = "WEB1";
     i.helpItems.resetName = "N12";
     i.helpItems.rememberName = "N13";
+    i.helpItems.order = {frame::HelpItem::ProgramItems, frame::HelpItem::Manual,       frame::HelpItem::Download,
+                         frame::HelpItem::WindowMenu,   frame::HelpItem::ProgramItems, frame::HelpItem::Version};
     menus::SetMakerAddresses(i);
     return i;
   }();

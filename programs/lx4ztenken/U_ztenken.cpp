@@ -183,9 +183,9 @@ TMainForm::TMainForm(CZtenken& program) : program_(program) {
   N8 = menu->addAction(QStringLiteral("このメニューを終了する"));
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
   help->setObjectName(QStringLiteral("Mhelp"));
-  N3 = help->addAction(QStringLiteral("このメニューについて"));
-  N14 = help->addAction(QStringLiteral("このメニューの更新情報"));
-  frame_->AddHelpItems(help);
+  N3 = new QAction(QStringLiteral("このメニューについて"), help);
+  N14 = new QAction(QStringLiteral("このメニューの更新情報"), help);
+  frame_->AddHelpItems(help, {N3, N14});
   connect(N6, &QAction::triggered, this, &TMainForm::N6Click);
   connect(N7, &QAction::triggered, this, &TMainForm::N7Click);
   connect(N10, &QAction::triggered, this, &TMainForm::N10Click);

@@ -5,6 +5,7 @@
 #include "YearViews.h"
 #include "frame/OpLog.h"
 #include "frame/SchoolSettings.h"
+#include "frame/WindowHints.h"
 #include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
@@ -29,6 +30,11 @@ const frame::ProgramInfo& ZtoukeiProgramInfo() {
     i.logsEndLine = false;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
+    i.helpItems.manual = QStringLiteral("Ｗｅｂマニュアルを見る");
+    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    frame::UseWindowHints(i.helpItems);
+    i.helpItems.order = {frame::HelpItem::Manual, frame::HelpItem::Download, frame::HelpItem::WindowMenu,
+                         frame::HelpItem::ProgramItems, frame::HelpItem::ProgramItems, frame::HelpItem::Version};
     menus::SetMakerAddresses(i);
     return i;
   }();

@@ -504,20 +504,12 @@ void TMainForm::BuildMenus() {
   connect(ui::Named(out->addAction(QStringLiteral("印刷マクロのダウンロード")), "Lmacrodown"), &QAction::triggered, this,
           &TMainForm::LmacrodownClick);
   QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
-  frame_->AddHelpItems(help);
-  if (QAction* remember = frame_->rememberItem()) {
-    remember->setText(QStringLiteral("終了時の状態を保存"));
-    remember->setStatusTip(QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。"));
-    for (QAction* a : help->actions())
-      if (a->menu() && a->menu()->actions().contains(remember)) {
-        a->setStatusTip(QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。"));
-        a->menu()->actions().first()->setStatusTip(QStringLiteral("ウィンドウサイズを規定値に戻します。"));
-      }
-  }
-  QAction* dupli = ui::Named(help->addAction(QStringLiteral("･蔵書エントリー重複による統計不正の修復")), "N103");
+  QAction* dupli = ui::Named(new QAction(QStringLiteral("･蔵書エントリー重複による統計不正の修復"), help), "N103");
   dupli->setStatusTip(QStringLiteral("複数の登録番号が、同じ蔵書エントリーにリンクしてしまった場合の修復プログラムを呼び出します。"));
   connect(dupli, &QAction::triggered, this, &TMainForm::N19Click);
-  connect(ui::Named(help->addAction(QStringLiteral("このメニューの更新履歴")), "N104"), &QAction::triggered, Pkousinrireki, &QWidget::show);
+  QAction* history = ui::Named(new QAction(QStringLiteral("このメニューの更新履歴"), help), "N104");
+  connect(history, &QAction::triggered, Pkousinrireki, &QWidget::show);
+  frame_->AddHelpItems(help, {dupli, history});
 }
 
 void TMainForm::FormCreate() {

@@ -413,5 +413,14 @@ TEST(Lx4gakunenProgram, StartsAndClosesThroughTheFrame) {
   EXPECT_TRUE(platform::FromCp932(all).contains(QStringLiteral("206001")));
 }
 
+// The help menu top down: about, manual, download, version.
+TEST_F(Gakunen, HelpMenuItemsInTheirOrder) {
+  const QMenu* help = form->findChild<QMenu*>(QStringLiteral("N4"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"N5 このメニューについて", "N6 ホームページのマニュアルを見る",
+                         "N17 このメニューの最新版をダウンロード", "N8 バージョン情報"}));
+}
+
 }  // namespace
 }  // namespace lx::gakunen

@@ -832,5 +832,17 @@ TEST_F(UserForms, EnterInTheMyPageFileAndUpdateDialogsFieldsPressesNoButton) {
   EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
+// The help menu top down: about, manual, the bar-code note, the window submenu, download, the bar-code mode, the
+// update notes, version.
+TEST_F(UserForms, HelpMenuItemsInTheirOrder) {
+  const QMenu* help = form->findChild<QMenu*>(QStringLiteral("N4"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"N5 このメニューについて", "N6 ホームページのマニュアルを見る", "N10 利用者バーコードについて",
+                         "N24 起動時のウィンドウ表示", "  N25 オリジナルに戻す", "  N26 終了時の状態を保存",
+                         "N17 このメニューの最新版をダウンロードする", "N19 現在のバーコードモード",
+                         "N30 このメニューの更新情報", "N8 バージョン情報"}));
+}
+
 }  // namespace
 }  // namespace lx::luser

@@ -467,5 +467,15 @@ TEST(Lx4ktoukeiProgram, RunsUnattendedAndWritesPrintData) {
   EXPECT_TRUE(data.contains("\r\n月別分類別貸出統計,")) << data.toStdString();
 }
 
+// The help menu top down: manual, download, the window submenu, the rebuild, the update notes, version.
+TEST_F(KtoukeiForm, HelpMenuItemsInTheirOrder) {
+  const QMenu* help = form->findChild<QMenu*>(QStringLiteral("N3"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"N5 ホームページのマニュアルを見る", "N8 このメニューの最新版をダウンロードする",
+                         "N18 起動時のウィンドウ表示", "  N19 オリジナルに戻す", "  N20 終了時の状態を保存",
+                         "N22 ･貸出統計の再構成", "N21 このメニューの更新情報", "N6 バージョン情報"}));
+}
+
 }  // namespace
 }  // namespace lx::ktoukei

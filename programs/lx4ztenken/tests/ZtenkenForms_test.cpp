@@ -582,5 +582,18 @@ TEST_F(ZtenkenForms, APanelButtonClosesTheOpenSidePanel) {
   EXPECT_FALSE(dialog.BBoutput->isEnabled());
 }
 
+// The help menu top down: about, manual, download, the window submenu, the update notes, version.
+TEST_F(ZtenkenForms, HelpMenuItemsInTheirOrder) {
+  ui::TestScript script;
+  CZtenken program;
+  TMainForm form(program);
+  const QMenu* help = form.findChild<QMenu*>(QStringLiteral("Mhelp"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"N3 このメニューについて", "WEB1 WEBマニュアルを見る", "N9 このメニューの最新版をダウンロードする",
+                         "N32 起動時のウィンドウ表示", "  N12 オリジナルに戻す", "  N13 終了時の状態を保存",
+                         "N14 このメニューの更新情報", "N5 バージョン情報"}));
+}
+
 }  // namespace
 }  // namespace lx::ztenken

@@ -377,5 +377,16 @@ TEST(Lx4ztoukeiProgram, RunsUnattendedAndWritesPrintData) {
   EXPECT_TRUE(log.contains(",105,起動,105001,")) << log.toStdString();
 }
 
+// The help menu top down: manual, download, the window submenu, the entry repair, the update history, version.
+TEST_F(ZtoukeiForm, HelpMenuItemsInTheirOrder) {
+  const QMenu* help = form->findChild<QMenu*>(QStringLiteral("Mhelp"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"Web1 Ｗｅｂマニュアルを見る", "N29 このメニューの最新版をダウンロード", "N32 起動時のウィンドウ表示",
+                         "  N33 オリジナルに戻す", "  N34 終了時の状態を保存", "N103 ･蔵書エントリー重複による統計不正の修復",
+                         "N104 このメニューの更新履歴", "N7 バージョン情報"}));
+  EXPECT_EQ(Child<QAction>(form.get(), "N34")->toolTip(), "変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。");
+}
+
 }  // namespace
 }  // namespace lx::ztoukei

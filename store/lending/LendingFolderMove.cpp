@@ -82,6 +82,8 @@ int MoveLendingFolders(frame::Session& session, const std::function<void()>& bef
   if (!r.running.isEmpty()) return done(kMoveRefused);
   frame::ScopedHaitaLock lock(session, QStringLiteral("kasidiridou"), frame::kLockSettings);
   if (!lock.held()) return done(kMoveBusy);
+  // Kept fresh across the copies, which may take long on a share.
+  frame::HaitaLockRefresher keep(session, {&lock});
   if (CheckKasiDirIdou() == 1) return done(kMoveNotNeeded);  // another terminal finished it meanwhile
   const bool anySource = QFileInfo(platform::MapPath(kCollectionRoot + QStringLiteral("\\KASIDASI"))).isDir() ||
                          QFileInfo(platform::MapPath(kCollectionRoot + QStringLiteral("\\YOYAKU"))).isDir() ||
@@ -90,6 +92,7 @@ int MoveLendingFolders(frame::Session& session, const std::function<void()>& bef
   if (!CopyFolder(QStringLiteral("KASIDASI"), false, r) || !CopyFolder(QStringLiteral("YOYAKU"), true, r) ||
       !CopyFolder(QStringLiteral("SOUGO"), true, r))
     return done(kMoveFailed);
+  if (!keep.StillHeld()) return done(kMoveBusy);  // another terminal's move has the lock by now
   if (platform::SaveTextLines(kKasiDirIdouMarker, {platform::Today().toString(QStringLiteral("yyyy/M/d"))}) != 0) {
     r.failedFolder = kKasiDirIdouMarker;
     return done(kMoveFailed);

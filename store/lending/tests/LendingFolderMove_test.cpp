@@ -2,9 +2,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include "frame/HaitaLock.h"
 #include "frame/Session.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -109,6 +111,19 @@ TEST_F(LendingFolderMoveTest, AFailedCopyLeavesNoMarker) {
   EXPECT_EQ(report.failedFolder, QStringLiteral("YOYAKU"));
   EXPECT_NE(report.exitCode, 0);
   EXPECT_FALSE(Has("LXBASEGYO/kasi_dir_idou.txt"));
+}
+
+// A move that runs long keeps its lock; once another terminal has it (taken over while this one stood
+// still), the marker is left to that terminal's move, and so is its lock.
+TEST_F(LendingFolderMoveTest, AMoveWhoseLockAnotherTerminalTookWritesNoMarker) {
+  const QByteArray other = "2\r\npc02\r\n4711\r\n2017/01/15 08:00:00\r\n";
+  EXPECT_EQ(MoveLendingFolders(session, [&] {
+              Put("LXBASEGYO/HAITA/kasidiridou_H.txt", other);
+              QThread::msleep(frame::kLockRefreshMs + 500);  // the move's refresh finds it terminal 2's
+            }),
+            kMoveBusy);
+  EXPECT_FALSE(Has("LXBASEGYO/kasi_dir_idou.txt"));
+  EXPECT_EQ(Get("LXBASEGYO/HAITA/kasidiridou_H.txt"), other);
 }
 
 }  // namespace

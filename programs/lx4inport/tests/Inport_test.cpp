@@ -427,6 +427,26 @@ TEST_F(Inport, OrdersByMappingAndByTag) {
   EXPECT_EQ(c[store::kOrderPrice], "1200");
 }
 
+// A run that fails gives every control back as it was: after the order file could not be written the first
+// and last panels and "閉じる" take clicks again, the mapping panel stays off as its "設定終了" left it, and
+// Escape closes the dialog.
+TEST_F(Inport, ARunThatFailsLeavesNoControlHeld) {
+  QDir().mkpath(platform::MapPath(store::kOrderDataPath));  // a folder where the order file goes
+  InMapping(2, "1,School Days,2024/4/1\r\n", [&](TDataDialog& d) {
+    Bind(d, {{0, 0}, {4, 1}});
+    Retype(d.Estnum, "1");
+    script.Clear();
+    Click(d.Binport);
+    EXPECT_EQ(BoxTexts().value(0), kOrdersNotWrittenText);
+    for (QWidget* w : std::initializer_list<QWidget*>{d.Pset1, d.Pset3, d.Binport, d.Bback, d.Estnum, d.BBcan})
+      EXPECT_TRUE(w->isEnabled()) << qPrintable(w->objectName());
+    EXPECT_FALSE(d.Pset2->isEnabled());
+    EXPECT_FALSE(d.running());
+    Key(&d, Qt::Key_Escape);
+    EXPECT_TRUE(Until([&] { return !d.isVisible(); }));
+  });
+}
+
 TEST_F(Inport, PerLibraryPanelAndItsFiles) {
   Put(store::KobetuDefaultsPath(1), "$w,15\r\n$M,1:中央書店\r\n$R,0\r\n$K,他の値\r\n");
   Put(store::KobetuDefaultsPath(2), "$w,5\r\n");

@@ -15,6 +15,11 @@ const frame::ProgramInfo& ExportProgramInfo() {
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
+    i.helpItems.versionName = "N5";
+    i.helpItems.downloadName = "N6";
+    i.helpItems.manualName = "Wen1";
+    i.helpItems.resetName = "N8";
+    i.helpItems.rememberName = "N9";
     return i;
   }();
   return info;

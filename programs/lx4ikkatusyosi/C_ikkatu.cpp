@@ -27,6 +27,11 @@ const frame::ProgramInfo& IkkatuProgramInfo() {
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    i.helpItems.windowMenuName = "N11";
+    i.helpItems.resetName = "N12";
+    i.helpItems.rememberName = "N13";
+    i.helpItems.order = {frame::HelpItem::ProgramItems, frame::HelpItem::Manual,       frame::HelpItem::WindowMenu,
+                         frame::HelpItem::Download,     frame::HelpItem::ProgramItems, frame::HelpItem::Version};
     menus::SetMakerAddresses(i);
     return i;
   }();

@@ -184,22 +184,18 @@ void TMainForm::BuildMenus() {
   N10 = menuBar()->addAction(QStringLiteral("個別書誌修正"), this, &TMainForm::N10Click);
   N9 = menuBar()->addAction(QStringLiteral("ファイルを使用して修正"), this, &TMainForm::N9Click);
   QMenu* n6 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N6");
-  N5 = n6->addAction(QStringLiteral("このメニューについて"), this, [this] {
-    HelpDialog->Open();
-  });
-  frame_->AddHelpItems(n6);
-  // The frame's window-state items stand for N12 "オリジナルに戻す" and N13 "終了時の状態を保存"; this
-  // program's versions also forget the dialog's state.
-  N12 = nullptr;
-  N13 = frame_->rememberItem();
-  for (QAction* a : n6->actions())
-    if (QMenu* sub = a->menu())
-      for (QAction* s : sub->actions())
-        if (s->text() == QStringLiteral("オリジナルに戻す")) N12 = s;
-  N14 = n6->addAction(QStringLiteral("このメニューの更新情報"), this, [this] {
+  N5 = new QAction(QStringLiteral("このメニューについて"), n6);
+  connect(N5, &QAction::triggered, this, [this] { HelpDialog->Open(); });
+  N14 = new QAction(QStringLiteral("このメニューの更新情報"), n6);
+  connect(N14, &QAction::triggered, this, [this] {
     Pkousinrireki->show();
     Pkousinrireki->raise();
   });
+  frame_->AddHelpItems(n6, {N5, N14});
+  // The frame's window-state items are N12 "オリジナルに戻す" and N13 "終了時の状態を保存"; this program's
+  // versions also forget the dialog's state.
+  N12 = n6->findChild<QAction*>(QStringLiteral("N12"));
+  N13 = frame_->rememberItem();
 }
 
 void TMainForm::FormCreate(const QString& argument) {

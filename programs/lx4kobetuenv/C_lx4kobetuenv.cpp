@@ -24,9 +24,22 @@ const QString kTableFolder = QStringLiteral("\\LXBASEGYO\\LXI");
 
 const frame::ProgramInfo& KobetuProgramInfo() {
   // The full terminal settings and the school settings are read at start.
-  static const frame::ProgramInfo info =
-      menus::ToolProgramInfo(7, QStringLiteral("lx4kobetuenv"), kKobetuCaption, QStringLiteral("lx4kobetuenv007"),
-                             {QStringLiteral("lxz_kenv_1")}, kLxBuildText);
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i =
+        menus::ToolProgramInfo(7, QStringLiteral("lx4kobetuenv"), kKobetuCaption, QStringLiteral("lx4kobetuenv007"),
+                               {QStringLiteral("lxz_kenv_1")}, kLxBuildText);
+    i.helpItems.manual = QStringLiteral("ＷＥＢのマニュアルを見る");
+    i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
+    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    i.helpItems.manualName = "N3";
+    i.helpItems.downloadName = "N4";
+    i.helpItems.resetName = "orizinarunimozosu1";
+    i.helpItems.rememberName = "N9";
+    i.helpItems.versionName = "N8";
+    i.helpItems.order = {frame::HelpItem::Manual, frame::HelpItem::Download, frame::HelpItem::WindowMenu,
+                         frame::HelpItem::ProgramItems, frame::HelpItem::Version};
+    return i;
+  }();
   return info;
 }
 

@@ -149,9 +149,10 @@ TMainForm::TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent)
   frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
   QMenu* N1 = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
   connect(ui::Named(N1->addAction(QStringLiteral("このメニューを終了する")), "N2"), &QAction::triggered, this, &QWidget::close);
-  QMenu* N2 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N4");
-  frame_->AddHelpItems(N2);
-  connect(ui::Named(N2->addAction(QStringLiteral("このメニューの更新情報")), "N30"), &QAction::triggered, this, &TMainForm::N7Click);
+  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
+  QAction* N7 = ui::Named(new QAction(QStringLiteral("このメニューの更新情報"), help), "N7");
+  connect(N7, &QAction::triggered, this, &TMainForm::N7Click);
+  frame_->AddHelpItems(help, {N7});
 
   connect(SGdata, &QTableWidget::cellClicked, this,
           [this](int row, int col) { SGdataClick(row + 1, col); });

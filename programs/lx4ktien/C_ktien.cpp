@@ -25,6 +25,16 @@ const frame::ProgramInfo& KtienProgramInfo() {
     i.endEvent = 999;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
+    i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
+    i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
+    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    i.helpItems.manualName = "N4";
+    i.helpItems.downloadName = "N7";
+    i.helpItems.resetName = "N13";
+    i.helpItems.rememberName = "N14";
+    i.helpItems.versionName = "N5";
+    i.helpItems.order = {frame::HelpItem::Manual,       frame::HelpItem::Download,     frame::HelpItem::WindowMenu,
+                         frame::HelpItem::Separator,    frame::HelpItem::ProgramItems, frame::HelpItem::Version};
     menus::SetMakerAddresses(i);
     return i;
   }();

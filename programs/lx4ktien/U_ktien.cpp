@@ -142,8 +142,8 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
   N8 = menuBar()->addAction(QStringLiteral("一覧出力"));
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
   help->setObjectName(QStringLiteral("Mhelp"));
-  frame_->AddHelpItems(help);
-  N15 = help->addAction(QStringLiteral("このメニューの更新履歴"));
+  N15 = new QAction(QStringLiteral("このメニューの更新履歴"), help);
+  frame_->AddHelpItems(help, {N15});
 
   connect(N10, &QAction::triggered, this, &TMainForm::N10Click);
   connect(N11, &QAction::triggered, this, &TMainForm::N11Click);

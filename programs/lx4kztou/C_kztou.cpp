@@ -16,9 +16,16 @@ namespace lx::kztou {
 
 const frame::ProgramInfo& KztouProgramInfo() {
   // The school settings are read by its own reader (ReadSchoolSettingsSimple).
-  static const frame::ProgramInfo info = registrationwindow::RegistrationProgramInfo(
-      {.code = 601, .fileName = "lx4kztou", .caption = kKztouCaption, .buildText = kLxBuildText, .windowState = "lxz_kztou",
-       .readsSchoolSettings = false, .startEvent = 1, .endEvent = 9, .updateAtStartEvent = 6, .updateFromMenuEvent = 12});
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i = registrationwindow::RegistrationProgramInfo(
+        {.code = 601, .fileName = "lx4kztou", .caption = kKztouCaption, .buildText = kLxBuildText, .windowState = "lxz_kztou",
+         .readsSchoolSettings = false, .startEvent = 1, .endEvent = 9, .updateAtStartEvent = 6, .updateFromMenuEvent = 12});
+    i.helpItems.resetName = "N12";
+    i.helpItems.rememberName = "N13";
+    i.helpItems.order = {frame::HelpItem::Manual, frame::HelpItem::WindowMenu, frame::HelpItem::Download,
+                         frame::HelpItem::Version};
+    return i;
+  }();
   return info;
 }
 

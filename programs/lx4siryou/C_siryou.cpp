@@ -35,6 +35,8 @@ const frame::ProgramInfo& SiryouProgramInfo() {
     i.helpItems.resetName = "N45";
     i.helpItems.rememberName = "N47";
     frame::UseWindowHints(i.helpItems);
+    i.helpItems.order = {frame::HelpItem::ProgramItems, frame::HelpItem::Manual,       frame::HelpItem::WindowMenu,
+                         frame::HelpItem::Download,     frame::HelpItem::ProgramItems, frame::HelpItem::Version};
     menus::SetMakerAddresses(i);
     return i;
   }();

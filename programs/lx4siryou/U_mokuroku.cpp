@@ -88,11 +88,10 @@ TMokurokuDialog::TMokurokuDialog(CSiryou& program, QWidget* parent) : QMainWindo
   BuildControls();
   frame_ = new frame::ProgramFrame(this, program_.session, SiryouProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  auto* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  N28 = help->addAction(QStringLiteral("目録が正しく抽出できない場合のヒント"));
-  N24 = help->addAction(QStringLiteral("印刷マクロのダウンロード"));
-  help->addSeparator();
-  frame_->AddHelpItems(help);
+  auto* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
+  N28 = new QAction(QStringLiteral("目録が正しく抽出できない場合のヒント"), help);
+  N24 = new QAction(QStringLiteral("印刷マクロのダウンロード"), help);
+  frame_->AddHelpItems(help, {N28, N24});
   connect(N28, &QAction::triggered, this, &TMokurokuDialog::N28Click);
   connect(N24, &QAction::triggered, this, &TMokurokuDialog::LmacroClick);
   auto* events = new ui::FormEvents(this);

@@ -39,6 +39,8 @@ const frame::ProgramInfo& SougoProgramInfo() {
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    i.helpItems.resetName = "N17";
+    i.helpItems.rememberName = "N18";
     menus::SetMakerAddresses(i);
     return i;
   }();

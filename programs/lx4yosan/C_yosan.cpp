@@ -30,6 +30,8 @@ const frame::ProgramInfo& YosanProgramInfo() {
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    i.helpItems.order = {frame::HelpItem::ProgramItems, frame::HelpItem::Manual,       frame::HelpItem::Download,
+                         frame::HelpItem::WindowMenu,   frame::HelpItem::ProgramItems, frame::HelpItem::Version};
     menus::SetMakerAddresses(i);
     return i;
   }();

@@ -419,9 +419,9 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   N9 = menuBar()->addAction(QStringLiteral("抽出条件"));
   N3 = menuBar()->addAction(QStringLiteral("年度会計処理"));
   QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N6");
-  ui::Named(help->addAction(QStringLiteral("このメニューについて")), "N5");
-  frame_->AddHelpItems(help);
-  N15 = help->addAction(QStringLiteral("このメニューの更新情報"));
+  QAction* about = ui::Named(new QAction(QStringLiteral("このメニューについて"), help), "N5");
+  N15 = new QAction(QStringLiteral("このメニューの更新情報"), help);
+  frame_->AddHelpItems(help, {about, N15});
 
   connect(CBnendo, &QComboBox::activated, this, &TMainForm::CBnendoChange);
   connect(Label26, &ui::ClickLabel::clicked, this, &TMainForm::Label26Click);

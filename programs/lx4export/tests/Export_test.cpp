@@ -269,5 +269,14 @@ TEST(Lx4exportProgram, StartsUnattendedAndLogsItsStart) {
   EXPECT_FALSE(platform::FromCp932(rec).contains("504,"));
 }
 
+// The help menu's items under the names of the program's menu, the window items under their submenu.
+TEST_F(Export, HelpMenuItemsInTheirOrder) {
+  const QMenu* help = form->findChild<QMenu*>(QStringLiteral("Mhelp"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"N5 バージョン情報", "N6 このメニューの最新版をダウンロードする", "Wen1 Wenマニュアルを表示",
+                         "N32 起動時のウィンドウ表示", "  N8 オリジナルに戻す", "  N9 終了時の状態を保存"}));
+}
+
 }  // namespace
 }  // namespace lx::exportprog

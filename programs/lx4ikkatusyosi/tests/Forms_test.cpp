@@ -616,5 +616,17 @@ TEST_F(IkkatuForms, UnattendedStartWithOne) {
   EXPECT_TRUE(log.contains(",107999,"));
 }
 
+// The help menu top down: about, manual, the window submenu, download, the update notes, version.
+TEST_F(IkkatuForms, HelpMenuItemsInTheirOrder) {
+  CIkkatu program;
+  TMainForm form(program);
+  const QMenu* help = form.findChild<QMenu*>(QStringLiteral("N6"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"N5 このメニューについて", "Web1 Webマニュアルを見る", "N11 起動時のウィンドウ表示",
+                         "  N12 オリジナルに戻す", "  N13 終了時の状態を保存", "N29 このメニューの最新版をダウンロード",
+                         "N14 このメニューの更新情報", "N7 バージョン情報"}));
+}
+
 }  // namespace
 }  // namespace lx::ikkatu

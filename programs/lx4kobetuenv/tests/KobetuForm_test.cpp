@@ -510,5 +510,16 @@ TEST(Lx4kobetuenvProgram, StartsAndClosesThroughTheFrame) {
   EXPECT_TRUE(text.contains(QStringLiteral(",7,終了,007999,"))) << text.toStdString();
 }
 
+// The help menu top down: manual, download, the window submenu, the update notes, version.
+TEST_F(KobetuTest, HelpMenuItemsInTheirOrder) {
+  Create(5);
+  const QMenu* help = form->findChild<QMenu*>(QStringLiteral("Mhelp"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"N3 ＷＥＢのマニュアルを見る", "N4 このメニューの最新版をダウンロードする", "N32 起動時のウィンドウ表示",
+                         "  orizinarunimozosu1 オリジナルに戻す", "  N9 終了時の状態を保存", "N7 このメニューの更新情報",
+                         "N8 バージョン情報"}));
+}
+
 }  // namespace
 }  // namespace lx::kobetuenv

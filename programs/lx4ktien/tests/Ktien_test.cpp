@@ -371,5 +371,18 @@ TEST(Lx4ktienProgram, StartsUnattendedAndLogsItsStart) {
   EXPECT_TRUE(log.contains("606999"));
 }
 
+// The help menu top down: manual, download, the window submenu and a separator, the update history, version.
+TEST_F(Ktien, HelpMenuItemsInTheirOrder) {
+  Open();
+  const QMenu* help = form->findChild<QMenu*>(QStringLiteral("Mhelp"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"N4 WEBマニュアルを見る", "N7 このメニューの最新版をダウンロードする", "N32 起動時のウィンドウ表示",
+                         "  N13 オリジナルに戻す", "  N14 終了時の状態を保存", "N15 このメニューの更新履歴",
+                         "N5 バージョン情報"}));
+  ASSERT_EQ(help->actions().size(), 6);
+  EXPECT_TRUE(help->actions()[3]->isSeparator());
+}
+
 }  // namespace
 }  // namespace lx::ktien

@@ -681,5 +681,16 @@ TEST(Lx4kztouProgram, RunsUnattendedAndRegisters) {
   EXPECT_TRUE(store::RecordBody(units).contains(QStringLiteral("$T1無人の本"))) << store::RecordBody(units).toStdString();
 }
 
+// The help menu top down: manual, the window submenu, download, version.
+TEST_F(KztouForm, HelpMenuItemsInTheirOrder) {
+  Settings();
+  TMainForm& f = Start();
+  const QMenu* help = f.findChild<QMenu*>(QStringLiteral("N6"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"Web1 Webマニュアルを見る", "N32 起動時のウィンドウ表示", "  N12 オリジナルに戻す",
+                         "  N13 終了状態を記憶", "N29 このメニューの最新版をダウンロード", "N7 バージョン情報"}));
+}
+
 }  // namespace
 }  // namespace lx::kztou

@@ -240,5 +240,15 @@ TEST(Lx4siryouProgram, StartsAndClosesThroughTheCloseChannel) {
   EXPECT_TRUE(log.contains(",終了,103004,")) << log.toStdString();
 }
 
+// The help menu top down: the extraction hint, manual, the window submenu, download, the macro download, version.
+TEST_F(Mokuroku, HelpMenuItemsInTheirOrder) {
+  const QMenu* help = form->findChild<QMenu*>(QStringLiteral("Mhelp"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"N28 目録が正しく抽出できない場合のヒント", "WEB1 WEBマニュアルを見る", "N44 起動時のウィンドウ表示",
+                         "  N45 オリジナルに戻す", "  N47 終了状態を記憶", "N23 このメニューの最新版をダウンロード",
+                         "N24 印刷マクロのダウンロード", "N26 バージョン情報"}));
+}
+
 }  // namespace
 }  // namespace lx::siryou

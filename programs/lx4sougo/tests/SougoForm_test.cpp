@@ -249,7 +249,7 @@ TEST_F(SougoForm, OwnItemsLentToOtherSchools) {
   }
   PutBytes("\\LXBASEDAT\\ZLDATA\\LSYOSI0", lsyosi);
 
-  ChooseMenu(form->findChild<QAction*>(QStringLiteral("N34")));  // window states are remembered, the dialog's too
+  ChooseMenu(form->findChild<QAction*>(QStringLiteral("N18")));  // window states are remembered, the dialog's too
   TKasiDialog* d = form->KasiDialog;
   ASSERT_NE(d, nullptr);
   bool shown = false;
@@ -436,10 +436,10 @@ TEST_F(SougoForm, TheLendingToOtherSchoolsDialogScrollsRescalesAndForgetsItsStat
   d->ResizeKit1ExitResize(1.0, 1.0);
   EXPECT_EQ(d->SGdata->columnWidth(3), design);
 
-  ChooseMenu(form->findChild<QAction*>(QStringLiteral("N34")));
+  ChooseMenu(form->findChild<QAction*>(QStringLiteral("N18")));
   Click(d->BBclose);
   EXPECT_TRUE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_2.txt"));
-  ChooseMenu(form->findChild<QAction*>(QStringLiteral("N33")));  // "オリジナルに戻す": both files go, and the dialog writes none at its next close
+  ChooseMenu(form->findChild<QAction*>(QStringLiteral("N17")));  // "オリジナルに戻す": both files go, and the dialog writes none at its next close
   EXPECT_FALSE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_1.txt"));
   EXPECT_FALSE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_2.txt"));
   d->show();
@@ -465,6 +465,17 @@ TEST_F(SougoForm, TheHelpMenuReadsAsTheProgramsMenu) {
 TEST_F(SougoForm, EnterInTheLendingDialogsFieldsPressesNoButton) {
   const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(form->KasiDialog);
   EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
+}
+
+// The help menu with the common items, the window submenu's items named after their handlers, then the
+// update notes.
+TEST_F(SougoForm, HelpMenuItemsInTheirOrder) {
+  const QMenu* help = form->findChild<QMenu*>(QStringLiteral("Mhelp"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"N7 バージョン情報", "N29 このメニューの最新版をダウンロードする", "Web1 WEBマニュアルを見る",
+                         "N32 起動時のウィンドウ表示", "  N17 オリジナルに戻す", "  N18 終了時の状態を保存",
+                         "N19 このメニューの更新情報"}));
 }
 
 }  // namespace

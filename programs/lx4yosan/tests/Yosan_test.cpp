@@ -424,5 +424,16 @@ TEST(Lx4yosanProgram, StartsUnattendedWithItsYearFolders) {
   EXPECT_TRUE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KAIKEI\\%1\\購入予定.txt").arg(year))));
 }
 
+// The help menu top down: about, manual, download, the window submenu, the update notes, version.
+TEST_F(Yosan, HelpMenuItemsInTheirOrder) {
+  Open();
+  const QMenu* help = form->findChild<QMenu*>(QStringLiteral("N6"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"N5 このメニューについて", "Web1 WEBマニュアルを見る", "N29 このメニューの最新版をダウンロードする",
+                         "N32 起動時のウィンドウ表示", "  N33 オリジナルに戻す", "  N34 終了時の状態を保存",
+                         "N15 このメニューの更新情報", "N7 バージョン情報"}));
+}
+
 }  // namespace
 }  // namespace lx::yosan

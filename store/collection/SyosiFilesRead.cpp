@@ -37,7 +37,9 @@ void SyosiFilesRead::ReadRound(qsizetype from) {
 }
 
 int SyosiFilesRead::Take(qsizetype i, QByteArray& buffer, int* status) {
-  if (i < 0 || i >= files_.size()) {
+  // Past the list, or taken already (its bytes handed out): no records, as for a file that is not there.
+  if (i < 0 || i >= files_.size() || reads_[i].taken) {
+    buffer.clear();
     *status = -1;
     return 0;
   }
@@ -45,6 +47,7 @@ int SyosiFilesRead::Take(qsizetype i, QByteArray& buffer, int* status) {
   Read& r = reads_[i];
   buffer.swap(r.bytes);
   r.bytes = QByteArray();
+  r.taken = true;
   *status = r.status;
   return r.count;
 }

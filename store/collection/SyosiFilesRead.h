@@ -26,7 +26,8 @@ class SyosiFilesRead {
   SyosiFilesRead(QList<SyosiFileRef> files, int round);
 
   // files[i] as ReadSyosiFileBytes gives it: its bytes into `buffer`, the number of whole records in it, and
-  // *status. Each file is taken once, in any order (a round is read from the first file not read yet).
+  // *status. Each file is taken once, in any order (a round is read from the first file not read yet); a file
+  // taken again, or one past the list, gives no records and status -1.
   int Take(qsizetype i, QByteArray& buffer, int* status);
   // The bytes read from the record files so far.
   qint64 bytesRead() const { return bytesRead_; }
@@ -37,6 +38,7 @@ class SyosiFilesRead {
     int count = 0;
     int status = 0;
     bool done = false;
+    bool taken = false;
   };
   void ReadRound(qsizetype from);
   QList<SyosiFileRef> files_;

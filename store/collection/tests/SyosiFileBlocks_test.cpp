@@ -107,9 +107,13 @@ TEST_F(SyosiFileBlocksTest, FilesReadInRoundsAreTheOneFileReads) {
     bytes += wantStatus == -1 ? 0 : want.size();
   }
   EXPECT_EQ(reader.bytesRead(), bytes);
-  int status = 0;
-  EXPECT_EQ(reader.Take(5, got, &status), 0);
-  EXPECT_EQ(status, -1);
+  // Past the list, and a file taken again: no records, as for a file that is not there.
+  for (const qsizetype i : {5, 0}) {
+    int status = 0;
+    EXPECT_EQ(reader.Take(i, got, &status), 0);
+    EXPECT_EQ(status, -1);
+    EXPECT_TRUE(got.isEmpty());
+  }
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ namespace {
 constexpr int kSideMargin = 2;
 
 // Where `e` draws its text when it has the size `size`: inside its frame, margins and text margins.
-QRect TextRoom(const QLineEdit& e, const QSize& size) {
+QRect EditTextRoom(const QLineEdit& e, const QSize& size) {
   QStyleOptionFrame option;
   option.initFrom(&e);
   option.rect = QRect(QPoint(0, 0), size);
@@ -83,7 +83,7 @@ QRect TextRoom(const QLineEdit& e, const QSize& size) {
 
 int LineEditWidthFor(const QLineEdit& e, const QString& sample) {
   const QSize probe(1000, e.height());
-  return e.fontMetrics().horizontalAdvance(sample) + probe.width() - TextRoom(e, probe).width();
+  return e.fontMetrics().horizontalAdvance(sample) + probe.width() - EditTextRoom(e, probe).width();
 }
 
 namespace {
@@ -129,7 +129,7 @@ QStringList CutLineEdits(const QWidget& window) {
       if (p == &window) break;
     }
     if (ownedView) continue;
-    const QRect room = TextRoom(*e, e->size());
+    const QRect room = EditTextRoom(*e, e->size());
     const QString text = e->text().isEmpty() ? e->placeholderText() : e->displayText();
     const QSize needed(e->fontMetrics().horizontalAdvance(text), e->fontMetrics().height());
     // A field without a text needs only the height of a line (a narrow field kept for the focus is no cut).

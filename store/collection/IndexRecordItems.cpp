@@ -9,14 +9,14 @@
 namespace lx::index {
 namespace {
 
-const QString kFieldMark = QStringLiteral(",$");
+const QString kItemFieldMark = QStringLiteral(",$");
 
 // Calls `take(tag, value)` for every field; false from `take` stops the walk.
 template <typename F>
 void WalkFields(const QString& text, F take) {
-  qsizetype at = text.indexOf(kFieldMark);
+  qsizetype at = text.indexOf(kItemFieldMark);
   while (at >= 0) {
-    const qsizetype next = text.indexOf(kFieldMark, at + 2);
+    const qsizetype next = text.indexOf(kItemFieldMark, at + 2);
     if (next < 0) return;
     if (next > at + 2 && !take(text.at(at + 2), text.mid(at + 3, next - at - 3))) return;
     at = next;

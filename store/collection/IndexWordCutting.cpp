@@ -9,7 +9,7 @@
 namespace lx::index {
 namespace {
 
-constexpr char16_t kBreak = u'／';
+constexpr char16_t kSegmentBreak = u'／';
 constexpr qsizetype kLongSegmentList = 32768;
 
 bool IsSingleKana(char16_t c) {
@@ -110,7 +110,7 @@ void IndexBuildCutter::AddIndexWord(const QString& word) {
 }
 
 void IndexBuildCutter::IndexSlashParts(const QString& text) {
-  const QStringList parts = text.split(QChar(kBreak));
+  const QStringList parts = text.split(QChar(kSegmentBreak));
   for (qsizetype i = 0; i < parts.size(); ++i)
     InsertListSorted(index2_, i + 1 < parts.size() ? parts[i] : store::LeftUnits(parts[i], 300));
 }
@@ -125,7 +125,7 @@ QString IndexBuildCutter::TreatItemText(const QString& text, bool joined) {
     QString all = marked;
     all.remove(QChar(u'，'));
     all.remove(QChar(0x3000));
-    all.remove(QChar(kBreak));
+    all.remove(QChar(kSegmentBreak));
     AddIndexWord(all);
   }
   IndexSlashParts(marked);
@@ -273,7 +273,7 @@ void IndexBuildCutter::AddSubjectWords(QString text) {
   if (kw >= 0) text = store::LeftUnits(text.mid(kw + kKeywords.size()), 100);
   for (;;) {
     qsizetype at = text.indexOf(QChar(0xFF0D));
-    if (at < 0) at = text.indexOf(QChar(kBreak));
+    if (at < 0) at = text.indexOf(QChar(kSegmentBreak));
     if (at < 0) break;
     AddIndexWord(text.left(at));
     text = store::LeftUnits(text.mid(at + 1), 100);
@@ -288,7 +288,7 @@ namespace {
 QString SplitSlashPart(QString text, QString* part) {  // by value: `part` may be `text` itself
   if (text.isEmpty() || text.startsWith(QLatin1Char('/'))) return QStringLiteral("0");
   qsizetype at = text.indexOf(QLatin1Char('/'));
-  if (at < 0) at = text.indexOf(QChar(kBreak));
+  if (at < 0) at = text.indexOf(QChar(kSegmentBreak));
   if (at < 0) return {};
   if (part) *part = text.left(at);
   return text.mid(at + 1);

@@ -94,6 +94,8 @@ struct HeldLock {
   std::mutex mutex;
   int owner = 0;
   QDateTime written;
+  QDateTime began;   // when its last write began (this PC's clock)
+  QByteArray bytes;  // what its last write wrote
   bool held = true;
   bool lost = false;
 };
@@ -111,7 +113,7 @@ std::shared_ptr<HeldLock> HeldEntry(const QString& native) {
   return h.at.value(native);
 }
 // Notes a lock taken or written again by this process, held now (never called with a lock's mutex held).
-void NoteWritten(const QString& native, int owner) {
+void NoteWritten(const QString& native, int owner, const QByteArray& bytes, const QDateTime& began) {
   std::shared_ptr<HeldLock> e;
   {
     HeldLocks& h = Held();
@@ -123,9 +125,15 @@ void NoteWritten(const QString& native, int owner) {
   std::lock_guard<std::mutex> hold(e->mutex);
   e->owner = owner;
   e->written = platform::Now();
+  e->began = began;
+  e->bytes = bytes;
   e->held = true;
   e->lost = false;
 }
+// A holder that has not written its lock for this long (from when its last write began, on its own clock)
+// may have stood still long enough for another terminal to take the lock over: its release removes the lock
+// file only as it last wrote it. Below the take-over age, by a margin for the share's caches.
+constexpr qint64 kReleaseCheckMs = (kShortLockSeconds - 2) * 1000;
 // Removes a lock file this process lets go of, unless a refresh found it another terminal's meanwhile.
 void RemoveHeld(const QString& native) {
   std::shared_ptr<HeldLock> e;
@@ -140,7 +148,12 @@ void RemoveHeld(const QString& native) {
   }
   std::lock_guard<std::mutex> hold(e->mutex);
   e->held = false;
-  if (!e->lost) platform::RemoveLockFile(native);
+  if (e->lost) return;
+  const qint64 stood = e->began.msecsTo(platform::Now());
+  if (!e->bytes.isEmpty() && e->began.isValid() && (stood >= kReleaseCheckMs || stood < 0))
+    ClearLockFileSeen(native, e->bytes);
+  else
+    platform::RemoveLockFile(native);
 }
 bool DueSince(const QDateTime& written) {
   const qint64 ms = written.msecsTo(platform::Now());
@@ -157,8 +170,10 @@ bool DueForRefresh(const QString& native) {
 // Creates the lock file only when it does not exist, already holding the owner's lines, so no other terminal
 // ever sees a half-made lock file. False when it exists or cannot be created.
 bool CreateExclusive(const QString& native, int owner) {
-  if (platform::CreateLockFileExclusive(native, OwnerBytes(owner)) != 0) return false;
-  NoteWritten(native, owner);
+  const QDateTime began = platform::Now();
+  const QByteArray bytes = OwnerBytes(owner);
+  if (platform::CreateLockFileExclusive(native, bytes) != 0) return false;
+  NoteWritten(native, owner, bytes, began);
   return true;
 }
 
@@ -170,8 +185,14 @@ int RefreshLocked(const QString& native, int owner, HeldLock* e) {
     if (e && f.state == LockState::Other) e->lost = true;
     return 0;
   }
-  if (!platform::WriteFileAtomic(native, OwnerBytes(owner))) return -1;
-  if (e) e->written = platform::Now();
+  const QDateTime began = platform::Now();
+  const QByteArray bytes = OwnerBytes(owner);
+  if (!platform::WriteFileAtomic(native, bytes)) return -1;
+  if (e) {
+    e->written = platform::Now();
+    e->began = began;
+    e->bytes = bytes;
+  }
   return 1;
 }
 
@@ -411,8 +432,10 @@ Try Taken(bool ok) { return ok ? Try::Taken : Try::Busy; }
 // A lock under this terminal's number: held by this program already, by another live program of this
 // terminal, or left by a run of it that was killed (its process gone on this PC).
 Try TakeOwn(Attempt& a, const LockFile& f) {
-  if (!platform::WriteFileAtomic(a.native, OwnerBytes(a.owner))) return Try::Busy;
-  NoteWritten(a.native, a.owner);
+  const QDateTime began = platform::Now();
+  const QByteArray bytes = OwnerBytes(a.owner);
+  if (!platform::WriteFileAtomic(a.native, bytes)) return Try::Busy;
+  NoteWritten(a.native, a.owner, bytes, began);
   a.how = platform::WriterGone(f.holder.host, f.holder.process) ? LockTake::TakenOver : LockTake::Shared;
   return Try::Taken;
 }
@@ -717,8 +740,11 @@ bool KeepLockBeingLetGo(const Session& session, const QString& name, const platf
   l.done.notify_all();
   // Kept for the next commit: its time is set again when it was written a refresh period ago or more, so a
   // lock kept from commit to commit never looks old to another PC.
-  if (DueForRefresh(native) && platform::WriteFileAtomic(native, OwnerBytes(session.terminalNumber)))
-    NoteWritten(native, session.terminalNumber);
+  if (DueForRefresh(native)) {
+    const QDateTime began = platform::Now();
+    const QByteArray bytes = OwnerBytes(session.terminalNumber);
+    if (platform::WriteFileAtomic(native, bytes)) NoteWritten(native, session.terminalNumber, bytes, began);
+  }
   return true;
 }
 

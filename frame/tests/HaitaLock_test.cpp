@@ -317,6 +317,33 @@ TEST_F(HaitaLockTest, ATakeOverCleansOtherPcsPrivateFilesPastTheTakeOverAge) {
   for (const Case& c : cases) EXPECT_EQ(QFile::exists(folder + c.name), !c.goes) << c.name;
 }
 
+// A holder that stood still past the take-over age (no refresh ran) and then lets go of its lock leaves the
+// lock file of the terminal that took it over meanwhile; one let go in time is removed at once.
+TEST_F(HaitaLockTest, AReleaseAfterTheTakeOverAgeLeavesTheNewHoldersLock) {
+  const QByteArray other = HolderLines(2, "pc02", 4711, lx::platform::Now().addSecs(11));
+  struct Case {
+    const char* name;
+    int stood;        // seconds between the take and the release
+    bool takenOver;   // another terminal took it over meanwhile
+    bool removed;
+  } cases[] = {
+      {"counter1", 11, true, false},
+      {"counter2", 11, false, true},
+      {"counter3", 2, false, true},
+  };
+  for (const Case& c : cases) {
+    lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+    ASSERT_EQ(AcquireHaitaLock(session, c.name, 1, 1), 1);
+    lx::platform::SetTestClock(lx::platform::Now().addSecs(c.stood));
+    if (c.takenOver) WriteRaw(Lock(c.name), other);
+    EXPECT_EQ(AcquireHaitaLock(session, c.name, 1, 9), 0);
+    EXPECT_EQ(QFile::exists(Lock(c.name)), !c.removed) << c.name;
+    if (!c.removed) EXPECT_EQ(ReadRaw(Lock(c.name)), other) << c.name;
+  }
+  // Nothing of the check is left in the folder.
+  EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files | QDir::Hidden), QStringList{"counter1_H.txt"});
+}
+
 TEST_F(HaitaLockTest, RecordEditLocksAreNeverTakenOverByAge) {
   WriteRaw(Lock("ZN77"), HolderLines(2, "pc02", 4711, lx::platform::Now().addSecs(-3600)));
   EXPECT_EQ(LockZnRecord(session, 77, 1, 1), -1);

@@ -216,14 +216,9 @@ TMainForm::TMainForm(CKuser& program, QWidget* parent) : QMainWindow(parent), pr
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
   QMenu* N4 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N4");
   connect(ui::Named(N4->addAction(QStringLiteral("このメニューについて")), "N5"), &QAction::triggered, this, [this] { N5Click(0); });
-  connect(ui::Named(N4->addAction(QStringLiteral("ホームページのマニュアルを見る")), "Web1"), &QAction::triggered, frame_,
+  connect(ui::Named(N4->addAction(QStringLiteral("ホームページのマニュアルを見る")), "N6"), &QAction::triggered, frame_,
           &frame::ProgramFrame::Web1Click);
-  connect(ui::Named(N4->addAction(QStringLiteral("利用者バーコードについて")), "N6"), &QAction::triggered, Psetumei, &QWidget::show);
-  connect(ui::Named(N4->addAction(QStringLiteral("現在のバーコードモード")), "N8"), &QAction::triggered, Pbmode, &QWidget::show);
-  N4->addSeparator();
-  connect(ui::Named(N4->addAction(QStringLiteral("このメニューの更新情報")), "N10"), &QAction::triggered, Pprireki, &QWidget::show);
-  connect(ui::Named(N4->addAction(QStringLiteral("このメニューの最新版をダウンロードする")), "N29"), &QAction::triggered, frame_,
-          &frame::ProgramFrame::N29Click);
+  connect(ui::Named(N4->addAction(QStringLiteral("利用者バーコードについて")), "N10"), &QAction::triggered, Psetumei, &QWidget::show);
   QMenu* window = N4->addMenu(QStringLiteral("起動時のウィンドウ表示"));
   window->setObjectName(QStringLiteral("Mwindow"));
   N15 = window->addAction(QStringLiteral("終了時の状態を保存"));
@@ -233,7 +228,12 @@ TMainForm::TMainForm(CKuser& program, QWidget* parent) : QMainWindow(parent), pr
     frame_->N33Click();
     N15->setChecked(false);
   });
-  connect(ui::Named(N4->addAction(QStringLiteral("バージョン情報")), "N7"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  connect(ui::Named(N4->addAction(QStringLiteral("このメニューの最新版をダウンロードする")), "N17"), &QAction::triggered, frame_,
+          &frame::ProgramFrame::N29Click);
+  connect(ui::Named(N4->addAction(QStringLiteral("現在のバーコードモード")), "N19"), &QAction::triggered, Pbmode, &QWidget::show);
+  N4->addSeparator();
+  connect(ui::Named(N4->addAction(QStringLiteral("このメニューの更新情報")), "N30"), &QAction::triggered, Pprireki, &QWidget::show);
+  connect(ui::Named(N4->addAction(QStringLiteral("バージョン情報")), "N8"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
 
   connect(LBtouroku, &QListWidget::currentRowChanged, this, &TMainForm::LBtourokuClick);
   connect(CBnnendo, &QComboBox::activated, this, [this] { SelectAdmissionYear(CBnnendo->currentText()); });

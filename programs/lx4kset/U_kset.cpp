@@ -134,9 +134,9 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   frame_ = new frame::ProgramFrame(this, session_, KsetProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
-  connect(ui::Named(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), "N29"), &QAction::triggered, frame_,
+  connect(ui::Named(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), "N4"), &QAction::triggered, frame_,
           &frame::ProgramFrame::N29Click);
-  connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "N7"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "N6"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
 
   connect(Bsavelxi, &QPushButton::clicked, this, &TMainForm::BsavelxiClick);
   connect(Bcanlxi, &QPushButton::clicked, this, &TMainForm::BcanlxiClick);

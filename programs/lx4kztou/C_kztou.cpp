@@ -22,8 +22,6 @@ const frame::ProgramInfo& KztouProgramInfo() {
          .readsSchoolSettings = false, .startEvent = 1, .endEvent = 9, .updateAtStartEvent = 6, .updateFromMenuEvent = 12});
     i.helpItems.resetName = "N12";
     i.helpItems.rememberName = "N13";
-    i.helpItems.order = {frame::HelpItem::Manual, frame::HelpItem::WindowMenu, frame::HelpItem::Download,
-                         frame::HelpItem::Version};
     return i;
   }();
   return info;

@@ -288,11 +288,11 @@ TMainForm::TMainForm(CSysset& program, QWidget* parent) : QMainWindow(parent), p
   connect(ui::Named(N1->addAction(QStringLiteral("このメニューを終了する")), "N2"), &QAction::triggered, this, &QWidget::close);
   connect(ui::Named(N1->addAction(QStringLiteral("排他制御について")), "N3"), &QAction::triggered, this, &TMainForm::N3Click);
   connect(ui::Named(N1->addAction(QStringLiteral("登録番号について")), "N4"), &QAction::triggered, this, &TMainForm::N4Click);
-  QMenu* N5 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N6");
-  connect(ui::Named(N5->addAction(QStringLiteral("WEBマニュアルを見る")), "Web1"), &QAction::triggered, frame_, &frame::ProgramFrame::Web1Click);
-  connect(ui::Named(N5->addAction(QStringLiteral("このメニューの最新版をダウンロード")), "N29"), &QAction::triggered, frame_,
+  QMenu* N5 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N5");
+  connect(ui::Named(N5->addAction(QStringLiteral("WEBマニュアルを見る")), "WEB1"), &QAction::triggered, frame_, &frame::ProgramFrame::Web1Click);
+  connect(ui::Named(N5->addAction(QStringLiteral("このメニューの最新版をダウンロード")), "N6"), &QAction::triggered, frame_,
           &frame::ProgramFrame::N29Click);
-  QMenu* N7 = ui::Named(N5->addMenu(QStringLiteral("起動時のウィンドウ表示")), "N11");
+  QMenu* N7 = ui::Named(N5->addMenu(QStringLiteral("起動時のウィンドウ表示")), "N7");
   auto* windowItems = new QActionGroup(this);
   N8 = N7->addAction(QStringLiteral("オリジナルに戻す"));
   N9 = N7->addAction(QStringLiteral("終了時の状態を保存"));
@@ -304,8 +304,8 @@ TMainForm::TMainForm(CSysset& program, QWidget* parent) : QMainWindow(parent), p
   connect(N8, &QAction::triggered, frame_, &frame::ProgramFrame::N33Click);
   connect(N9, &QAction::triggered, frame_, &frame::ProgramFrame::N34Click);
   N5->addSeparator();
-  connect(ui::Named(N5->addAction(QStringLiteral("このメニューの更新情報")), "N14"), &QAction::triggered, this, &TMainForm::Kono1Click);
-  connect(ui::Named(N5->addAction(QStringLiteral("バージョン情報")), "N7"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  connect(ui::Named(N5->addAction(QStringLiteral("このメニューの更新情報")), "kono1"), &QAction::triggered, this, &TMainForm::Kono1Click);
+  connect(ui::Named(N5->addAction(QStringLiteral("バージョン情報")), "N11"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
 
   connect(RBnoninsyou, &QRadioButton::clicked, this, &TMainForm::RBninsyouClick);
   connect(RByesninsyou, &QRadioButton::clicked, this, &TMainForm::RBninsyouClick);

@@ -59,7 +59,7 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   QAction* N2 = ui::Named(bar->addAction(QStringLiteral("抽出モード")), "N2");
   QMenu* sorts = ui::Named(bar->addMenu(QStringLiteral("ソートモード")), "N102");
   QMenu* help = ui::Named(bar->addMenu(QStringLiteral("ヘルプ")), "N6");
-  QAction* WEB1 = ui::Named(help->addAction(QStringLiteral("WEBマニュアルを見る")), "N103");
+  QAction* WEB1 = ui::Named(help->addAction(QStringLiteral("WEBマニュアルを見る")), "WEB1");
   layout->addWidget(new QLabel(QStringLiteral("書店への支払いを行うための資料を作成します。\n"
                                               "書店を選択後、処理する資料を、「登録番号範囲」「受入年月日範囲で絞り込んで下さい。"),
                                this));

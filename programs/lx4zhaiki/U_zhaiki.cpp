@@ -371,7 +371,7 @@ void TMainForm::BuildMenus() {
   connect(ui::Named(help->addAction(QStringLiteral("このメニューについて")), "N4"), &QAction::triggered, this, &TMainForm::N4Click);
   connect(ui::Named(help->addAction(QStringLiteral("Webマニュアルを見る")), "Web1"), &QAction::triggered, frame_,
           &frame::ProgramFrame::Web1Click);
-  connect(ui::Named(help->addAction(QStringLiteral("このメニューの最新版をダウンロードする")), "N29"), &QAction::triggered, frame_,
+  connect(ui::Named(help->addAction(QStringLiteral("このメニューの最新版をダウンロードする")), "N13"), &QAction::triggered, frame_,
           &frame::ProgramFrame::N29Click);
   QMenu* window = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
   window->setObjectName(QStringLiteral("Mwindow"));
@@ -380,7 +380,7 @@ void TMainForm::BuildMenus() {
   N17->setCheckable(true);
   connect(N17, &QAction::triggered, this, &TMainForm::N17Click);
   connect(ui::Named(help->addAction(QStringLiteral("このメニューの更新情報")), "N18"), &QAction::triggered, this, &TMainForm::N18Click);
-  connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "Nversion"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "N6"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
   LX_NAME_CONTROLS(N17);
 }
 

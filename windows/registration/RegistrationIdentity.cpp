@@ -17,6 +17,9 @@ frame::ProgramInfo RegistrationProgramInfo(const RegistrationEdition& e) {
   i.endEvent = e.endEvent;
   i.updateAtStartEvent = e.updateAtStartEvent;
   i.updateFromMenuEvent = e.updateFromMenuEvent;
+  // The help menu: manual, the window submenu, download, version.
+  i.helpItems.order = {frame::HelpItem::Manual, frame::HelpItem::WindowMenu, frame::HelpItem::Download,
+                       frame::HelpItem::Version};
   return i;
 }
 

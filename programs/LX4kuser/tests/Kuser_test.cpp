@@ -574,5 +574,18 @@ TEST_F(Kuser, EnterInTheFileAndRosterDialogsFieldsPressesNoButton) {
   EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
+// The help menu top down: about, manual, the bar-code note, the window submenu, download, the bar-code mode, the
+// update notes, version.
+TEST_F(Kuser, HelpMenuItemsInTheirOrder) {
+  Open();
+  const QMenu* help = form->findChild<QMenu*>(QStringLiteral("N4"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"N5 このメニューについて", "N6 ホームページのマニュアルを見る", "N10 利用者バーコードについて",
+                         "Mwindow 起動時のウィンドウ表示", "  N15 終了時の状態を保存", "  N14 オリジナルに戻す",
+                         "N17 このメニューの最新版をダウンロードする", "N19 現在のバーコードモード",
+                         "N30 このメニューの更新情報", "N8 バージョン情報"}));
+}
+
 }  // namespace
 }  // namespace lx::kuser

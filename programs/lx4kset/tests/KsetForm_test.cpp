@@ -257,5 +257,12 @@ TEST(ConvertOldLines, EmptyLinesAndTheBound) {
   EXPECT_TRUE(entries.isEmpty());
 }
 
+// The help menu: download, then version, under their handlers' names.
+TEST_F(KsetTest, HelpMenuItemsInTheirOrder) {
+  Create();
+  EXPECT_EQ(ui::testing::MenuItems(Child<QMenu>(form.get(), "Mhelp")),
+            (QStringList{"N4 このメニューの最新版をダウンロード", "N6 バージョン情報"}));
+}
+
 }  // namespace
 }  // namespace lx::kset

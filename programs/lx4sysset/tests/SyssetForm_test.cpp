@@ -337,5 +337,16 @@ TEST(Lx4syssetProgram, StartsAndClosesThroughTheFrame) {
   EXPECT_TRUE(text.contains(QStringLiteral(",5,システム設定ファイルを初期化しました。,005002,"))) << text.toStdString();
 }
 
+// The help menu top down: manual, download, the window submenu, the update notes, version.
+TEST_F(SyssetFormTest, HelpMenuItemsInTheirOrder) {
+  Create();
+  const QMenu* help = form->findChild<QMenu*>(QStringLiteral("N5"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"WEB1 WEBマニュアルを見る", "N6 このメニューの最新版をダウンロード", "N7 起動時のウィンドウ表示",
+                         "  N8 オリジナルに戻す", "  N9 終了時の状態を保存", "kono1 このメニューの更新情報",
+                         "N11 バージョン情報"}));
+}
+
 }  // namespace
 }  // namespace lx::sysset

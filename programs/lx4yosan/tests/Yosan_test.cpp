@@ -433,6 +433,10 @@ TEST_F(Yosan, HelpMenuItemsInTheirOrder) {
             (QStringList{"N5 このメニューについて", "Web1 WEBマニュアルを見る", "N29 このメニューの最新版をダウンロードする",
                          "N32 起動時のウィンドウ表示", "  N33 オリジナルに戻す", "  N34 終了時の状態を保存",
                          "N15 このメニューの更新情報", "N7 バージョン情報"}));
+  // The expenditure-list dialog's help menu holds the manual alone.
+  const QMenu* dialogHelp = form->KaikeiDialog->findChild<QMenu*>(QStringLiteral("N6"));
+  ASSERT_NE(dialogHelp, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(dialogHelp), QStringList{"WEB1 WEBマニュアルを見る"});
 }
 
 }  // namespace

@@ -409,5 +409,17 @@ TEST_F(ZhaikiForms, EnterInTheItemAndHistoryDialogsFieldsPressesNoButton) {
   EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
+// The help menu top down: about, manual, download, the window submenu, the update notes, version.
+TEST_F(ZhaikiForms, HelpMenuItemsInTheirOrder) {
+  CZhaiki program;
+  TMainForm form(program);
+  const QMenu* help = form.findChild<QMenu*>(QStringLiteral("Mhelp"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"N4 このメニューについて", "Web1 Webマニュアルを見る", "N13 このメニューの最新版をダウンロードする",
+                         "Mwindow 起動時のウィンドウ表示", "  N16 オリジナルに戻す", "  N17 終了時の状態を保存",
+                         "N18 このメニューの更新情報", "N6 バージョン情報"}));
+}
+
 }  // namespace
 }  // namespace lx::zhaiki

@@ -1850,5 +1850,16 @@ TEST(Lx4ztourokuProgram, StartsAndClosesThroughTheFrame) {
   EXPECT_TRUE(log.contains(QStringLiteral(",終了,101016,")));
 }
 
+// The help menu top down: manual, the window submenu, download, version.
+TEST_F(ZtourokuForm, HelpMenuItemsInTheirOrder) {
+  Settings();
+  TMainForm& f = Start();
+  const QMenu* help = f.findChild<QMenu*>(QStringLiteral("N6"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(ui::testing::MenuItems(help),
+            (QStringList{"Web1 Webマニュアルを見る", "N32 起動時のウィンドウ表示", "  N33 オリジナルに戻す",
+                         "  N34 終了状態を記憶", "N29 このメニューの最新版をダウンロード", "N7 バージョン情報"}));
+}
+
 }  // namespace
 }  // namespace lx::ztouroku

@@ -68,6 +68,8 @@ void OpenHoldDialog(LineWork& w, const HoldDialogRequest& req) {
   if (!w.open) return;
   w.locks.KeepOnly(LendingFileLock(w.placeFile));
   w.locks.Aside([&] { w.open(req); });
+  // Another terminal may have taken the lock over meanwhile: the lines after take it again, or stay.
+  w.locks.RefreshHeld();
 }
 
 // The returned item's own reservation list (the record carried a reservation mark and names no copy group).

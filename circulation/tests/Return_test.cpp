@@ -259,6 +259,33 @@ TEST_F(ReturnTest, ReservedItemIsReturnedInTheReservationPassAndGoesToTheHoldDia
   EXPECT_EQ(Logged("201110"), QStringList({"9|201110|貸出記録結果(予約)|8"}));
 }
 
+// While the hold dialog waits for the operator, another terminal takes the lending file's lock over (this
+// counter stood still past the take-over age): the lines after it in that file are left, not written under
+// that terminal's lock, and its lock stays.
+TEST_F(ReturnTest, ALendingLockTakenOverWhileTheHoldDialogWaitsLeavesTheLinesAfter) {
+  Lent(0, 5, kUserId, 1);
+  Lent(0, 6, kUserId, 1);
+  for (const char* n : {"123", "124"})
+    WriteText(QStringLiteral("LXBASEDAT/YOYAKU/Y000%1.txt").arg(n),
+              "0,0\r\n1,1\r\n2,0\r\n3,0\r\n4," + QString::fromLatin1(n) + "\r\n5,本\r\n6,0\r\n7,5\r\n9," + kOther +
+                  ",2年1組4席・佐藤　一郎\r\n");
+  ASSERT_TRUE(ScanReturn(123, 0, 5, "はらぺこあおむし").added);
+  ASSERT_TRUE(ScanReturn(124, 0, 6, "ぐりとぐら").added);
+  const QByteArray other = "2\r\npc02\r\n4711\r\n2024/06/10 10:00:00\r\n";
+  const QString lock = Path("LXBASEGYO/HAITA/counter0_H.txt");
+  const ReturnCommitResult r = CommitReturnBatch(desk, [&](const HoldDialogRequest& req) {
+    opened.push_back(req);
+    QFile f(lock);
+    if (f.open(QIODevice::WriteOnly)) f.write(other);
+  });
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(r.returned, 1);
+  EXPECT_EQ(Record(0, 5).lent + Record(0, 6).lent, 1);  // one of the two still lent
+  QFile f(lock);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), other);
+}
+
 TEST_F(ReturnTest, ReservedItemWithoutItsListIsReturnedAndItsMarkCleared) {
   Lent(0, 5, kUserId, 1);
   ASSERT_TRUE(ScanReturn(123, 0, 5, "はらぺこあおむし").added);

@@ -41,6 +41,8 @@ const frame::ProgramInfo& KtoukeiProgramInfo() {
     i.helpItems.resetName = "N19";
     i.helpItems.rememberName = "N20";
     i.helpItems.versionName = "N6";
+    i.helpItems.resetHint = QStringLiteral("ウィンドウサイズを規定値に戻します。");
+    i.helpItems.rememberHint = QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。");
     i.helpItems.order = {frame::HelpItem::Manual, frame::HelpItem::Download, frame::HelpItem::WindowMenu,
                          frame::HelpItem::ProgramItems, frame::HelpItem::ProgramItems, frame::HelpItem::Version};
     menus::SetMakerAddresses(i);

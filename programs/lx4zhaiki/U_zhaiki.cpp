@@ -15,6 +15,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "FormParts.h"
 #include "HaikiFiles.h"
 #include "U_help.h"
@@ -375,9 +377,17 @@ void TMainForm::BuildMenus() {
           &frame::ProgramFrame::N29Click);
   QMenu* window = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
   window->setObjectName(QStringLiteral("Mwindow"));
-  connect(ui::Named(window->addAction(QStringLiteral("オリジナルに戻す")), "N16"), &QAction::triggered, this, &TMainForm::N16Click);
+  QAction* N16 = ui::Named(window->addAction(QStringLiteral("オリジナルに戻す")), "N16");
+  connect(N16, &QAction::triggered, this, &TMainForm::N16Click);
   N17 = window->addAction(QStringLiteral("終了時の状態を保存"));
   N17->setCheckable(true);
+  // The window items' hints show as tips and in the status bar.
+  window->setToolTipsVisible(true);
+  for (const auto& [a, hint] : {std::pair{N16, QStringLiteral("ウィンドウサイズを規定値に戻します。")},
+                                std::pair{N17, QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。")}}) {
+    a->setToolTip(hint);
+    a->setStatusTip(hint);
+  }
   connect(N17, &QAction::triggered, this, &TMainForm::N17Click);
   connect(ui::Named(help->addAction(QStringLiteral("このメニューの更新情報")), "N18"), &QAction::triggered, this, &TMainForm::N18Click);
   connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "N6"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);

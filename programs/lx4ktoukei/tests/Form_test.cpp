@@ -467,7 +467,8 @@ TEST(Lx4ktoukeiProgram, RunsUnattendedAndWritesPrintData) {
   EXPECT_TRUE(data.contains("\r\n月別分類別貸出統計,")) << data.toStdString();
 }
 
-// The help menu top down: manual, download, the window submenu, the rebuild, the update notes, version.
+// The help menu top down: manual, download, the window submenu, the rebuild, the update notes, version; the
+// window items with their hints.
 TEST_F(KtoukeiForm, HelpMenuItemsInTheirOrder) {
   const QMenu* help = form->findChild<QMenu*>(QStringLiteral("N3"));
   ASSERT_NE(help, nullptr);
@@ -475,6 +476,8 @@ TEST_F(KtoukeiForm, HelpMenuItemsInTheirOrder) {
             (QStringList{"N5 ホームページのマニュアルを見る", "N8 このメニューの最新版をダウンロードする",
                          "N18 起動時のウィンドウ表示", "  N19 オリジナルに戻す", "  N20 終了時の状態を保存",
                          "N22 ･貸出統計の再構成", "N21 このメニューの更新情報", "N6 バージョン情報"}));
+  EXPECT_EQ(help->findChild<QAction*>(QStringLiteral("N19"))->statusTip(), "ウィンドウサイズを規定値に戻します。");
+  EXPECT_EQ(help->findChild<QAction*>(QStringLiteral("N20"))->toolTip(), "変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。");
 }
 
 }  // namespace

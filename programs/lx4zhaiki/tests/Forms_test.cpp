@@ -409,7 +409,8 @@ TEST_F(ZhaikiForms, EnterInTheItemAndHistoryDialogsFieldsPressesNoButton) {
   EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
-// The help menu top down: about, manual, download, the window submenu, the update notes, version.
+// The help menu top down: about, manual, download, the window submenu, the update notes, version; the
+// window items with their hints.
 TEST_F(ZhaikiForms, HelpMenuItemsInTheirOrder) {
   CZhaiki program;
   TMainForm form(program);
@@ -419,6 +420,8 @@ TEST_F(ZhaikiForms, HelpMenuItemsInTheirOrder) {
             (QStringList{"N4 このメニューについて", "Web1 Webマニュアルを見る", "N13 このメニューの最新版をダウンロードする",
                          "Mwindow 起動時のウィンドウ表示", "  N16 オリジナルに戻す", "  N17 終了時の状態を保存",
                          "N18 このメニューの更新情報", "N6 バージョン情報"}));
+  EXPECT_EQ(help->findChild<QAction*>(QStringLiteral("N16"))->statusTip(), "ウィンドウサイズを規定値に戻します。");
+  EXPECT_EQ(help->findChild<QAction*>(QStringLiteral("N17"))->toolTip(), "変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。");
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
   if (!info.startLineLast) startLine();
 
   if (info.readsSchoolSettings) ReadSchoolSettings(session);
-  ReadSystemSettings(session);
+  if (ReadSystemSettings(session) == -1 && session.showMessage) session.showMessage(kSystemSettingsUnreadableText);
 
   if (info.checksBuildAtStart && !session.makerWebDisabled && !session.buildCheckDisabled) {
     CheckMenuBuild(session, info.buildListCode ? info.buildListCode : info.code,

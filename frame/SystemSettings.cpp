@@ -36,7 +36,8 @@ int SystemRecordType(const QStringList& fields) {
 
 int ReadSystemSettings(Session& session) {
   QStringList lines;
-  if (platform::LoadTextLines(kSystemSettingsPath, lines, session.settingsFiles) != 0) return -2;
+  if (platform::LoadTextLines(kSystemSettingsPath, lines, session.settingsFiles) != 0)
+    return QFileInfo::exists(platform::MapPath(kSystemSettingsPath)) ? -1 : -2;
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
     switch (SystemRecordType(f)) {

@@ -24,9 +24,15 @@ inline constexpr char kSystemSettingsLock[] = "lsysenv";
 // The eight lines the system settings program and the lock manager write into a missing file.
 QStringList SystemSettingsDefaultSet();
 
-// Reads types 3, 7 and 9 into the session. 0 when read, -2 when the file does not exist (values unchanged).
-// Takes no lock.
+// Reads types 3, 7 and 9 into the session. 0 when read, -2 when the file does not exist, -1 when it is there
+// but cannot be read (no rights, a folder in its place): values unchanged, the file left as it is. Takes no
+// lock.
 int ReadSystemSettings(Session& session);
+
+// Shown at a program's start when the file is there but cannot be read: the program runs on defaults.
+inline const QString kSystemSettingsUnreadableText = QStringLiteral(
+    "システム設定ファイル（\\LXBASEGYO\\LXI\\lsysenv.txt）を読み込めません！\n"
+    "ファイルはそのままにして、既定の設定で続けます。");
 
 // The fields of the first line of record type `type` (field 0 included). 0 when found, -1 when the file has
 // no such line, -2 when the file does not exist.

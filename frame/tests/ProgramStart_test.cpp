@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include "frame/SystemSettings.h"
 #include "frame/tests/TestFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -64,6 +66,20 @@ TEST_F(ProgramStartTest, StartAndCloseOrder) {
             Sjis("12:00:00,101,起動,101005,－,c,u\r\n12:00:00,101,アップデート実行,101010,－,c,u\r\n"
                  "12:00:00,101,終了,101016,－,c,u\r\n"));
   EXPECT_TRUE(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ProgramStartTest, ASystemSettingsFileThatCannotBeReadIsSaidAndLeft) {
+  // A folder in the file's place: the start says so once, runs on defaults and leaves it.
+  QDir().mkpath(roots.data() + "/LXBASEGYO/LXI/lsysenv.txt");
+  WriteRaw(roots.local() + "/LX4LENV/ltanmatu.txt", "0,2\r\n");
+  QStringList shown;
+  session.showMessage = [&shown](const QString& text) { shown.append(text); };
+  EXPECT_TRUE(StartProgramSession(session, info, QString::fromUtf8("書誌登録"), [] { return false; }));
+  EXPECT_EQ(shown, QStringList{kSystemSettingsUnreadableText});
+  EXPECT_EQ(session.lockMode, 0);
+  EXPECT_TRUE(QFileInfo(roots.data() + "/LXBASEGYO/LXI/lsysenv.txt").isDir());
+  EXPECT_EQ(ReadSystemSettings(session), -1);
+  CloseProgramSession(session, info);
 }
 
 TEST_F(ProgramStartTest, NoBuildCheckWhenTheMakerWebIsOff) {

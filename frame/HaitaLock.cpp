@@ -64,9 +64,8 @@ HaitaLockHolder ParseHolder(const QByteArray& bytes) {
   return h;
 }
 
-LockFile Check(const QString& native, int owner) {
-  LockFile f;
-  if (!platform::ReadWholeFile(native, f.bytes)) return f;
+// The state of lock file bytes `f.bytes` for `owner`.
+LockFile Classify(LockFile f, int owner) {
   f.holder = ParseHolder(f.bytes);
   if (platform::SplitLines(platform::DecodeWithBom(f.bytes)).isEmpty()) {
     f.state = LockState::Empty;
@@ -76,6 +75,12 @@ LockFile Check(const QString& native, int owner) {
   const int n = f.holder.terminal.toInt(&ok);
   f.state = ok && n == owner ? LockState::Own : LockState::Other;
   return f;
+}
+
+LockFile Check(const QString& native, int owner) {
+  LockFile f;
+  if (!platform::ReadWholeFile(native, f.bytes)) return f;
+  return Classify(std::move(f), owner);
 }
 
 QByteArray OwnerBytes(int owner) {
@@ -179,15 +184,37 @@ bool CreateExclusive(const QString& native, int owner) {
 
 // Sets the time of lock file `native` to now when it is `owner`'s: 1 done, 0 not `owner`'s (missing, or another
 // terminal's: then marked lost), -1 not written. `e` is its entry, its mutex held by the caller (or none).
+// The file is opened once, checked through that handle and its new time written into that same file, in
+// place and at the same length: another terminal that takes the lock over meanwhile moves this file away from
+// the name before it puts its own there, so a refresh that comes late writes into the old file and never over
+// the new holder's. A file that cannot be opened for writing, or whose length would change, is checked and
+// written anew as before.
 int RefreshLocked(const QString& native, int owner, HeldLock* e) {
-  const LockFile f = Check(native, owner);
+  const QByteArray path = QFile::encodeName(native);
+  const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  LockFile f;
+  if (fd >= 0) {
+    if (platform::ReadOpenToEnd(fd, f.bytes)) f = Classify(std::move(f), owner);
+  } else if (errno != ENOENT) {
+    f = Check(native, owner);
+  }
   if (f.state != LockState::Own) {
+    if (fd >= 0) ::close(fd);
     if (e && f.state == LockState::Other) e->lost = true;
     return 0;
   }
   const QDateTime began = platform::Now();
   const QByteArray bytes = OwnerBytes(owner);
-  if (!platform::WriteFileAtomic(native, bytes)) return -1;
+  bool written = false;
+  if (fd >= 0 && bytes.size() == f.bytes.size()) {
+    platform::ForgetFileAhead(native);
+    written = ::pwrite(fd, bytes.constData(), static_cast<size_t>(bytes.size()), 0) == bytes.size();
+    written = ::close(fd) == 0 && written;
+  } else {
+    if (fd >= 0) ::close(fd);
+    written = platform::WriteFileAtomic(native, bytes);
+  }
+  if (!written) return -1;
   if (e) {
     e->written = platform::Now();
     e->began = began;
@@ -222,7 +249,7 @@ namespace {
 
 // When this process first read each busy lock file as it stands (its bytes and its file): a lock is old once
 // it has not changed for kShortLockSeconds on this PC's clock, whatever clock its holder's line 4 was written
-// by. A holder refreshes its line 4 every kLockRefreshMs (a new file each time), so a live lock never stands.
+// by. A holder refreshes its line 4 every kLockRefreshMs (its bytes change each time), so a live lock never stands.
 struct SeenLock {
   QByteArray bytes;
   platform::FileStamp stamp;

@@ -11,6 +11,9 @@
 #include <chrono>
 #include <atomic>
 
+#include <stdio.h>
+#include <unistd.h>
+
 #include "frame/OpLog.h"
 #include "frame/tests/TestFiles.h"
 #include "platform/Clock.h"
@@ -515,6 +518,38 @@ TEST_F(TwoProcessLock, AWaiterGetsItsTurnBetweenTheTakesOfABatch) {
   EXPECT_EQ(batch.state(), QProcess::Running);  // the turns came while the batch went on
   batch.kill();
   batch.waitForFinished(10000);
+}
+
+// A refresh meets the lock file it checked: when another terminal takes the lock over while the refresh runs
+// (the old file renamed away, its own put at the name), the refresh never writes over the new holder's file.
+TEST_F(HaitaLockTest, ARefreshRacingATakeOverNeverWritesOverTheNewHoldersFile) {
+  const QByteArray path = QFile::encodeName(Lock("counter7"));
+  const QByteArray aside = path + ".aside";
+  const QByteArray other = "2\r\nPC02\r\n4242\r\n2026/12/21 10:00:00\r\n";
+  int overwritten = 0;
+  for (int round = 0; round < 400; ++round) {
+    WriteRaw(Lock("counter7"), "1\r\n" + lx::platform::WriterHost().toLatin1() + "\r\n" +
+                                   QByteArray::number(lx::platform::WriterProcess()) + "\r\n2026/12/21 09:59:00\r\n");
+    std::atomic<bool> go{false};
+    std::thread refresh([&] {
+      while (!go) {
+      }
+      RefreshHaitaLock(session, "counter7", 1);
+    });
+    go = true;
+    // Each round the take-over comes a little later into the refresh.
+    const auto from = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - from < std::chrono::microseconds(round % 100 * 5)) {
+    }
+    // The take-over: the old file moved out of the name, the new holder's made beside it and renamed in.
+    ::rename(path.constData(), aside.constData());
+    WriteRaw(Lock("counter7") + ".new", other);
+    ::rename((path + ".new").constData(), path.constData());
+    refresh.join();
+    if (ReadRaw(Lock("counter7")) != other) ++overwritten;
+    ::unlink(aside.constData());
+  }
+  EXPECT_EQ(overwritten, 0);
 }
 
 }  // namespace

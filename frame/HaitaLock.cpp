@@ -31,6 +31,7 @@
 #include "platform/LockFiles.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "platform/WriteOpen.h"
 #include "platform/WriterFiles.h"
 
 namespace lx::frame {
@@ -190,8 +191,7 @@ bool CreateExclusive(const QString& native, int owner) {
 // the new holder's. A file that cannot be opened for writing, or whose length would change, is checked and
 // written anew as before.
 int RefreshLocked(const QString& native, int owner, HeldLock* e) {
-  const QByteArray path = QFile::encodeName(native);
-  const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = platform::OpenForWrite(native, O_RDWR);
   LockFile f;
   if (fd >= 0) {
     if (platform::ReadOpenToEnd(fd, f.bytes)) f = Classify(std::move(f), owner);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 namespace lx::bench {
 
@@ -15,6 +16,14 @@ struct JobArgs {
     onRoot = mode == "--root";
     if (layout || onRoot) data = QString::fromLocal8Bit(argv[2]);
     for (int i = layout || onRoot ? 3 : 1; i < argc; ++i) numbers.append(QByteArray(argv[i]).toInt());
+  }
+  // Points the suite's data root at DATA (or, with neither, at `scratch`) and its local root below
+  // `scratch`; the data folder the job works in.
+  QString PointRootsAt(const QString& scratch) const {
+    const QString folder = layout || onRoot ? data : scratch;
+    qputenv("LX_DATA_ROOT", folder.toLocal8Bit());
+    qputenv("LX_LOCAL_ROOT", (scratch + "/local").toLocal8Bit());
+    return folder;
   }
   // The i-th number given, or `fallback`.
   int Number(int i, int fallback) const { return i < numbers.size() ? numbers[i] : fallback; }

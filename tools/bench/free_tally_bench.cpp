@@ -31,9 +31,7 @@ int main(int argc, char** argv) {
   const bench::JobArgs args(argc, argv);
   const int n = args.Number(0, 100000);
   QTemporaryDir root;
-  const QString data = args.layout || args.onRoot ? args.data : root.path();
-  qputenv("LX_DATA_ROOT", data.toLocal8Bit());
-  qputenv("LX_LOCAL_ROOT", (root.path() + "/local").toLocal8Bit());
+  const QString data = args.PointRootsAt(root.path());
   frame::Session session;
   QElapsedTimer t;
   t.start();

@@ -45,6 +45,13 @@ bool IsPupilFileOf(const QString& name, const QString& prefix) {
   return true;
 }
 
+// Marks a pupil found to need it: lines[stateLine] becomes the not-updated line and the file is written whole.
+// 1 marked, -1 not written.
+int WriteMark(const QString& path, QStringList& lines, int stateLine) {
+  lines[stateLine] = kNotUpdatedLine;
+  return SaveUserFile(path, lines) == 0 ? 1 : -1;
+}
+
 }  // namespace
 
 int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QString& schoolNumberText,
@@ -55,7 +62,9 @@ int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QSt
     Verdict verdict = Verdict::NotCurrent;
     int outcome = 0;  // after the mark: 1 marked, 0 no longer needed, -1 failed
   };
-  QList<Pupil> pupils;
+  // The pupils of each year folder, then taken in turn from every folder: on a share a folder makes one
+  // change at a time (a file made, one renamed), so the marks of five folders go on side by side.
+  QList<QList<Pupil>> years;
   for (int i = 1; i < grades; ++i) {
     const QString yy = QStringLiteral("%1").arg((year - i) % 100, 2, 10, QLatin1Char('0'));
     const QString folder = QStringLiteral("S") + yy;
@@ -63,12 +72,24 @@ int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QSt
     bool exists = false;
     const QStringList names = ListPlainFiles(UserFolderPath(folder), &exists);
     if (!exists) continue;
+    QList<Pupil>& inYear = years.emplace_back();
     for (const QString& name : names) {
       if (!IsPupilFileOf(name, prefix)) continue;
       const QString path = UserFilePathIn(folder, name);
-      if (!path.isEmpty()) pupils.append(Pupil{name, path, i + 1});
+      if (!path.isEmpty()) inYear.append(Pupil{name, path, i + 1});
     }
   }
+  QList<Pupil> pupils;
+  for (qsizetype k = 0, left = 1; left > 0; ++k) {
+    left = 0;
+    for (const QList<Pupil>& inYear : std::as_const(years)) {
+      if (k < inYear.size()) pupils.append(inYear[k]);
+      left += inYear.size() > k + 1 ? 1 : 0;
+    }
+  }
+  // Where the lock mode takes the users' locks, each pupil to mark is read again under its lock; otherwise it
+  // is marked the moment it is read, which leaves another writer's change in between no more room.
+  const bool locks = session.lockMode >= frame::kLockFull;
   // On a share each pupil's reading, and each mark with its lock, is a few round trips: they go side by side
   // on lanes, every file on its own; on local disk one after another.
   platform::FileWork work(platform::MapPath(QStringLiteral("\\LXBASEGYO")));
@@ -76,7 +97,9 @@ int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QSt
     Pupil& p = pupils[x];
     QStringList lines;
     int stateLine = -1;
-    if (LoadUserFile(p.path, lines) == 0) p.verdict = Judge(lines, p.newGrade, stateLine);
+    if (LoadUserFile(p.path, lines) != 0) return;
+    p.verdict = Judge(lines, p.newGrade, stateLine);
+    if (!locks && p.verdict == Verdict::Mark) p.outcome = WriteMark(p.path, lines, stateLine);
   });
   SchoolYearCounts c;
   QList<qsizetype> toMark;
@@ -88,24 +111,25 @@ int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QSt
     else if (v == Verdict::Faulty) ++c.faulty;
     else toMark.append(x);
   }
-  // The lock wait mark is the window's: the marks made on lanes show none.
-  const auto indicator = std::exchange(session.lockWaitIndicator, nullptr);
-  work.Run(toMark.size(), [&](qsizetype k) {
-    Pupil& p = pupils[toMark[k]];
-    // Another terminal may be writing this pupil's file: read it again under its lock and mark it only
-    // when it still needs the mark.
-    frame::ScopedHaitaLock lock(session, p.name, frame::kLockFull);
-    if (!lock.held()) {
-      p.outcome = -1;
-      return;
-    }
-    QStringList lines;
-    int stateLine = -1;
-    if (LoadUserFile(p.path, lines) != 0 || Judge(lines, p.newGrade, stateLine) != Verdict::Mark) return;
-    lines[stateLine] = kNotUpdatedLine;
-    p.outcome = SaveUserFile(p.path, lines) == 0 ? 1 : -1;
-  });
-  session.lockWaitIndicator = indicator;
+  if (locks) {
+    // The lock wait mark is the window's: the marks made on lanes show none.
+    const auto indicator = std::exchange(session.lockWaitIndicator, nullptr);
+    work.Run(toMark.size(), [&](qsizetype k) {
+      Pupil& p = pupils[toMark[k]];
+      // Another terminal may be writing this pupil's file: read it again under its lock and mark it only
+      // when it still needs the mark.
+      frame::ScopedHaitaLock lock(session, p.name, frame::kLockFull);
+      if (!lock.held()) {
+        p.outcome = -1;
+        return;
+      }
+      QStringList lines;
+      int stateLine = -1;
+      if (LoadUserFile(p.path, lines) != 0 || Judge(lines, p.newGrade, stateLine) != Verdict::Mark) return;
+      p.outcome = WriteMark(p.path, lines, stateLine);
+    });
+    session.lockWaitIndicator = indicator;
+  }
   for (const qsizetype x : std::as_const(toMark)) {
     if (pupils[x].outcome > 0) ++c.marked;
     else if (pupils[x].outcome < 0) ++c.failed;

@@ -1,7 +1,13 @@
 // The school-year preparation: which pupil files are marked as not updated.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include <utility>
+
+#include "frame/HaitaLock.h"
 #include "frame/Session.h"
+#include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "store/users/SchoolYearPreparation.h"
 #include "store/users/tests/TestFiles.h"
@@ -61,6 +67,36 @@ TEST(SchoolYearPreparation, AFileWithoutAGradeLineIsReportedAndTheOthersAreMarke
   // No pupil files, or a school of one grade, give 0.
   EXPECT_EQ(MarkUsersNotUpdated(s, 2030, 6, QStringLiteral("101")), 0);
   EXPECT_EQ(MarkUsersNotUpdated(s, 2017, 1, QStringLiteral("101")), 0);
+}
+
+// With the users' locks on, a pupil whose lock another terminal holds is left as it is and the run says
+// so; the pupils of every year around it are marked.
+TEST(SchoolYearPreparation, APupilLockedByAnotherTerminalIsLeftAndReported) {
+  platform::TestRoots roots;
+  frame::Session self, other;
+  self.lockMode = other.lockMode = frame::kLockFull;
+  self.lockWait = other.lockWait = 0;
+  self.terminalNumber = 1;
+  other.terminalNumber = 9;
+  Pupil("S16", "1101160001", "0,1", "4,1");
+  Pupil("S16", "1101160002", "0,1", "4,1");
+  Pupil("S15", "1101150001", "0,1", "4,2");
+  Pupil("S14", "1101140001", "0,1", "4,3");
+  const QString haita = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA"));
+  ASSERT_TRUE(QDir().mkpath(haita));
+  ASSERT_EQ(frame::AcquireHaitaLock(other, QStringLiteral("1101160002"), 9, 1), 1);
+  SchoolYearCounts c;
+  EXPECT_EQ(MarkUsersNotUpdated(self, 2017, 6, QStringLiteral("101"), &c), -2);
+  EXPECT_EQ(c.marked, 3);
+  EXPECT_EQ(c.failed, 1);
+  EXPECT_EQ(StateOf("S16", "1101160002"), QByteArray("0,1"));
+  for (const auto& [folder, id] : {std::pair{"S16", "1101160001"}, {"S15", "1101150001"}, {"S14", "1101140001"}})
+    EXPECT_EQ(StateOf(folder, id), QByteArray("0,2,\x96\xa2\x8d\x58\x90\x56")) << id;
+  // Once the lock is let go, a run marks the one left, and no lock of the run stays behind.
+  frame::AcquireHaitaLock(other, QStringLiteral("1101160002"), 9, 9);
+  EXPECT_EQ(MarkUsersNotUpdated(self, 2017, 6, QStringLiteral("101")), 1);
+  EXPECT_EQ(StateOf("S16", "1101160002"), QByteArray("0,2,\x96\xa2\x8d\x58\x90\x56"));
+  EXPECT_TRUE(QDir(haita).entryList({"*_H.txt"}, QDir::Files).isEmpty());
 }
 
 }  // namespace

@@ -861,11 +861,21 @@ void ScopedHaitaLock::Release() {
 
 int ScopedHaitaLock::Refresh() { return taken_ || (inSet_ && held_) ? RefreshHaitaLock(session_, name_, session_.terminalNumber) : 1; }
 
-HaitaLockKeeper::HaitaLockKeeper(Session& session, const QString& name, int owner, int intervalMs) {
-  RefreshHaitaLock(session, name, owner);
+HaitaLockKeeper::HaitaLockKeeper(Session& session, const QString& name, int owner, int intervalMs)
+    : session_(session), name_(name), owner_(owner) {
+  if (!StillHeld()) return;
   timer_.setInterval(intervalMs);
-  QObject::connect(&timer_, &QTimer::timeout, [&session, name, owner] { RefreshHaitaLock(session, name, owner); });
+  QObject::connect(&timer_, &QTimer::timeout, [this] { StillHeld(); });
   timer_.start();
+}
+
+bool HaitaLockKeeper::StillHeld() {
+  if (lost_) return false;
+  if (RefreshHaitaLock(session_, name_, owner_) == 1) return true;
+  lost_ = true;
+  timer_.stop();
+  AppendOpLog(session_, 1, EventCode(session_.programCode, 951), QStringLiteral("排他ファイル更新失敗"), name_);
+  return false;
 }
 
 HaitaLockRefresher::HaitaLockRefresher(Session& session, QList<ScopedHaitaLock*> locks)

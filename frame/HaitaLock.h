@@ -167,14 +167,25 @@ class ScopedHaitaLock {
 
 // Keeps a held lock fresh while it lives: refreshes it at once and every `intervalMs` on the window thread's
 // timer. A dialog that waits for the operator while holding a lock (the counter's hold dialog under
-// "counter"+place file) keeps one for as long as it is shown.
+// "counter"+place file) keeps one for as long as it is shown. A refresh that finds the lock no longer
+// `owner`'s, or cannot write it, stops the refreshes and is logged; lost() then tells the owner to write
+// nothing more under the lock.
 class HaitaLockKeeper {
  public:
   HaitaLockKeeper(Session& session, const QString& name, int owner, int intervalMs = kLockRefreshMs);
   HaitaLockKeeper(const HaitaLockKeeper&) = delete;
   HaitaLockKeeper& operator=(const HaitaLockKeeper&) = delete;
+  bool lost() const { return lost_; }
+  // Refreshes the lock now, for an owner about to write under it: true while it is still `owner`'s. False,
+  // logged as a failed refresh and lost() from then on, once it is not (the timer may not have fired since
+  // this program stood still past the take-over age).
+  bool StillHeld();
 
  private:
+  Session& session_;
+  const QString name_;
+  const int owner_;
+  bool lost_ = false;
   QTimer timer_;
 };
 

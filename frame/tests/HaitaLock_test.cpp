@@ -1,5 +1,6 @@
 #include "frame/HaitaLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <chrono>
 #include <atomic>
+#include <functional>
 
 #include <stdio.h>
 #include <unistd.h>
@@ -518,6 +520,49 @@ TEST_F(TwoProcessLock, AWaiterGetsItsTurnBetweenTheTakesOfABatch) {
   EXPECT_EQ(batch.state(), QProcess::Running);  // the turns came while the batch went on
   batch.kill();
   batch.waitForFinished(10000);
+}
+
+// A dialog's keeper that finds its lock taken over (this program stood still past the take-over age) logs it
+// once, stops refreshing and tells its owner, which then writes nothing under the lock; the release leaves the
+// new holder's lock file.
+TEST_F(HaitaLockTest, AKeeperThatFindsItsLockTakenOverSaysSoAndStops) {
+  static int argc = 1;
+  static char name[] = "frame_tests";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication app(argc, argv);
+  lx::platform::ClearTestClock();
+  ReadLogSettings(session, 201);
+  session.programCode = 201;
+  ASSERT_EQ(AcquireHaitaLock(session, "counter77", 1, 1), 1);
+  const auto spin = [](const std::function<bool()>& until) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 2000 && !until()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  };
+  const QByteArray other = HolderLines(2, "pc02", 4711, lx::platform::Now());
+  {
+    HaitaLockKeeper keeper(session, "counter77", 1, 20);
+    EXPECT_TRUE(keeper.StillHeld());
+    WriteRaw(Lock("counter77"), other);
+    spin([&] { return keeper.lost(); });
+    EXPECT_TRUE(keeper.lost());
+    EXPECT_FALSE(keeper.StillHeld());
+    // Terminal 2 lets go and this terminal's own lock file comes back: the keeper, stopped, leaves it.
+    WriteRaw(Lock("counter77"), "1\r\n");
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(ReadRaw(Lock("counter77")), QByteArray("1\r\n"));
+    EXPECT_FALSE(keeper.StillHeld());
+    WriteRaw(Lock("counter77"), other);
+  }
+  EXPECT_EQ(AcquireHaitaLock(session, "counter77", 1, 9), 0);
+  EXPECT_EQ(ReadRaw(Lock("counter77")), other);
+  QByteArray all;
+  lx::platform::ReadWholeFile(roots.data() + "/LXBASEGYO/LXLGS/" + lx::platform::Now().toString("yyyyMMdd") + ".log", all);
+  const QString text = lx::platform::Decode(all, lx::platform::Encoding::Cp932);
+  EXPECT_EQ(text.count(QString::fromUtf8("排他ファイル更新失敗")), 1) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("201951"))) << text.toStdString();
 }
 
 // A refresh meets the lock file it checked: when another terminal takes the lock over while the refresh runs

@@ -158,8 +158,9 @@ void THikiateDialog::EnableEntryButtons(bool on) {
   if (!on) Ehensyuu->clear();
 }
 
-void THikiateDialog::ShowFor(const circulation::HoldDialogRequest& request) {
+void THikiateDialog::ShowFor(const circulation::HoldDialogRequest& request, frame::HaitaLockKeeper* lendingLock) {
   request_ = request;
+  lendingLock_ = lendingLock;
   executed = false;
   outcome = HikiateOutcome{};
   const res::HikiateDialogData& d = request.data;
@@ -183,6 +184,7 @@ void THikiateDialog::ShowFor(const circulation::HoldDialogRequest& request) {
   modal_ = true;
   exec();
   modal_ = false;
+  lendingLock_ = nullptr;
 }
 
 bool THikiateDialog::event(QEvent* e) {
@@ -246,6 +248,11 @@ void THikiateDialog::BhikiateOKClick() {
   res::HikiateDialogData& d = request_.data;
   d.LByoyakulist.clear();
   for (int i = 0; i < LByoyakulist->count(); ++i) d.LByoyakulist << LByoyakulist->item(i)->text();
+  // Another terminal took the item's lending file over while the dialog waited: nothing is written under it.
+  if (lendingLock_ && !lendingLock_->StillHeld()) {
+    ui::ShowMessage(this, kHikiateLockLostText);
+    return;
+  }
   outcome = ExecuteHikiate(program_, request_, Lhikiateuserid->text(), Lhikiateuserinfo->text());
   if (outcome.left == -999 || outcome.left == -2) {
     ui::ShowMessage(this, outcome.message);

@@ -7,6 +7,7 @@
 
 
 #include "C_counter.h"
+#include "frame/HaitaLock.h"
 #include "circulation/ReturnSet.h"
 #include "ui/SpreadsheetPrint.h"
 
@@ -31,6 +32,9 @@ inline const QString kHikiateLockRefusedText =
     QStringLiteral("排他抑制により、予約ファイルを更新できませんでした！\n引当は行われていません。もう一度実行して下さい。");
 inline const QString kHikiateNotWrittenText =
     QStringLiteral("予約ファイルを更新できませんでした！\n引当は行われていません。");
+// The lending file's lock was taken over by another terminal while the dialog waited.
+inline const QString kHikiateLockLostText =
+    QStringLiteral("排他抑制により、貸出ファイルを更新できませんでした！\n引当は行われていません。");
 
 // The holder's user kind by the first digit of the ID: 2 staff, 3 general, else 1 (pupil).
 int HikiateHolderKind(const QString& holderId);
@@ -59,8 +63,9 @@ class THikiateDialog : public QDialog {
  public:
   explicit THikiateDialog(CCounter& program, QWidget* parent = nullptr);
 
-  // Fills the controls from the opener's request and shows the dialog modally.
-  void ShowFor(const circulation::HoldDialogRequest& request);
+  // Fills the controls from the opener's request and shows the dialog modally. `lendingLock`, when given,
+  // keeps the item's lending-file lock the opener holds: the allotment is refused once it is lost.
+  void ShowFor(const circulation::HoldDialogRequest& request, frame::HaitaLockKeeper* lendingLock = nullptr);
 
   void FormActivate();
   void LByoyakulistClick(int row);
@@ -101,6 +106,7 @@ class THikiateDialog : public QDialog {
 
   CCounter& program_;
   circulation::HoldDialogRequest request_;
+  frame::HaitaLockKeeper* lendingLock_ = nullptr;
   bool modal_ = false;
   QStatusBar* status_ = nullptr;
 };

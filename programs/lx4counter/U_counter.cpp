@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "circulation/LendSet.h"
 #include "circulation/ReturnSet.h"
 #include "frame/HaitaLock.h"
@@ -442,13 +444,15 @@ circ::HoldDialogOpener TMainForm::Opener() {
   return [this](const circ::HoldDialogRequest& request) { OpenHoldRequest(request); };
 }
 
-void TMainForm::OpenHoldRequest(const circ::HoldDialogRequest& request) {
+void TMainForm::OpenHoldRequest(const circ::HoldDialogRequest& request, bool lendingLockHeld) {
   // The return commit holds the item's lending-file lock while the operator answers: it is kept fresh, so
-  // no other terminal takes it over as a dead writer's.
-  const frame::HaitaLockKeeper keep(program_.session, QStringLiteral("counter") + QString::number(request.Lzfni),
-                                    program_.session.terminalNumber);
+  // no other terminal takes it over as a dead writer's, and the allotment writes nothing once it is lost.
+  std::optional<frame::HaitaLockKeeper> keep;
+  if (lendingLockHeld && program_.session.lockMode >= frame::kLockFull)
+    keep.emplace(program_.session, QStringLiteral("counter") + QString::number(request.Lzfni),
+                 program_.session.terminalNumber);
   if (!request.notice.isEmpty()) ui::ShowMessage(this, request.notice);
-  HikiateDialog->ShowFor(request);
+  HikiateDialog->ShowFor(request, keep ? &*keep : nullptr);
   HikiatePanels->ShowNotices();
   ShowTotals();
 }
@@ -471,7 +475,7 @@ void TMainForm::Carry(const PageAction& action) {
   if (action.askReturnHold) {
     const bool yes = ui::AskYesNo(this, circ::kReturnHoldCaption, circ::kReturnHoldQuestion) == ui::Answer::Yes;
     const circ::HoldDialogRequest request = circ::AnswerReturnHoldQuestion(program_.desk, action.returnAsked, yes);
-    if (yes) OpenHoldRequest(request);
+    if (yes) OpenHoldRequest(request, false);
     ShowDesk();
   }
   if (!action.startProgram.isEmpty())

@@ -153,7 +153,8 @@ class TMainForm : public counterwindow::CounterMainForm {
   void ShowDesk() override;
   // The reservation marks and files disagree: tell the operator and offer the lending-status program.
   void OfferLoanStatus(const store::lending::LoanCountResult& check);
-  void OpenHoldRequest(const circulation::HoldDialogRequest& request);
+  // `lendingLockHeld`: the return commit that opens the dialog holds the item's lending-file lock.
+  void OpenHoldRequest(const circulation::HoldDialogRequest& request, bool lendingLockHeld = true);
   circulation::HoldDialogOpener Opener();
   QLineEdit* FieldOf(int field) const override;
   counterwindow::DeskPageControls DeskPages() const;

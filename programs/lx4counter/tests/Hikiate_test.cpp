@@ -324,6 +324,31 @@ TEST_F(HikiateDialogTest, ARefusedFileLockMakesNoHoldAndKeepsTheDialog) {
   EXPECT_EQ(said, kHikiateLockRefusedText);
 }
 
+// While the dialog waits, another terminal takes the item's lending file over (this counter stood still past
+// the take-over age): the allotment writes nothing, says so, and that terminal's lock stays.
+TEST_F(HikiateDialogTest, ALendingLockTakenOverWhileTheDialogWaitsMakesNoHold) {
+  const QString list = List({kFirst + ",2年1組4席・佐藤　一郎"});
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
+  Start();
+  const QString other = "2\r\npc02\r\n4711\r\n2024/06/10 10:00:00\r\n";
+  bool stillOpen = false;
+  QString said;
+  ReturnItem([&](THikiateDialog& d) {
+    WriteText("LXBASEGYO/HAITA/counter0_H.txt", other);
+    Click(d.BhikiateOK);
+    stillOpen = d.isVisible() && !d.executed;
+    said = script.boxes().isEmpty() ? QString() : script.boxes().last().text;
+    script.Push(ui::Answer::Yes);
+    Click(d.Bcan);
+  });
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(said, kHikiateLockLostText);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
+  EXPECT_EQ(store::lending::DecodeKasiRecord(KasiAt(0, 5)).mark, 1);
+  EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/引当連絡.txt")));
+  EXPECT_EQ(Text("LXBASEGYO/HAITA/counter0_H.txt"), other);
+}
+
 TEST_F(HikiateDialogTest, ForcedStopAsksAndWritesNothing) {
   const QString list = List({kFirst + ",2年1組4席・佐藤　一郎"});
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);

@@ -114,12 +114,17 @@ bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes) {
   const QByteArray temp = QFile::encodeName(PrivateFilePath(nativePath, QStringLiteral("new")));
   const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
+  // The rights it was made with, known to a share's client from the making (asked before the write, which
+  // makes the client forget them): the old file's are set only where they differ, a change less on a share.
+  struct stat made {};
+  const bool madeKnown = ::fstat(fd, &made) == 0;
   bool ok = WriteAll(fd, bytes);
   ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
   if (ok) {
     struct stat st {};
-    if (::stat(path.constData(), &st) == 0) ::chmod(temp.constData(), st.st_mode & 07777);
+    if (::stat(path.constData(), &st) == 0 && (!madeKnown || (made.st_mode & 07777) != (st.st_mode & 07777)))
+      ::chmod(temp.constData(), st.st_mode & 07777);
     ok = ::rename(temp.constData(), path.constData()) == 0;
   }
   if (!ok) {

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ios>
 #include <iterator>
 
 #include "platform/Files.h"
@@ -44,6 +47,22 @@ TEST(WriterFiles, PrivateFilesAreHiddenFromEveryListing) {
   for (const char* pattern : {"????.*", "*.lxi", "*.*", "*"})
     EXPECT_EQ(ListNames(folder + "/" + pattern), QStringList{"1234.lxi"}) << pattern;
   EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"1234.lxi"});
+}
+
+// A rewrite leaves the file with the rights it had: ones a new file gets anyway, and narrower ones.
+TEST(WriterFiles, ARewriteKeepsTheRightsOfTheFile) {
+  TestRoots roots;
+  const QString target = roots.data() + "/rights.txt";
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  for (const mode_t rights : {mode_t(0666 & ~mask), mode_t(0600), mode_t(0640)}) {
+    Touch(target);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), rights), 0);
+    ASSERT_TRUE(WriteFileAtomic(target, "new\r\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, rights) << std::oct << rights;
+  }
 }
 
 void Age(const QString& path, int seconds) {

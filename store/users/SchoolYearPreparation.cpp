@@ -1,11 +1,13 @@
 #include "store/users/SchoolYearPreparation.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
 
 #include "frame/HaitaLock.h"
 #include "platform/FileWork.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/CommaText.h"
 #include "store/users/FolderListing.h"
@@ -16,6 +18,8 @@ namespace lx::store::users {
 namespace {
 
 const QString kNotUpdatedLine = QStringLiteral("0,2,未更新");
+// The pupils marked at once under their locks.
+constexpr qsizetype kLockedStripes = 12;
 
 enum class Verdict { NotCurrent, Skip, Faulty, Mark };
 
@@ -87,52 +91,48 @@ int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QSt
       left += inYear.size() > k + 1 ? 1 : 0;
     }
   }
-  // Where the lock mode takes the users' locks, each pupil to mark is read again under its lock; otherwise it
-  // is marked the moment it is read, which leaves another writer's change in between no more room.
+  // Each pupil is read and judged, and one that needs the mark is marked at once: where the lock mode takes
+  // the users' locks, under the pupil's lock, in which the file is read again (another terminal may have
+  // written it since); otherwise the moment it is read, which leaves another writer's change in between no
+  // more room. On a share the pupils go side by side on lanes, each a few round trips, so the first locks
+  // are taken while the other files are still being read; on local disk one after another.
   const bool locks = session.lockMode >= frame::kLockFull;
-  // On a share each pupil's reading, and each mark with its lock, is a few round trips: they go side by side
-  // on lanes, every file on its own; on local disk one after another.
+  // The lock wait mark is the window's: the marks made on lanes show none.
+  const auto indicator = std::exchange(session.lockWaitIndicator, nullptr);
   platform::FileWork work(platform::MapPath(QStringLiteral("\\LXBASEGYO")));
-  work.Run(pupils.size(), [&](qsizetype x) {
-    Pupil& p = pupils[x];
+  // Under the users' locks every mark waits for the lock folder, which takes or lets go of one lock at a time:
+  // a dozen pupils at once keep it busy, more would only put their reads and writes before its calls.
+  const qsizetype stripes = locks ? std::min<qsizetype>(kLockedStripes, pupils.size()) : pupils.size();
+  const auto markOne = [&](Pupil& p) {
     QStringList lines;
     int stateLine = -1;
     if (LoadUserFile(p.path, lines) != 0) return;
     p.verdict = Judge(lines, p.newGrade, stateLine);
-    if (!locks && p.verdict == Verdict::Mark) p.outcome = WriteMark(p.path, lines, stateLine);
-  });
-  SchoolYearCounts c;
-  QList<qsizetype> toMark;
-  for (qsizetype x = 0; x < pupils.size(); ++x) {
-    const Verdict v = pupils[x].verdict;
-    if (v == Verdict::NotCurrent) continue;
-    ++c.examined;
-    if (v == Verdict::Skip) ++c.skipped;
-    else if (v == Verdict::Faulty) ++c.faulty;
-    else toMark.append(x);
-  }
-  if (locks) {
-    // The lock wait mark is the window's: the marks made on lanes show none.
-    const auto indicator = std::exchange(session.lockWaitIndicator, nullptr);
-    work.Run(toMark.size(), [&](qsizetype k) {
-      Pupil& p = pupils[toMark[k]];
-      // Another terminal may be writing this pupil's file: read it again under its lock and mark it only
-      // when it still needs the mark.
-      frame::ScopedHaitaLock lock(session, p.name, frame::kLockFull);
-      if (!lock.held()) {
-        p.outcome = -1;
-        return;
-      }
-      QStringList lines;
-      int stateLine = -1;
-      if (LoadUserFile(p.path, lines) != 0 || Judge(lines, p.newGrade, stateLine) != Verdict::Mark) return;
+    if (p.verdict != Verdict::Mark) return;
+    if (!locks) {
       p.outcome = WriteMark(p.path, lines, stateLine);
-    });
-    session.lockWaitIndicator = indicator;
-  }
-  for (const qsizetype x : std::as_const(toMark)) {
-    if (pupils[x].outcome > 0) ++c.marked;
-    else if (pupils[x].outcome < 0) ++c.failed;
+      return;
+    }
+    frame::ScopedHaitaLock lock(session, p.name, frame::kLockFull);
+    if (!lock.held()) {
+      p.outcome = -1;
+      return;
+    }
+    if (LoadUserFile(p.path, lines) != 0 || Judge(lines, p.newGrade, stateLine) != Verdict::Mark) return;
+    p.outcome = WriteMark(p.path, lines, stateLine);
+  };
+  work.Run(stripes, [&](qsizetype j) {
+    for (qsizetype x = j; x < pupils.size(); x += stripes) markOne(pupils[x]);
+  });
+  session.lockWaitIndicator = indicator;
+  SchoolYearCounts c;
+  for (const Pupil& p : std::as_const(pupils)) {
+    if (p.verdict == Verdict::NotCurrent) continue;
+    ++c.examined;
+    if (p.verdict == Verdict::Skip) ++c.skipped;
+    else if (p.verdict == Verdict::Faulty) ++c.faulty;
+    else if (p.outcome > 0) ++c.marked;
+    else if (p.outcome < 0) ++c.failed;
   }
   if (counts) *counts = c;
   if (c.faulty > 0) return -1;

@@ -22,8 +22,9 @@ struct SchoolYearCounts {
 };
 
 // The number of files marked, or -1 when a pupil file without a grade line was met, -2 when a file could
-// not be written (or its lock not obtained). The other files are marked all the same. Each file is re-read
-// and written under the lock named by its user ID when the lock mode is above 2.
+// not be written (or its lock not obtained). The other files are marked all the same. When the lock mode is
+// above 2 each file to mark is re-read and written under the lock named by its user ID; below, it is written
+// the moment it is read.
 int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QString& schoolNumberText,
                         SchoolYearCounts* counts = nullptr);
 

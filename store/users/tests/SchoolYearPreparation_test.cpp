@@ -3,6 +3,10 @@
 
 #include <QDir>
 
+#include <QHash>
+
+#include <atomic>
+#include <thread>
 #include <utility>
 
 #include "frame/HaitaLock.h"
@@ -10,6 +14,8 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "store/users/SchoolYearPreparation.h"
+#include "store/users/UserFile.h"
+#include "store/users/UserPaths.h"
 #include "store/users/tests/TestFiles.h"
 
 namespace lx::store::users {
@@ -97,6 +103,41 @@ TEST(SchoolYearPreparation, APupilLockedByAnotherTerminalIsLeftAndReported) {
   EXPECT_EQ(MarkUsersNotUpdated(self, 2017, 6, QStringLiteral("101")), 1);
   EXPECT_EQ(StateOf("S16", "1101160002"), QByteArray("0,2,\x96\xa2\x8d\x58\x90\x56"));
   EXPECT_TRUE(QDir(haita).entryList({"*_H.txt"}, QDir::Files).isEmpty());
+}
+
+// A counter writing pupils' files under their locks while the preparation runs: every mark and every one of
+// the counter's lines is there at the end.
+TEST(SchoolYearPreparation, ACounterWritingThePupilsMeanwhileLosesNothing) {
+  platform::TestRoots roots;
+  ASSERT_TRUE(QDir().mkpath(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA"))));
+  frame::Session self, counter;
+  self.lockMode = counter.lockMode = frame::kLockFull;
+  self.lockWait = counter.lockWait = 5;
+  self.terminalNumber = 1;
+  counter.terminalNumber = 9;
+  QStringList ids;
+  for (int n = 1; n <= 40; ++n) {
+    const QString id = QStringLiteral("1101160%1").arg(n, 3, 10, QLatin1Char('0'));
+    Pupil("S16", id, "0,1", "4,1\r\n12,0");
+    ids << id;
+  }
+  std::atomic<bool> done = false;
+  QHash<QString, int> written;
+  std::thread lending([&] {
+    for (int round = 1; !done || round < 3; ++round)
+      for (const QString& id : std::as_const(ids))
+        if (UpdateUserFileLines(counter, id, {{12, QString::number(round)}}, LineUpdate::kPresentLines) == 0)
+          written[id] = round;
+  });
+  EXPECT_EQ(MarkUsersNotUpdated(self, 2017, 6, QStringLiteral("101")), 40);
+  done = true;
+  lending.join();
+  for (const QString& id : std::as_const(ids)) {
+    QStringList lines;
+    ASSERT_EQ(LoadUserFile(UserFilePathOfId(id), lines), 0);
+    EXPECT_EQ(lines.value(0), QStringLiteral("0,2,未更新")) << id.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("12,") + QString::number(written.value(id)))) << id.toStdString();
+  }
 }
 
 }  // namespace

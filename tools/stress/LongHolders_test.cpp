@@ -1,23 +1,20 @@
 // Two PCs on one share (the data folder mounted twice through the share stand-in, 2 ms a round trip): the
-// long holders of PC 2 keep their locks for as long as their work takes, well past the age at which another
-// PC takes a lock over as a dead writer's, while PC 1 (this process) tries to take each of them all the time.
+// long holders of PC 2 keep their locks for as long as their work takes, over a minute, well past the age at
+// which another PC takes a lock over as a dead writer's, while PC 1 (this process) tries to take each of them
+// all the time.
 // The holders are the real work: the image backup copying the lending folders under the lending locks, the
 // bibliographic initialisation clearing registered items under the lending file's lock and the collection
 // files' locks, and the per-library settings window holding its code table's lock while it is open.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdio>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "SyosiInit.h"
@@ -32,26 +29,21 @@
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/SyosiRecords.h"
 #include "tools/demo/DemoSchool.h"
+#include "tools/stress/LongHolding.h"
 
 namespace {
 
 using lx::frame::Session;
 
-constexpr int kDelayMicros = 2000;  // a slow school LAN
+constexpr int kDelayMicros = 2500;  // a slow school LAN
 constexpr int kBackupTerminal = 2, kInitTerminal = 3;
 constexpr int kInitPlaceFile = 5;     // a place file of items never lent: no lending file, not in the backup
-constexpr int kInitItems = 500;       // materials 5001 to 5500, in entry file 5
-constexpr int kReservationLists = 7000;  // reservation lists in the lending folders the backup copies first
-constexpr int kWindowOpenMs = 30000;
-constexpr qint64 kPastTakeOverMs = 25000;
+constexpr int kInitItems = 990;       // materials 5001 to 5990, in entry file 5
+constexpr int kReservationLists = 13000;  // reservation lists in the lending folders the backup copies first
+constexpr int kWindowOpenMs = 62000;
+constexpr qint64 kPastTakeOverMs = 60000;
 
 QString Env(const char* name) { return qEnvironmentVariable(name); }
-
-QByteArray Bytes(const QString& native) {
-  QByteArray bytes;
-  lx::platform::ReadWholeFile(native, bytes);
-  return bytes;
-}
 
 // PC 2's side: the work named by LX_LONG_HOLDER, run by the test below in a process of its own.
 TEST(LongHolderOnPc2, Work) {
@@ -118,29 +110,8 @@ void PutReservationLists(const QString& back) {
   }
 }
 
-// The system settings of the demonstration school with full locking.
-void LockFully(const QString& back) {
-  const QString path = back + QStringLiteral("/LXBASEGYO/LXI/lsysenv.txt");
-  QByteArray text = Bytes(path);
-  ASSERT_TRUE(text.contains("\r\n3,0,5,\r\n"));
-  text.replace("\r\n3,0,5,\r\n", "\r\n3,3,30,\r\n");
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(text);
-}
-
-// A lock PC 2 holds: who holds it, and when PC 1 saw it let go and got it.
-struct HeldLock {
-  QString name;
-  QByteArray holder;  // its first line, "<terminal>\r\n"
-  std::atomic<qint64> from = -1;   // ms: PC 1 began trying it, its holder holding it
-  std::atomic<qint64> letGo = -1;  // ms: the backing folder no longer shows the holder's lock
-  std::atomic<qint64> got = -1;    // ms: PC 1 took it
-  lx::frame::LockTake how = lx::frame::LockTake::Shared;
-};
-
 // PC 2 runs the image backup, the initialisation and the per-library settings window at once; each holds its
-// locks for more than 25 s. PC 1 tries every lock they hold without a pause (a take of one second, again and
+// locks for more than a minute. PC 1 tries every lock they hold without a pause (a take of one second, again and
 // again): it never takes one over, and gets each one within two seconds of its holder letting go of it.
 TEST(LongHolders, KeepTheirLocksPastTheTakeOverAgeAndLetThemGoToTheOtherPcAtOnce) {
   const QString bin = Env("LX_TEST_BIN_DIR");
@@ -148,10 +119,7 @@ TEST(LongHolders, KeepTheirLocksPastTheTakeOverAgeAndLetThemGoToTheOtherPcAtOnce
   lx::platform::TwoPcShare share(kDelayMicros);
   if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
   const QString back = share.back();
-  qputenv("LX_DATA_ROOT", QFile::encodeName(back));
-  qputenv("LX_LOCAL_ROOT", QFile::encodeName(share.local(2)));
-  ASSERT_EQ(lx::demo::MakeDemoSchoolIn(back, share.local(2), lx::demo::SmallDemo(40, 2, 8)), QString());
-  LockFully(back);
+  ASSERT_EQ(lx::stress::MakeLockedDemoSchool(share), QString());
   PutInitItems();
   PutReservationLists(back);
   if (HasFatalFailure()) return;
@@ -185,61 +153,24 @@ TEST(LongHolders, KeepTheirLocksPastTheTakeOverAgeAndLetThemGoToTheOtherPcAtOnce
     window->setProcessChannelMode(QProcess::ForwardedChannels);
     lx::platform::StartPatiently(*window, bin + QStringLiteral("/lx4kobetuenv"), {QStringLiteral("5")});
   }
-  const auto line = [](int terminal) { return QByteArray::number(terminal) + "\r\n"; };
   const QString i = QString::number(kInitPlaceFile);
-  std::vector<std::unique_ptr<HeldLock>> locks;
-  for (const auto& [name, terminal] : std::vector<std::pair<QString, int>>{
-           {QStringLiteral("counter0"), kBackupTerminal}, {QStringLiteral("sougokasi"), kBackupTerminal},
-           {QStringLiteral("counter") + i, kInitTerminal}, {QStringLiteral("zentory") + i, kInitTerminal},
-           {QStringLiteral("sentory") + i, kInitTerminal}, {QStringLiteral("bsyosi") + i, kInitTerminal},
-           {QStringLiteral("lsyosi") + i, kInitTerminal}, {QStringLiteral("tana"), 0}}) {
-    locks.push_back(std::make_unique<HeldLock>());
-    locks.back()->name = name;
-    locks.back()->holder = line(terminal);
-  }
-  const QString haita = back + QStringLiteral("/LXBASEGYO/HAITA/");
-  const auto holds = [&](const HeldLock& l) {
-    QByteArray bytes;
-    return lx::platform::ReadWholeFile(haita + l.name + QStringLiteral("_H.txt"), bytes) && bytes.startsWith(l.holder);
-  };
+  std::vector<std::unique_ptr<lx::stress::HeldLock>> locks = lx::stress::HeldLocks(
+      {{QStringLiteral("counter0"), kBackupTerminal}, {QStringLiteral("sougokasi"), kBackupTerminal},
+       {QStringLiteral("counter") + i, kInitTerminal}, {QStringLiteral("zentory") + i, kInitTerminal},
+       {QStringLiteral("sentory") + i, kInitTerminal}, {QStringLiteral("bsyosi") + i, kInitTerminal},
+       {QStringLiteral("lsyosi") + i, kInitTerminal}, {QStringLiteral("tana"), 0}});
   // PC 1 begins trying each lock once its holder holds it.
   const std::unique_ptr<QProcess> backup = holder(QStringLiteral("backup"));
   const std::unique_ptr<QProcess> init = holder(QStringLiteral("init"));
-  QElapsedTimer clock;
-  clock.start();
-  constexpr qint64 kLimitMs = 120000;
-  std::vector<std::thread> takers;
-  for (const auto& l : locks)
-    takers.emplace_back([&clock, &holds, l = l.get()] {
-      while (!holds(*l) && clock.elapsed() < kLimitMs) QThread::msleep(20);
-      l->from = clock.elapsed();
-      Session s;
-      s.lockMode = 3;
-      s.lockWait = 0;
-      s.terminalNumber = 1;
-      while (clock.elapsed() < kLimitMs) {
-        if (lx::frame::TakeHaitaLock(s, l->name, 1, &l->how) != 1) continue;
-        l->got = clock.elapsed();
-        return;
-      }
-    });
-  for (bool waiting = true; waiting && clock.elapsed() < kLimitMs;) {
-    waiting = false;
-    for (const auto& l : locks) {
-      if (l->from >= 0 && l->letGo < 0 && !holds(*l)) l->letGo = clock.elapsed();
-      waiting = waiting || l->letGo < 0;
-    }
-    QThread::msleep(20);
-  }
-  for (std::thread& t : takers) t.join();
+  lx::stress::TryEachUntilGot(back, locks, 180000);
 
-  EXPECT_TRUE(lx::platform::FinishPatiently(*backup));
-  EXPECT_TRUE(lx::platform::FinishPatiently(*init));
-  EXPECT_TRUE(lx::platform::FinishPatiently(*window));
+  EXPECT_TRUE(lx::platform::FinishPatiently(*backup, 180000));
+  EXPECT_TRUE(lx::platform::FinishPatiently(*init, 180000));
+  EXPECT_TRUE(lx::platform::FinishPatiently(*window, 180000));
   EXPECT_EQ(backup->exitCode(), 0) << "the backup on PC 2 failed";
   EXPECT_EQ(init->exitCode(), 0) << "the initialisation on PC 2 failed";
   EXPECT_EQ(window->exitCode(), 0);
-  const QByteArray ui = Bytes(share.local(2) + QStringLiteral("/ui.log"));
+  const QByteArray ui = lx::stress::Bytes(share.local(2) + QStringLiteral("/ui.log"));
   EXPECT_FALSE(ui.contains("[input]")) << ui.constData();
   for (const auto& l : locks) {
     SCOPED_TRACE(l->name.toStdString());

@@ -215,6 +215,27 @@ TEST_F(KobetuTest, LockOfAnotherTerminalRefusesTheTable) {
   EXPECT_EQ(Read(LockPath(6)), Crlf({"9"}));
 }
 
+// The table's lock taken over by another terminal while the table was open (this program stood still past
+// the take-over age): the save writes nothing while that terminal holds it, and once it has let go the save
+// takes the lock again and keeps that terminal's rows.
+TEST_F(KobetuTest, ALockTakenOverWhileTheTableIsOpenIsTakenAgainForTheSave) {
+  Put(TablePath(9), Crlf({"1,北地区,", "2,南地区,"}));
+  Program(9);
+  ASSERT_EQ(LoadCodeTable(*program), 0);
+  program->grid[1][1] = QStringLiteral("北部地区");
+  const QByteArray other = "9\r\npc09\r\n4711\r\n2026/12/21 09:30:00\r\n";
+  Put(LockPath(9), other);
+  EXPECT_EQ(SaveCodeTable(*program), -999);
+  EXPECT_EQ(Read(TablePath(9)), Crlf({"1,北地区,", "2,南地区,"}));
+  EXPECT_EQ(Read(LockPath(9)), other);
+  // Terminal 9 wrote a row and let go.
+  Put(TablePath(9), Crlf({"1,北地区,", "2,南地区,", "3,東地区,"}));
+  QFile::remove(platform::MapPath(LockPath(9)));
+  EXPECT_EQ(SaveCodeTable(*program), 0);
+  EXPECT_EQ(Read(TablePath(9)), Crlf({"1,北部地区,", "2,南地区,", "3,東地区,"}));
+  EXPECT_FALSE(Exists(LockPath(9)));
+}
+
 TEST_F(KobetuTest, ArgumentAndTableNumberOutsideTheRange) {
   const struct {
     QStringList args;

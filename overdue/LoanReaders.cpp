@@ -86,16 +86,20 @@ ClassTable LoadClassTable() { return store::users::LoadClassNameList(); }
 
 int LookupKumiNumber(const ClassTable& classes, const QString& name) { return store::users::ClassNumberOfField(classes, name); }
 
+QString LoanUserFolder(int userKind, const QString& userId) {
+  const char* letter = userKind == 1 ? "S" : userKind == 2 ? "T" : userKind == 3 ? "E" : nullptr;
+  if (!letter || userId.size() < 6 || !platform::IsSafeName(userId)) return {};
+  const QString folder = QString::fromLatin1(letter) + userId.mid(userId.size() - 6, 2);
+  return platform::IsSafeName(folder) ? folder : QString();
+}
+
 int ReadLoanUser(int userKind, const QString& userId, const ClassTable& classes, LoanUser& out) {
   out.grade.clear();
   out.klass.clear();
   out.seat.clear();
   out.name.clear();
-  const char* letter = userKind == 1 ? "S" : userKind == 2 ? "T" : userKind == 3 ? "E" : nullptr;
-  if (!letter || userId.size() < 6 || !platform::IsSafeName(userId)) return -1;
-  const QString year = userId.mid(userId.size() - 6, 2);
-  const QString folder = QString::fromLatin1(letter) + year;
-  if (!platform::IsSafeName(folder)) return -1;
+  const QString folder = LoanUserFolder(userKind, userId);
+  if (folder.isEmpty()) return -1;
   QStringList lines;
   if (!LoadLines(store::lending::kGyoKasidasi + QLatin1Char('\\') + folder + QLatin1Char('\\') + userId, lines) ||
       lines.size() <= 5)

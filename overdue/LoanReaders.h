@@ -39,6 +39,9 @@ struct LoanUser {
   QString grade, klass, seat, name;
   QString gradeClassSeat;  // grade x 10000 + class number x 100 + seat, decimal
 };
+// The folder of a user's file under \LXBASEGYO\KASIDASI ("S16" for pupil 1001160001); empty for a kind not
+// 1-3 or an ID that cannot name a file.
+QString LoanUserFolder(int userKind, const QString& userId);
 // 0 read; 9 the file is missing or has 5 lines or fewer; -1 kind not 1-3 (or an ID that cannot name a file).
 int ReadLoanUser(int userKind, const QString& userId, const ClassTable& classes, LoanUser& out);
 

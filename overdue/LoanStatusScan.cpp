@@ -1,23 +1,14 @@
 #include "overdue/LoanStatusScan.h"
 
 #include <QDir>
-#include <QHash>
 #include <QRegularExpression>
 
-#include <QSet>
-
 #include <algorithm>
-#include <functional>
-#include <memory>
 
-#include "platform/FileWork.h"
+#include "overdue/ScanFiles.h"
 #include "platform/CommaText.h"
-#include "platform/Files.h"
-#include "platform/Parts.h"
+#include "platform/FileWork.h"
 #include "platform/Paths.h"
-#include "platform/SettingsText.h"
-#include "store/collection/PlaceSlots.h"
-#include "store/collection/SyosiRecords.h"
 #include "store/lending/ItemsOut.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/LendingPaths.h"
@@ -25,70 +16,6 @@
 
 namespace lx::overdue {
 namespace {
-
-
-// The users met, each read once; on a share all of them side by side before the rows are made.
-struct UserCache {
-  const ClassTable& classes;
-  QHash<QString, QPair<int, LoanUser>> users;
-  static QString Key(int kind, const QString& id) { return QString::number(kind) + QLatin1Char(':') + id; }
-  const QPair<int, LoanUser>& Get(int kind, const QString& id) {
-    const QString key = Key(kind, id);
-    auto it = users.find(key);
-    if (it == users.end()) {
-      LoanUser u;
-      const int rc = ReadLoanUser(kind, id, classes, u);
-      it = users.insert(key, {rc, u});
-    }
-    return it.value();
-  }
-  // Reads the users not read yet (side by side on a share).
-  void ReadAhead(const QList<QPair<int, QString>>& wanted, platform::FileWork& work) {
-    QList<QPair<int, QString>> fresh;
-    QSet<QString> seen;
-    for (const auto& w : wanted) {
-      const QString key = Key(w.first, w.second);
-      if (!users.contains(key) && !seen.contains(key)) {
-        seen.insert(key);
-        fresh.append(w);
-      }
-    }
-    QList<QPair<int, LoanUser>> read(fresh.size());
-    work.Run(fresh.size(), [&](qsizetype x) { read[x].first = ReadLoanUser(fresh[x].first, fresh[x].second, classes, read[x].second); });
-    for (qsizetype x = 0; x < fresh.size(); ++x) users.insert(Key(fresh[x].first, fresh[x].second), read[x]);
-  }
-};
-
-// One lending file with what its rows need: its records, their material numbers and the holding fields of
-// the records that may make rows.
-struct KasiFile {
-  int n = 0;
-  bool read = false;
-  QByteArray bytes;
-  int records = 0;
-  QList<qint32> places;
-  QHash<int, ItemFields> items;
-};
-
-bool MayMakeRow(const store::lending::KasiRecord& r, bool withReservations) {
-  return static_cast<qint8>(r.lent) > 0 || (withReservations && r.mark > 0);
-}
-
-void ReadKasiFile(const ScanInput& in, KasiFile& f) {
-  namespace lend = store::lending;
-  if (!platform::ReadWholeFileAsSeen(platform::MapPath(lend::KasiFilePath(in.rootMoved, f.n)), f.bytes)) return;
-  f.read = true;
-  f.records = static_cast<int>(std::min<qsizetype>(f.bytes.size() / lend::kKasiRecordSize, lend::kKasiRecordsUsed));
-  if (store::ReadSentoryFile(f.n, f.places) < -2) f.places.clear();
-  QList<int> rows;
-  for (int i = 0; i < f.records; ++i)
-    if (MayMakeRow(lend::DecodeKasiRecord(f.bytes, i * lend::kKasiRecordSize), in.withReservations)) rows.append(i);
-  if (rows.isEmpty()) return;
-  QStringList holdings;
-  if (store::ReadLsyosiFile(f.n, holdings) < -2) holdings.clear();
-  for (const int i : rows)
-    if (i < holdings.size()) f.items.insert(i, ParseItemRecord(holdings[i]));
-}
 
 void FillUser(LoanStatusRow& row, int kind, const QString& id, int rc, const LoanUser& u) {
   if (rc != 0) return;
@@ -146,50 +73,24 @@ QString SimpleLoanStateText(bool overdue, bool reserved) {
 ScanResult CollectLoanStatus(const ScanInput& in) {
   namespace lend = store::lending;
   ScanResult out;
-  UserCache users{in.classes, {}};
-  QHash<int, int> groupStatus;
   const auto log = [&in](const QString& event, const QString& message, const QString& detail) {
     if (in.log) in.log(1, event, message, detail);
   };
   int rowCounter = 0;
   const QString kasiFolder = platform::MapPath(lend::KasidasiFolder(in.rootMoved));
-  // On a share every file read is a few round trips: the lending files (with their place and holding files),
-  // then the users and copy groups their records name, are read side by side first; the rows are then made
-  // one after another, in the files' order, as on local disk.
+  // On a share every file read is a few round trips: all the files are read side by side from the start
+  // (ScanFiles); the rows are made meanwhile one after another, in the files' order, as on local disk.
   platform::FileWork work(kasiFolder);
-  QList<KasiFile> files;
-  for (const int n : ListKasiFiles(kasiFolder)) files.append(KasiFile{n});
-  work.Run(files.size(), [&](qsizetype x) { ReadKasiFile(in, files[x]); });
-  const QList<lend::SougoLoan> sougoLoans = lend::ListSougoLoans(in.rootMoved);
-  if (work.sideBySide()) {
-    QList<QPair<int, QString>> wantedUsers;
-    QList<int> groups;
-    for (const KasiFile& f : std::as_const(files))
-      for (int i = 0; i < f.records; ++i) {
-        const lend::KasiRecord r = lend::DecodeKasiRecord(f.bytes, i * lend::kKasiRecordSize);
-        if (r.copyGroup > 0 && r.copyNumber > 0 && !groups.contains(r.copyGroup)) groups.append(r.copyGroup);
-        if (MayMakeRow(r, in.withReservations)) wantedUsers.append({r.userKind, QString::number(r.userId)});
-      }
-    for (const lend::SougoLoan& loan : sougoLoans)
-      if (!loan.userId.isEmpty() && loan.userId[0] >= QLatin1Char('1') && loan.userId[0] <= QLatin1Char('3'))
-        wantedUsers.append({loan.userId[0].unicode() - '0', loan.userId});
-    users.ReadAhead(wantedUsers, work);
-    QList<int> statuses(groups.size());
-    work.Run(groups.size(), [&](qsizetype x) { statuses[x] = ReadHukuhonStatus(in.rootMoved, groups[x]); });
-    for (qsizetype x = 0; x < groups.size(); ++x) groupStatus.insert(groups[x], statuses[x]);
-  }
-  for (const KasiFile& f : std::as_const(files)) {
+  ScanFiles reads(in.rootMoved, in.withReservations, in.classes, ListKasiFiles(kasiFolder));
+  if (work.sideBySide()) reads.ReadAhead(work, kasiFolder);
+  for (qsizetype x = 0; x < reads.FileCount(); ++x) {
+    const KasiFile& f = reads.File(x);
     if (!f.read) continue;
     const int n = f.n;
     for (int i = 0; i < f.records; ++i) {
       const lend::KasiRecord r = lend::DecodeKasiRecord(f.bytes, i * lend::kKasiRecordSize);
       const qint32 number = i < f.places.size() ? f.places[i] : 0;
-      int group = 0;
-      if (r.copyGroup > 0 && r.copyNumber > 0) {
-        auto it = groupStatus.find(r.copyGroup);
-        if (it == groupStatus.end()) it = groupStatus.insert(r.copyGroup, ReadHukuhonStatus(in.rootMoved, r.copyGroup));
-        group = it.value();
-      }
+      const int group = r.copyGroup > 0 && r.copyNumber > 0 ? reads.GroupStatus(r.copyGroup) : 0;
       const bool lent = static_cast<qint8>(r.lent) > 0;
       if (lend::IsLentFlagOut(static_cast<quint8>(r.lent))) ++out.currentLoanCount;
       if (r.mark == 1) {
@@ -202,7 +103,7 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
         out.reservedItemList.append(QString::number(number));
         ++out.reservationCount;
       }
-      if (!lent && !(in.withReservations && r.mark > 0)) continue;
+      if (!MayMakeRow(r, in.withReservations)) continue;
       if (rowCounter >= in.maxRows) {
         out.truncated = true;
         continue;
@@ -221,7 +122,7 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
         if (!in.simpleEdition) log(QStringLiteral("202010"), QStringLiteral("貸出資料登録番号不在:sf/zn="), detail);
       }
       const QString id = QString::number(r.userId);
-      const auto& user = users.Get(r.userKind, id);
+      const auto user = reads.User(r.userKind, id);
       FillUser(row, r.userKind, id, user.first, user.second);
       if (in.simpleEdition && user.first != 0) row[col::kUserId] = kUnknownUserText;
       if (const auto item_ = f.items.constFind(i); item_ != f.items.cend()) {
@@ -246,12 +147,13 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
       row[col::kFileIndex] = QString::number(i);
       if (in.simpleEdition && user.first != 0)
         for (int k = col::kUserClass; k <= col::kUserKind; ++k) row[k].clear();
-      out.table.append(row);
       if (user.first == 0 || !in.simpleEdition) AddRef(out, QStringLiteral("0"), row, rowCounter);
+      out.table.append(std::move(row));
     }
   }
 
   // Borrowed items lent to own users, in both forms of their loan files.
+  const QList<lend::SougoLoan>& sougoLoans = reads.SougoLoans();
   out.currentLoanCount += static_cast<int>(sougoLoans.size());  // items out count every borrowed item's loan
   for (const lend::SougoLoan& loan : sougoLoans) {
     const QString id = loan.userId;
@@ -271,8 +173,8 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
     LoanStatusRow row;
     row[col::kRowNumber] = QString::number(rowCounter);
     row[col::kMaterialNumber] = loan.materialNumber;
-    row[col::kTitle] = QStringLiteral("(*他館)") + ReadSougoLoanTitle(in.rootMoved, loan.materialNumber);
-    const auto& user = users.Get(kind, id);
+    row[col::kTitle] = QStringLiteral("(*他館)") + reads.SougoTitle(loan.materialNumber);
+    const auto user = reads.User(kind, id);
     FillUser(row, kind, id, user.first, user.second);
     const bool overdue = platform::FieldInt(loan.dueDate) < in.today;
     if (in.simpleEdition && user.first != 0) {
@@ -289,8 +191,8 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
     }
     row[col::kMaterialKind] = QStringLiteral("1");
     row[col::kClassification] = QStringLiteral("000");
-    out.table.append(row);
     if (user.first == 0 || !in.simpleEdition) AddRef(out, QStringLiteral("2"), row, rowCounter);
+    out.table.append(std::move(row));
   }
   return out;
 }

@@ -8,20 +8,39 @@ QString UserLoanLine::Text() const {
   return gradeClassSeat + QLatin1Char(',') + userId + QLatin1Char(',') + refs.join(QLatin1Char(','));
 }
 
+void UserLoanIndex::Clear() {
+  kept_.clear();
+  byUser_.clear();
+  order_.clear();
+  lines_.clear();
+  linesStale_ = false;
+}
+
+const QList<UserLoanLine>& UserLoanIndex::Lines() const {
+  if (linesStale_) {
+    lines_.clear();
+    lines_.reserve(order_.size());
+    for (const qsizetype k : order_) lines_.append(kept_[k]);
+    linesStale_ = false;
+  }
+  return lines_;
+}
+
 void UserLoanIndex::AddUserLoanRef(const QString& sourceDigit, const QString& userId, int rowNumber,
                                    const QString& gradeClassSeat) {
+  linesStale_ = true;
   const QString ref = sourceDigit + QString::number(rowNumber);
-  for (UserLoanLine& line : lines_) {
-    if (line.userId == userId) {
-      line.refs.append(ref);
-      return;
-    }
+  if (const auto known = byUser_.constFind(userId); known != byUser_.cend()) {
+    kept_[known.value()].refs.append(ref);
+    return;
   }
   UserLoanLine line{gradeClassSeat, userId, {ref}};
   const QString text = line.Text();
-  const auto at = std::lower_bound(lines_.begin(), lines_.end(), text,
-                                   [](const UserLoanLine& l, const QString& t) { return l.Text() < t; });
-  lines_.insert(at, line);
+  const auto at = std::lower_bound(order_.begin(), order_.end(), text,
+                                   [this](qsizetype k, const QString& t) { return kept_[k].Text() < t; });
+  order_.insert(at, kept_.size());
+  byUser_.insert(userId, kept_.size());
+  kept_.append(line);
 }
 
 QStringList LoanGridHeader() {

@@ -8,6 +8,7 @@
 //   11 times reserved 12 source ("1" own item, "3" borrowed item)            13 grade-class-seat number
 //   14 user kind      15 material kind    16 classification  17 lending file 18 record index
 //   19 list price     20 price without tax 21 price with tax  22 spare
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -63,15 +64,21 @@ struct UserLoanLine {
 
 class UserLoanIndex {
  public:
-  void Clear() { lines_.clear(); }
-  bool IsEmpty() const { return lines_.isEmpty(); }
-  const QList<UserLoanLine>& Lines() const { return lines_; }
+  void Clear();
+  bool IsEmpty() const { return kept_.isEmpty(); }
+  const QList<UserLoanLine>& Lines() const;
   // AddUserLoanRef: a new user's line goes to its sorted place; a known user's line gets one more ref.
   void AddUserLoanRef(const QString& sourceDigit, const QString& userId, int rowNumber,
                       const QString& gradeClassSeat);
 
  private:
-  QList<UserLoanLine> lines_;
+  // The lines in the order their users came, found by user ID; `order_` gives their sorted order, `lines_`
+  // the lines in it, made again when asked for after a change.
+  QList<UserLoanLine> kept_;
+  QHash<QString, qsizetype> byUser_;
+  QList<qsizetype> order_;
+  mutable QList<UserLoanLine> lines_;
+  mutable bool linesStale_ = false;
 };
 
 // The loan grid as the window shows it: row 0 the header, data rows from 1; kGridColumns cells per row.

@@ -650,5 +650,86 @@ TEST(TienReadersOnTwoPcs, FilesJustRewrittenOnAnotherPcAreReadWhole) {
   EXPECT_EQ(copies, (QStringList{"100", "101"}));
 }
 
+// Two more lending files beside the collection of the tests: pupils of another year, a general user, a pupil
+// whose file is missing, a copy of a reserved copy group, an item reserved and not lent; a second borrowed
+// item, lent to the staff.
+void MoreLoans() {
+  const qint64 pupil24 = 1001240003, general = 3001000004, missing = 1001240099, pupil = 1001250001;
+  Put("\\LXBASEDAT\\KASIDASI\\KASI_1",
+      KasiFile({Kasi{1, 0, 0, 1, 3, 0, pupil24, 20250520, 20250603, 20250520, 0, 0},
+                Kasi{1, 0, 0, 3, 1, 0, general, 20250601, 20250615, 20250601, 0, 0},
+                Kasi{1, 0, 0, 1, 1, 0, missing, 20250601, 20250605, 20250601, 0, 0},
+                Kasi{1, 0, 0, 1, 2, 1, pupil24, 20250602, 20250616, 20250602, 12, 1}}));
+  Put("\\LXBASEDAT\\SENTORY\\Sentory1", SentoryFile({1001, 1002, 1003, 1004}));
+  Put("\\LXBASEDAT\\ZLDATA\\LSYOSI1",
+      LsyosiFile({"1000001,$T1星の王子さま,$q1,$b953,$", "1000002,$T1はじめての料理,$q1,$b596,$",
+                  "1000003,$T1恐竜ずかん,$q2,$b457,$", "1000004,$T1ことわざ辞典,$q1,$b813,$R12,$r1,$"}));
+  Put("\\LXBASEDAT\\KASIDASI\\KASI_2",
+      KasiFile({Kasi{0, 1, 0, 0, 4, 2, 0, 0, 0, 20250401, 0, 0},
+                Kasi{1, 0, 0, 1, 6, 0, pupil, 20250603, 20250617, 20250603, 0, 0}}));
+  Put("\\LXBASEDAT\\SENTORY\\Sentory2", SentoryFile({2001, 2002}));
+  Put("\\LXBASEDAT\\ZLDATA\\LSYOSI2", LsyosiFile({"2000001,$T1予約の本,$q1,$b913,$", "2000002,$T1図鑑,$q2,$b400,$"}));
+  Put("\\LXBASEDAT\\hukuhon\\HUKU12.txt", Crlf({"a,x", "d,y", "1,1004", "2,1005"}));
+  Put("\\LXBASEGYO\\KASIDASI\\S24\\1001240003", Crlf(UserLines("1001240003", "2", "1", "7", "佐藤　花子")));
+  Put("\\LXBASEGYO\\KASIDASI\\E00\\3001000004", Crlf(UserLines("3001000004", "0", "0", "0", "地域　の人")));
+  Put("\\LXBASEDAT\\KASIDASI\\SOUGO\\79.txt",
+      Crlf({"79", "x", "x", "2001250002", "x", "x", "x", "20250530", "20250613"}));
+  Put("\\LXBASEDAT\\SOUGO\\79.txt", Crlf({"79", "x", "x", "x", "となりまちの本", "x"}));
+}
+
+// Everything a scan gives, as text, so that two scans can be compared whole.
+QStringList ScanText(const ScanResult& s) {
+  QStringList t;
+  for (const LoanStatusRow& r : s.table) t.append(QStringList(r.field.begin() + 1, r.field.end()).join('|'));
+  for (const UserLoanLine& l : s.index.Lines()) t.append(l.Text());
+  t.append(QStringLiteral("%1 %2 %3 %4").arg(s.currentLoanCount).arg(s.reservationCount).arg(s.holdCount).arg(s.truncated));
+  t.append(s.reservedItemList.join(',') + QLatin1Char('/') + s.heldItemList.join(','));
+  return t;
+}
+
+// The files the share stand-in at `mount` has opened so far.
+qint64 OpensOf(const QString& mount) {
+  QFile f(mount + QStringLiteral("/.slowfs-count"));
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith("open ")) return line.mid(5).toLongLong();
+  return -1;
+}
+
+QList<QStringList> ScanEveryWay() {
+  QList<QStringList> all;
+  for (const bool simple : {false, true})
+    for (const bool withReservations : {false, true}) {
+      ScanInput in;
+      in.today = kToday;
+      in.simpleEdition = simple;
+      in.withReservations = withReservations;
+      all.append(ScanText(CollectLoanStatus(in)));
+    }
+  return all;
+}
+
+// On a share the scan reads its files side by side, each user's file as soon as a lending file names the user,
+// while it makes the rows: the list is the one the same files give on local disk.
+TEST(TienScanOnShare, ListsWhatTheSameFilesGiveOnLocalDisk) {
+  QList<QStringList> local;
+  {
+    platform::TestRoots roots;
+    Collection();
+    MoreLoans();
+    local = ScanEveryWay();
+  }
+  platform::TwoPcShare share;
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  Collection();
+  MoreLoans();
+  const qint64 before = OpensOf(share.mount(1));
+  const QList<QStringList> onShare = ScanEveryWay();
+  for (qsizetype k = 0; k < local.size(); ++k) EXPECT_EQ(onShare[k], local[k]) << "scan " << k;
+  // Each file once a scan: three lending files with their place and holding files, four users (the fifth
+  // has no file), one copy group, two borrowed items' loan and item files.
+  EXPECT_EQ(OpensOf(share.mount(1)) - before, 4 * (9 + 4 + 1 + 2 + 2));
+}
+
 }  // namespace
 }  // namespace lx::tien

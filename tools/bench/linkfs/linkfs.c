@@ -9,6 +9,11 @@
 // below has answered it (the answer comes back over the link); a write before it is handed down.
 // No call waits for anything else, unless DELAY_US is given: then every call also waits that long before it is
 // answered (for use over a plain folder, where there is no slowfs below to give the round trip).
+// Stacked over slowfs the round trips are slowfs's, with two differences from slowfs alone: each close costs
+// one flush more below (linkfs closing its own file once the caller's flush has been answered; the caller does
+// not wait for it), and names and attributes are kept by both kernels, so fewer lookups reach slowfs.
+// Measured at 1 ms a call with no link limit, the stack is some 10% slower than slowfs alone on jobs made of
+// round trips (image backup check 4.4 s against 4.0 s), and the same within 1% on jobs the link holds up.
 // MOUNTPOINT/.slowfs-count is passed through uncached and uncharged (the counts of the slowfs below);
 // MOUNTPOINT/.linkfs-bytes gives the bytes carried so far each way.
 #define FUSE_USE_VERSION 31

@@ -11,6 +11,8 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
+#include <optional>
+
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "platform/CommaText.h"
@@ -33,8 +35,23 @@ int HikiateHolderKind(const QString& holderId) {
 }
 
 HikiateOutcome ExecuteHikiate(CCounter& program, const circulation::HoldDialogRequest& request,
-                              const QString& holderId, const QString& holderText) {
+                              const QString& holderId, const QString& holderText, bool lendingLockHeld) {
   HikiateOutcome out;
+  std::optional<frame::ScopedHaitaLock> lendingLock;
+  if (!lendingLockHeld) {
+    lendingLock.emplace(program.session, QStringLiteral("counter") + QString::number(request.Lzfni), frame::kLockFull);
+    if (!lendingLock->held()) {
+      out.left = -999;
+      out.message = kHikiateLockRefusedText;
+      return out;
+    }
+    if (store::lending::ReadKasiRecord(program.lending, request.Lzfni, request.Lzdni) != 0 ||
+        program.lending.currentMark != 1) {
+      out.left = kHikiateRecordChanged;
+      out.message = kHikiateRecordChangedText;
+      return out;
+    }
+  }
   const qint64 holder = holderId.trimmed().toLongLong();
   const QString h = QString::number(holder);
   const int kind = HikiateHolderKind(h);
@@ -158,8 +175,10 @@ void THikiateDialog::EnableEntryButtons(bool on) {
   if (!on) Ehensyuu->clear();
 }
 
-void THikiateDialog::ShowFor(const circulation::HoldDialogRequest& request, frame::HaitaLockKeeper* lendingLock) {
+void THikiateDialog::ShowFor(const circulation::HoldDialogRequest& request, bool lendingLockHeld,
+                             frame::HaitaLockKeeper* lendingLock) {
   request_ = request;
+  lendingLockHeld_ = lendingLockHeld;
   lendingLock_ = lendingLock;
   executed = false;
   outcome = HikiateOutcome{};
@@ -253,8 +272,8 @@ void THikiateDialog::BhikiateOKClick() {
     ui::ShowMessage(this, kHikiateLockLostText);
     return;
   }
-  outcome = ExecuteHikiate(program_, request_, Lhikiateuserid->text(), Lhikiateuserinfo->text());
-  if (outcome.left == -999 || outcome.left == -2) {
+  outcome = ExecuteHikiate(program_, request_, Lhikiateuserid->text(), Lhikiateuserinfo->text(), lendingLockHeld_);
+  if (outcome.left == -999 || outcome.left == -2 || outcome.left == kHikiateRecordChanged) {
     ui::ShowMessage(this, outcome.message);
     return;
   }

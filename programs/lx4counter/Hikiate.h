@@ -32,6 +32,9 @@ inline const QString kHikiateLockRefusedText =
     QStringLiteral("排他抑制により、予約ファイルを更新できませんでした！\n引当は行われていません。もう一度実行して下さい。");
 inline const QString kHikiateNotWrittenText =
     QStringLiteral("予約ファイルを更新できませんでした！\n引当は行われていません。");
+// The item's lending record changed after the return page's question (another terminal lent or held it).
+inline const QString kHikiateRecordChangedText =
+    QStringLiteral("この資料の貸出記録が変わりました！\n引当は行われていません。");
 // The lending file's lock was taken over by another terminal while the dialog waited.
 inline const QString kHikiateLockLostText =
     QStringLiteral("排他抑制により、貸出ファイルを更新できませんでした！\n引当は行われていません。");
@@ -40,8 +43,10 @@ inline const QString kHikiateLockLostText =
 int HikiateHolderKind(const QString& holderId);
 
 // What "引き当て実行" did.
+inline constexpr int kHikiateRecordChanged = -3;
 struct HikiateOutcome {
-  int left = 0;            // reservers left in the file (negative: WriteYoyakuHold's failure)
+  int left = 0;            // reservers left in the file (negative: WriteYoyakuHold's failure, -999 a lock
+                           // refused, kHikiateRecordChanged)
   bool fileDeleted = false;
   int kasiResult = 0;      // WriteKasiRecord
   QString message;         // "予約を引き当てました。…"
@@ -53,9 +58,12 @@ struct HikiateOutcome {
 // rewritten with the hold and the dialog's edited queue (request.data.LByoyakulist) or deleted when nobody
 // waits any more, the lending record held for the holder, the copy group updated, and the hold notice added.
 // The deadline is the one prepared at start. When the file could not be written (its lock refused, a write
-// failure) nothing else is written and `message` says so.
+// failure) nothing else is written and `message` says so. `lendingLockHeld`: the opener holds the item's
+// lending-file lock (the return commit); otherwise (the return page's question about an item on the shelf)
+// the allotment takes it and goes on only while the record is still as the question saw it, on the shelf
+// and reserved (kHikiateRecordChanged otherwise).
 HikiateOutcome ExecuteHikiate(CCounter& program, const circulation::HoldDialogRequest& request,
-                              const QString& holderId, const QString& holderText);
+                              const QString& holderId, const QString& holderText, bool lendingLockHeld = true);
 
 class THikiateDialog : public QDialog {
   Q_OBJECT
@@ -63,9 +71,11 @@ class THikiateDialog : public QDialog {
  public:
   explicit THikiateDialog(CCounter& program, QWidget* parent = nullptr);
 
-  // Fills the controls from the opener's request and shows the dialog modally. `lendingLock`, when given,
-  // keeps the item's lending-file lock the opener holds: the allotment is refused once it is lost.
-  void ShowFor(const circulation::HoldDialogRequest& request, frame::HaitaLockKeeper* lendingLock = nullptr);
+  // Fills the controls from the opener's request and shows the dialog modally. `lendingLockHeld`: the opener
+  // holds the item's lending-file lock (ExecuteHikiate); `lendingLock`, when given, keeps it fresh, and the
+  // allotment is refused once it is lost.
+  void ShowFor(const circulation::HoldDialogRequest& request, bool lendingLockHeld = true,
+               frame::HaitaLockKeeper* lendingLock = nullptr);
 
   void FormActivate();
   void LByoyakulistClick(int row);
@@ -106,6 +116,7 @@ class THikiateDialog : public QDialog {
 
   CCounter& program_;
   circulation::HoldDialogRequest request_;
+  bool lendingLockHeld_ = true;
   frame::HaitaLockKeeper* lendingLock_ = nullptr;
   bool modal_ = false;
   QStatusBar* status_ = nullptr;

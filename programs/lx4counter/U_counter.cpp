@@ -452,7 +452,7 @@ void TMainForm::OpenHoldRequest(const circ::HoldDialogRequest& request, bool len
     keep.emplace(program_.session, QStringLiteral("counter") + QString::number(request.Lzfni),
                  program_.session.terminalNumber);
   if (!request.notice.isEmpty()) ui::ShowMessage(this, request.notice);
-  HikiateDialog->ShowFor(request, keep ? &*keep : nullptr);
+  HikiateDialog->ShowFor(request, lendingLockHeld, keep ? &*keep : nullptr);
   HikiatePanels->ShowNotices();
   ShowTotals();
 }

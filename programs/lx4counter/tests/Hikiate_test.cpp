@@ -64,6 +64,34 @@ class HikiateDialogTest : public testing::CounterWindowTest {
     EXPECT_TRUE(shown);
     EXPECT_FALSE(d->isVisible());
   }
+  // An item on the shelf, reserved, scanned on the return page: the question answered Yes opens the dialog;
+  // `meanwhile` happens before "引き当て実行", which must write nothing, say `said` and keep the dialog.
+  void AskedHoldRefused(const std::function<void()>& meanwhile, const QString& said) {
+    PutKasi(0, 5, Kasi{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0});
+    const QString list = List({kFirst + ",2年1組4席・佐藤　一郎"});
+    WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
+    Start();
+    program->session.lockWait = 1;
+    THikiateDialog* d = form->HikiateDialog;
+    bool stillOpen = false;
+    QString shown;
+    WhenShown(d, [&] {
+      meanwhile();
+      Click(d->BhikiateOK);
+      stillOpen = d->isVisible() && !d->executed;
+      shown = script.boxes().isEmpty() ? QString() : script.boxes().last().text;
+      script.Push(ui::Answer::Yes);
+      Click(d->Bcan);
+    });
+    FKey(2);
+    script.Push(ui::Answer::Yes);
+    Type(form->Ehensiryoubar, Item10(123));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(shown, said);
+    EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
+    EXPECT_NE(store::lending::DecodeKasiRecord(KasiAt(0, 5)).mark, 2);
+    EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/引当連絡.txt")));
+  }
   static QString List(const QStringList& waiting) {
     QString text = "0,0\r\n1," + QString::number(waiting.size()) +
                    "\r\n2,0\r\n3,0\r\n4,123\r\n5,はらぺこあおむし\r\n6,0\r\n7,5\r\n";
@@ -241,6 +269,20 @@ TEST_F(HikiateDialogTest, AHoldFromTheReturnPagesQuestionWritesNoHistory) {
   EXPECT_EQ(r.userId, kFirst.toLongLong());
   // The return's line alone: the hold names neither the returned book nor its borrower as a loan.
   for (const QChar tree : {u'A', u'B'}) EXPECT_EQ(History(tree, 2024, 6), "0,000124,20240610," + kBorrower + "\r\n");
+}
+
+// The return page's question opens the dialog for an item on the shelf, with no lock held: the allotment takes
+// the item's lending-file lock and writes nothing when another terminal holds it, or when the record changed
+// after the question (another terminal lent the item meanwhile).
+TEST_F(HikiateDialogTest, AHoldFromTheReturnPagesQuestionIsRefusedUnderAnotherTerminalsLendingLock) {
+  AskedHoldRefused([&] { WriteText("LXBASEGYO/HAITA/counter0_H.txt", "2\r\npc02\r\n4711\r\n2024/06/10 10:00:00\r\n"); },
+                   kHikiateLockRefusedText);
+}
+
+TEST_F(HikiateDialogTest, AHoldFromTheReturnPagesQuestionIsRefusedWhenTheItemWasLentMeanwhile) {
+  AskedHoldRefused([&] { PutKasi(0, 5, Kasi{1, 1, 1, 3, 1, kThird.toLongLong(), 20240610, 20240624, 20240610, 0, 0}); },
+                   kHikiateRecordChangedText);
+  EXPECT_EQ(store::lending::DecodeKasiRecord(KasiAt(0, 5)).userId, kThird.toLongLong());
 }
 
 TEST_F(HikiateDialogTest, PrintCheckedWritesTheSlipOfTheNewNotice) {

@@ -27,10 +27,14 @@ ScanFiles::~ScanFiles() {
   if (reads_) reads_->Finish();
 }
 
-void ScanFiles::ReadFile(KasiFile& f) const {
-  if (!platform::ReadWholeFileAsSeen(platform::MapPath(lend::KasiFilePath(rootMoved_, f.n)), f.bytes)) return;
+bool ScanFiles::ReadRecords(KasiFile& f) const {
+  if (!platform::ReadWholeFileAsSeen(platform::MapPath(lend::KasiFilePath(rootMoved_, f.n)), f.bytes)) return false;
   f.read = true;
   f.records = static_cast<int>(std::min<qsizetype>(f.bytes.size() / lend::kKasiRecordSize, lend::kKasiRecordsUsed));
+  return true;
+}
+
+void ScanFiles::ReadItems(KasiFile& f) const {
   if (store::ReadSentoryFile(f.n, f.places) < -2) f.places.clear();
   QList<int> rows;
   for (int i = 0; i < f.records; ++i)
@@ -52,13 +56,19 @@ void ScanFiles::ReadAhead(platform::FileWork& work, const QString& kasiFolder) {
   for (qsizetype x = 0; x < qsizetype(files_.size()); ++x)
     reads_->Add(kasiFolder, [this, x] {
       KasiFile& f = files_[size_t(x)];
-      ReadFile(f);
-      std::lock_guard<std::mutex> hold(mutex_);
-      for (int i = 0; i < f.records; ++i) {
-        const lend::KasiRecord r = lend::DecodeKasiRecord(f.bytes, i * lend::kKasiRecordSize);
-        if (r.copyGroup > 0 && r.copyNumber > 0) QueueGroup(r.copyGroup);
-        if (MayMakeRow(r, withReservations_)) QueueUser(r.userKind, QString::number(r.userId));
+      if (ReadRecords(f)) {
+        // The users and groups go to the lanes before this file's place and holding files are read.
+        {
+          std::lock_guard<std::mutex> hold(mutex_);
+          for (int i = 0; i < f.records; ++i) {
+            const lend::KasiRecord r = lend::DecodeKasiRecord(f.bytes, i * lend::kKasiRecordSize);
+            if (r.copyGroup > 0 && r.copyNumber > 0) QueueGroup(r.copyGroup);
+            if (MayMakeRow(r, withReservations_)) QueueUser(r.userKind, QString::number(r.userId));
+          }
+        }
+        ReadItems(f);
       }
+      std::lock_guard<std::mutex> hold(mutex_);
       fileDone_[size_t(x)] = true;
       arrived_.notify_all();
     });
@@ -127,7 +137,7 @@ const KasiFile& ScanFiles::File(qsizetype x) {
     arrived_.wait(hold, [&] { return fileDone_[size_t(x)]; });
   } else if (!fileDone_[size_t(x)]) {
     hold.unlock();
-    ReadFile(files_[size_t(x)]);
+    if (ReadRecords(files_[size_t(x)])) ReadItems(files_[size_t(x)]);
     hold.lock();
     fileDone_[size_t(x)] = true;
   }

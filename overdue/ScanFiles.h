@@ -62,7 +62,10 @@ class ScanFiles {
 
  private:
   static QString UserKey(int kind, const QString& id) { return QString::number(kind) + QLatin1Char(':') + id; }
-  void ReadFile(KasiFile& f) const;
+  // The lending file's records (false: missing or unreadable), then the place entries and the holding
+  // records of those that may make rows.
+  bool ReadRecords(KasiFile& f) const;
+  void ReadItems(KasiFile& f) const;
   QPair<int, LoanUser> ReadUser(int kind, const QString& id) const;
   // On a share, with mutex_ held: queues the read of the value for `key` in `folder` unless it was queued
   // before; the value goes to `done`.

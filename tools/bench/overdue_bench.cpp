@@ -1,10 +1,13 @@
 // The simple overdue program's loan scan over 100,000 lending records (100 files of 1,000 records, with their
 // place and holding files) lent to 2,000 pupils, as it runs at every start. Builds the files in a temporary
 // data root, then times the scan.
-//   build/bin/overdue_bench [records]
-//   build/bin/overdue_bench --layout DATA [records]   writes the files into the data folder DATA
-//   build/bin/overdue_bench --root DATA [records]     times the scan over DATA (a copy on the share stand-in,
-//                                                     tools/bench/jobs_share.sh), with its round trips
+//   build/bin/overdue_bench [records [folders]]
+//   build/bin/overdue_bench --layout DATA [records [folders]]   writes the files into the data folder DATA
+//   build/bin/overdue_bench --root DATA [records [folders]]     times the scan over DATA (a copy on the share
+//                                                               stand-in, tools/bench/jobs_share.sh), with its
+//                                                               round trips
+// The pupils' files lie in one folder (S16), or spread over `folders` admission years (S16, S15, ...) as in a
+// school with several grades.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -12,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <random>
@@ -36,20 +40,23 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
+// The ID of pupil u of `users`, whose admission years are spread over `folders` years from 2016 down.
+qint64 PupilId(int u, int folders) { return 1001000000LL + (16 - u % folders) * 10000LL + u; }
+
 // Writes the lending, place and holding files and the users into the data folder `data`; the number lent.
-int WriteLayout(const QString& data, int records, int users) {
+int WriteLayout(const QString& data, int records, int users, int folders) {
   const QString dat = data + QStringLiteral("/LXBASEDAT");
   const QString gyo = data + QStringLiteral("/LXBASEGYO");
-  for (const QString& d : {dat + "/KASIDASI/SOUGO", dat + "/SENTORY", dat + "/ZLDATA", gyo + "/KASIDASI/S16", gyo + "/LXI"})
-    QDir().mkpath(d);
+  for (const QString& d : {dat + "/KASIDASI/SOUGO", dat + "/SENTORY", dat + "/ZLDATA", gyo + "/LXI"}) QDir().mkpath(d);
+  for (int f = 0; f < folders; ++f) QDir().mkpath(gyo + QStringLiteral("/KASIDASI/S%1").arg(16 - f));
   for (int u = 0; u < users; ++u) {
-    const QString id = QString::number(1001160000 + u);
+    const QString id = QString::number(PupilId(u, folders));
     QByteArray b;
     for (const QString& l : {QStringLiteral("0,1"), "1," + id, QStringLiteral("2,0"), QStringLiteral("3,1"),
                              QStringLiteral("4,%1").arg(u % 6 + 1), QStringLiteral("5,%1").arg(u % 4 + 1),
                              QStringLiteral("6,%1").arg(u % 40 + 1), QStringLiteral("7,利用者　%1").arg(u)})
       b += lx::platform::ToCp932(l) + "\r\n";
-    Write(gyo + "/KASIDASI/S16/" + id, b);
+    Write(gyo + QStringLiteral("/KASIDASI/S%1/").arg(16 - u % folders) + id, b);
   }
   std::mt19937 rng(42);
   int lent = 0;
@@ -65,7 +72,7 @@ int WriteLayout(const QString& data, int records, int users) {
         char* rec = kasi.data() + i * 32;
         rec[0] = 1;
         rec[3] = 1;
-        Put(kasi, i * 32 + 8, 1001160000 + static_cast<int>(rng() % users), 8);
+        Put(kasi, i * 32 + 8, PupilId(static_cast<int>(rng() % users), folders), 8);
         Put(kasi, i * 32 + 16, 20170301, 4);
         Put(kasi, i * 32 + 20, 20170301 + static_cast<int>(rng() % 30), 4);
         ++lent;
@@ -94,16 +101,17 @@ int main(int argc, char** argv) {
   const lx::bench::JobArgs args(argc, argv);
   const bool layout = args.layout, onRoot = args.onRoot;
   const int records = args.Number(0, 100000);
+  const int folders = std::clamp(args.Number(1, 1), 1, 10);
   const int users = 2000;
   lx::platform::TestRoots roots;
   if (layout) {
-    const int lent = WriteLayout(args.data, records, users);
-    std::printf("laid out: %d lending records, %d lent, %d users\n", records, lent, users);
+    const int lent = WriteLayout(args.data, records, users, folders);
+    std::printf("laid out: %d lending records, %d lent, %d users in %d folders\n", records, lent, users, folders);
     return 0;
   }
   const QString data = onRoot ? args.data : roots.data();
   if (onRoot) qputenv("LX_DATA_ROOT", data.toLocal8Bit());
-  const int lent = onRoot ? -1 : WriteLayout(data, records, users);
+  const int lent = onRoot ? -1 : WriteLayout(data, records, users, folders);
   const int files = (records + 999) / 1000;
   const lx::bench::TripCount trips(data);
   const qint64 trips0 = trips.Now();

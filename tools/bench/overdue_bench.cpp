@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -124,12 +125,25 @@ int main(int argc, char** argv) {
   t.start();
   const lx::overdue::ScanResult r = lx::overdue::CollectLoanStatus(in);
   const qint64 ms = t.elapsed();
+  const qint64 scanTrips = trips.Now() - trips0;
+  // LX_BENCH_AGAIN=1: the same scan once more, past the second the share's client keeps what it looked at,
+  // as the overdue program scans again after a batch return: the client knows the names then, and looks
+  // that check a known name go side by side in one folder where first looks of a name follow one another.
+  if (qEnvironmentVariableIsSet("LX_BENCH_AGAIN")) {
+    QThread::msleep(1200);
+    const qint64 again0 = trips.Now();
+    t.restart();
+    const lx::overdue::ScanResult again = lx::overdue::CollectLoanStatus(in);
+    std::printf("the same scan again, names known to the client: %lld ms", static_cast<long long>(t.elapsed()));
+    if (trips.counting()) std::printf(", %lld round trips", static_cast<long long>(trips.Now() - again0));
+    std::printf("; digest %s\n", RowsDigest(again).constData());
+  }
   int overdue = 0;
   for (const auto& row : r.table)
     if (row[lx::overdue::col::kState].contains(QStringLiteral("遅延"))) ++overdue;
   std::printf("overdue scan: %d records in %d files, %d users: %lld rows (%d overdue) in %lld ms", records, files,
               users, static_cast<long long>(r.table.size()), overdue, static_cast<long long>(ms));
-  if (trips.counting()) std::printf(", %lld round trips", static_cast<long long>(trips.Now() - trips0));
+  if (trips.counting()) std::printf(", %lld round trips", static_cast<long long>(scanTrips));
   std::printf("; digest %s\n", RowsDigest(r).constData());
   return lent < 0 || r.table.size() == lent ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 #include <QFile>
 #include <QFileInfo>
@@ -69,40 +70,52 @@ QList<int> NumberedFolderEntries(const QString& native, platform::EntryKind kind
 }
 
 // The basic and holding record files a run of numbers needs, each read whole once and kept while the
-// rebuild walks their places; a record's units are taken out of the bytes where it is indexed.
+// rebuild walks their places; a record's units are taken out of the bytes where it is indexed. The files of
+// the next run can be read ahead, on a thread of their own, while the words of this run are cut.
 class RecordFileSet {
  public:
-  // Keeps the files of both kinds at the place files `wanted`: reads now, side by side, those not kept yet,
-  // and lets the others go.
+  RecordFileSet() = default;
+  RecordFileSet(const RecordFileSet&) = delete;
+  RecordFileSet& operator=(const RecordFileSet&) = delete;
+  ~RecordFileSet() { WaitForReadAhead(); }
+  // Keeps the files of both kinds at the place files `wanted`: takes those read ahead, reads now, side by
+  // side, those neither kept nor read ahead, and lets the others go.
   void Keep(const QList<int>& wanted) {
-    struct Job {
-      int kind;
-      int file;
-    };
+    WaitForReadAhead();
+    QHash<int, Entry> ahead[2];
+    for (qsizetype i = 0; i < aheadJobs_.size(); ++i)
+      ahead[aheadJobs_[i].kind].insert(aheadJobs_[i].file, std::move(aheadRead_[static_cast<size_t>(i)]));
+    aheadJobs_.clear();
+    aheadRead_.clear();
     QList<Job> jobs;
     for (int kind = 0; kind < 2; ++kind) {
       QHash<int, Entry> kept;
       for (const int f : wanted) {
+        if (kept.contains(f)) continue;
         const auto it = files_[kind].constFind(f);
+        const auto early = ahead[kind].find(f);
         if (it != files_[kind].cend()) kept.insert(f, *it);
-        else if (!kept.contains(f)) {
+        else if (early != ahead[kind].end()) kept.insert(f, std::move(*early));
+        else {
           kept.insert(f, Entry{});
           jobs.append({kind, f});
         }
       }
       files_[kind] = kept;
     }
-    std::vector<Entry> read(static_cast<size_t>(jobs.size()));
-    const std::size_t parts = platform::PartsFor(read.size(), 1, 8);
-    platform::RunInParts(parts, [&](std::size_t part) {
-      for (std::size_t i = part; i < read.size(); i += parts) {
-        const Job& job = jobs[static_cast<qsizetype>(i)];
-        int status = -1;
-        read[i].records = store::ReadSyosiFileBytes(KindOf(job.kind), job.file, read[i].bytes, &status);
-        read[i].ok = status == 0 || status == -2;
-      }
-    });
+    std::vector<Entry> read;
+    ReadFiles(jobs, read);
     for (qsizetype i = 0; i < jobs.size(); ++i) files_[jobs[i].kind][jobs[i].file] = read[static_cast<size_t>(i)];
+  }
+  // Starts reading the files of both kinds at the place files `wanted` that are not kept, for the next Keep.
+  void ReadAhead(const QList<int>& wanted) {
+    WaitForReadAhead();
+    aheadJobs_.clear();
+    for (int kind = 0; kind < 2; ++kind)
+      for (const int f : wanted)
+        if (!files_[kind].contains(f) && !aheadJobs_.contains(Job{kind, f})) aheadJobs_.append({kind, f});
+    if (aheadJobs_.isEmpty()) return;
+    reading_ = std::thread([this] { ReadFiles(aheadJobs_, aheadRead_); });
   }
   // The units of place (f, r) of a basic (kind 0) or holding (kind 1) record; false when the file or the
   // record cannot be read.
@@ -122,8 +135,45 @@ class RecordFileSet {
     int records = 0;
     QByteArray bytes;
   };
+  struct Job {
+    int kind;
+    int file;
+    bool operator==(const Job&) const = default;
+  };
+  static void ReadFiles(const QList<Job>& jobs, std::vector<Entry>& read) {
+    read.assign(static_cast<size_t>(jobs.size()), Entry{});
+    const std::size_t parts = platform::PartsFor(read.size(), 1, 8);
+    platform::RunInParts(parts, [&](std::size_t part) {
+      for (std::size_t i = part; i < read.size(); i += parts) {
+        const Job& job = jobs[static_cast<qsizetype>(i)];
+        int status = -1;
+        read[i].records = store::ReadSyosiFileBytes(KindOf(job.kind), job.file, read[i].bytes, &status);
+        read[i].ok = status == 0 || status == -2;
+      }
+    });
+  }
+  void WaitForReadAhead() {
+    if (reading_.joinable()) reading_.join();
+  }
   QHash<int, Entry> files_[2];
+  QList<Job> aheadJobs_;          // the files being read ahead, and what was read of them
+  std::vector<Entry> aheadRead_;
+  std::thread reading_;
 };
+
+// The place files of the basic records of the numbers from `from` on, as far as `last` or as long as they
+// lie in at most kKeptFiles files; `to` becomes the last number of the run.
+QList<int> RunOfRecordFiles(int from, int last, const QList<store::ZentorySlot>& entrySlots, int& to) {
+  QList<int> basicFiles;
+  to = from;
+  for (int n = from; n <= last; to = n++) {
+    const store::ZentorySlot& slot = entrySlots.at((n - 1) % store::kSlotsPerFile);
+    if (slot.placeFile < 0 || slot.placeRecord < 0 || basicFiles.contains(slot.placeFile)) continue;
+    if (basicFiles.size() == kKeptFiles) break;
+    basicFiles.append(slot.placeFile);
+  }
+  return basicFiles;
+}
 
 // What the rebuild does with one number whose entry slot was read: worked out apart from the others (on
 // any thread), then reported in number order.
@@ -196,21 +246,23 @@ int ClearSearchIndex(frame::Session& session, const RebuildProgress& progress) {
   for (qsizetype x = 0; x < firsts.size(); ++x)
     for (const int j : std::as_const(seconds[x])) folders.append(WordFolder{firsts[x], j});
   std::atomic<int> deleted{0};
-  // The window hears of the work a step at a time: a folder at a time here, there sixteen rounds of the lanes
-  // (some 770 folders), few enough waits for a round's last folder.
-  const qsizetype step = work.sideBySide() ? qsizetype(platform::CallLanes::kLanes) * 16 : 1;
-  for (qsizetype from = 0; from < folders.size(); from += step) {
-    if (progress.folder)
-      progress.folder(kIndexRoot + QLatin1Char('\\') + QString::number(folders[from].i) + QLatin1Char('\\') +
-                      QString::number(folders[from].j));
-    if (progress.pump) progress.pump();
-    work.Run(std::min(step, folders.size() - from), [&](qsizetype x) {
-      const WordFolder& f = folders[from + x];
-      const QString jPath = root + QLatin1Char('/') + QString::number(f.i) + QLatin1Char('/') + QString::number(f.j);
-      for (const int k : NumberedFolderEntries(jPath, platform::EntryKind::File))
-        if (::unlink(QFile::encodeName(jPath + QLatin1Char('/') + QString::number(k)).constData()) == 0) ++deleted;
-    });
-  }
+  // The window hears of the work before every folder here, there four times a second, while each lane takes
+  // the next folder not taken yet.
+  work.RunTelling(
+      folders.size(),
+      [&](qsizetype x) {
+        const WordFolder& f = folders[x];
+        const QString jPath = root + QLatin1Char('/') + QString::number(f.i) + QLatin1Char('/') + QString::number(f.j);
+        for (const int k : NumberedFolderEntries(jPath, platform::EntryKind::File))
+          if (::unlink(QFile::encodeName(jPath + QLatin1Char('/') + QString::number(k)).constData()) == 0) ++deleted;
+      },
+      250,
+      [&](qsizetype x) {
+        if (progress.folder)
+          progress.folder(kIndexRoot + QLatin1Char('\\') + QString::number(folders[x].i) + QLatin1Char('\\') +
+                          QString::number(folders[x].j));
+        if (progress.pump) progress.pump();
+      });
   return deleted.load();
 }
 
@@ -236,18 +288,45 @@ int RebuildIndexRange(frame::Session& session, int start, int end, const Rebuild
   std::vector<std::unique_ptr<CuttingPart>> parts;
   std::vector<IndexedRecord> done;
   int doneFrom = 0, doneTo = -1;  // the numbers `done` holds
-  // From `from` on, as far as `last` or as long as the records lie in at most kKeptFiles record files.
+  // The entry files of the range, read first (side by side on a share): the walk then knows where the
+  // records of its next run lie, whose files are read while this run is cut.
+  const int firstEntry = (start - 1) / store::kSlotsPerFile;
+  const int lastEntry = static_cast<int>(std::min<qint64>((qint64(end) - 1) / store::kSlotsPerFile, store::kMaxFileNumber));
+  struct EntryFile {
+    bool ok = false;
+    QList<store::ZentorySlot> entrySlots;
+  };
+  std::vector<EntryFile> entryFiles(static_cast<size_t>(std::max(0, lastEntry - firstEntry + 1)));
+  platform::FileWork(platform::MapPath(store::ZentoryFolder()))
+      .Run(qsizetype(entryFiles.size()), [&](qsizetype x) {
+        EntryFile& e = entryFiles[static_cast<size_t>(x)];
+        const int res = store::ReadZentoryFile(firstEntry + static_cast<int>(x), e.entrySlots);
+        e.ok = res == 0 || res == -2;
+      });
+  const auto entryFileAt = [&](int k) -> const EntryFile* {
+    return k >= firstEntry && k <= lastEntry ? &entryFiles[static_cast<size_t>(k - firstEntry)] : nullptr;
+  };
+  // The last number of the range that entry file k holds a slot of.
+  const auto lastOfEntryFile = [&](int k, const EntryFile& e) {
+    return static_cast<int>(std::min<qint64>(end, qint64(k) * store::kSlotsPerFile + e.entrySlots.size()));
+  };
+
+  // From `from` on, as far as `last` or as long as the records lie in at most kKeptFiles record files; then
+  // the files of the run the walk comes to next are read ahead.
   const auto workOut = [&](int from, int last, const QList<store::ZentorySlot>& entrySlots) {
-    QList<int> basicFiles;
     int to = from;
-    for (int n = from; n <= last; to = n++) {
-      const store::ZentorySlot& slot = entrySlots.at((n - 1) % store::kSlotsPerFile);
-      if (slot.placeFile < 0 || slot.placeRecord < 0 || basicFiles.contains(slot.placeFile)) continue;
-      if (basicFiles.size() == kKeptFiles) break;
-      basicFiles.append(slot.placeFile);
-    }
+    const QList<int> basicFiles = RunOfRecordFiles(from, last, entrySlots, to);
     done.assign(static_cast<size_t>(to - from + 1), IndexedRecord{});
     records.Keep(basicFiles);
+    int nextTo = 0;
+    if (to < last) {
+      records.ReadAhead(RunOfRecordFiles(to + 1, last, entrySlots, nextTo));
+    } else if (to < end) {
+      const int k = (to - 1) / store::kSlotsPerFile + 1;
+      const EntryFile* next = entryFileAt(k);
+      if (next && next->ok && !next->entrySlots.isEmpty())
+        records.ReadAhead(RunOfRecordFiles(k * store::kSlotsPerFile + 1, lastOfEntryFile(k, *next), next->entrySlots, nextTo));
+    }
     const std::size_t count = platform::PartsFor(done.size(), 64, 8);
     while (parts.size() < count) parts.push_back(std::make_unique<CuttingPart>(dictionaries, options.singleKanji));
     platform::RunInParts(count, [&](std::size_t p) {
@@ -264,7 +343,8 @@ int RebuildIndexRange(frame::Session& session, int start, int end, const Rebuild
 
   int entryFile = -1;
   bool entryOk = false;
-  QList<store::ZentorySlot> entries;
+  const QList<store::ZentorySlot> noSlots;
+  const QList<store::ZentorySlot>* entries = &noSlots;
   int sincePump = 0;
   for (qint64 n64 = start; n64 <= end; ++n64) {
     const int n = static_cast<int>(n64);
@@ -276,22 +356,20 @@ int RebuildIndexRange(frame::Session& session, int start, int end, const Rebuild
     const int k = (n - 1) / store::kSlotsPerFile;
     if (k != entryFile) {
       entryFile = k;
-      const int res = k <= store::kMaxFileNumber ? store::ReadZentoryFile(k, entries) : -1;
-      entryOk = res == 0 || res == -2;
+      const EntryFile* e = entryFileAt(k);
+      entryOk = e && e->ok;
+      entries = e ? &e->entrySlots : &noSlots;
     }
     const int slotIndex = (n - 1) % store::kSlotsPerFile;
-    if (!entryOk || slotIndex >= entries.size()) {
+    if (!entryOk || slotIndex >= entries->size()) {
       errors.append(QStringLiteral("書誌不在（未登録）：") + QString::number(n));
       if (k > store::kMaxFileNumber) break;  // no material number lies beyond 999999
       n64 = qint64(k) * store::kSlotsPerFile + store::kSlotsPerFile;
       continue;
     }
-    if (n < doneFrom || n > doneTo) {
-      const qint64 lastOfFile = qint64(k) * store::kSlotsPerFile + entries.size();
-      workOut(n, static_cast<int>(std::min<qint64>(end, lastOfFile)), entries);
-    }
+    if (n < doneFrom || n > doneTo) workOut(n, lastOfEntryFile(k, *entryFileAt(k)), *entries);
     IndexedRecord& rec = done[static_cast<size_t>(n - doneFrom)];
-    const store::ZentorySlot& slot = entries.at(slotIndex);
+    const store::ZentorySlot& slot = entries->at(slotIndex);
     const int f = slot.placeFile < 0 || slot.placeRecord < 0 ? -1 : slot.placeFile;
     const int r = f < 0 ? -1 : slot.placeRecord;
     if (rec.outcome == IndexedRecord::BasicUnreadable) {

@@ -19,6 +19,12 @@ class FileWork {
   bool sideBySide() const { return lanes_ != nullptr; }
   // Runs work(i) for every i below n and returns when all have run.
   void Run(qsizetype n, const std::function<void(qsizetype)>& work);
+  // The same, telling the caller how far it has come by tell(i), i the first item not begun yet, on the
+  // calling thread: one after another before every work(i); side by side at the start and then every
+  // `everyMs` milliseconds while the lanes work, each lane taking the next item not taken yet (a lane whose
+  // items were quick takes more of them).
+  void RunTelling(qsizetype n, const std::function<void(qsizetype)>& work, int everyMs,
+                  const std::function<void(qsizetype)>& tell);
 
  private:
   std::unique_ptr<CallLanes> lanes_;

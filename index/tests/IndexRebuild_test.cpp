@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <chrono>
@@ -20,6 +22,7 @@
 #include "platform/CodePage.h"
 #include "platform/TestRoots.h"
 #include "platform/TestTerminal.h"
+#include "platform/TwoPcShare.h"
 
 namespace {
 
@@ -382,6 +385,59 @@ TEST(IndexRebuildKill, ARebuildKilledPartWayLeavesWholeFilesAndIsReportedAtTheNe
     }
     std::printf("kill %d: %d index word files\n", k, files);
   }
+}
+
+// On a share the clearing and the rebuild go side by side on lanes (the folders taken as lanes come free,
+// the record files of the next run read while this one is cut): over an index left by an older build, with
+// a word file no build writes and files that are no word files, they leave exactly the files a rebuild on
+// local disk writes, and the others as they were.
+TEST(IndexRebuildOnAShare, ClearingAndRebuildingWriteWhatTheyWriteOnLocalDisk) {
+  const auto relative = [](const QString& data) {
+    QMap<QString, QString> out;
+    const QMap<QString, QString> files = IndexFiles(data);
+    for (auto it = files.cbegin(); it != files.cend(); ++it) out.insert(QDir(data).relativeFilePath(it.key()), it.value());
+    return out;
+  };
+  QMap<QString, QString> local;
+  QTemporaryDir back;
+  {
+    lx::platform::TestRoots roots;
+    PutRandomCollection(roots.data());
+    lx::frame::Session session;
+    IndexDictionaries dictionaries;
+    QStringList errors, unadopted;
+    RebuildCounters counters;
+    // What the share holds: the collection and an index without the first record (with a word file of no
+    // word and files that are no word files, put below).
+    RebuildIndexRange(session, 2, 3000, {}, dictionaries, errors, unadopted, counters);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), roots.data() + QStringLiteral("/."), back.path()}), 0);
+    ClearSearchIndex(session);
+    RebuildIndexRange(session, 1, 3000, {}, dictionaries, errors, unadopted, counters);
+    local = relative(roots.data());
+    ASSERT_GT(local.size(), 1000);
+  }
+  lx::platform::TwoPcShare share(200, back.path());
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  WriteBytes(back.path() + QStringLiteral("/LXBASEIDX/5/6/7"), QByteArray("9,古い,1\r\n"));
+  WriteBytes(back.path() + QStringLiteral("/LXBASEIDX/5/6/memo.txt"), QByteArray("memo"));
+  WriteBytes(back.path() + QStringLiteral("/LXBASEIDX/5/x/7"), QByteArray("memo"));
+  lx::frame::Session session;
+  IndexDictionaries dictionaries;
+  QStringList errors, unadopted, told;
+  RebuildCounters counters;
+  RebuildProgress progress;
+  progress.folder = [&](const QString& f) { told << f; };
+  EXPECT_GT(ClearSearchIndex(session, progress), 1000);
+  ASSERT_FALSE(told.isEmpty());
+  EXPECT_TRUE(told.first().startsWith(QStringLiteral("\\LXBASEIDX\\"))) << told.first().toStdString();
+  RebuildOptions cleared;
+  cleared.cleared = true;
+  RebuildIndexRange(session, 1, 3000, cleared, dictionaries, errors, unadopted, counters);
+  QMap<QString, QString> onShare = relative(back.path());
+  EXPECT_EQ(onShare.take(QStringLiteral("LXBASEIDX/5/6/memo.txt")), QStringLiteral("memo"));
+  EXPECT_EQ(onShare.take(QStringLiteral("LXBASEIDX/5/x/7")), QStringLiteral("memo"));
+  EXPECT_EQ(onShare.size(), local.size());
+  EXPECT_TRUE(onShare == local);
 }
 
 TEST(IndexRangeDelete, RemovesTheRangeAndMalformedLinesAndSortsWhatStays) {

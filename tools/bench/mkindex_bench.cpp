@@ -174,17 +174,30 @@ int RebuildExistingRoot(const QString& data) {
   const QByteArray clearKinds = trips.counting() ? trips.KindsSince(kinds0) : QByteArray();
   lx::index::RebuildOptions options;
   options.cleared = true;
-  lx::index::RebuildIndexRange(session, 1, ebase.lastMaterialNumber, options, dictionaries, errors, unadopted, counters);
+  // The last number reported ends the reading and cutting: the word files are written after it.
+  lx::index::RebuildProgress progress;
+  qint64 cutMs = 0, trips2 = 0;
+  progress.number = [&](int n) {
+    if (n != ebase.lastMaterialNumber) return;
+    cutMs = t.elapsed();
+    trips2 = trips.Now();
+  };
+  lx::index::RebuildIndexRange(session, 1, ebase.lastMaterialNumber, options, dictionaries, errors, unadopted, counters,
+                               progress);
   const qint64 ms = t.elapsed();
   if (trips.counting()) {
-    std::printf("clear %lld ms (%d files removed, %lld round trips), rebuild %lld ms (%lld round trips)\n",
+    std::printf("clear %lld ms (%d files removed, %lld round trips), rebuild %lld ms (%lld round trips): reading "
+                "and cutting %lld ms (%lld trips), writing %lld ms (%lld trips)\n",
                 static_cast<long long>(clearMs), removed, static_cast<long long>(trips1 - trips0),
-                static_cast<long long>(ms - clearMs), static_cast<long long>(trips.Now() - trips1));
+                static_cast<long long>(ms - clearMs), static_cast<long long>(trips.Now() - trips1),
+                static_cast<long long>(cutMs - clearMs), static_cast<long long>(trips2 - trips1),
+                static_cast<long long>(ms - cutMs), static_cast<long long>(trips.Now() - trips2));
     std::printf("  the clearing's trips: %s\n", clearKinds.constData());
     std::printf("  the rebuild's trips: %s\n", trips.KindsSince(kinds1).constData());
   } else {
-    std::printf("clear %lld ms (%d files removed), rebuild %lld ms\n", static_cast<long long>(clearMs), removed,
-                static_cast<long long>(ms - clearMs));
+    std::printf("clear %lld ms (%d files removed), rebuild %lld ms: reading and cutting %lld ms, writing %lld ms\n",
+                static_cast<long long>(clearMs), removed, static_cast<long long>(ms - clearMs),
+                static_cast<long long>(cutMs - clearMs), static_cast<long long>(ms - cutMs));
   }
   const IndexFiles files = ReadIndexFiles();
   std::printf("materials %7d: rebuild %7lld ms, %lld index lines in %lld files (%lld bytes), %d error lines, "

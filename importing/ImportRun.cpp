@@ -161,6 +161,44 @@ int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, b
   return r;
 }
 
+namespace {
+
+// For each line, the index locks (index::IndexLockNumber) whose files no line after it adds to, were every line
+// registered: the words of every line as the run would cut them, with a cutter of their own. A line that fails
+// only hands its locks over sooner than needed, and one that adds all the same is written at the flush.
+QHash<int, QList<qint64>> LastLinesOfIndexLocks(const ImportRows& records, int first, int last,
+                                               const ImportBuildSettings& settings, const ImportRunOptions& options,
+                                               const index::IndexDictionaries& dictionaries) {
+  QStringList unadopted;
+  index::IndexBuildCutter cutter(dictionaries, unadopted);
+  cutter.SetSingleKanji(false);
+  QHash<qint64, int> lastLine;
+  index::RecordIndexLines lines;
+  for (int n = first; n <= last; ++n) {
+    try {
+      ImportBuiltLine built = BuildImportSyosiTexts(records(n), settings);
+      if (built.refused || (built.titleFlag == 0 && !options.allowNoTitle)) continue;
+      if (built.titleFlag == 0) {
+        built.basicText += QStringLiteral(",$T1［未入力資料］");
+        built.holdingText += QStringLiteral(",$T［未入力資料］");
+      }
+      CutImportTexts(built);
+      index::EncodeIndexLines(built.materialNumber,
+                              ImportIndexWords(cutter, built.basicText + kTerminator, built.holdingText + kTerminator),
+                              lines);
+    } catch (const std::exception&) {
+      continue;
+    }
+    for (const index::RecordIndexLines::Piece& piece : std::as_const(lines.pieces))
+      lastLine[index::IndexLockNumber(piece.key)] = n;
+  }
+  QHash<int, QList<qint64>> doneAfter;
+  for (auto it = lastLine.cbegin(); it != lastLine.cend(); ++it) doneAfter[it.value()].append(it.key());
+  return doneAfter;
+}
+
+}  // namespace
+
 int ImportSyosiData(frame::Session& session, const ImportRows& records, int first, int last,
                     const ImportBuildSettings& settings, const ImportRunOptions& options,
                     const index::IndexDictionaries& dictionaries, ImportRunResult& result,
@@ -177,6 +215,11 @@ int ImportSyosiData(frame::Session& session, const ImportRows& records, int firs
   index::IndexBuildCutter cutter(dictionaries, unadopted);
   cutter.SetSingleKanji(false);
   index::IndexFileBatch batch(&session);
+  if (options.indexBehind) batch.SetWritesBehind(true);
+  // Writing the index behind the lines: the lines after which each lock gets no more index lines.
+  const QHash<int, QList<qint64>> locksDoneAfter =
+      options.makeIndex && batch.WritesBehind() ? LastLinesOfIndexLocks(records, first, last, settings, options, dictionaries)
+                                                : QHash<int, QList<qint64>>{};
 
   // The lines go a block at a time: the block's records are built first, and the places of its new
   // numbers reserved together; then each line is registered in turn.
@@ -266,6 +309,7 @@ int ImportSyosiData(frame::Session& session, const ImportRows& records, int firs
     int stage = 0;
     int number = 0;
     try {
+      if (n > first && !locksDoneAfter.isEmpty()) batch.LocksComplete(locksDoneAfter.value(n - 1));
       if (progress.pump) progress.pump();
       ++result.progress;
       if (progress.bar) progress.bar(result.progress);

@@ -42,6 +42,9 @@ struct ImportRunOptions {
   bool allowNoTitle = false;  // CBnotext "タイトルが未入力のデータも登録する"
   bool makeIndex = false;     // CBindex "インデックスを作成する"
   bool numberIndex = false;   // also file the national bibliography number (or NDL ID) in the number index
+  // The index files of a lock no later line adds to are written while the lines after go on: on a share
+  // always (index::IndexFileBatch::WritesBehind), on local disk too when set.
+  bool indexBehind = false;
 };
 
 struct ImportRunResult {

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "frame/HaitaLock.h"
@@ -19,6 +21,11 @@
 
 namespace lx::index {
 namespace {
+
+// The threads that write behind the caller (IndexFileBatch::LocksComplete): each takes a lock, writes its
+// files and lets it go, and the share's client makes the lock folder's changes one at a time, so a few keep
+// that folder busy.
+constexpr int kBehindWriters = 16;
 
 quint32 PackKey(const IndexFileKey& k) { return quint32(k.a) << 14 | quint32(k.b) << 7 | quint32(k.c); }
 IndexFileKey UnpackKey(quint32 v) { return {int(v >> 14 & 0x7F), int(v >> 7 & 0x7F), int(v & 0x7F)}; }
@@ -91,6 +98,8 @@ void AppendIndexLineBytes(QByteArray& out, const QByteArray& number, const QStri
 
 }  // namespace
 
+qint64 IndexLockNumber(quint32 key) { return LockNumber(key); }
+
 void EncodeIndexLines(int materialNumber, const QStringList& preparedWords, RecordIndexLines& out) {
   out.bytes.clear();
   out.pieces.clear();
@@ -118,6 +127,7 @@ QList<int> IndexFileBatch::Add(int materialNumber, const RecordIndexLines& lines
     if (slot < 0) {
       slot = static_cast<qint32>(pending_.size());
       pending_.append(Pending{piece.key, {}, materialNumber});
+      if (lockSession_) slotsOfLock_[LockNumber(piece.key)].append(slot);
     }
     pending_[slot].lines.append(lines.bytes.constData() + piece.offset, piece.size);
     bytes_ += piece.size;
@@ -138,31 +148,31 @@ bool IndexFileBatch::MakeWordFolder(const QString& folderPath) {
   return ::mkdir(path.constData(), 0777) == 0 || errno == EEXIST;
 }
 
-// The files pending_[from, to), all under one lock "index<a><b>" (every file of it when a session is given),
-// each written or counted as failed; the lock is taken once for them all and kept fresh while they are written.
-void IndexFileBatch::WriteUnderOneLock(qsizetype from, qsizetype to, Made& made) {
+// The files [first, end), all under one lock "index<a><b>" (every file of it when a session is given), each
+// written or counted as failed; the lock is taken once for them all and kept fresh while they are written.
+void IndexFileBatch::WriteUnderOneLock(frame::Session* session, const Pending* first, const Pending* end, Made& made) {
   const auto writeAll = [&](frame::ScopedHaitaLock* lock) {
     QElapsedTimer fresh;
     fresh.start();
-    for (qsizetype i = from; i < to; ++i) {
+    for (const Pending* p = first; p != end; ++p) {
       if (lock && fresh.elapsed() >= frame::kLockRefreshMs) {
         if (lock->Refresh() != 1) {  // another terminal may hold the lock by now: nothing more under it
-          frame::AppendOpLog(*lockSession_, 1, frame::EventCode(lockSession_->programCode, 951),
+          frame::AppendOpLog(*session, 1, frame::EventCode(session->programCode, 951),
                              QStringLiteral("排他ファイル更新失敗"), lock->name());
-          for (; i < to; ++i) made.failed.append(pending_[i].firstNumber);
+          for (; p != end; ++p) made.failed.append(p->firstNumber);
           return;
         }
         fresh.restart();
       }
-      if (WriteOneUnlocked(UnpackKey(pending_[i].key), pending_[i], made)) ++made.written;
-      else made.failed.append(pending_[i].firstNumber);
+      if (WriteOneUnlocked(UnpackKey(p->key), *p, made)) ++made.written;
+      else made.failed.append(p->firstNumber);
     }
   };
-  if (!lockSession_) return writeAll(nullptr);
-  const QString name = IndexLockName(UnpackKey(pending_[from].key));
-  frame::ScopedHaitaLock lock(*lockSession_, name, frame::kLockAutomatic);
+  if (!session) return writeAll(nullptr);
+  const QString name = IndexLockName(UnpackKey(first->key));
+  frame::ScopedHaitaLock lock(*session, name, frame::kLockAutomatic);
   if (!lock.held()) {
-    for (qsizetype i = from; i < to; ++i) made.failed.append(pending_[i].firstNumber);
+    for (const Pending* p = first; p != end; ++p) made.failed.append(p->firstNumber);
     return;
   }
   IndexTailAfterTake(lock.take(), name);  // a writer gone may have cut any file of the lock
@@ -210,6 +220,8 @@ bool IndexFileBatch::WriteOneUnlocked(const IndexFileKey& key, const Pending& p,
 QList<int> IndexFileBatch::Flush() {
   // The names below the root are decimal numbers, which no letter case can change: the root is mapped once.
   if (root_.isEmpty()) root_ = platform::MapPath(kIndexRoot);
+  pending_.removeIf([](const Pending& p) { return p.lines.isEmpty(); });  // handed over behind the caller
+  slotsOfLock_.clear();
   // Lock by lock, and within a lock folder by folder: the files of one lock "index<a><b>" (two folders may
   // share one, "index1" "23" and "index12" "3") are written one after the other by one part, under one take
   // of the lock. The parts run side by side; the files are the same whichever part writes them, as no two
@@ -222,6 +234,20 @@ QList<int> IndexFileBatch::Flush() {
     std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) { return a.key < b.key; });
   }
   for (const Pending& p : std::as_const(pending_)) slotOf_[p.key] = -1;
+  if (lockSession_ && WritesBehind()) {
+    // The rest goes the way of the locks handed over, lock by lock, on the threads writing behind.
+    std::vector<std::vector<Pending>> rest;
+    for (qsizetype i = 0; i < pending_.size(); ++i) {
+      if (i == 0 || LockNumber(pending_[i].key) != LockNumber(pending_[i - 1].key)) rest.emplace_back();
+      rest.back().push_back(std::move(pending_[i]));
+    }
+    pending_.clear();
+    bytes_ = 0;
+    HandOver(rest);
+    QList<int> failed = FinishBehind();
+    std::sort(failed.begin(), failed.end());
+    return failed;
+  }
   // The runs of files a part takes whole: a lock's with a session, else a folder's.
   const auto unitOf = [this](qsizetype i) -> qint64 {
     return lockSession_ ? LockNumber(pending_[i].key) : qint64(pending_[i].key >> 7);
@@ -250,7 +276,8 @@ QList<int> IndexFileBatch::Flush() {
   }
   std::vector<Made> made(parts);
   const auto writePart = [&](std::size_t part) {
-    for (std::size_t r = firstRun[part]; r < firstRun[part + 1]; ++r) WriteUnderOneLock(units[r], units[r + 1], made[part]);
+    for (std::size_t r = firstRun[part]; r < firstRun[part + 1]; ++r)
+      WriteUnderOneLock(lockSession_, pending_.constData() + units[r], pending_.constData() + units[r + 1], made[part]);
   };
   if (onLanes) {
     if (!lanes_) lanes_ = std::make_unique<platform::CallLanes>();
@@ -262,15 +289,101 @@ QList<int> IndexFileBatch::Flush() {
     platform::RunInParts(parts, writePart);
   }
   QList<int> failed;
-  for (const Made& m : made) {
-    for (const quint32 f : m.folders) folders_.insert(f);
-    for (const quint32 k : m.files) created_.insert(k);
-    filesWritten_ += m.written;
-    failed += m.failed;
-  }
+  for (const Made& m : made) Taken(m, failed);
   pending_.clear();
   bytes_ = 0;
   std::sort(failed.begin(), failed.end());
+  return failed;
+}
+
+void IndexFileBatch::Taken(const Made& m, QList<int>& failed) {
+  for (const quint32 f : m.folders) folders_.insert(f);
+  for (const quint32 k : m.files) created_.insert(k);
+  filesWritten_ += m.written;
+  failed += m.failed;
+}
+
+IndexFileBatch::~IndexFileBatch() { FinishBehind(); }
+
+bool IndexFileBatch::WritesBehind() {
+  if (root_.isEmpty()) root_ = platform::MapPath(kIndexRoot);
+  if (writesBehind_ < 0) writesBehind_ = platform::OnNetworkFolder(root_.section(QLatin1Char('/'), 0, -2)) ? 1 : 0;
+  return writesBehind_ == 1 && lockSession_;
+}
+
+void IndexFileBatch::LocksComplete(const QList<qint64>& lockNumbers) {
+  if (lockNumbers.isEmpty() || !WritesBehind()) return;
+  std::vector<std::vector<Pending>> handed;
+  for (const qint64 lock : lockNumbers) {
+    const auto it = slotsOfLock_.find(lock);
+    if (it == slotsOfLock_.end()) continue;
+    std::vector<Pending> files;
+    for (const qint32 slot : std::as_const(*it)) {
+      Pending& p = pending_[slot];
+      slotOf_[p.key] = -1;
+      bytes_ -= p.lines.size();
+      files.push_back(Pending{p.key, std::exchange(p.lines, QByteArray()), p.firstNumber});
+    }
+    slotsOfLock_.erase(it);
+    std::sort(files.begin(), files.end(), [](const Pending& x, const Pending& y) { return x.key < y.key; });
+    handed.push_back(std::move(files));
+  }
+  HandOver(handed);
+}
+
+// Queues the locks `handed` (each its files) for the threads writing behind, which start with the first. They
+// are plain threads, not lanes: a take there links the lock file and its release removes it, three calls in the
+// lock folder where a lane's take renames it there and its release renames it back (four). Each has the lock
+// session's values of its own, without the window's wait mark and callbacks, and joins no commit's lock set.
+void IndexFileBatch::HandOver(std::vector<std::vector<Pending>>& handed) {
+  if (handed.empty()) return;
+  if (!behind_) {
+    behind_ = std::make_unique<Behind>();
+    Behind* b = behind_.get();
+    b->made.resize(kBehindWriters);
+    b->sessions.resize(kBehindWriters, *lockSession_);
+    for (int w = 0; w < kBehindWriters; ++w) {
+      frame::Session& session = b->sessions[std::size_t(w)];
+      session.lockWaitIndicator = nullptr;
+      session.showMessage = nullptr;
+      session.lockSet = nullptr;
+      session.lanes = nullptr;
+      b->writers.emplace_back([this, b, w] {
+        for (;;) {
+          std::vector<Pending> files;
+          {
+            std::unique_lock<std::mutex> hold(b->mutex);
+            b->wake.wait(hold, [b] { return !b->locks.empty() || b->closing; });
+            if (b->locks.empty()) return;
+            files = std::move(b->locks.front());
+            b->locks.pop_front();
+          }
+          WriteUnderOneLock(&b->sessions[std::size_t(w)], files.data(), files.data() + files.size(),
+                            b->made[std::size_t(w)]);
+        }
+      });
+    }
+  }
+  {
+    std::lock_guard<std::mutex> hold(behind_->mutex);
+    for (std::vector<Pending>& files : handed) behind_->locks.push_back(std::move(files));
+  }
+  behind_->wake.notify_all();
+}
+
+// Tells the threads writing behind that no more locks come, waits until they have written every one handed
+// over, and takes in what they made. The files that failed, unsorted.
+QList<int> IndexFileBatch::FinishBehind() {
+  QList<int> failed;
+  if (!behind_) return failed;
+  {
+    std::lock_guard<std::mutex> hold(behind_->mutex);
+    behind_->closing = true;
+  }
+  behind_->wake.notify_all();
+  for (std::thread& t : behind_->writers) t.join();
+  for (const Made& m : behind_->made) Taken(m, failed);
+  behind_.reset();
   return failed;
 }
 

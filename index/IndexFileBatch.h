@@ -8,6 +8,12 @@
 // line beginning with "<n>,<word>," is refreshed in place, the other pairs are appended, and the file is
 // rewritten whole (new file renamed over it). Collected lines are written when they pass `flushBytes` and
 // at Flush().
+//
+// Writing behind: a caller that knows a lock's files will get no more lines (the import, which knows every
+// line's words before it registers them) hands them over with LocksComplete, and on a share they are written
+// by threads of the batch, each lock taken once for its files and held only while they are written, while the
+// caller goes on; Flush() then writes the rest the same way and waits for them all. A lock handed over too
+// early is no fault: lines added afterwards are written at Flush(), appended or merged as any later lines are.
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -15,7 +21,11 @@
 #include <QStringList>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "frame/Session.h"
@@ -37,6 +47,9 @@ struct RecordIndexLines {
 // The lines of one record's prepared words (PrepareIndexWords); a word given twice is written once. Needs
 // no batch, so records can be encoded side by side.
 void EncodeIndexLines(int materialNumber, const QStringList& preparedWords, RecordIndexLines& out);
+// The lock "index<a><b>" (IndexLockName) of the file of `key` (RecordIndexLines::Piece), as the number its digits
+// make: two folders may share one ("index1" "23" and "index12" "3").
+qint64 IndexLockNumber(quint32 key);
 
 class IndexFileBatch {
  public:
@@ -45,6 +58,10 @@ class IndexFileBatch {
   // "index<a><b>" (when the session's lock mode is above 1); a file whose lock is refused counts as failed.
   explicit IndexFileBatch(frame::Session* lockSession, qsizetype flushBytes = qsizetype(64) * 1024 * 1024)
       : flushBytes_(flushBytes), lockSession_(lockSession) {}
+  // Writes what was handed over behind the caller and not written yet (Flush() is the one that reports).
+  ~IndexFileBatch();
+  IndexFileBatch(const IndexFileBatch&) = delete;
+  IndexFileBatch& operator=(const IndexFileBatch&) = delete;
 
   // The lines "<n>,<word>,1" of one record's prepared words (PrepareIndexWords); a pair given twice for
   // the same number is written once. Returns the material numbers of files that failed when the collected
@@ -58,6 +75,14 @@ class IndexFileBatch {
   // written, the first material number that had lines for it, in ascending order (the file keeps its
   // previous content).
   QList<int> Flush();
+
+  // True when LocksComplete writes behind the caller: a writer with a lock session on a share, where each
+  // lock's take and each file's writing is a few round trips (or, for tests, as SetWritesBehind says).
+  bool WritesBehind();
+  void SetWritesBehind(bool on) { writesBehind_ = on ? 1 : 0; }
+  // The files of the locks `lockNumbers` (IndexLockNumber) get no more lines: with WritesBehind() they are
+  // written now by the batch's threads, the caller going on meanwhile; else they wait for Flush().
+  void LocksComplete(const QList<qint64>& lockNumbers);
 
   int filesWritten() const { return filesWritten_; }
   // The index was cleared just before (a rebuild from scratch): a file met for the first time is made at
@@ -77,7 +102,11 @@ class IndexFileBatch {
     QList<int> failed;
     int written = 0;
   };
-  void WriteUnderOneLock(qsizetype from, qsizetype to, Made& made);
+  // Writes the files [first, end), all of one lock, under one take of it with `session` (none: no lock).
+  void WriteUnderOneLock(frame::Session* session, const Pending* first, const Pending* end, Made& made);
+  void Taken(const Made& m, QList<int>& failed);
+  void HandOver(std::vector<std::vector<Pending>>& handed);
+  QList<int> FinishBehind();
   bool WriteOneUnlocked(const IndexFileKey& key, const Pending& p, Made& made);
   bool MakeWordFolder(const QString& folderPath);
 
@@ -94,6 +123,20 @@ class IndexFileBatch {
   std::atomic<bool> rootMade_ = false;
   bool expectAbsent_ = false;
   std::unique_ptr<platform::CallLanes> lanes_;  // the parts of a flush to a share
+  QHash<qint64, QList<qint32>> slotsOfLock_;    // with a lock session: each lock's files in pending_
+  int writesBehind_ = -1;                       // -1 not decided yet
+
+  // The locks handed over, each as its files, taken in turn by the threads that write behind.
+  struct Behind {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::vector<Pending>> locks;
+    bool closing = false;
+    std::vector<Made> made;                // one per writer
+    std::vector<frame::Session> sessions;  // one per writer
+    std::vector<std::thread> writers;
+  };
+  std::unique_ptr<Behind> behind_;
 };
 
 }  // namespace lx::index

@@ -327,7 +327,8 @@ TEST_F(ImportRun, TwoImportsAtOnceKeepDistinctPlacesAndEveryIndexLine) {
   ASSERT_TRUE(QFile::exists(helper));
   const QString go = roots.base() + QStringLiteral("/go");
   QProcess a, b;
-  a.start(helper, {QStringLiteral("import"), QStringLiteral("100"), QStringLiteral("30"), go});
+  // One writes its index files as the lines go on, the other at its end.
+  a.start(helper, {QStringLiteral("import"), QStringLiteral("100"), QStringLiteral("30"), go, QStringLiteral("behind")});
   b.start(helper, {QStringLiteral("import"), QStringLiteral("200"), QStringLiteral("30"), go});
   ASSERT_TRUE(a.waitForStarted(5000) && b.waitForStarted(5000));
   QFile(go).open(QIODevice::WriteOnly);
@@ -562,6 +563,41 @@ TEST(ImportIndexWords, CompoundsAndMarksAreReadAsTheIndexBuilderReadsThem) {
 // The lines go under their locks taken once for a run of them: a line whose entry file another terminal holds
 // fails alone and leaves nothing, the lines before and after it are registered in their order, and none of
 // the run's locks is left behind.
+// The index files of the locks no later line adds to are written while the lines after go on (on a share;
+// asked for here on local disk): the index is byte for byte what one flush at the end writes, a line another
+// terminal wrote in a file before is kept, and no word of a line that failed reaches a file.
+TEST_F(ImportRun, TheIndexWrittenBehindTheLinesIsTheIndexWrittenAtTheEnd) {
+  options.makeIndex = true;
+  const QString haita = Data(QStringLiteral("/LXBASEGYO/HAITA/"));
+  QList<QStringList> records;
+  for (int n = 941; n <= 1010; ++n)  // 941..1000 registered, 1001..1010 refused (their entry file is held)
+    records.append(SplitImportRecord(n <= 1000 ? QStringLiteral("v;%1,T1本%1,K;共通の本,K;星座%2").arg(n).arg(n % 7)
+                                               : QStringLiteral("v;%1,T1本%1,K;共通の本,K;消える本").arg(n)));
+  const QString common = Data(IndexFileOf(QStringLiteral("共通の本")));
+  const auto index = [&](bool behind) {
+    QDir(Data(QStringLiteral("/LXBASEDAT"))).removeRecursively();
+    QDir(Data(QStringLiteral("/LXBASEIDX"))).removeRecursively();
+    WriteBytes(common, platform::ToCp932(QStringLiteral("5,共通の本,1\r\n")));
+    WriteBytes(haita + store::ZentoryLockName(1) + QStringLiteral("_H.txt"), "7\r\n");
+    options.indexBehind = behind;
+    EXPECT_EQ(Run(records).imported, 60);
+
+    QMap<QString, QByteArray> files;
+    for (QDirIterator it(Data(QStringLiteral("/LXBASEIDX")), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+      const QString path = it.next();
+      files.insert(path, ReadBytes(path));
+    }
+    return files;
+  };
+  const QMap<QString, QByteArray> atTheEnd = index(false);
+  const QMap<QString, QByteArray> behind = index(true);
+  EXPECT_EQ(behind, atTheEnd);
+  EXPECT_EQ(behind.value(common).count('\n'), 61);
+  EXPECT_TRUE(behind.value(common).startsWith(platform::ToCp932(QStringLiteral("5,共通の本,1\r\n"))));
+  EXPECT_FALSE(behind.contains(Data(IndexFileOf(QStringLiteral("消える本")))));
+  EXPECT_EQ(QDir(haita).entryList(QDir::Files), QStringList{store::ZentoryLockName(1) + QStringLiteral("_H.txt")});
+}
+
 TEST_F(ImportRun, LinesUnderOneTakeOfTheirLocksFailOnlyWhereAnotherTerminalHoldsOne) {
   const QString haita = Data(QStringLiteral("/LXBASEGYO/HAITA/"));
   WriteBytes(haita + store::ZentoryLockName(1) + QStringLiteral("_H.txt"), "7\r\n");

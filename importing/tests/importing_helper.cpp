@@ -1,7 +1,8 @@
 // Test helper: a second terminal's import, run as a separate process.
-//   importing_helper import <first number> <count> <go file>
+//   importing_helper import <first number> <count> <go file> [behind]
 //       waits until <go file> exists, then imports the tagged lines of materials <first> .. <first> +
-//       <count> - 1 with their index words, and prints the number of lines registered.
+//       <count> - 1 with their index words (with "behind" written while the lines go on, as on a share), and
+//       prints the number of lines registered.
 // The roots come from LX_DATA_ROOT and LX_LOCAL_ROOT; lock mode 3, terminal number 10 + first / 100.
 #include <QFile>
 #include <QString>
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   settings.tagged = true;
   lx::importing::ImportRunOptions options;
   options.makeIndex = true;
+  options.indexBehind = argc > 5 && QByteArray(argv[5]) == "behind";
   lx::index::IndexDictionaries dictionaries;
   lx::importing::ImportRunResult result;
   lx::importing::ImportSyosiData(session, records, 1, count, settings, options, dictionaries, result);

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 
 #include "frame/HaitaLock.h"
 #include "platform/CodePage.h"
@@ -17,6 +19,24 @@ using namespace lx::index;
 
 QString FileOf(const IndexFileKey& k) {
   return lx::platform::MapPath(kIndexRoot) + QStringLiteral("/%1/%2/%3").arg(k.a).arg(k.b).arg(k.c);
+}
+
+// The lock folder, where terminal 7 holds the lock of `held`.
+QString HeldByAnother(const lx::platform::TestRoots& roots, const IndexFileKey& held) {
+  const QString haita = roots.data() + QStringLiteral("/LXBASEGYO/HAITA/");
+  QDir().mkpath(haita);
+  QFile lock(haita + IndexLockName(held) + QStringLiteral("_H.txt"));
+  if (lock.open(QIODevice::WriteOnly)) lock.write("7\r\n");
+  return haita;
+}
+
+// Terminal 1 in the automatic lock mode, taking a lock once.
+lx::frame::Session OneTry() {
+  lx::frame::Session session;
+  session.lockMode = lx::frame::kLockAutomatic;
+  session.lockWait = 0;
+  session.terminalNumber = 1;
+  return session;
 }
 
 // A writer beside other terminals takes each lock "index<a><b>" once for all its files: the files of a lock
@@ -37,17 +57,8 @@ TEST(IndexFileBatch, WritesLockByLockAndLeavesAHeldLocksFilesAlone) {
       else if (!held2.isEmpty() && IndexLockName(k) != IndexLockName(k1)) free = w, k3 = k;
     }
   ASSERT_FALSE(free.isEmpty());
-  const QString haita = roots.data() + QStringLiteral("/LXBASEGYO/HAITA/");
-  QDir().mkpath(haita);
-  {
-    QFile lock(haita + IndexLockName(k1) + QStringLiteral("_H.txt"));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write("7\r\n");
-  }
-  lx::frame::Session session;
-  session.lockMode = lx::frame::kLockAutomatic;
-  session.lockWait = 0;
-  session.terminalNumber = 1;
+  const QString haita = HeldByAnother(roots, k1);
+  lx::frame::Session session = OneTry();
   IndexFileBatch batch(&session);
   batch.Add(5, QStringList{free, held2});
   batch.Add(3, QStringList{held1});
@@ -58,6 +69,55 @@ TEST(IndexFileBatch, WritesLockByLockAndLeavesAHeldLocksFilesAlone) {
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_EQ(written.readAll(), lx::platform::ToCp932(IndexLine(QStringLiteral("5"), free)) + "\r\n");
   EXPECT_EQ(QDir(haita).entryList(QDir::Files), QStringList{IndexLockName(k1) + QStringLiteral("_H.txt")});
+}
+
+// Written behind the caller: the files of a lock handed over are written before the flush, merged with the
+// lines another terminal wrote there; lines that come for it afterwards are written at the flush; a lock another
+// terminal holds leaves its files alone and tells them as failed; no lock of this writer is left behind.
+TEST(IndexFileBatch, LocksHandedOverAreWrittenBehindAndWhatComesLaterAtTheFlush) {
+  lx::platform::TestRoots roots;
+  QString early, held;
+  IndexFileKey kEarly, kHeld;
+  for (ushort a = 0x3042; a < 0x3094 && held.isEmpty(); ++a) {
+    const QString w = QString(QChar(a)) + QChar(0x3093);
+    IndexFileKey k;
+    if (!IndexFileKeyOf(w, &k)) continue;
+    if (early.isEmpty()) early = w, kEarly = k;
+    else if (IndexLockName(k) != IndexLockName(kEarly)) held = w, kHeld = k;
+  }
+  ASSERT_FALSE(held.isEmpty());
+  const QString haita = HeldByAnother(roots, kHeld);
+  QDir().mkpath(QFileInfo(FileOf(kEarly)).absolutePath());
+  const QByteArray other = lx::platform::ToCp932(IndexLine(QStringLiteral("9"), early)) + "\r\n";
+  {
+    QFile before(FileOf(kEarly));
+    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+    before.write(other);
+  }
+  lx::frame::Session session = OneTry();
+  IndexFileBatch batch(&session);
+  batch.SetWritesBehind(true);
+  ASSERT_TRUE(batch.WritesBehind());
+  batch.Add(5, QStringList{early});
+  batch.Add(6, QStringList{held});
+  RecordIndexLines lines;
+  EncodeIndexLines(5, QStringList{early}, lines);
+  batch.LocksComplete({IndexLockNumber(lines.pieces.value(0).key)});
+  const QByteArray five = lx::platform::ToCp932(IndexLine(QStringLiteral("5"), early)) + "\r\n";
+  QByteArray bytes;
+  for (int i = 0; i < 500 && bytes != other + five; ++i) {
+    QThread::msleep(10);
+    QFile f(FileOf(kEarly));
+    bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  EXPECT_EQ(bytes, other + five);
+  batch.Add(7, QStringList{early});
+  EXPECT_EQ(batch.Flush(), QList<int>{6});
+  QFile written(FileOf(kEarly));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), other + five + lx::platform::ToCp932(IndexLine(QStringLiteral("7"), early)) + "\r\n");
+  EXPECT_FALSE(QFile::exists(FileOf(kHeld)));
+  EXPECT_EQ(QDir(haita).entryList(QDir::Files), QStringList{IndexLockName(kHeld) + QStringLiteral("_H.txt")});
 }
 
 }  // namespace

@@ -34,6 +34,20 @@ int HikiateHolderKind(const QString& holderId) {
   return 1;
 }
 
+namespace {
+
+// The return page asked because the item was on the shelf and awaited: its own record reserved, or, for a
+// copy, its group (a group's reservation marks none of its copies). Read again under the lending file's lock,
+// it is still on the shelf, held for nobody, and reserved or still that group's copy.
+bool StillAsTheQuestionSawIt(store::lending::LendingContext& lc, const circulation::HoldDialogRequest& request) {
+  if (store::lending::ReadKasiRecord(lc, request.Lzfni, request.Lzdni) != 0) return false;
+  if (request.LsiryounumTag != 1) return lc.currentMark == 1;
+  return lc.currentMark < 2 && lc.currentCopyGroup > 0 &&
+         lc.currentCopyGroup == request.Lhikiatesiryounum.trimmed().toInt();
+}
+
+}  // namespace
+
 HikiateOutcome ExecuteHikiate(CCounter& program, const circulation::HoldDialogRequest& request,
                               const QString& holderId, const QString& holderText, bool lendingLockHeld) {
   HikiateOutcome out;
@@ -45,8 +59,7 @@ HikiateOutcome ExecuteHikiate(CCounter& program, const circulation::HoldDialogRe
       out.message = kHikiateLockRefusedText;
       return out;
     }
-    if (store::lending::ReadKasiRecord(program.lending, request.Lzfni, request.Lzdni) != 0 ||
-        program.lending.currentMark != 1) {
+    if (!StillAsTheQuestionSawIt(program.lending, request)) {
       out.left = kHikiateRecordChanged;
       out.message = kHikiateRecordChangedText;
       return out;

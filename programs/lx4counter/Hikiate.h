@@ -61,7 +61,8 @@ struct HikiateOutcome {
 // failure) nothing else is written and `message` says so. `lendingLockHeld`: the opener holds the item's
 // lending-file lock (the return commit); otherwise (the return page's question about an item on the shelf)
 // the allotment takes it and goes on only while the record is still as the question saw it, on the shelf
-// and reserved (kHikiateRecordChanged otherwise).
+// and reserved, or for a copy of a reserved group its group's and held for nobody (kHikiateRecordChanged
+// otherwise).
 HikiateOutcome ExecuteHikiate(CCounter& program, const circulation::HoldDialogRequest& request,
                               const QString& holderId, const QString& holderText, bool lendingLockHeld = true);
 

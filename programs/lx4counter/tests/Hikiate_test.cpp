@@ -271,6 +271,39 @@ TEST_F(HikiateDialogTest, AHoldFromTheReturnPagesQuestionWritesNoHistory) {
   for (const QChar tree : {u'A', u'B'}) EXPECT_EQ(History(tree, 2024, 6), "0,000124,20240610," + kBorrower + "\r\n");
 }
 
+// A copy on the shelf whose group is reserved: its own record carries no reservation mark (a group's
+// reservation marks none of its copies), the question comes from the group, and the hold is made for the
+// group's first reserver.
+TEST_F(HikiateDialogTest, AHoldFromTheReturnPagesQuestionForACopyOfAReservedGroupIsMade) {
+  Item(124, 0, 6, "星の王子さま", "953");
+  PutKasi(0, 6, Kasi{0, 0, 0, 1, 0, 0, 0, 0, 20240501, 12, 2});
+  WriteText("LXBASEDAT/hukuhon/HUKU12.txt", "a,12\r\nc,0\r\nd,y\r\ne,0\r\n1,125,0,5,1,0,0\r\n2,124,0,6,0,0,0\r\n");
+  WriteText("LXBASEDAT/YOYAKU/H000012.txt", "0,0\r\n1,1\r\n2,0\r\n3,0\r\n4,12\r\n5,星の王子さま\r\n6,-1\r\n7,-1\r\n9," +
+                                                kFirst + ",2年1組4席・佐藤　一郎\r\n");
+  Start();
+  THikiateDialog* d = form->HikiateDialog;
+  bool shown = false;
+  QString said;
+  WhenShown(d, [&] {
+    shown = true;
+    Click(d->BhikiateOK);
+    said = script.boxes().isEmpty() ? QString() : script.boxes().last().text;
+    if (d->isVisible()) {
+      script.Push(ui::Answer::Yes);
+      Click(d->Bcan);
+    }
+  });
+  FKey(2);
+  script.Push(ui::Answer::Yes);
+  Type(form->Ehensiryoubar, Item10(124));
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(d->executed) << said.toStdString();
+  const store::lending::KasiRecord r = store::lending::DecodeKasiRecord(KasiAt(0, 6));
+  EXPECT_EQ(r.mark, 2);
+  EXPECT_EQ(r.userId, kFirst.toLongLong());
+  EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/H000012.txt")));
+}
+
 // The return page's question opens the dialog for an item on the shelf, with no lock held: the allotment takes
 // the item's lending-file lock and writes nothing when another terminal holds it, or when the record changed
 // after the question (another terminal lent the item meanwhile).

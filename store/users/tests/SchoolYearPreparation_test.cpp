@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <QHash>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <utility>
 
@@ -103,6 +105,49 @@ TEST(SchoolYearPreparation, APupilLockedByAnotherTerminalIsLeftAndReported) {
   EXPECT_EQ(MarkUsersNotUpdated(self, 2017, 6, QStringLiteral("101")), 1);
   EXPECT_EQ(StateOf("S16", "1101160002"), QByteArray("0,2,\x96\xa2\x8d\x58\x90\x56"));
   EXPECT_TRUE(QDir(haita).entryList({"*_H.txt"}, QDir::Files).isEmpty());
+}
+
+// With the users' locks on, a pupil read before its lock is read again once the lock is held: another
+// terminal that wrote the file while holding the lock keeps its change, and a pupil it moved up meanwhile is
+// not marked.
+TEST(SchoolYearPreparation, APupilWrittenBeforeItsLockIsMarkedFromTheFileAsItIsThen) {
+  platform::TestRoots roots;
+  frame::Session self, other;
+  self.lockMode = other.lockMode = frame::kLockFull;
+  self.lockWait = 5;
+  self.terminalNumber = 1;
+  other.terminalNumber = 9;
+  const QString lent = QStringLiteral("1101160001"), movedUp = QStringLiteral("1101160002");
+  Pupil("S16", lent, "0,1", "4,1\r\n12,0");
+  Pupil("S16", movedUp, "0,1", "4,1");
+  const QString haita = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA"));
+  ASSERT_TRUE(QDir().mkpath(haita));
+  for (const QString& id : {lent, movedUp}) ASSERT_EQ(frame::AcquireHaitaLock(other, id, 9, 1), 1);
+  int result = 0;
+  std::thread run([&] { result = MarkUsersNotUpdated(self, 2017, 6, QStringLiteral("101")); });
+  // The other terminal writes each pupil once the preparation, having read the file, waits for its lock
+  // (the waiter's mark in the lock folder says so), and then lets the lock go.
+  QStringList left{lent, movedUp};
+  for (int tick = 0; !left.isEmpty() && tick < 1000; ++tick) {
+    for (const QString& id : std::as_const(left)) {
+      if (!QFileInfo::exists(haita + QStringLiteral("/.lxwait/") + id + QStringLiteral("_H.txt"))) continue;
+      const QString path = QStringLiteral("\\LXBASEGYO\\KASIDASI\\S16\\") + id;
+      QByteArray bytes = ReadRaw(path);
+      bytes.replace(id == lent ? "\n12,0\r" : "\n4,1\r", id == lent ? "\n12,1\r" : "\n4,2\r");
+      WriteRaw(path, bytes);
+      frame::AcquireHaitaLock(other, id, 9, 9);
+      left.removeOne(id);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  run.join();
+  ASSERT_TRUE(left.isEmpty()) << "the preparation never waited for a pupil's lock";
+  EXPECT_EQ(result, 1);
+  const QByteArray lentNow = ReadRaw(QStringLiteral("\\LXBASEGYO\\KASIDASI\\S16\\") + lent);
+  EXPECT_TRUE(lentNow.startsWith("0,2,\x96\xa2\x8d\x58\x90\x56\r\n")) << lentNow.toStdString();
+  EXPECT_TRUE(lentNow.contains("\r\n12,1\r\n")) << lentNow.toStdString();
+  EXPECT_EQ(StateOf("S16", movedUp), QByteArray("0,1"));
 }
 
 // A counter writing pupils' files under their locks while the preparation runs: every mark and every one of

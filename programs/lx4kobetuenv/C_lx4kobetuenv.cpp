@@ -259,12 +259,17 @@ int SaveCodeTable(CKobetuenv& p) {
   return -2;
 }
 
-void DeleteClassTable(CKobetuenv& p) {
+int DeleteClassTable(CKobetuenv& p) {
+  const frame::CodeTableInfo* t = frame::CodeTableByNumber(7);
+  if (!t) return -1;
+  // The delete writes the table as a save does: under its lock, held since the table was opened (or taken
+  // again), never while another terminal has it.
+  if (p.session.lockMode > 1 && (p.lastLoad == -999 || !TakeLock(p, *t))) return -999;
   for (int r = 1; r < kGridRows; ++r)
     for (int k = 1; k <= 4; ++k) p.grid[static_cast<size_t>(r)][static_cast<size_t>(k)].clear();
   ClearGrid(p.loaded);
-  if (const frame::CodeTableInfo* t = frame::CodeTableByNumber(7))
-    QFile::remove(platform::MapPath(frame::CodeTablePath(QString::fromLatin1(t->file))));
+  QFile::remove(platform::MapPath(frame::CodeTablePath(QString::fromLatin1(t->file))));
+  return 0;
 }
 
 }  // namespace lx::kobetuenv

@@ -117,8 +117,9 @@ QStringList CodeTableLines(const Grid& grid, int maxFields = kGridCols);
 // file's rows, so neither side's changes are lost. 0 written, -1 table number outside 1..9, -2 not written, -999 lock not obtained (nothing written).
 int SaveCodeTable(CKobetuenv& program);
 
-// Clears columns 1..4 and deletes KUMI.csv (table 7).
-void DeleteClassTable(CKobetuenv& program);
+// Clears columns 1..4 and deletes KUMI.csv (table 7), under the table's lock where the lock mode asks for it
+// (as SaveCodeTable). 0 done, -999 the lock is another terminal's (nothing changed).
+int DeleteClassTable(CKobetuenv& program);
 
 // The region table and the group's shared copy on the group service (school settings codes 13, 14, 16).
 inline const QString kWebTiikiPath = QStringLiteral("C:\\LX4WEBTMP\\webtiiki.txt");

@@ -570,7 +570,10 @@ void TMainForm::CBkoumokuChange(int index) {
 void TMainForm::BdelClassClick() {
   if (program_.table != 7) return;
   TakeGrid();
-  DeleteClassTable(program_);
+  if (DeleteClassTable(program_) == -999) {
+    ui::ShowMessage(this, kLockRefusedText);
+    return;
+  }
   ShowGrid();
 }
 

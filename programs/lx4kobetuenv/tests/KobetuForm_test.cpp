@@ -469,6 +469,26 @@ TEST_F(KobetuTest, FormCancelAndTheClassTableDelete) {
   EXPECT_TRUE(TodayLog().contains(QStringLiteral("変更中止,007003,個別館設定,"))) << TodayLog().toStdString();
 }
 
+// "クラス情報を削除" deletes the class table only under its lock, as a save writes it: while another terminal
+// has taken the lock over (this program stood still past the take-over age) the file and the grid stay.
+TEST_F(KobetuTest, TheClassTableDeleteLeavesATableWhoseLockAnotherTerminalTookOver) {
+  const QByteArray table = Crlf({"1,さくら,", "2,もも,"});
+  Put(TablePath(7), table);
+  Create(0);
+  Choose(form->CBkoumoku, 6);
+  ASSERT_TRUE(Exists(LockPath(7)));
+  const QByteArray other = "9\r\npc09\r\n4711\r\n2026/12/21 09:30:00\r\n";
+  Put(LockPath(7), other);
+  script.Clear();
+  Click(form->BdelClass);
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("排他制御により処理が抑制されました！")});
+  EXPECT_EQ(Read(TablePath(7)), table);
+  EXPECT_EQ(Cell(1, 1), QStringLiteral("さくら"));
+  EXPECT_EQ(Read(LockPath(7)), other);
+  script.Push(ui::Answer::No);
+  form->close();
+}
+
 TEST_F(KobetuTest, FormRefusesATableLockedByAnotherTerminal) {
   Put(TablePath(7), Crlf({"1,さくら,"}));
   Put(LockPath(7), Crlf({"9"}));
@@ -482,6 +502,12 @@ TEST_F(KobetuTest, FormRefusesATableLockedByAnotherTerminal) {
   EXPECT_FALSE(form->ended());
   EXPECT_EQ(Read(TablePath(7)), Crlf({"1,さくら,"}));
   EXPECT_EQ(Read(LockPath(7)), Crlf({"9"}));
+  // Nor is the table opened without its lock deleted.
+  ASSERT_FALSE(form->BdelClass->isHidden());
+  script.Clear();
+  Click(form->BdelClass);
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("排他制御により処理が抑制されました！")});
+  EXPECT_EQ(Read(TablePath(7)), Crlf({"1,さくら,"}));
   script.Push(ui::Answer::No);
   form->close();
 }

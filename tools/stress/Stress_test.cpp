@@ -1,13 +1,16 @@
 // Terminals (processes of this test program) lend and return the same items to the same pupils on one data
 // root, through the real lend and return routines, with lock mode 3: counters, the simple counter and the
 // other writers of the lending files (the kiosk, the overdue program's batch return, counters starting up,
-// the inter-library loan). Afterwards every lending record agrees with its last history line, every pupil's
-// summary with a recount of the records, and the school's totals with the loans made; no lock file is left.
+// the inter-library loan), and the start menu's school-year preparation of the pupils' files. Afterwards every
+// lending record agrees with its last history line, every pupil's summary with a recount of the records and
+// the history, the school's totals with the loans made, and every pupil's file with its last writes; no lock
+// file is left.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QRegularExpression>
 #include <QFileInfo>
 #include <QProcess>
@@ -16,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "backup/ImageBackup.h"
 #include "circulation/LendCommit.h"
@@ -37,9 +41,12 @@
 #include "store/lending/KasiRecord.h"
 #include "store/reservations/CounterUserFile.h"
 #include "store/reservations/ReservationFiles.h"
+#include "store/users/UserFile.h"
+#include "store/users/UserPaths.h"
 #include "tools/stress/DiscardRole.h"
 #include "tools/stress/ImageBackupRole.h"
 #include "tools/stress/LendingConsistency.h"
+#include "tools/stress/SchoolYearRole.h"
 #include "tools/stress/TwoPcMode.h"
 #include "tools/stress/UserCorrectionRole.h"
 
@@ -65,7 +72,9 @@ struct TerminalRun {
 // lending and taking back borrowed items, 'k' the kiosk (a pupil's card, then one book lent or taken back),
 // 'u' the data maintenance program correcting a pupil's lending summary (UserCorrectionRole.h), 'd' the
 // discarding program discarding the counters' items and registering them again (DiscardRole.h), 'b' the
-// image backup, each backup checked (ImageBackupRole.h).
+// image backup, each backup checked (ImageBackupRole.h), 'y' the start menu's school-year preparation marking
+// the pupils not updated again and again (SchoolYearRole.h; a counter then updates a marked pupil at its
+// update panel before the loan).
 QChar RoleOf(int terminal) {
   const QString roles = qEnvironmentVariable("LX_STRESS_ROLES");
   return terminal >= 1 && terminal <= roles.size() ? roles[terminal - 1] : QLatin1Char('c');
@@ -137,7 +146,7 @@ TerminalRun RunTerminal(int terminal, int operations) {
   // The real clock: a terminal waiting for a lock really waits.
   frame::Session session;
   session.terminalNumber = terminal;
-  session.lockMode = 3;
+  session.lockMode = qEnvironmentVariableIsSet("LX_STRESS_LOCK_MODE") ? qEnvironmentVariableIntValue("LX_STRESS_LOCK_MODE") : 3;
   session.lockWait = 30;
   store::lending::LendingContext lending(session);
   lending.log.detail = [](int, const QString&, const QString&, const QString&) {};
@@ -198,6 +207,10 @@ TerminalRun RunTerminal(int terminal, int operations) {
       stress::DiscardOperation(session, rng, kItems);
       continue;
     }
+    if (role == QLatin1Char('y')) {
+      stress::PreparationOperation(session, rng, 6, PupilId(1).mid(1, 3));
+      continue;
+    }
     const unsigned kind = rng() % 6;
     if (kind == 5 && qEnvironmentVariableIntValue("LX_STRESS_NO_RESERVATIONS") == 0) {
       // A reservation of an item on loan, for a pupil, as the reservation page commits it.
@@ -215,7 +228,12 @@ TerminalRun RunTerminal(int terminal, int operations) {
       const QString id = PupilId(1 + static_cast<int>(rng() % kPupils));
       desk.Ekasiuserbar = id;
       desk.userKind = 1;
-      if (store::reservations::ReadCounterUserFile(counter, 1, id) != 0) continue;
+      int user = store::reservations::ReadCounterUserFile(counter, 1, id);
+      // A pupil marked not updated is updated at the counter's panel first.
+      if (user == store::reservations::kCounterUserNeedsUpdate &&
+          stress::UpdatePupilAtCounter(session, rng, counter.user, id, QStringLiteral("%1-%2").arg(terminal).arg(op)))
+        user = store::reservations::ReadCounterUserFile(counter, 1, id);
+      if (user != 0) continue;
       desk.userId = id.toLongLong();
       desk.userGrade = counter.user.gradeNumber;
       desk.userClassNumber = counter.user.classNumber;
@@ -260,6 +278,11 @@ TEST(CirculationStressTerminal, RunsOneTerminal) {
   const TerminalRun run = RunTerminal(terminal, qEnvironmentVariableIntValue("LX_STRESS_OPERATIONS"));
   printf("STRESS loans=%d reservations=%d kiosk=%d sougo=%d\n", run.loans, run.reservations, run.kioskLoans,
          run.sougoLends);
+}
+
+// A terminal started by a test, or the long run of tools/stress/run.sh: the suite's short runs do nothing.
+bool TerminalOrLongRun() {
+  return qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0;
 }
 
 class CirculationStress : public testing::DeskTest {
@@ -314,58 +337,63 @@ TEST_F(CirculationStress, TwoTerminalsOnTheSameItemsAndPupilsKeepEveryRecordAndC
 }
 
 TEST_F(CirculationStress, FourTerminalsKeepEveryRecordAndCountRight) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
-    return;
+  if (TerminalOrLongRun()) return;
   Run(4, 200);
 }
 
 // The simple counter and the full counter lending and returning the same items to the same pupils at once.
 TEST_F(CirculationStress, SimpleAndFullCounterTogetherLoseNoCount) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
-    return;
+  if (TerminalOrLongRun()) return;
   Run(2, 300, 2);
 }
 
 // Mixes of the counters with the other writers of the lending files (tools/stress/run.sh runs them larger).
 TEST_F(CirculationStress, CountersWithOverdueBatchReturnsFromListsReadBeforeAPause) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
-    return;
+  if (TerminalOrLongRun()) return;
   Run(4, 150, 0, QStringLiteral("ccoo"));
 }
 
 TEST_F(CirculationStress, CountersWithCountersStartingUp) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
-    return;
+  if (TerminalOrLongRun()) return;
   Run(4, 150, 0, QStringLiteral("ccvv"));
 }
 
 TEST_F(CirculationStress, CountersWithTheInterLibraryLoansLendsAndReturns) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
-    return;
+  if (TerminalOrLongRun()) return;
   Run(4, 150, 0, QStringLiteral("ciov"));
 }
 
 TEST_F(CirculationStress, CountersWithDiscardsOfTheSameItems) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
-    return;
+  if (TerminalOrLongRun()) return;
   Run(4, 150, 0, QStringLiteral("cccd"));
 }
 
 TEST_F(CirculationStress, CountersWithImageBackupsThatEachHoldAStateThatExisted) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
-    return;
+  if (TerminalOrLongRun()) return;
   Run(4, 150, 0, QStringLiteral("cccb"));
 }
 
 TEST_F(CirculationStress, CountersWithTheKioskAndTheSimpleCounter) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
-    return;
+  if (TerminalOrLongRun()) return;
   Run(4, 150, 3, QStringLiteral("ccck"));
 }
 
+// The start menu's school-year preparation again and again beside counters that update the pupils it marks:
+// at lock mode 3, and at lock mode 0 (one counter, no locks taken).
+TEST_F(CirculationStress, CountersWithTheSchoolYearPreparation) {
+  if (TerminalOrLongRun()) return;
+  Run(4, 150, 0, QStringLiteral("cccy"));
+}
+
+TEST_F(CirculationStress, ACounterWithTheSchoolYearPreparationWithoutLocks) {
+  if (TerminalOrLongRun()) return;
+  qputenv("LX_STRESS_LOCK_MODE", "0");
+  Run(2, 300, 0, QStringLiteral("cy"));
+  qunsetenv("LX_STRESS_LOCK_MODE");
+}
+
 TEST_F(CirculationStress, CountersWithUserCorrectionsOfTheMaintenanceProgram) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
-    return;
+  if (TerminalOrLongRun()) return;
   Run(4, 150, 0, QStringLiteral("ccuu"));
 }
 
@@ -381,6 +409,10 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
   const int daySlot = store::lending::DaySlotOf(today);
   const QString dateText = today.toString(QStringLiteral("yyyyMMdd"));
   Prepare(year);
+  // The pupils' files as prepared, to which the school-year mix compares them afterwards.
+  QMap<QString, QStringList> pupilFiles;
+  for (int n = 1; n <= kPupils; ++n)
+    ASSERT_EQ(store::users::LoadUserFile(store::users::UserFilePathIn(QStringLiteral("S24"), PupilId(n)), pupilFiles[PupilId(n)]), 0);
   QString noShare;
   const std::unique_ptr<platform::TwoPcShare> share = stress::TwoPcsWhenAsked(roots.data(), &noShare);
   ASSERT_TRUE(noShare.isEmpty()) << qPrintable(noShare);
@@ -388,6 +420,8 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
   for (int t = 1; t <= kTerminals; ++t)
     terminals << StartTerminal(t, kOperations, simpleTerminal == 0, simpleTerminal, roles, share.get());
   int loans = 0, sougoLends = 0, kioskLoans = 0;
+  std::vector<stress::PupilUpdate> pupilUpdates;
+  std::vector<stress::PreparationRun> preparations;
   for (QProcess* p : terminals) {
     ASSERT_TRUE(platform::FinishPatiently(*p, 1200000)) << qPrintable(p->errorString());
     EXPECT_EQ(p->exitCode(), 0);
@@ -399,6 +433,7 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
     loans += out.mid(at + 13).section(QLatin1Char(' '), 0, 0).toInt();
     sougoLends += out.section(QStringLiteral("sougo="), 1, 1).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
     kioskLoans += out.section(QStringLiteral("kiosk="), 1, 1).section(QLatin1Char(' '), 0, 0).toInt();
+    stress::ReadSchoolYearLines(out, pupilUpdates, preparations);
     delete p;
   }
   ASSERT_GT(loans, kOperations / 4);
@@ -408,6 +443,15 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
   if (roles.contains(QLatin1Char('d'))) {
     EXPECT_GT(stress::CountedDiscards(year), 0) << "nothing was discarded";
   }
+  if (roles.contains(QLatin1Char('y'))) {
+    // Pupils admitted in 2024 move up to grade year - 2024 + 1.
+    int marks = 0;
+    for (const stress::PreparationRun& r : preparations) marks += r.marked;
+    printf("school year: %zu preparations, %d marks, %zu pupils updated at the counters\n", preparations.size(), marks,
+           pupilUpdates.size());
+    EXPECT_GT(marks, 0) << "the preparation marked nobody";
+    EXPECT_EQ(stress::SchoolYearAnomalies(pupilFiles, today.year() - 2024 + 1, pupilUpdates, preparations), QStringList());
+  }
 
   // No lock is left behind.
   EXPECT_TRUE(QDir(Path(QStringLiteral("LXBASEGYO/HAITA"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -415,6 +459,7 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
   // The last lend or return line of every item's history says what its lending record says.
   std::map<int, QString> last;
   std::map<int, int> lendsOf;
+  std::map<QString, int> lendsTo;
   int lendLines = 0;
   int sougoLendLines = 0;
   for (const QString& line : History('A', year, today.month()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
@@ -430,6 +475,7 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
     if (f[0] == QLatin1String("1")) {
       ++lendLines;
       ++lendsOf[f[1].toInt()];
+      ++lendsTo[f[3]];
     }
   }
   std::map<qint64, int> out;
@@ -472,6 +518,11 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
   }
   // Each pupil's items out equal a recount of the records; the school's too; the day's loans are the loans.
   for (int n = 1; n <= kPupils; ++n) EXPECT_EQ(UserkasiWord(PupilId(n), 1), out[PupilId(n).toLongLong()]) << n;
+  // Each pupil's loans in all are the lends of the history (the corrections adjust them, the inter-library
+  // loan's lends are not in it).
+  if (!roles.contains(QLatin1Char('u')) && !roles.contains(QLatin1Char('i'))) {
+    for (int n = 1; n <= kPupils; ++n) EXPECT_EQ(UserkasiWord(PupilId(n), 0), lendsTo[PupilId(n)]) << n;
+  }
   EXPECT_EQ(KasiinfoI16(year, 4), lent);
   EXPECT_EQ(KasiinfoI16(year, 14 + daySlot * 2), loans);
   EXPECT_EQ(lendLines, counterLoans);

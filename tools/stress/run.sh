@@ -8,8 +8,10 @@
 # discards of the items the counters lend, and image backups, each backup checked as the live folder is
 # (LX_STRESS_ROLES, one letter per terminal: c counter, o overdue program, v counter starting up,
 # i inter-library loan, k kiosk, u the maintenance program's user corrections, d the discarding program on the
-# counters' items, b image backup; with k the terminal before the kiosk runs the simple counter). The test
-# suite runs shorter versions of each (stress_tests: CirculationStress.*).
+# counters' items, b image backup, y the start menu's school-year preparation marking the counters' pupils not
+# updated, which the counters then update at their panel; with k the terminal before the kiosk runs the simple
+# counter). The mixes run at lock mode 3; the school-year mix also at lock mode 0 (no locks: one counter beside
+# the preparation). The test suite runs shorter versions of each (stress_tests: CirculationStress.*).
 # With --two-pcs every mix runs on two PCs of one share: the data folder mounted twice through the share
 # stand-in (slowfs: SLOWFS names its binary, default /tmp/slowfs; see ../shared/tools/slowfs/README.md), each
 # mount with its own client cache, the odd terminals on one and the even ones on the other, each terminal with
@@ -36,13 +38,15 @@ mix() {  # mix <others>: counters for the first terminals, then the given letter
   for (( i = 0; i < n; ++i )); do roles+=c; done
   printf '%s%s' "$roles" "$others"
 }
-for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)" "$(mix ck)" "$(mix uu)" "$(mix dd)" "$(mix b)"; do
+for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)" "$(mix ck)" "$(mix uu)" "$(mix dd)" "$(mix b)" "$(mix y)" cy@0; do
   start=$(date +%s)
+  mode=3 n=$terminals
+  [[ $roles == *@* ]] && { mode=${roles#*@}; roles=${roles%@*}; n=${#roles}; }
   simple=0
-  [[ $roles == *k ]] && simple=$(( terminals - 1 ))
-  LX_STRESS_SIMPLE_TERMINAL=$simple LX_STRESS_TERMINALS=$terminals LX_STRESS_OPERATIONS=$operations LX_STRESS_ROLES=$roles \
-    "$build/bin/stress_tests" --gtest_filter='CirculationStress.TwoTerminals*'
-  echo "${roles:-counters only}: $terminals terminals x $operations operations$([ $two_pcs = 1 ] && echo ' on two PCs'): $(( $(date +%s) - start )) s"
+  [[ $roles == *k ]] && simple=$(( n - 1 ))
+  LX_STRESS_LOCK_MODE=$mode LX_STRESS_SIMPLE_TERMINAL=$simple LX_STRESS_TERMINALS=$n LX_STRESS_OPERATIONS=$operations \
+    LX_STRESS_ROLES=$roles "$build/bin/stress_tests" --gtest_filter='CirculationStress.TwoTerminals*'
+  echo "${roles:-counters only}: $n terminals x $operations operations at lock mode $mode$([ $two_pcs = 1 ] && echo ' on two PCs'): $(( $(date +%s) - start )) s"
 done
 # Registration windows and lx4opacauto's import runs registering into one data folder (half the terminals
 # each): no record place or number claimed twice, every registered record whole.

@@ -71,32 +71,33 @@ QList<int> NumberedFolderEntries(const QString& native, platform::EntryKind kind
 
 // The basic and holding record files a run of numbers needs, each read whole once and kept while the
 // rebuild walks their places; a record's units are taken out of the bytes where it is indexed. The files of
-// the next run can be read ahead, on a thread of their own, while the words of this run are cut.
+// the runs to come are read ahead, on a thread of their own, while the words of this run are cut.
 class RecordFileSet {
  public:
   RecordFileSet() = default;
   RecordFileSet(const RecordFileSet&) = delete;
   RecordFileSet& operator=(const RecordFileSet&) = delete;
-  ~RecordFileSet() { WaitForReadAhead(); }
-  // Keeps the files of both kinds at the place files `wanted`: takes those read ahead, reads now, side by
-  // side, those neither kept nor read ahead, and lets the others go.
+  ~RecordFileSet() { TakeReadAhead(true); }
+  // Keeps the files of both kinds at the place files `wanted`: takes those read ahead (waiting for the
+  // reading thread when it reads one of them), reads now, side by side, those neither kept nor read ahead,
+  // and lets the others go.
   void Keep(const QList<int>& wanted) {
-    WaitForReadAhead();
-    QHash<int, Entry> ahead[2];
-    for (qsizetype i = 0; i < aheadJobs_.size(); ++i)
-      ahead[aheadJobs_[i].kind].insert(aheadJobs_[i].file, std::move(aheadRead_[static_cast<size_t>(i)]));
-    aheadJobs_.clear();
-    aheadRead_.clear();
+    for (int kind = 0; kind < 2; ++kind)
+      for (const int f : wanted)
+        if (readingJobs_.contains(Job{kind, f})) TakeReadAhead(true);
     QList<Job> jobs;
     for (int kind = 0; kind < 2; ++kind) {
       QHash<int, Entry> kept;
       for (const int f : wanted) {
         if (kept.contains(f)) continue;
         const auto it = files_[kind].constFind(f);
-        const auto early = ahead[kind].find(f);
-        if (it != files_[kind].cend()) kept.insert(f, *it);
-        else if (early != ahead[kind].end()) kept.insert(f, std::move(*early));
-        else {
+        const auto early = ahead_[kind].find(f);
+        if (it != files_[kind].cend()) {
+          kept.insert(f, *it);
+        } else if (early != ahead_[kind].end()) {
+          kept.insert(f, std::move(*early));
+          ahead_[kind].erase(early);
+        } else {
           kept.insert(f, Entry{});
           jobs.append({kind, f});
         }
@@ -107,15 +108,23 @@ class RecordFileSet {
     ReadFiles(jobs, read);
     for (qsizetype i = 0; i < jobs.size(); ++i) files_[jobs[i].kind][jobs[i].file] = read[static_cast<size_t>(i)];
   }
-  // Starts reading the files of both kinds at the place files `wanted` that are not kept, for the next Keep.
-  void ReadAhead(const QList<int>& wanted) {
-    WaitForReadAhead();
-    aheadJobs_.clear();
-    for (int kind = 0; kind < 2; ++kind)
-      for (const int f : wanted)
-        if (!files_[kind].contains(f) && !aheadJobs_.contains(Job{kind, f})) aheadJobs_.append({kind, f});
-    if (aheadJobs_.isEmpty()) return;
-    reading_ = std::thread([this] { ReadFiles(aheadJobs_, aheadRead_); });
+  // The place files `upcoming` that the next runs need: what was read ahead for none of them is let go, and
+  // the files of both kinds there that are neither kept nor read ahead are read on the reading thread,
+  // unless it is still at an earlier reading (a later call starts them then, or Keep reads them).
+  void ReadAhead(const QList<int>& upcoming) {
+    if (!TakeReadAhead(false)) return;
+    for (int kind = 0; kind < 2; ++kind) {
+      for (auto it = ahead_[kind].begin(); it != ahead_[kind].end();)
+        it = upcoming.contains(it.key()) ? std::next(it) : ahead_[kind].erase(it);
+      for (const int f : upcoming)
+        if (!files_[kind].contains(f) && !ahead_[kind].contains(f) && !readingJobs_.contains(Job{kind, f}))
+          readingJobs_.append({kind, f});
+    }
+    if (readingJobs_.isEmpty()) return;
+    reading_ = std::thread([this] {
+      ReadFiles(readingJobs_, readingRead_);
+      readingDone_.store(true);
+    });
   }
   // The units of place (f, r) of a basic (kind 0) or holding (kind 1) record; false when the file or the
   // record cannot be read.
@@ -152,12 +161,24 @@ class RecordFileSet {
       }
     });
   }
-  void WaitForReadAhead() {
-    if (reading_.joinable()) reading_.join();
+  // Takes what the reading thread read into the files read ahead once it has ended, waiting for it when
+  // `wait`; false when it is still reading.
+  bool TakeReadAhead(bool wait) {
+    if (!reading_.joinable()) return true;
+    if (!wait && !readingDone_.load()) return false;
+    reading_.join();
+    for (qsizetype i = 0; i < readingJobs_.size(); ++i)
+      ahead_[readingJobs_[i].kind].insert(readingJobs_[i].file, std::move(readingRead_[static_cast<size_t>(i)]));
+    readingJobs_.clear();
+    readingRead_.clear();
+    readingDone_.store(false);
+    return true;
   }
   QHash<int, Entry> files_[2];
-  QList<Job> aheadJobs_;          // the files being read ahead, and what was read of them
-  std::vector<Entry> aheadRead_;
+  QHash<int, Entry> ahead_[2];      // read ahead for the runs to come
+  QList<Job> readingJobs_;          // what the reading thread reads, and what it read
+  std::vector<Entry> readingRead_;
+  std::atomic<bool> readingDone_{false};
   std::thread reading_;
 };
 
@@ -311,22 +332,34 @@ int RebuildIndexRange(frame::Session& session, int start, int end, const Rebuild
     return static_cast<int>(std::min<qint64>(end, qint64(k) * store::kSlotsPerFile + e.entrySlots.size()));
   };
 
-  // From `from` on, as far as `last` or as long as the records lie in at most kKeptFiles record files; then
-  // the files of the run the walk comes to next are read ahead.
+  // From `from` on, as far as `last` or as long as the records lie in at most kKeptFiles record files; the
+  // files of the runs the walk comes to next are read meanwhile.
   const auto workOut = [&](int from, int last, const QList<store::ZentorySlot>& entrySlots) {
     int to = from;
     const QList<int> basicFiles = RunOfRecordFiles(from, last, entrySlots, to);
     done.assign(static_cast<size_t>(to - from + 1), IndexedRecord{});
     records.Keep(basicFiles);
-    int nextTo = 0;
-    if (to < last) {
-      records.ReadAhead(RunOfRecordFiles(to + 1, last, entrySlots, nextTo));
-    } else if (to < end) {
-      const int k = (to - 1) / store::kSlotsPerFile + 1;
-      const EntryFile* next = entryFileAt(k);
-      if (next && next->ok && !next->entrySlots.isEmpty())
-        records.ReadAhead(RunOfRecordFiles(k * store::kSlotsPerFile + 1, lastOfEntryFile(k, *next), next->entrySlots, nextTo));
+    // The runs the walk comes to next, up to three as long as their basic files are kKeptFiles at most.
+    QList<int> upcoming;
+    int runTo = to, runLast = last;
+    const QList<store::ZentorySlot>* runSlots = &entrySlots;
+    for (int runs = 0; runs < 3 && runTo < end; ++runs) {
+      int runFrom = runTo + 1;
+      if (runTo >= runLast) {  // the first run of the next entry file
+        const int k = (runTo - 1) / store::kSlotsPerFile + 1;
+        const EntryFile* next = entryFileAt(k);
+        if (!next || !next->ok || next->entrySlots.isEmpty()) break;
+        runFrom = k * store::kSlotsPerFile + 1;
+        runLast = lastOfEntryFile(k, *next);
+        runSlots = &next->entrySlots;
+      }
+      QList<int> together = upcoming;
+      for (const int f : RunOfRecordFiles(runFrom, runLast, *runSlots, runTo))
+        if (!together.contains(f)) together.append(f);
+      if (runs > 0 && together.size() > kKeptFiles) break;
+      upcoming = together;
     }
+    records.ReadAhead(upcoming);
     const std::size_t count = platform::PartsFor(done.size(), 64, 8);
     while (parts.size() < count) parts.push_back(std::make_unique<CuttingPart>(dictionaries, options.singleKanji));
     platform::RunInParts(count, [&](std::size_t p) {

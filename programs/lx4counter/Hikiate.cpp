@@ -77,10 +77,13 @@ HikiateOutcome ExecuteHikiate(CCounter& program, const circulation::HoldDialogRe
                                                       request.Lzfni, request.Lzdni, request.Lznum)
                                : -999;
   }
+  if (out.left == res::kYoyakuHolderGone) out.left = kHikiateQueueChanged;
   out.fileDeleted = out.left == 0;
-  if (out.left == -999 || out.left == -2) {
+  if (out.left == -999 || out.left == -2 || out.left == kHikiateQueueChanged) {
     // The queue could not be written: no hold is made, the dialog stays for another try.
-    out.message = out.left == -999 ? kHikiateLockRefusedText : kHikiateNotWrittenText;
+    out.message = out.left == -999 ? kHikiateLockRefusedText
+                  : out.left == -2 ? kHikiateNotWrittenText
+                                   : kHikiateQueueChangedText;
     return out;
   }
 
@@ -195,9 +198,19 @@ void THikiateDialog::ShowFor(const circulation::HoldDialogRequest& request, bool
   lendingLock_ = lendingLock;
   executed = false;
   outcome = HikiateOutcome{};
-  const res::HikiateDialogData& d = request.data;
   if (!request.Lsiryounum.isEmpty()) Lsiryounum->setText(request.Lsiryounum);
-  Lhikiatesiryounum->setText(request.Lhikiatesiryounum.isEmpty() ? d.Lhikiatesiryounum : request.Lhikiatesiryounum);
+  Lhikiatesiryounum->setText(request.Lhikiatesiryounum.isEmpty() ? request.data.Lhikiatesiryounum
+                                                                  : request.Lhikiatesiryounum);
+  ShowList();
+  FormActivate();
+  modal_ = true;
+  exec();
+  modal_ = false;
+  lendingLock_ = nullptr;
+}
+
+void THikiateDialog::ShowList() {
+  const res::HikiateDialogData& d = request_.data;
   Lhikiatesiryouinfo->setText(d.Lhikiatesiryouinfo);
   Lhikiateuserid->setText(d.Lhikiateuserid);
   Lhikiateuserinfo->setText(d.Lhikiateuserinfo);
@@ -212,11 +225,6 @@ void THikiateDialog::ShowFor(const circulation::HoldDialogRequest& request, bool
   LByoyaku->clear();
   LByoyaku->addItems(d.LByoyaku);
   EnableEntryButtons(false);
-  FormActivate();
-  modal_ = true;
-  exec();
-  modal_ = false;
-  lendingLock_ = nullptr;
 }
 
 bool THikiateDialog::event(QEvent* e) {
@@ -286,7 +294,14 @@ void THikiateDialog::BhikiateOKClick() {
     return;
   }
   outcome = ExecuteHikiate(program_, request_, Lhikiateuserid->text(), Lhikiateuserinfo->text(), lendingLockHeld_);
-  if (outcome.left == -999 || outcome.left == -2 || outcome.left == kHikiateRecordChanged) {
+  if (outcome.left == kHikiateQueueChanged) {
+    // The list as it is now, its first reserver proposed, for the operator to look at and execute again.
+    res::ReadYoyakuFile(program_.counter, request_.Lhikiatesiryounum.trimmed().toInt(),
+                        request_.LsiryounumTag == 1 ? res::kYoyakuGroupKind : res::kYoyakuItemKind, request_.data);
+    ShowList();
+  }
+  if (outcome.left == -999 || outcome.left == -2 || outcome.left == kHikiateRecordChanged ||
+      outcome.left == kHikiateQueueChanged) {
     ui::ShowMessage(this, outcome.message);
     return;
   }

@@ -35,6 +35,9 @@ inline const QString kHikiateNotWrittenText =
 // The item's lending record changed after the return page's question (another terminal lent or held it).
 inline const QString kHikiateRecordChangedText =
     QStringLiteral("この資料の貸出記録が変わりました！\n引当は行われていません。");
+// The proposed holder no longer waits in the reservation file (another terminal changed it meanwhile).
+inline const QString kHikiateQueueChangedText = QStringLiteral(
+    "予約ファイルが他の端末で変更されました！\n引当は行われていません。予約者一覧を確かめて、もう一度実行して下さい。");
 // The lending file's lock was taken over by another terminal while the dialog waited.
 inline const QString kHikiateLockLostText =
     QStringLiteral("排他抑制により、貸出ファイルを更新できませんでした！\n引当は行われていません。");
@@ -44,9 +47,10 @@ int HikiateHolderKind(const QString& holderId);
 
 // What "引き当て実行" did.
 inline constexpr int kHikiateRecordChanged = -3;
+inline constexpr int kHikiateQueueChanged = -4;
 struct HikiateOutcome {
   int left = 0;            // reservers left in the file (negative: WriteYoyakuHold's failure, -999 a lock
-                           // refused, kHikiateRecordChanged)
+                           // refused, kHikiateRecordChanged, kHikiateQueueChanged)
   bool fileDeleted = false;
   int kasiResult = 0;      // WriteKasiRecord
   QString message;         // "予約を引き当てました。…"
@@ -113,6 +117,8 @@ class THikiateDialog : public QDialog {
 
  private:
   void EnableEntryButtons(bool on);
+  // The holder, the waiting reservers and the file's lines of request_.data.
+  void ShowList();
   void Close();
 
   CCounter& program_;

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -297,10 +299,20 @@ int ListReservedItems(CounterContext& ctx) {
 int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const QString& holderId,
                     const QString& holderText, int deadline, int placeFile, int placeRecord, int heldMaterialNumber) {
   const QString& path = dialog.Lhfnm;
-  if (!Exists(path)) return -1;
+  const auto waits = [&holderId](const QStringList& entries) {
+    return std::any_of(entries.cbegin(), entries.cend(), [&holderId](const QString& e) {
+      return platform::FieldAt(platform::SplitCommaText(e), 0) == holderId;
+    });
+  };
+  // The holder was proposed from the file as the dialog read it: one that no longer waits in it (another
+  // terminal made the hold for them, or took their reservation off) gets none.
+  const QStringList loaded = QueueEntries(dialog.LByoyaku);
+  if (!Exists(path)) return !path.isEmpty() && waits(loaded) ? kYoyakuHolderGone : -1;
+  const QStringList fresh = QueueEntries(LoadLines(path));
+  if (waits(loaded) && !waits(fresh)) return kYoyakuHolderGone;
   lending::LendingContext& lc = *ctx.lending;
   QStringList reservers;
-  const QStringList queue = MergeEdits(dialog.LByoyakulist, QueueEntries(dialog.LByoyaku), QueueEntries(LoadLines(path)));
+  const QStringList queue = MergeEdits(dialog.LByoyakulist, loaded, fresh);
   for (const QString& e : queue)
     if (!e.isEmpty() && platform::FieldAt(platform::SplitCommaText(e), 0) != holderId) reservers << e;
   if (reservers.isEmpty()) {

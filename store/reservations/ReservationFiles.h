@@ -101,7 +101,9 @@ int ShowYoyakuFile(CounterContext& ctx, const QString& fileName, bool parse);
 // of the dialog, the lending-record place of the returned copy in lines 6 and 7 and its material number in
 // line 8; when none remains the file is deleted and the school's reservations now are recounted from the
 // lists and written into the lending summary under its lock (as ClearFulfilledYoyaku does). The number of
-// reservers left; -1 no such file; -2 it could not be written or deleted.
+// reservers left; -1 no such file; -2 it could not be written or deleted; kYoyakuHolderGone the holder waited
+// in the file as the dialog read it and waits in it no more (or the file is gone), nothing written.
+inline constexpr int kYoyakuHolderGone = -3;
 int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const QString& holderId,
                     const QString& holderText, int deadline, int placeFile, int placeRecord, int heldMaterialNumber);
 

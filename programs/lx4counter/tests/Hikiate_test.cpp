@@ -424,6 +424,33 @@ TEST_F(HikiateDialogTest, ALendingLockTakenOverWhileTheDialogWaitsMakesNoHold) {
   EXPECT_EQ(Text("LXBASEGYO/HAITA/counter0_H.txt"), other);
 }
 
+// While the dialog waits, another terminal takes the proposed holder's reservation off the list: the hold is
+// not made for a user who no longer waits, the dialog says so and shows the list as it is now, whose first
+// reserver then gets the hold.
+TEST_F(HikiateDialogTest, AHolderWhoLeftTheListMeanwhileGetsNoHold) {
+  const QString first = kFirst + ",2年1組4席・佐藤　一郎";
+  const QString third = kThird + ",2年1組5席・田中　三郎";
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({first, third}));
+  Start();
+  QString said, proposed;
+  int kasiMark = -1;
+  ReturnItem([&](THikiateDialog& d) {
+    WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({third}));
+    Click(d.BhikiateOK);
+    said = script.boxes().isEmpty() ? QString() : script.boxes().last().text;
+    proposed = d.Lhikiateuserid->text();
+    kasiMark = store::lending::DecodeKasiRecord(KasiAt(0, 5)).mark;
+    if (d.isVisible()) Click(d.BhikiateOK);
+  });
+  EXPECT_EQ(said, kHikiateQueueChangedText);
+  EXPECT_EQ(proposed, kThird);
+  EXPECT_EQ(kasiMark, 1);
+  const store::lending::KasiRecord r = store::lending::DecodeKasiRecord(KasiAt(0, 5));
+  EXPECT_EQ(r.mark, 2);
+  EXPECT_EQ(r.userId, kThird.toLongLong());
+  EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/Y000123.txt")));
+}
+
 TEST_F(HikiateDialogTest, ForcedStopAsksAndWritesNothing) {
   const QString list = List({kFirst + ",2年1組4席・佐藤　一郎"});
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);

@@ -229,6 +229,24 @@ TEST_F(ReservationFilesTest, TheReservationCheckPanelListsAndShowsFiles) {
   EXPECT_EQ(ShowYoyakuFile(ctx, "../YOYAKU/Y000123.txt", true), -1);
 }
 
+// A group's list read by two counters at once, each for a copy that came back: the first hold takes the
+// first reserver; the second, proposing the same holder, writes nothing, whether reservers are left or the
+// first hold took the last.
+TEST_F(ReservationFilesTest, AHolderNoLongerWaitingInTheListGetsNoSecondHold) {
+  const QString head = "0,0\r\n1,2\r\n2,0\r\n3,0\r\n4,12\r\n5,ハリー\r\n6,-1\r\n7,-1\r\n";
+  for (const bool last : {false, true}) {
+    WriteText("LXBASEDAT/YOYAKU/H000012.txt", head + "9," + kPupil + "," + kPupilText +
+                                                  (last ? QString() : "\r\n9," + kStaff + "," + kStaffText) + "\r\n");
+    HikiateDialogData first, second;
+    ASSERT_GT(ReadYoyakuFile(ctx, 12, kYoyakuGroupKind, first), 0);
+    ASSERT_GT(ReadYoyakuFile(ctx, 12, kYoyakuGroupKind, second), 0);
+    EXPECT_EQ(WriteYoyakuHold(ctx, first, kPupil, kPupilText, 20240412, 5, 17, 124), last ? 0 : 1);
+    const QString after = Exists("LXBASEDAT/YOYAKU/H000012.txt") ? Text("LXBASEDAT/YOYAKU/H000012.txt") : QString();
+    EXPECT_EQ(WriteYoyakuHold(ctx, second, kPupil, kPupilText, 20240412, 6, 3, 125), kYoyakuHolderGone) << last;
+    EXPECT_EQ(Exists("LXBASEDAT/YOYAKU/H000012.txt") ? Text("LXBASEDAT/YOYAKU/H000012.txt") : QString(), after);
+  }
+}
+
 TEST_F(ReservationFilesTest, AHoldIsMadeAndFulfilled) {
   const QString head = "0,0\r\n1,3\r\n2,0\r\n3,0\r\n4,123\r\n5,ハリー\r\n6,5\r\n7,17\r\n";
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt", head + "9," + kPupil + "," + kPupilText + "\r\n9," + kStaff + "," +

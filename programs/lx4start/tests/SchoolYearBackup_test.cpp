@@ -12,6 +12,8 @@
 
 #include "StartFormFixture.h"
 #include "U_backup.h"
+#include "frame/HaitaLock.h"
+#include "frame/Session.h"
 #include "frame/tests/DayLog.h"
 #include "menus/ExitBackup.h"
 #include "menus/StartLog.h"
@@ -65,6 +67,43 @@ TEST_F(SchoolYearBackupTest, AprilStartAsksTheSchoolYearQuestionAndMarksPupils) 
   EXPECT_EQ(Lines(marker), QStringList{QStringLiteral("2027/4/5")});
   ComeBack();
   EXPECT_EQ(script.boxes().size(), 3);  // not asked again this year
+}
+
+// With the users' locks on, a pupil whose lock another terminal holds is left: the preparation says it could
+// not be done, writes no marker, and the question comes again; once the lock is let go it is done.
+TEST_F(SchoolYearBackupTest, APupilLockedElsewhereLeavesThePreparationToBeDoneAgain) {
+  platform::SetTestClock(QDateTime(QDate(2027, 4, 5), QTime(8, 30)));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
+      {QStringLiteral("0,101"), QStringLiteral("1,みどり小学校"), QStringLiteral("2,6"), QStringLiteral("11,2")});
+  system[2] = QStringLiteral("3,3,0,");
+  const QString locked = QStringLiteral("\\LXBASEGYO\\KASIDASI\\S26\\1101260001");
+  const QString free = QStringLiteral("\\LXBASEGYO\\KASIDASI\\S25\\1101250001");
+  Put(locked, {QStringLiteral("0,1"), QStringLiteral("1,1101260001"), QStringLiteral("4,1")});
+  Put(free, {QStringLiteral("0,1"), QStringLiteral("1,1101250001"), QStringLiteral("4,2")});
+  ASSERT_TRUE(QDir().mkpath(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA"))));
+  frame::Session other;
+  other.lockMode = frame::kLockFull;
+  other.terminalNumber = 7;
+  ASSERT_EQ(frame::AcquireHaitaLock(other, QStringLiteral("1101260001"), 7, 1), 1);
+  Create();
+  script.Clear();
+  script.Push(ui::Answer::Yes);
+  ComeBack();
+  ASSERT_EQ(script.boxes().size(), 2);
+  EXPECT_EQ(script.boxes()[1].text,
+            QStringLiteral("学年進行準備を行えませんでした。errno=-2\nメニュー｛業務管理｝｛学年進行｝で再度実行して下さい。"));
+  EXPECT_EQ(Lines(locked).value(0), QStringLiteral("0,1"));
+  EXPECT_EQ(Lines(free).value(0), QStringLiteral("0,2,未更新"));
+  const QString marker = QStringLiteral("\\LXBASEGYO\\KASIDASI\\userkousinJ2027.txt");
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(marker)));
+
+  frame::AcquireHaitaLock(other, QStringLiteral("1101260001"), 7, 9);
+  script.Push(ui::Answer::Yes);
+  ComeBack();
+  ASSERT_EQ(script.boxes().size(), 4);
+  EXPECT_EQ(script.boxes()[3].text, QStringLiteral("1 件の学年進行準備が完了しました。"));
+  EXPECT_EQ(Lines(locked).value(0), QStringLiteral("0,2,未更新"));
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath(marker)));
 }
 
 // A backup medium mounted as drive Q, planned for every day of the week in backup set 1.

@@ -295,10 +295,14 @@ void THikiateDialog::BhikiateOKClick() {
   }
   outcome = ExecuteHikiate(program_, request_, Lhikiateuserid->text(), Lhikiateuserinfo->text(), lendingLockHeld_);
   if (outcome.left == kHikiateQueueChanged) {
-    // The list as it is now, its first reserver proposed, for the operator to look at and execute again.
-    res::ReadYoyakuFile(program_.counter, request_.Lhikiatesiryounum.trimmed().toInt(),
-                        request_.LsiryounumTag == 1 ? res::kYoyakuGroupKind : res::kYoyakuItemKind, request_.data);
-    ShowList();
+    // The list as it is now, its first reserver proposed, for the operator to look at and execute again. A
+    // list with nobody left to propose is not shown: the one read before keeps refusing, and "中止" ends.
+    res::HikiateDialogData now;
+    if (res::ReadYoyakuFile(program_.counter, request_.Lhikiatesiryounum.trimmed().toInt(),
+                            request_.LsiryounumTag == 1 ? res::kYoyakuGroupKind : res::kYoyakuItemKind, now) > 0) {
+      request_.data = now;
+      ShowList();
+    }
   }
   if (outcome.left == -999 || outcome.left == -2 || outcome.left == kHikiateRecordChanged ||
       outcome.left == kHikiateQueueChanged) {

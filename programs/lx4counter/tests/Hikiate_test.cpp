@@ -451,6 +451,28 @@ TEST_F(HikiateDialogTest, AHolderWhoLeftTheListMeanwhileGetsNoHold) {
   EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/Y000123.txt")));
 }
 
+// Another terminal ended the list meanwhile (it held the last reserver on another copy): nobody is left to
+// propose, so the dialog keeps refusing, writes nothing, and only the forced stop ends it.
+TEST_F(HikiateDialogTest, AListEndedMeanwhileMakesNoHoldForNobody) {
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({kFirst + ",2年1組4席・佐藤　一郎"}));
+  Start();
+  QStringList said;
+  ReturnItem([&](THikiateDialog& d) {
+    QFile::remove(Path("LXBASEDAT/YOYAKU/Y000123.txt"));
+    for (int i = 0; i < 2; ++i) {
+      Click(d.BhikiateOK);
+      said << (script.boxes().isEmpty() ? QString() : script.boxes().last().text);
+    }
+    script.Push(ui::Answer::Yes);
+    Click(d.Bcan);
+  });
+  EXPECT_EQ(said, QStringList({kHikiateQueueChangedText, kHikiateQueueChangedText}));
+  const store::lending::KasiRecord r = store::lending::DecodeKasiRecord(KasiAt(0, 5));
+  EXPECT_EQ(r.mark, 1);
+  EXPECT_EQ(r.userId, 0);
+  EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/引当連絡.txt")));
+}
+
 TEST_F(HikiateDialogTest, ForcedStopAsksAndWritesNothing) {
   const QString list = List({kFirst + ",2年1組4席・佐藤　一郎"});
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);

@@ -813,6 +813,54 @@ int TryHaitaLock(Session& session, const QString& name, int owner, LockTake* how
   return 1;
 }
 
+int MoveHaitaLock(Session& session, const QString& from, const QString& to, int owner) {
+  if (SkipLocks(session) || !IsLockName(from) || !IsLockName(to) || from == to) return -1;
+  const QString fromNative = LockFilePath(from);
+  const QString toNative = LockFilePath(to);
+  const std::shared_ptr<HeldLock> e = HeldEntry(fromNative);
+  if (!e) return -1;
+  // A lock let go a moment ago is left to a terminal that marked its wait (TakeHaitaLock takes turns).
+  if (TakenAgain(toNative) && MarkedByAnother(WaitMarkPath(toNative), owner)) return 0;
+  HeldLock moved;
+  {
+    // As a release: not once a refresh found it another terminal's, nor when another may have taken it over.
+    // And only while its file was written within a refresh period: the file keeps its time through the
+    // rename, and a program's start on another PC clears a lock whose file stood unchanged past the take-over
+    // age by the share's clock.
+    std::lock_guard<std::mutex> hold(e->mutex);
+    const qint64 stood = e->began.msecsTo(platform::Now());
+    if (!e->held || e->lost || e->owner != owner || e->bytes.isEmpty() || !e->began.isValid() ||
+        stood >= kReleaseCheckMs || stood < 0 || DueSince(e->written))
+      return -1;
+    if (!platform::MoveLockFile(fromNative, toNative)) return errno == EEXIST ? 0 : -1;
+    e->held = false;
+    moved.written = e->written;
+    moved.began = e->began;
+    moved.bytes = e->bytes;
+  }
+  std::shared_ptr<HeldLock> next;
+  {
+    HeldLocks& h = Held();
+    std::lock_guard<std::mutex> hold(h.mutex);
+    if (h.at.value(fromNative) == e) h.at.remove(fromNative);
+    std::shared_ptr<HeldLock>& at = h.at[toNative];
+    if (!at) at = std::make_shared<HeldLock>();
+    next = at;
+  }
+  {
+    // The lock file at `to` is the one written then, its time line and all.
+    std::lock_guard<std::mutex> hold(next->mutex);
+    next->owner = owner;
+    next->written = moved.written;
+    next->began = moved.began;
+    next->bytes = moved.bytes;
+    next->held = true;
+    next->lost = false;
+  }
+  NoteReleased(fromNative);
+  return 1;
+}
+
 int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
   if (SkipLocks(session)) return mode == 9 ? 0 : 1;
   const QString native = LockFilePath(QStringLiteral("ZN") + QString::number(materialNumber));

@@ -108,6 +108,14 @@ int TakeHaitaLock(Session& session, const QString& name, int owner, LockTake* ho
 // terminal waiting its turn), -1 no lock name. What TakeHaitaLock does with a lock file that is there (take
 // it over, share it, wait) is left to a take of that kind.
 int TryHaitaLock(Session& session, const QString& name, int owner, LockTake* how);
+// Lets go of lock `from` and takes lock `to` in one rename of the lock file, where no file of `to` is: a
+// batch going from one lock to the next makes one call in the lock folder in place of a release and a take,
+// and no other terminal ever meets the two held or both free but as a release and a take would leave them.
+// Only for a lock `owner` took in this process and wrote within a refresh period (kLockRefreshMs): the file
+// keeps its time through the rename. 1 moved (`to` held, taken Fresh, `from` let go); 0 `to` is there, whoever holds it; -1 not
+// done (no lock name, `from` not held so, a file system without such a rename, a read-only terminal that takes
+// no locks). On 0 and -1 `from` is held as before.
+int MoveHaitaLock(Session& session, const QString& from, const QString& to, int owner);
 // On a lane, the look that this lane's next try at lock `name` needs first (platform::LookBeforeLockFile):
 // takes tried one a moment after another make it all at once, before their tries.
 void LookBeforeHaitaTake(const Session& session, const QString& name);

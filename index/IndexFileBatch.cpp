@@ -148,27 +148,37 @@ bool IndexFileBatch::MakeWordFolder(const QString& folderPath) {
   return ::mkdir(path.constData(), 0777) == 0 || errno == EEXIST;
 }
 
-// The files [first, end), all under one lock "index<a><b>" (every file of it when a session is given), each
-// written or counted as failed; the lock is taken once for them all and kept fresh while they are written.
-void IndexFileBatch::WriteUnderOneLock(frame::Session* session, const Pending* first, const Pending* end, Made& made) {
-  const auto writeAll = [&](frame::ScopedHaitaLock* lock) {
-    QElapsedTimer fresh;
-    fresh.start();
-    for (const Pending* p = first; p != end; ++p) {
-      if (lock && fresh.elapsed() >= frame::kLockRefreshMs) {
-        if (lock->Refresh() != 1) {  // another terminal may hold the lock by now: nothing more under it
-          frame::AppendOpLog(*session, 1, frame::EventCode(session->programCode, 951),
-                             QStringLiteral("排他ファイル更新失敗"), lock->name());
-          for (; p != end; ++p) made.failed.append(p->firstNumber);
-          return;
-        }
-        fresh.restart();
+// The files [first, end), each written or counted as failed, under lock `lockName` of `session` when one is
+// named, refreshed while they are written. False when a refresh found the lock another terminal's: the files
+// from there on are counted as failed.
+bool IndexFileBatch::WriteFiles(frame::Session* session, const QString& lockName, const Pending* first,
+                                const Pending* end, Made& made) {
+  QElapsedTimer fresh;
+  fresh.start();
+  for (const Pending* p = first; p != end; ++p) {
+    if (!lockName.isEmpty() && fresh.elapsed() >= frame::kLockRefreshMs) {
+      if (frame::RefreshHaitaLock(*session, lockName, session->terminalNumber) != 1) {
+        // Another terminal may hold the lock by now: nothing more under it.
+        frame::AppendOpLog(*session, 1, frame::EventCode(session->programCode, 951),
+                           QStringLiteral("排他ファイル更新失敗"), lockName);
+        for (; p != end; ++p) made.failed.append(p->firstNumber);
+        return false;
       }
-      if (WriteOneUnlocked(UnpackKey(p->key), *p, made)) ++made.written;
-      else made.failed.append(p->firstNumber);
+      fresh.restart();
     }
-  };
-  if (!session) return writeAll(nullptr);
+    if (WriteOneUnlocked(UnpackKey(p->key), *p, made)) ++made.written;
+    else made.failed.append(p->firstNumber);
+  }
+  return true;
+}
+
+// The files [first, end), all under one lock "index<a><b>" (every file of it when a session is given); the
+// lock is taken once for them all.
+void IndexFileBatch::WriteUnderOneLock(frame::Session* session, const Pending* first, const Pending* end, Made& made) {
+  if (!session) {
+    WriteFiles(nullptr, {}, first, end, made);
+    return;
+  }
   const QString name = IndexLockName(UnpackKey(first->key));
   frame::ScopedHaitaLock lock(*session, name, frame::kLockAutomatic);
   if (!lock.held()) {
@@ -176,7 +186,35 @@ void IndexFileBatch::WriteUnderOneLock(frame::Session* session, const Pending* f
     return;
   }
   IndexTailAfterTake(lock.take(), name);  // a writer gone may have cut any file of the lock
-  writeAll(&lock);
+  WriteFiles(session, session->lockMode >= frame::kLockAutomatic ? name : QString(), first, end, made);
+}
+
+// The same for a thread writing behind, which keeps the lock `held` of its last files while more wait: the
+// lock is moved on to this one (one rename in the lock folder), or let go and this one taken. `held` names
+// the lock kept afterwards (empty: none).
+void IndexFileBatch::WriteBehindOneLock(frame::Session& session, QString& held, const Pending* first,
+                                        const Pending* end, Made& made) {
+  if (session.lockMode < frame::kLockAutomatic) {
+    WriteFiles(nullptr, {}, first, end, made);
+    return;
+  }
+  const QString name = IndexLockName(UnpackKey(first->key));
+  const int owner = session.terminalNumber;
+  frame::LockTake how = frame::LockTake::Fresh;
+  bool taken = false;
+  if (!held.isEmpty()) {
+    taken = frame::MoveHaitaLock(session, held, name, owner) == 1;
+    if (!taken) frame::AcquireHaitaLock(session, held, owner, 9);
+    held.clear();
+  }
+  if (!taken) taken = frame::TakeHaitaLock(session, name, owner, &how) == 1;
+  if (!taken) {
+    for (const Pending* p = first; p != end; ++p) made.failed.append(p->firstNumber);
+    return;
+  }
+  IndexTailAfterTake(how, name);  // a writer gone may have cut any file of the lock
+  if (WriteFiles(&session, name, first, end, made)) held = name;
+  else frame::AcquireHaitaLock(session, name, owner, 9);  // leaves the other terminal's lock file
 }
 
 bool IndexFileBatch::WriteOneUnlocked(const IndexFileKey& key, const Pending& p, Made& made) {
@@ -333,8 +371,9 @@ void IndexFileBatch::LocksComplete(const QList<qint64>& lockNumbers) {
 
 // Queues the locks `handed` (each its files) for the threads writing behind, which start with the first. They
 // are plain threads, not lanes: a take there links the lock file and its release removes it, three calls in the
-// lock folder where a lane's take renames it there and its release renames it back (four). Each has the lock
-// session's values of its own, without the window's wait mark and callbacks, and joins no commit's lock set.
+// lock folder where a lane's take renames it there and its release renames it back (four), and one going on
+// to the next lock moves its lock file there (one). Each has the lock session's values of its own, without the
+// window's wait mark and callbacks, and joins no commit's lock set.
 void IndexFileBatch::HandOver(std::vector<std::vector<Pending>>& handed) {
   if (handed.empty()) return;
   if (!behind_) {
@@ -349,17 +388,24 @@ void IndexFileBatch::HandOver(std::vector<std::vector<Pending>>& handed) {
       session.lockSet = nullptr;
       session.lanes = nullptr;
       b->writers.emplace_back([this, b, w] {
+        frame::Session& mine = b->sessions[std::size_t(w)];
+        QString held;  // kept from the last files while more wait, never while this thread waits
         for (;;) {
           std::vector<Pending> files;
           {
             std::unique_lock<std::mutex> hold(b->mutex);
+            if (b->locks.empty() && !held.isEmpty()) {
+              hold.unlock();
+              frame::AcquireHaitaLock(mine, held, mine.terminalNumber, 9);
+              held.clear();
+              hold.lock();
+            }
             b->wake.wait(hold, [b] { return !b->locks.empty() || b->closing; });
             if (b->locks.empty()) return;
             files = std::move(b->locks.front());
             b->locks.pop_front();
           }
-          WriteUnderOneLock(&b->sessions[std::size_t(w)], files.data(), files.data() + files.size(),
-                            b->made[std::size_t(w)]);
+          WriteBehindOneLock(mine, held, files.data(), files.data() + files.size(), b->made[std::size_t(w)]);
         }
       });
     }

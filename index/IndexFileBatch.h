@@ -103,7 +103,11 @@ class IndexFileBatch {
     int written = 0;
   };
   // Writes the files [first, end), all of one lock, under one take of it with `session` (none: no lock).
+  bool WriteFiles(frame::Session* session, const QString& lockName, const Pending* first, const Pending* end,
+                  Made& made);
   void WriteUnderOneLock(frame::Session* session, const Pending* first, const Pending* end, Made& made);
+  void WriteBehindOneLock(frame::Session& session, QString& held, const Pending* first, const Pending* end,
+                          Made& made);
   void Taken(const Made& m, QList<int>& failed);
   void HandOver(std::vector<std::vector<Pending>>& handed);
   QList<int> FinishBehind();

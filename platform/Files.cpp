@@ -294,6 +294,14 @@ class LockFilePool {
       if (j != i && entries_[j].movedTo == lockPath) Forget(static_cast<int>(j));
   }
   void Linked(int i, const QByteArray& lockPath) { entries_[i].linked.append(lockPath); }
+  // The lock file `from` was renamed to `to`: the entry standing at it, or linked under it, now is at `to`.
+  void Renamed(const QByteArray& from, const QByteArray& to) {
+    for (Entry& e : entries_) {
+      if (e.movedTo == from) e.movedTo = to;
+      for (QByteArray& l : e.linked)
+        if (l == from) l = to;
+    }
+  }
   // The entry standing at the lock name, -1 when none does.
   int MovedTo(const QByteArray& lockPath) const {
     for (qsizetype i = entries_.size() - 1; i >= 0; --i)
@@ -438,6 +446,17 @@ void LookBeforeLockFile(const QString& nativePath) {
   if (!pool.Renames(folder)) return;
   const int i = pool.Take(nativePath, folder);
   if (i >= 0) pool.LookAtNameOf(i);
+}
+
+bool MoveLockFile(const QString& fromNative, const QString& toNative) {
+  const QByteArray from = QFile::encodeName(fromNative), to = QFile::encodeName(toNative);
+  const int error = RenameNoReplace(from, to);
+  if (error != 0) {
+    errno = error;
+    return false;
+  }
+  Pool().Renamed(from, to);
+  return true;
 }
 
 bool RemoveLockFile(const QString& nativePath) {

@@ -10,5 +10,9 @@ namespace lx::platform {
 
 // Removes the lock file (or any other file). True when it is gone.
 bool RemoveLockFile(const QString& nativePath);
+// Renames the lock file `fromNative` to `toNative` where no file of that name is, never replacing one: the
+// holder lets go of one lock and takes the next in one call (its private file follows, for the release of
+// the next). False, `fromNative` as it was, when it cannot (errno EEXIST: the other lock is there).
+bool MoveLockFile(const QString& fromNative, const QString& toNative);
 
 }  // namespace lx::platform

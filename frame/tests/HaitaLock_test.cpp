@@ -408,6 +408,28 @@ TEST_F(HaitaLockTest, LocksTakenOneAfterAnotherCarryTheirOwnTimeAndATakenOverOne
   EXPECT_EQ(ReadRaw(taken), seen);
 }
 
+// A batch going from one lock to the next moves its lock file there in one rename: the first is free then,
+// the second held with the same lines, and its release removes it. Not onto a lock another terminal holds (0),
+// nor once the lock was written a refresh period ago or is not held (-1): the first stays as it was.
+TEST_F(HaitaLockTest, ALockMovedOnToTheNextIsLetGoAndTheNextHeld) {
+  ASSERT_EQ(AcquireHaitaLock(session, "index12", 1, 1), 1);
+  const QByteArray lines = ReadRaw(Lock("index12"));
+  EXPECT_EQ(MoveHaitaLock(session, "index12", "index13", 1), 1);
+  EXPECT_FALSE(QFile::exists(Lock("index12")));
+  EXPECT_EQ(ReadRaw(Lock("index13")), lines);
+  WriteRaw(Lock("index14"), "7\r\n");
+  EXPECT_EQ(MoveHaitaLock(session, "index13", "index14", 1), 0);
+  EXPECT_EQ(ReadRaw(Lock("index13")), lines);
+  EXPECT_EQ(ReadRaw(Lock("index14")), "7\r\n");
+  EXPECT_EQ(MoveHaitaLock(session, "index15", "index16", 1), -1);  // not held
+  lx::platform::SetTestClock(lx::platform::Now().addSecs(3));
+  EXPECT_EQ(MoveHaitaLock(session, "index13", "index16", 1), -1);
+  EXPECT_EQ(ReadRaw(Lock("index13")), lines);
+  EXPECT_FALSE(QFile::exists(Lock("index16")));
+  EXPECT_EQ(AcquireHaitaLock(session, "index13", 1, 9), 0);
+  EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files), QStringList{"index14_H.txt"});
+}
+
 TEST(HaitaLockTexts, LockStatusLabel) {
   EXPECT_EQ(LockStatusText(0), QString());
   EXPECT_EQ(LockStatusText(1), QString::fromUtf8("排他無効"));

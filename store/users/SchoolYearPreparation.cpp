@@ -1,5 +1,7 @@
 #include "store/users/SchoolYearPreparation.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -99,16 +101,27 @@ int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QSt
   const bool locks = session.lockMode >= frame::kLockFull;
   // The lock wait mark is the window's: the marks made on lanes show none.
   const auto indicator = std::exchange(session.lockWaitIndicator, nullptr);
+  if (session.lockWait > 30) session.lockWait = 30;  // the lock take's own bound, set before the lanes share it
   platform::FileWork work(platform::MapPath(QStringLiteral("\\LXBASEGYO")));
   // Under the users' locks every mark waits for the lock folder, which takes or lets go of one lock at a time:
   // a dozen pupils at once keep it busy, more would only put their reads and writes before its calls.
   const qsizetype stripes = locks ? std::min<qsizetype>(kLockedStripes, pupils.size()) : pupils.size();
+  // Reads the pupil's file and judges it. A file gone since the listing needs nothing; one still there but
+  // unreadable is a pupil not marked, and said as such.
+  const auto readAndJudge = [](Pupil& p, QStringList& lines, int& stateLine) {
+    if (LoadUserFile(p.path, lines) == 0) {
+      p.verdict = Judge(lines, p.newGrade, stateLine);
+      return p.verdict == Verdict::Mark;
+    }
+    const bool there = QFileInfo::exists(platform::MapPath(p.path));
+    p.verdict = there ? Verdict::Mark : Verdict::NotCurrent;
+    p.outcome = there ? -1 : 0;
+    return false;
+  };
   const auto markOne = [&](Pupil& p) {
     QStringList lines;
     int stateLine = -1;
-    if (LoadUserFile(p.path, lines) != 0) return;
-    p.verdict = Judge(lines, p.newGrade, stateLine);
-    if (p.verdict != Verdict::Mark) return;
+    if (!readAndJudge(p, lines, stateLine)) return;
     if (!locks) {
       p.outcome = WriteMark(p.path, lines, stateLine);
       return;
@@ -118,7 +131,8 @@ int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QSt
       p.outcome = -1;
       return;
     }
-    if (LoadUserFile(p.path, lines) != 0 || Judge(lines, p.newGrade, stateLine) != Verdict::Mark) return;
+    // Judged again as the file is under the lock: moved up meanwhile, it is skipped; its grade line gone, faulty.
+    if (!readAndJudge(p, lines, stateLine)) return;
     p.outcome = WriteMark(p.path, lines, stateLine);
   };
   work.Run(stripes, [&](qsizetype j) {

@@ -11,6 +11,12 @@
 #include <thread>
 #include <utility>
 
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "frame/HaitaLock.h"
 #include "frame/Session.h"
 #include "platform/Paths.h"
@@ -75,6 +81,40 @@ TEST(SchoolYearPreparation, AFileWithoutAGradeLineIsReportedAndTheOthersAreMarke
   // No pupil files, or a school of one grade, give 0.
   EXPECT_EQ(MarkUsersNotUpdated(s, 2030, 6, QStringLiteral("101")), 0);
   EXPECT_EQ(MarkUsersNotUpdated(s, 2017, 1, QStringLiteral("101")), 0);
+}
+
+// Runs `job` in a child process that reads files as their owner does, without a superuser's leave to read
+// what its rights forbid (the tests may run as root). Gives the job's value, or -100 where it could not run.
+template <typename Job>
+int AsAPlainReader(Job job) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[2]{};
+    syscall(SYS_capset, &head, caps);  // no capabilities left: file rights hold for this process
+    _exit(job() + 100);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -100;
+  return WEXITSTATUS(status) - 100;
+}
+
+// A pupil file that is there but cannot be read is no pupil passed over: the run says it failed, so the
+// preparation is done again, and the others are marked.
+TEST(SchoolYearPreparation, APupilFileThatCannotBeReadFailsTheRun) {
+  platform::TestRoots roots;
+  Pupil("S16", "1101160001", "0,1", "4,1");
+  Pupil("S16", "1101160002", "0,1", "4,1");
+  const QString locked = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KASIDASI\\S16\\1101160002"));
+  ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0), 0);
+  const int result = AsAPlainReader([] {
+    frame::Session s;
+    return MarkUsersNotUpdated(s, 2017, 6, QStringLiteral("101"));
+  });
+  chmod(QFile::encodeName(locked).constData(), 0644);
+  EXPECT_EQ(result, -2);
+  EXPECT_EQ(StateOf("S16", "1101160001"), QByteArray("0,2,\x96\xa2\x8d\x58\x90\x56"));
+  EXPECT_EQ(StateOf("S16", "1101160002"), QByteArray("0,1"));
 }
 
 // With the users' locks on, a pupil whose lock another terminal holds is left as it is and the run says

@@ -51,6 +51,13 @@ bool StillAsTheQuestionSawIt(store::lending::LendingContext& lc, const circulati
 HikiateOutcome ExecuteHikiate(CCounter& program, const circulation::HoldDialogRequest& request,
                               const QString& holderId, const QString& holderText, bool lendingLockHeld) {
   HikiateOutcome out;
+  const qint64 holder = holderId.trimmed().toLongLong();
+  if (holder <= 0) {
+    // Nobody proposed (the list named nobody waiting when the dialog opened): no hold for nobody.
+    out.left = kHikiateQueueChanged;
+    out.message = kHikiateQueueChangedText;
+    return out;
+  }
   std::optional<frame::ScopedHaitaLock> lendingLock;
   if (!lendingLockHeld) {
     lendingLock.emplace(program.session, QStringLiteral("counter") + QString::number(request.Lzfni), frame::kLockFull);
@@ -65,7 +72,6 @@ HikiateOutcome ExecuteHikiate(CCounter& program, const circulation::HoldDialogRe
       return out;
     }
   }
-  const qint64 holder = holderId.trimmed().toLongLong();
   const QString h = QString::number(holder);
   const int kind = HikiateHolderKind(h);
   const int deadline = program.lending.dueDates.hold().dateNumber;

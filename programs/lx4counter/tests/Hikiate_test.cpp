@@ -318,6 +318,36 @@ TEST_F(HikiateDialogTest, AHoldFromTheReturnPagesQuestionIsRefusedWhenTheItemWas
   EXPECT_EQ(store::lending::DecodeKasiRecord(KasiAt(0, 5)).userId, kThird.toLongLong());
 }
 
+// A dialog opened on a list that names nobody waiting (its last reserver taken off before the question was
+// answered) proposes no holder: the allotment makes no hold for nobody.
+TEST_F(HikiateDialogTest, AHoldFromTheReturnPagesQuestionOnAListWithNobodyWaitingMakesNoHold) {
+  PutKasi(0, 5, Kasi{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0});
+  const QString list = List({});
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
+  Start();
+  THikiateDialog* d = form->HikiateDialog;
+  bool shown = false;
+  QString said;
+  WhenShown(d, [&] {
+    shown = true;
+    Click(d->BhikiateOK);
+    said = script.boxes().isEmpty() ? QString() : script.boxes().last().text;
+    if (d->isVisible()) {
+      script.Push(ui::Answer::Yes);
+      Click(d->Bcan);
+    }
+  });
+  FKey(2);
+  script.Push(ui::Answer::Yes);
+  Type(form->Ehensiryoubar, Item10(123));
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(d->executed);
+  EXPECT_EQ(said, kHikiateQueueChangedText);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
+  EXPECT_EQ(store::lending::DecodeKasiRecord(KasiAt(0, 5)).mark, 1);
+  EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/引当連絡.txt")));
+}
+
 TEST_F(HikiateDialogTest, PrintCheckedWritesTheSlipOfTheNewNotice) {
   qputenv("LX_SPREADSHEET", "/bin/true");
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({kFirst + ",2年1組4席・佐藤　一郎"}));

@@ -263,9 +263,19 @@ int ClearSearchIndex(frame::Session& session, const RebuildProgress& progress) {
   struct WordFolder {
     int i, j;
   };
+  // In number order; side by side by their rank in their folder \<i>, so that the lanes at work take folders
+  // of as many folders \<i> (a share's client looks up the names of one folder one after another).
   QList<WordFolder> folders;
-  for (qsizetype x = 0; x < firsts.size(); ++x)
-    for (const int j : std::as_const(seconds[x])) folders.append(WordFolder{firsts[x], j});
+  if (work.sideBySide()) {
+    qsizetype most = 0;
+    for (const QList<int>& js : std::as_const(seconds)) most = std::max(most, js.size());
+    for (qsizetype rank = 0; rank < most; ++rank)
+      for (qsizetype x = 0; x < firsts.size(); ++x)
+        if (rank < seconds[x].size()) folders.append(WordFolder{firsts[x], seconds[x][rank]});
+  } else {
+    for (qsizetype x = 0; x < firsts.size(); ++x)
+      for (const int j : std::as_const(seconds[x])) folders.append(WordFolder{firsts[x], j});
+  }
   std::atomic<int> deleted{0};
   // The window hears of the work before every folder here, there four times a second, while each lane takes
   // the next folder not taken yet.

@@ -9,11 +9,14 @@
 // below has answered it (the answer comes back over the link); a write before it is handed down.
 // No call waits for anything else, unless DELAY_US is given: then every call also waits that long before it is
 // answered (for use over a plain folder, where there is no slowfs below to give the round trip).
-// Stacked over slowfs the round trips are slowfs's, with two differences from slowfs alone: each close costs
-// one flush more below (linkfs closing its own file once the caller's flush has been answered; the caller does
-// not wait for it), and names and attributes are kept by both kernels, so fewer lookups reach slowfs.
-// Measured at 1 ms a call with no link limit, the stack is some 10% slower than slowfs alone on jobs made of
-// round trips (image backup check 4.4 s against 4.0 s), and the same within 1% on jobs the link holds up.
+// Stacked over slowfs the round trips are slowfs's: a caller's close is linkfs's close of its own file below
+// (one flush and one release there, as for slowfs alone; a file used again after that is opened again below),
+// a listing lists the folder below once. Two differences stay: each call crosses one FUSE more, and a name
+// that does not exist yet (create, mkdir, the target of a rename) is looked up twice below, once for the
+// caller's lookup and once by the kernel below for the call itself (neither kernel keeps names that are not
+// there). On jobs made of round trips the stack is therefore slower than slowfs alone (1,000 imported lines at
+// 1 ms a call with no link limit: 8.5 s against 6.3 s); on jobs the link holds up it gives the same times
+// within 1% as linkfs alone over a plain folder with DELAY_US.
 // MOUNTPOINT/.slowfs-count is passed through uncached and uncharged (the counts of the slowfs below);
 // MOUNTPOINT/.linkfs-bytes gives the bytes carried so far each way.
 #define FUSE_USE_VERSION 31
@@ -50,6 +53,67 @@ static struct queue link_queue[2] = {{PTHREAD_MUTEX_INITIALIZER, 0, 0}, {PTHREAD
 static const char* COUNT_FILE = "/.slowfs-count";
 static const char* BYTES_FILE = "/.linkfs-bytes";
 #define CONTROL_FH ((uint64_t)-1)
+
+static const char* below(const char* path) {
+  while (*path == '/') ++path;
+  return *path ? path : ".";
+}
+static int is_control(const char* path) {
+  return path && (strcmp(path, COUNT_FILE) == 0 || strcmp(path, BYTES_FILE) == 0);
+}
+static int result(int r) { return r == -1 ? -errno : 0; }
+
+// A file open through linkfs. Its file below is closed at the caller's flush, so that the folder below sees
+// the caller's close as one close, and opened again should the caller go on using the open (through another
+// descriptor of it) afterwards.
+struct open_file {
+  pthread_mutex_t mutex;
+  int fd;        // below; -1 once closed at a flush
+  int flags;     // to open it again: the caller's flags without creating or truncating
+  int users;     // calls using fd now (a flush then closes a duplicate instead)
+  int control;   // the counts of the slowfs below: not charged, no extra wait
+  char path[];   // below
+};
+
+static struct open_file* new_open_file(const char* path, int fd, int flags) {
+  const char* name = below(path);
+  struct open_file* f = malloc(sizeof *f + strlen(name) + 1);
+  if (!f) return NULL;
+  pthread_mutex_init(&f->mutex, NULL);
+  f->fd = fd;
+  f->flags = flags & ~(O_CREAT | O_EXCL | O_TRUNC | O_NOFOLLOW);
+  f->users = 0;
+  f->control = is_control(path);
+  strcpy(f->path, name);
+  return f;
+}
+static struct open_file* file_of(const struct fuse_file_info* fi) { return (struct open_file*)(uintptr_t)fi->fh; }
+
+// The descriptor below for one call, opened again if a flush closed it; -errno when it cannot be. Each
+// successful take is followed by put().
+static int take(struct open_file* f) {
+  pthread_mutex_lock(&f->mutex);
+  if (f->fd < 0) f->fd = openat(lower, f->path, f->flags);
+  const int fd = f->fd < 0 ? -errno : f->fd;
+  if (fd >= 0) ++f->users;
+  pthread_mutex_unlock(&f->mutex);
+  return fd;
+}
+static void put(struct open_file* f) {
+  pthread_mutex_lock(&f->mutex);
+  --f->users;
+  pthread_mutex_unlock(&f->mutex);
+}
+// Returns from the calling operation the FUSE result of `op`, an expression on `fd`, the file below of `fi`.
+#define ON_FILE(fi, op)               \
+  do {                                \
+    struct open_file* f_ = file_of(fi); \
+    const int fd = take(f_);          \
+    if (fd < 0) return fd;            \
+    const int r_ = result(op);        \
+    put(f_);                          \
+    return r_;                        \
+  } while (0)
 
 static double now_s(void) {
   struct timespec t;
@@ -100,14 +164,6 @@ static void call(void) {
   sleep_until(now_s() + (double)call_delay_us / 1e6);
 }
 
-static const char* below(const char* path) {
-  while (*path == '/') ++path;
-  return *path ? path : ".";
-}
-static int is_control(const char* path) {
-  return path && (strcmp(path, COUNT_FILE) == 0 || strcmp(path, BYTES_FILE) == 0);
-}
-static int result(int r) { return r == -1 ? -errno : 0; }
 
 static void* lk_init(struct fuse_conn_info* conn, struct fuse_config* cfg) {
   (void)conn;
@@ -126,7 +182,7 @@ static int lk_getattr(const char* path, struct stat* st, struct fuse_file_info* 
     return 0;
   }
   if (!is_control(path)) call();
-  if (fi && fi->fh != CONTROL_FH) return result(fstat((int)fi->fh, st));
+  if (fi && fi->fh != CONTROL_FH) ON_FILE(fi, fstat(fd, st));
   return result(fstatat(lower, below(path), st, AT_SYMLINK_NOFOLLOW));
 }
 static int lk_access(const char* path, int mask) {
@@ -171,17 +227,17 @@ static int lk_link(const char* from, const char* to) {
 }
 static int lk_chmod(const char* path, mode_t mode, struct fuse_file_info* fi) {
   call();
-  if (fi) return result(fchmod((int)fi->fh, mode));
+  if (fi) ON_FILE(fi, fchmod(fd, mode));
   return result(fchmodat(lower, below(path), mode, 0));
 }
 static int lk_chown(const char* path, uid_t uid, gid_t gid, struct fuse_file_info* fi) {
   call();
-  if (fi) return result(fchown((int)fi->fh, uid, gid));
+  if (fi) ON_FILE(fi, fchown(fd, uid, gid));
   return result(fchownat(lower, below(path), uid, gid, AT_SYMLINK_NOFOLLOW));
 }
 static int lk_truncate(const char* path, off_t size, struct fuse_file_info* fi) {
   call();
-  if (fi) return result(ftruncate((int)fi->fh, size));
+  if (fi) ON_FILE(fi, ftruncate(fd, size));
   int fd = openat(lower, below(path), O_WRONLY);
   if (fd == -1) return -errno;
   int r = result(ftruncate(fd, size));
@@ -190,33 +246,36 @@ static int lk_truncate(const char* path, off_t size, struct fuse_file_info* fi) 
 }
 static int lk_utimens(const char* path, const struct timespec tv[2], struct fuse_file_info* fi) {
   call();
-  if (fi) return result(futimens((int)fi->fh, tv));
+  if (fi) ON_FILE(fi, futimens(fd, tv));
   return result(utimensat(lower, below(path), tv, AT_SYMLINK_NOFOLLOW));
 }
 
+// Keeps the file below `fd`, opened with `flags`, as the open `fi`.
+static int keep_open(const char* path, int fd, int flags, struct fuse_file_info* fi) {
+  struct open_file* f = new_open_file(path, fd, flags);
+  if (!f) {
+    close(fd);
+    return -ENOMEM;
+  }
+  fi->fh = (uint64_t)(uintptr_t)f;
+  return 0;
+}
 static int lk_open(const char* path, struct fuse_file_info* fi) {
-  if (is_control(path)) {
-    fi->direct_io = 1;  // read afresh each time
+  if (is_control(path)) fi->direct_io = 1;  // read afresh each time
+  if (path && strcmp(path, BYTES_FILE) == 0) {
     fi->fh = CONTROL_FH;
-    if (strcmp(path, COUNT_FILE) == 0) {
-      int fd = openat(lower, below(path), O_RDONLY);
-      if (fd == -1) return -errno;
-      fi->fh = (uint64_t)fd;
-    }
     return 0;
   }
-  call();
+  if (!is_control(path)) call();
   int fd = openat(lower, below(path), fi->flags & ~O_NOFOLLOW);
   if (fd == -1) return -errno;
-  fi->fh = (uint64_t)fd;
-  return 0;
+  return keep_open(path, fd, fi->flags, fi);
 }
 static int lk_create(const char* path, mode_t mode, struct fuse_file_info* fi) {
   call();
   int fd = openat(lower, below(path), fi->flags | O_CREAT, mode);
   if (fd == -1) return -errno;
-  fi->fh = (uint64_t)fd;
-  return 0;
+  return keep_open(path, fd, fi->flags, fi);
 }
 
 static int bytes_text(char* buf, size_t size) {
@@ -233,19 +292,29 @@ static int lk_read(const char* path, char* buf, size_t size, off_t off, struct f
     memcpy(buf, text + off, size);
     return (int)size;
   }
-  int control = is_control(path);
-  if (!control) call();
-  ssize_t n = pread((int)fi->fh, buf, size, off);
-  if (n == -1) return -errno;
-  if (!control) carry(FROM_SHARE, (size_t)n);
+  (void)path;
+  struct open_file* f = file_of(fi);
+  if (!f->control) call();
+  const int fd = take(f);
+  if (fd < 0) return fd;
+  ssize_t n = pread(fd, buf, size, off);
+  const int e = errno;
+  put(f);
+  if (n == -1) return -e;
+  if (!f->control) carry(FROM_SHARE, (size_t)n);
   return (int)n;
 }
 static int lk_write(const char* path, const char* buf, size_t size, off_t off, struct fuse_file_info* fi) {
   (void)path;
   call();
   carry(TO_SHARE, size);
-  ssize_t n = pwrite((int)fi->fh, buf, size, off);
-  return n == -1 ? -errno : (int)n;
+  struct open_file* f = file_of(fi);
+  const int fd = take(f);
+  if (fd < 0) return fd;
+  ssize_t n = pwrite(fd, buf, size, off);
+  const int e = errno;
+  put(f);
+  return n == -1 ? -e : (int)n;
 }
 static int lk_statfs(const char* path, struct statvfs* st) {
   call();
@@ -255,59 +324,88 @@ static int lk_statfs(const char* path, struct statvfs* st) {
   close(fd);
   return r;
 }
+// The caller's close: the file below is closed too (the folder below sees its flush, and its release), unless
+// another call is using it at this moment; then a duplicate is closed, which hands the flush down alone.
 static int lk_flush(const char* path, struct fuse_file_info* fi) {
   (void)path;
   if (fi->fh == CONTROL_FH) return 0;
-  call();
-  // closing a duplicate hands the close down (the folder below sees its flush) while the file stays open
-  int fd = dup((int)fi->fh);
-  if (fd == -1) return -errno;
-  return result(close(fd));
+  struct open_file* f = file_of(fi);
+  if (!f->control) call();
+  pthread_mutex_lock(&f->mutex);
+  int fd = f->fd;
+  if (fd >= 0 && f->users == 0) f->fd = -1;
+  else if (fd >= 0) fd = dup(fd);
+  pthread_mutex_unlock(&f->mutex);
+  return fd < 0 ? 0 : result(close(fd));
 }
 static int lk_release(const char* path, struct fuse_file_info* fi) {
   (void)path;
   if (fi->fh == CONTROL_FH) return 0;
-  close((int)fi->fh);
+  struct open_file* f = file_of(fi);
+  if (f->fd >= 0) close(f->fd);
+  pthread_mutex_destroy(&f->mutex);
+  free(f);
   return 0;
 }
 static int lk_fsync(const char* path, int datasync, struct fuse_file_info* fi) {
   (void)path;
   call();
-  return result(datasync ? fdatasync((int)fi->fh) : fsync((int)fi->fh));
+  ON_FILE(fi, datasync ? fdatasync(fd) : fsync(fd));
 }
 static int lk_fallocate(const char* path, int mode, off_t off, off_t len, struct fuse_file_info* fi) {
   (void)path;
   call();
-  return result(fallocate((int)fi->fh, mode, off, len));
+  ON_FILE(fi, fallocate(fd, mode, off, len));
 }
 static off_t lk_lseek(const char* path, off_t off, int whence, struct fuse_file_info* fi) {
   (void)path;
   call();
-  off_t r = lseek((int)fi->fh, off, whence);
-  return r == -1 ? -errno : r;
+  struct open_file* f = file_of(fi);
+  const int fd = take(f);
+  if (fd < 0) return fd;
+  const off_t r = lseek(fd, off, whence);
+  const int e = errno;
+  put(f);
+  return r == -1 ? -e : r;
 }
 
+// A folder being listed; `end`: the place after its last entry once the listing has met it (asked for again
+// there, as the kernel does, the folder below is not asked again).
+struct open_dir {
+  DIR* dir;
+  off_t end;
+};
 static int lk_opendir(const char* path, struct fuse_file_info* fi) {
   call();
   int fd = openat(lower, below(path), O_RDONLY | O_DIRECTORY);
   if (fd == -1) return -errno;
-  DIR* dir = fdopendir(fd);
-  if (!dir) {
-    int e = errno;
+  struct open_dir* d = malloc(sizeof *d);
+  d->dir = d ? fdopendir(fd) : NULL;
+  if (!d || !d->dir) {
+    int e = d ? errno : ENOMEM;
     close(fd);
+    free(d);
     return -e;
   }
-  fi->fh = (uint64_t)(uintptr_t)dir;
+  d->end = -1;
+  fi->fh = (uint64_t)(uintptr_t)d;
   return 0;
 }
 static int lk_readdir(const char* path, void* buf, fuse_fill_dir_t fill, off_t off, struct fuse_file_info* fi,
                       enum fuse_readdir_flags flags) {
   (void)path;
   (void)flags;
+  struct open_dir* d = (struct open_dir*)(uintptr_t)fi->fh;
+  if (off == d->end) return 0;
   call();
-  DIR* dir = (DIR*)(uintptr_t)fi->fh;
+  DIR* dir = d->dir;
   if (off != telldir(dir)) seekdir(dir, off);
-  for (struct dirent* e; (e = readdir(dir)) != NULL;) {
+  for (struct dirent* e;;) {
+    errno = 0;
+    if ((e = readdir(dir)) == NULL) {
+      if (errno == 0) d->end = telldir(dir);
+      break;
+    }
     struct stat st;
     memset(&st, 0, sizeof st);
     st.st_ino = e->d_ino;
@@ -318,7 +416,9 @@ static int lk_readdir(const char* path, void* buf, fuse_fill_dir_t fill, off_t o
 }
 static int lk_releasedir(const char* path, struct fuse_file_info* fi) {
   (void)path;
-  closedir((DIR*)(uintptr_t)fi->fh);
+  struct open_dir* d = (struct open_dir*)(uintptr_t)fi->fh;
+  closedir(d->dir);
+  free(d);
   return 0;
 }
 

@@ -813,7 +813,7 @@ int TryHaitaLock(Session& session, const QString& name, int owner, LockTake* how
   return 1;
 }
 
-int MoveHaitaLock(Session& session, const QString& from, const QString& to, int owner) {
+int MoveHaitaLock(Session& session, const QString& from, const QString& to, int owner, qint64* writtenMsAgo) {
   if (SkipLocks(session) || !IsLockName(from) || !IsLockName(to) || from == to) return -1;
   const QString fromNative = LockFilePath(from);
   const QString toNative = LockFilePath(to);
@@ -834,6 +834,7 @@ int MoveHaitaLock(Session& session, const QString& from, const QString& to, int 
       return -1;
     if (!platform::MoveLockFile(fromNative, toNative)) return errno == EEXIST ? 0 : -1;
     e->held = false;
+    if (writtenMsAgo) *writtenMsAgo = e->written.msecsTo(platform::Now());
     moved.written = e->written;
     moved.began = e->began;
     moved.bytes = e->bytes;

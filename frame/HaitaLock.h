@@ -114,8 +114,9 @@ int TryHaitaLock(Session& session, const QString& name, int owner, LockTake* how
 // Only for a lock `owner` took in this process and wrote within a refresh period (kLockRefreshMs): the file
 // keeps its time through the rename. 1 moved (`to` held, taken Fresh, `from` let go); 0 `to` is there, whoever holds it; -1 not
 // done (no lock name, `from` not held so, a file system without such a rename, a read-only terminal that takes
-// no locks). On 0 and -1 `from` is held as before.
-int MoveHaitaLock(Session& session, const QString& from, const QString& to, int owner);
+// no locks). On 0 and -1 `from` is held as before. On 1 `writtenMsAgo` (when given) tells how long ago the
+// file was written: its next refresh is due a refresh period after that, not after the move.
+int MoveHaitaLock(Session& session, const QString& from, const QString& to, int owner, qint64* writtenMsAgo = nullptr);
 // On a lane, the look that this lane's next try at lock `name` needs first (platform::LookBeforeLockFile):
 // takes tried one a moment after another make it all at once, before their tries.
 void LookBeforeHaitaTake(const Session& session, const QString& name);

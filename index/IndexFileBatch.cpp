@@ -152,11 +152,11 @@ bool IndexFileBatch::MakeWordFolder(const QString& folderPath) {
 // named, refreshed while they are written. False when a refresh found the lock another terminal's: the files
 // from there on are counted as failed.
 bool IndexFileBatch::WriteFiles(frame::Session* session, const QString& lockName, const Pending* first,
-                                const Pending* end, Made& made) {
+                                const Pending* end, Made& made, qint64 writtenMsAgo) {
   QElapsedTimer fresh;
   fresh.start();
   for (const Pending* p = first; p != end; ++p) {
-    if (!lockName.isEmpty() && fresh.elapsed() >= frame::kLockRefreshMs) {
+    if (!lockName.isEmpty() && fresh.elapsed() + writtenMsAgo >= frame::kLockRefreshMs) {
       if (frame::RefreshHaitaLock(*session, lockName, session->terminalNumber) != 1) {
         // Another terminal may hold the lock by now: nothing more under it.
         frame::AppendOpLog(*session, 1, frame::EventCode(session->programCode, 951),
@@ -165,6 +165,7 @@ bool IndexFileBatch::WriteFiles(frame::Session* session, const QString& lockName
         return false;
       }
       fresh.restart();
+      writtenMsAgo = 0;
     }
     if (WriteOneUnlocked(UnpackKey(p->key), *p, made)) ++made.written;
     else made.failed.append(p->firstNumber);
@@ -202,8 +203,9 @@ void IndexFileBatch::WriteBehindOneLock(frame::Session& session, QString& held, 
   const int owner = session.terminalNumber;
   frame::LockTake how = frame::LockTake::Fresh;
   bool taken = false;
+  qint64 writtenMsAgo = 0;  // a lock moved on keeps the time its file was written
   if (!held.isEmpty()) {
-    taken = frame::MoveHaitaLock(session, held, name, owner) == 1;
+    taken = frame::MoveHaitaLock(session, held, name, owner, &writtenMsAgo) == 1;
     if (!taken) frame::AcquireHaitaLock(session, held, owner, 9);
     held.clear();
   }
@@ -213,7 +215,7 @@ void IndexFileBatch::WriteBehindOneLock(frame::Session& session, QString& held, 
     return;
   }
   IndexTailAfterTake(how, name);  // a writer gone may have cut any file of the lock
-  if (WriteFiles(&session, name, first, end, made)) held = name;
+  if (WriteFiles(&session, name, first, end, made, writtenMsAgo)) held = name;
   else frame::AcquireHaitaLock(session, name, owner, 9);  // leaves the other terminal's lock file
 }
 
@@ -390,22 +392,47 @@ void IndexFileBatch::HandOver(std::vector<std::vector<Pending>>& handed) {
       b->writers.emplace_back([this, b, w] {
         frame::Session& mine = b->sessions[std::size_t(w)];
         QString held;  // kept from the last files while more wait, never while this thread waits
+        qint64 heldLock = -1;
         for (;;) {
           std::vector<Pending> files;
+          qint64 lock = -1;
           {
             std::unique_lock<std::mutex> hold(b->mutex);
-            if (b->locks.empty() && !held.isEmpty()) {
+            // The first files of a lock no other writer holds: this terminal's own lock counts as taken for
+            // any of its programs, so two writers here would write one file side by side, and one's release
+            // or move would let the lock go under the other.
+            auto next = b->locks.end();
+            const auto found = [&] {
+              next = std::find_if(b->locks.begin(), b->locks.end(), [&](const std::vector<Pending>& f) {
+                const qint64 l = LockNumber(f.front().key);
+                return l == heldLock || !b->busy.contains(l);
+              });
+              return next != b->locks.end();
+            };
+            if (!found() && !held.isEmpty()) {
               hold.unlock();
               frame::AcquireHaitaLock(mine, held, mine.terminalNumber, 9);
               held.clear();
               hold.lock();
+              b->busy.remove(std::exchange(heldLock, -1));
+              b->wake.notify_all();
             }
-            b->wake.wait(hold, [b] { return !b->locks.empty() || b->closing; });
-            if (b->locks.empty()) return;
-            files = std::move(b->locks.front());
-            b->locks.pop_front();
+            b->wake.wait(hold, [&] { return found() || (b->closing && b->locks.empty()); });
+            if (next == b->locks.end()) return;
+            files = std::move(*next);
+            b->locks.erase(next);
+            lock = LockNumber(files.front().key);
+            b->busy.insert(lock);
           }
           WriteBehindOneLock(mine, held, files.data(), files.data() + files.size(), b->made[std::size_t(w)]);
+          {
+            // The lock held before is let go (moved on or released); this one is kept when it is held still.
+            std::lock_guard<std::mutex> hold(b->mutex);
+            if (heldLock != lock) b->busy.remove(heldLock);
+            heldLock = held.isEmpty() ? -1 : lock;
+            if (heldLock < 0) b->busy.remove(lock);
+          }
+          b->wake.notify_all();
         }
       });
     }

@@ -104,7 +104,7 @@ class IndexFileBatch {
   };
   // Writes the files [first, end), all of one lock, under one take of it with `session` (none: no lock).
   bool WriteFiles(frame::Session* session, const QString& lockName, const Pending* first, const Pending* end,
-                  Made& made);
+                  Made& made, qint64 writtenMsAgo = 0);
   void WriteUnderOneLock(frame::Session* session, const Pending* first, const Pending* end, Made& made);
   void WriteBehindOneLock(frame::Session& session, QString& held, const Pending* first, const Pending* end,
                           Made& made);
@@ -135,6 +135,7 @@ class IndexFileBatch {
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<std::vector<Pending>> locks;
+    QSet<qint64> busy;  // the locks a writer holds or is taking (IndexLockNumber)
     bool closing = false;
     std::vector<Made> made;                // one per writer
     std::vector<frame::Session> sessions;  // one per writer

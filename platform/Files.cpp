@@ -449,13 +449,21 @@ void LookBeforeLockFile(const QString& nativePath) {
 }
 
 bool MoveLockFile(const QString& fromNative, const QString& toNative) {
+  LockFilePool& pool = Pool();
+  const QString folder = FolderOf(toNative);
+  // A file system that refuses such a rename refuses every one: asked once.
+  if (!pool.Renames(folder)) {
+    errno = EINVAL;
+    return false;
+  }
   const QByteArray from = QFile::encodeName(fromNative), to = QFile::encodeName(toNative);
   const int error = RenameNoReplace(from, to);
   if (error != 0) {
+    if (NoRenameWithoutReplace(error)) pool.Unrenamable(folder);
     errno = error;
     return false;
   }
-  Pool().Renamed(from, to);
+  pool.Renamed(from, to);
   return true;
 }
 

@@ -414,7 +414,10 @@ TEST_F(HaitaLockTest, LocksTakenOneAfterAnotherCarryTheirOwnTimeAndATakenOverOne
 TEST_F(HaitaLockTest, ALockMovedOnToTheNextIsLetGoAndTheNextHeld) {
   ASSERT_EQ(AcquireHaitaLock(session, "index12", 1, 1), 1);
   const QByteArray lines = ReadRaw(Lock("index12"));
-  EXPECT_EQ(MoveHaitaLock(session, "index12", "index13", 1), 1);
+  lx::platform::SetTestClock(lx::platform::Now().addMSecs(1500));
+  qint64 writtenMsAgo = 0;  // the moved file keeps its time: its refresh is due from then
+  EXPECT_EQ(MoveHaitaLock(session, "index12", "index13", 1, &writtenMsAgo), 1);
+  EXPECT_GE(writtenMsAgo, 1500);
   EXPECT_FALSE(QFile::exists(Lock("index12")));
   EXPECT_EQ(ReadRaw(Lock("index13")), lines);
   WriteRaw(Lock("index14"), "7\r\n");

@@ -121,3 +121,57 @@ TEST(IndexFileBatch, LocksHandedOverAreWrittenBehindAndWhatComesLaterAtTheFlush)
 }
 
 }  // namespace
+
+namespace {
+
+// Lines of a lock handed over and lines of that lock added after it, flushed at once: the threads writing
+// behind take the lock's two turns one after the other, never side by side under one take of this terminal,
+// so every file another terminal wrote before keeps that line and gains both.
+TEST(IndexFileBatch, ALockHandedOverTwiceIsWrittenByOneThreadAtATime) {
+  lx::platform::TestRoots roots;
+  QStringList words;
+  QList<IndexFileKey> keys;
+  for (ushort c = 0x3041; c < 0x3080; ++c) {  // one lock's folder: the first character, the second's high bits
+    const QString w = QStringLiteral("あ") + QChar(c);
+    IndexFileKey k;
+    if (!IndexFileKeyOf(w, &k)) continue;
+    if (!keys.isEmpty() && (IndexLockName(k) != IndexLockName(keys[0]) || k.c == keys.last().c)) continue;
+    words.append(w);
+    keys.append(k);
+  }
+  ASSERT_GE(words.size(), 20);
+  const auto other = [](const QString& w) { return lx::platform::ToCp932(IndexLine(QStringLiteral("9"), w)) + "\r\n"; };
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    QDir().mkpath(QFileInfo(FileOf(keys[i])).absolutePath());
+    QFile f(FileOf(keys[i]));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(other(words[i]));
+  }
+  QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
+  lx::frame::Session session = OneTry();
+  RecordIndexLines lines;
+  EncodeIndexLines(1, QStringList{words[0]}, lines);
+  const qint64 lock = IndexLockNumber(lines.pieces.value(0).key);
+  int number = 10;
+  for (int round = 0; round < 8; ++round) {
+    IndexFileBatch batch(&session);
+    batch.SetWritesBehind(true);
+    const int first = number++, second = number++;
+    batch.Add(first, words);
+    batch.LocksComplete({lock});
+    batch.Add(second, words);
+    EXPECT_EQ(batch.Flush(), QList<int>{});
+    for (qsizetype i = 0; i < words.size(); ++i) {
+      QFile f(FileOf(keys[i]));
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      const QByteArray bytes = f.readAll();
+      for (const int n : {first, second})
+        ASSERT_TRUE(bytes.contains(lx::platform::ToCp932(IndexLine(QString::number(n), words[i])) + "\r\n"))
+            << "round " << round << " file " << i << " lost the line of " << n;
+      ASSERT_TRUE(bytes.startsWith(other(words[i])));
+    }
+  }
+  EXPECT_EQ(QDir(roots.data() + QStringLiteral("/LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList{});
+}
+
+}  // namespace

@@ -598,6 +598,37 @@ TEST_F(ImportRun, TheIndexWrittenBehindTheLinesIsTheIndexWrittenAtTheEnd) {
   EXPECT_EQ(QDir(haita).entryList(QDir::Files), QStringList{store::ZentoryLockName(1) + QStringLiteral("_H.txt")});
 }
 
+// An index lock another terminal holds: its files are left alone and told as failed, by the first number that
+// had lines there, in the same words and counts whether the index is written behind the lines or at the end;
+// the other files are written and no lock of the run is left behind.
+TEST_F(ImportRun, AnIndexLockHeldElsewhereIsToldAsFailedAsAtTheEnd) {
+  options.makeIndex = true;
+  const QString haita = Data(QStringLiteral("/LXBASEGYO/HAITA/"));
+  index::IndexFileKey key;
+  ASSERT_TRUE(index::IndexFileKeyOf(QStringLiteral("星座"), &key));
+  const QString held = index::IndexLockName(key) + QStringLiteral("_H.txt");
+  QList<QStringList> records;
+  for (int n = 941; n <= 960; ++n)
+    records.append(SplitImportRecord(n % 4 == 2 ? QStringLiteral("v;%1,T1本%1,K;共通の本,K;星座%2").arg(n).arg(n % 3)
+                                                : QStringLiteral("v;%1,T1本%1,K;共通の本").arg(n)));
+  QList<QStringList> logs;
+  for (const bool behind : {false, true}) {
+    QDir(Data(QStringLiteral("/LXBASEDAT"))).removeRecursively();
+    QDir(Data(QStringLiteral("/LXBASEIDX"))).removeRecursively();
+    WriteBytes(haita + held, "7\r\n");
+    options.indexBehind = behind;
+    const ImportRunResult r = Run(records);
+    EXPECT_EQ(r.imported, 20) << behind;
+    EXPECT_EQ(r.indexFailed, 1) << behind;
+    logs.append(r.log);
+    EXPECT_EQ(ReadBytes(Data(IndexFileOf(QStringLiteral("共通の本")))).count('\n'), 20) << behind;
+    EXPECT_FALSE(QFileInfo::exists(Data(IndexFileOf(QStringLiteral("星座0"))))) << behind;
+    EXPECT_EQ(QDir(haita).entryList(QDir::Files), QStringList{held}) << behind;
+  }
+  EXPECT_EQ(logs[1], logs[0]);
+  EXPECT_TRUE(logs[1].contains(QStringLiteral("インデックス作成失敗！ Num=942")));
+}
+
 TEST_F(ImportRun, LinesUnderOneTakeOfTheirLocksFailOnlyWhereAnotherTerminalHoldsOne) {
   const QString haita = Data(QStringLiteral("/LXBASEGYO/HAITA/"));
   WriteBytes(haita + store::ZentoryLockName(1) + QStringLiteral("_H.txt"), "7\r\n");

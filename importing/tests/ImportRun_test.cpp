@@ -19,6 +19,7 @@
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
+#include "platform/TwoPcShare.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/EntrySlots.h"
@@ -365,6 +366,42 @@ TEST_F(ImportRun, TwoImportsAtOnceKeepDistinctPlacesAndEveryIndexLine) {
   store::EbaseRecord e;
   store::ReadEbase(e);
   EXPECT_EQ(e.lastMaterialNumber, 229);
+}
+
+// Two PCs importing into one share at once, each writing its index behind its lines (as on any share), many of
+// their words under the same locks: every line of either reaches its index file, and no lock is left.
+TEST(ImportRunTwoPcs, TwoImportsOnTwoPcsKeepEveryIndexLine) {
+  platform::TwoPcShare share;
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/importing_helper");
+  ASSERT_TRUE(QFile::exists(helper));
+  for (const char* folder : {"/LXBASEGYO/HAITA", "/LXBASEGYO/LXLGS"}) QDir().mkpath(share.back() + QLatin1String(folder));
+  const QString go = share.local(1) + QStringLiteral("/go");
+  QProcess a, b;
+  share.BecomePc(1);
+  a.start(helper, {QStringLiteral("import"), QStringLiteral("100"), QStringLiteral("40"), go});
+  share.BecomePc(2);
+  b.start(helper, {QStringLiteral("import"), QStringLiteral("200"), QStringLiteral("40"), go});
+  ASSERT_TRUE(a.waitForStarted(5000) && b.waitForStarted(5000));
+  QFile(go).open(QIODevice::WriteOnly);
+  ASSERT_TRUE(a.waitForFinished(120000) && b.waitForFinished(120000));
+  EXPECT_EQ(a.readAllStandardOutput().trimmed(), "40");
+  EXPECT_EQ(b.readAllStandardOutput().trimmed(), "40");
+  QMap<QString, QSet<int>> words;
+  for (QDirIterator it(share.back() + QStringLiteral("/LXBASEIDX"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    QStringList lines;
+    platform::LoadTextLines(it.next(), lines);
+    for (const QString& line : lines) {
+      const QStringList f = platform::SplitCommaText(line);
+      if (f.size() == 3) words[f[1]].insert(platform::FieldInt(f[0]));
+    }
+  }
+  EXPECT_EQ(words.value(QStringLiteral("共通の本")).size(), 80);
+  int authorWords = 0;
+  for (auto it = words.cbegin(); it != words.cend(); ++it)
+    if (it.key().startsWith(QStringLiteral("著者"))) authorWords += it.value().size();
+  EXPECT_EQ(authorWords, 80);
+  EXPECT_EQ(QDir(share.back() + QStringLiteral("/LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList{});
 }
 
 // An import killed in the middle of its run: the places reserved for its block and never registered are

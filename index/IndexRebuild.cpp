@@ -263,18 +263,18 @@ int ClearSearchIndex(frame::Session& session, const RebuildProgress& progress) {
   struct WordFolder {
     int i, j;
   };
-  // In number order; side by side by their rank in their folder \<i>, so that the lanes at work take folders
-  // of as many folders \<i> (a share's client looks up the names of one folder one after another).
+  // In number order; side by side sixteen folders \<i> at a time, by their rank in their folder \<i>, so that
+  // the lanes at work take folders of as many folders \<i> (a share's client looks up the names of one folder
+  // one after another) and each folder \<i> is done within the second its client keeps it.
   QList<WordFolder> folders;
-  if (work.sideBySide()) {
+  const qsizetype together = work.sideBySide() ? 16 : 1;
+  for (qsizetype group = 0; group < firsts.size(); group += together) {
+    const qsizetype groupEnd = std::min(group + together, firsts.size());
     qsizetype most = 0;
-    for (const QList<int>& js : std::as_const(seconds)) most = std::max(most, js.size());
+    for (qsizetype x = group; x < groupEnd; ++x) most = std::max(most, seconds[x].size());
     for (qsizetype rank = 0; rank < most; ++rank)
-      for (qsizetype x = 0; x < firsts.size(); ++x)
+      for (qsizetype x = group; x < groupEnd; ++x)
         if (rank < seconds[x].size()) folders.append(WordFolder{firsts[x], seconds[x][rank]});
-  } else {
-    for (qsizetype x = 0; x < firsts.size(); ++x)
-      for (const int j : std::as_const(seconds[x])) folders.append(WordFolder{firsts[x], j});
   }
   std::atomic<int> deleted{0};
   // The window hears of the work before every folder here, there four times a second, while each lane takes

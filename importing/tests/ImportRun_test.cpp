@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QThread>
 
+#include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "importing/ImportIndexParts.h"
 #include "importing/ImportRun.h"
@@ -402,6 +403,45 @@ TEST(ImportRunTwoPcs, TwoImportsOnTwoPcsKeepEveryIndexLine) {
     if (it.key().startsWith(QStringLiteral("著者"))) authorWords += it.value().size();
   EXPECT_EQ(authorWords, 80);
   EXPECT_EQ(QDir(share.back() + QStringLiteral("/LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList{});
+}
+
+// An import killed while its index is written behind its lines: every index file it left is whole, line by
+// line, and each lock it left is taken at once by the next writer on this PC, as a lock of a writer gone.
+TEST_F(ImportRun, AnImportKilledWhileItsIndexIsWrittenBehindLeavesWholeFilesAndNoLockThatStays) {
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/importing_helper");
+  ASSERT_TRUE(QFile::exists(helper));
+  const QString go = roots.base() + QStringLiteral("/go");
+  QFile(go).open(QIODevice::WriteOnly);
+  QProcess run;
+  run.start(helper, {QStringLiteral("import"), QStringLiteral("300"), QStringLiteral("600"), go, QStringLiteral("behind"),
+                     QStringLiteral("varied")});
+  ASSERT_TRUE(run.waitForStarted(10000));
+  const QString idx = Data(QStringLiteral("/LXBASEIDX"));
+  const auto indexFiles = [&] {
+    QStringList files;
+    for (QDirIterator it(idx, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) files.append(it.next());
+    return files;
+  };
+  for (int i = 0; i < 3000 && indexFiles().size() < 20; ++i) QThread::msleep(2);
+  run.kill();
+  ASSERT_TRUE(run.waitForFinished(10000));
+  const QStringList files = indexFiles();
+  ASSERT_GE(files.size(), 20);
+  for (const QString& path : files) {
+    const QByteArray bytes = ReadBytes(path);
+    EXPECT_TRUE(bytes.endsWith("\r\n")) << qPrintable(path);
+    for (const QByteArray& line : bytes.split('\n'))
+      if (!line.isEmpty()) EXPECT_EQ(platform::SplitCommaText(platform::FromCp932(line.chopped(1))).size(), 3) << qPrintable(path);
+  }
+  const QString haita = Data(QStringLiteral("/LXBASEGYO/HAITA"));
+  for (const QString& file : QDir(haita).entryList({QStringLiteral("*_H.txt")}, QDir::Files)) {
+    const QString name = file.chopped(6);
+    frame::LockTake how = frame::LockTake::Fresh;
+    EXPECT_EQ(frame::TakeHaitaLock(session, name, 1, &how), 1) << qPrintable(name);
+    EXPECT_EQ(how, frame::LockTake::TakenOver) << qPrintable(name);
+    frame::AcquireHaitaLock(session, name, 1, 9);
+  }
+  EXPECT_EQ(QDir(haita).entryList({QStringLiteral("*_H.txt")}, QDir::Files), QStringList{});
 }
 
 // An import killed in the middle of its run: the places reserved for its block and never registered are

@@ -134,6 +134,7 @@ TEST_F(RegistrationTest, BookLookedUpRegisteredLentAndReturned) {
   Type(form->Ehensiryoubar, Item10(kNew));
   Click(form->Bhensiryou);
   EXPECT_EQ(Record(f, r).lent, 0);
+  frame::WaitForLocksLetGo();  // the commit lets its locks go on the lanes after it returns
   EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
 }
 
@@ -281,6 +282,7 @@ TEST_F(RegistrationTest, WriteFailingPartWayLeavesNoHalfRecordAndSaysSo) {
   EXPECT_FALSE(QDir(Path("LXBASEZSX")).exists());
   EXPECT_TRUE(program->desk.CLBkasisiryou.isEmpty());
   EXPECT_TRUE(TodayLog().contains("書誌登録記録エラー,201014,200")) << TodayLog().toStdString();
+  frame::WaitForLocksLetGo();  // the commit lets its locks go on the lanes after it returns
   EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
 }
 
@@ -331,6 +333,7 @@ TEST_F(RegistrationTest, ReturnAndReservationPagesRegisterWithoutReturningOrRese
   Type(form->Ehensiryoubar, Item10(202));
   Type(panel->Eisbn, QStringLiteral("9784033280100"));
   EXPECT_EQ(Slot(202).state, store::kStateRegistered);
+  frame::WaitForLocksLetGo();  // the commit lets its locks go on the lanes after it returns
   EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
   // The reservation page registers the book and makes no reservation.
   PutZentory(203, -1, -1, 0);

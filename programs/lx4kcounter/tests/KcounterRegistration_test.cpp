@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 
+#include "frame/HaitaLock.h"
 #include "KcounterFixture.h"
 #include "platform/tests/TestServer.h"
 #include "store/collection/EntrySlots.h"
@@ -117,6 +118,7 @@ TEST_F(KcounterRegistrationTest, ABookLookedUpAtEachDepthIsRegisteredAndLentInTh
     program.reset();
     ++material;
   }
+  frame::WaitForLocksLetGo();  // the commit lets its locks go on the lanes after it returns
   EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
 }
 

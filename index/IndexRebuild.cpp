@@ -36,7 +36,7 @@ namespace {
 
 constexpr int kProgramCode = 408;
 constexpr int kPumpEvery = 64;
-constexpr qsizetype kKeptFiles = 8;  // record files of each kind held at once
+constexpr qsizetype kKeptFiles = 8;  // record files of each kind held for a run, and read ahead at most
 
 QString Code(int serial) { return frame::EventCode(kProgramCode, serial); }
 

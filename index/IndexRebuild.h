@@ -5,9 +5,10 @@
 // The rebuild runs on the main terminal while the other terminals are stopped and takes no locks. It reads
 // each entry file (ZENTORY\Zentory<k>) and each basic and holding record file it needs once, whole, cuts
 // every record into words and collects the lines per index word file; each file is written once at the end
-// (IndexFileBatch). The records of one entry file are cut in parts side by side (at most eight record files
-// of each kind held at once); the progress, the error lines and the lines of every file still come in
-// number order, on the calling thread. Problems become lines of the error list:
+// (IndexFileBatch). The records of one entry file are cut in parts side by side (eight record files of each
+// kind held for the run at hand at most, and as many more read ahead for the runs to come); the progress, the
+// error lines and the lines of every file still come in number order, on the calling thread. Problems become
+// lines of the error list:
 //   書誌不在（未登録）：<n>            the entry file of n is missing or unreadable; its block of 1000 is skipped
 //   基本書誌リードエラー：<f>/<r>      the basic record cannot be read (a slot without place gives -1/-1)
 //   未登録資料（中止）：<f>/<r>        the record is the placeholder of an unregistered item

@@ -236,6 +236,42 @@ TEST_F(IndexRebuildTest, ABlockSpreadOverManyRecordFilesIsWrittenAndReportedInNu
   EXPECT_EQ(counters.indexCount, countersAtOnce.indexCount);
 }
 
+// Numbers 1 to 24, each in a record file of its own, so the runs after the first (eight files each) are read
+// ahead on the reading thread: the files missing there (basic 12 and 20, holding 14) are told as they are
+// when each number is read alone, and the rest is indexed the same.
+TEST_F(IndexRebuildTest, RecordFilesThatCannotBeReadAheadAreToldAsWhenReadAlone) {
+  const QString d = roots.data();
+  const QString kana = QStringLiteral("アイウエオカキクケコ");
+  QMap<int, std::pair<int, int>> places;
+  for (int n = 1; n <= 24; ++n) {
+    const int f = n - 1;
+    places[n - 1] = {f, 0};
+    const QString word = QString(kana.at(n % 10)) + kana.at(n / 10) + QStringLiteral("ノホン");
+    if (f != 12 && f != 20)
+      WriteBytes(d + QStringLiteral("/LXBASEDAT/ZBDATA/BSYOSI%1").arg(f),
+                 SyosiFile(f, 2048, {{0, QStringLiteral(",$v1,$T1") + word + QStringLiteral(",$$")}}));
+    if (f != 14)
+      WriteBytes(d + QStringLiteral("/LXBASEDAT/ZLDATA/LSYOSI%1").arg(f),
+                 SyosiFile(f, 512, {{0, QStringLiteral(",$G") + QString::number(1000 + n) + QStringLiteral(",$$")}}));
+  }
+  WriteBytes(d + QStringLiteral("/LXBASEDAT/ZENTORY/Zentory0"), ZentoryFile(places));
+  const QStringList expectedErrors = {QStringLiteral("基本書誌リードエラー：12/0"),
+                                      QStringLiteral("個別館書誌リードエラー：14/0"),
+                                      QStringLiteral("基本書誌リードエラー：20/0")};
+  ASSERT_EQ(Run(1, 24), 0);
+  EXPECT_EQ(errors, expectedErrors);
+  EXPECT_EQ(counters.processed, 22);
+  const QMap<QString, QString> atOnce = IndexFiles(d);
+  EXPECT_TRUE(atOnce.value(IndexPath(d, QStringLiteral("カイ"))).contains(QStringLiteral("15,カイノホン,1")));
+
+  ClearSearchIndex(session);
+  errors.clear();
+  counters = {};
+  for (int n = 1; n <= 24; ++n) Run(n, n);
+  EXPECT_EQ(errors, expectedErrors);
+  EXPECT_EQ(IndexFiles(d), atOnce);
+}
+
 TEST_F(IndexRebuildTest, MissingEntryFilesSkipTheirBlockAndAMissingCollectionIndexesNothing) {
   const QString d = roots.data();
   WriteBytes(d + QStringLiteral("/LXBASEDAT/ZENTORY/Zentory1"), ZentoryFile({}));

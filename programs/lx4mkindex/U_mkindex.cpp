@@ -330,6 +330,7 @@ void TMainForm::FormActivate() {
 }
 
 bool TMainForm::FormCloseQuery() {
+  if (rebuilding_) return false;
   if (!started_) return true;
   started_ = false;
   if (program_.rememberWindow) {
@@ -407,7 +408,9 @@ void TMainForm::BstartClick() {
     Lsyoricount->setText(QString::number(processed));
   };
   view.progress.pump = [] { QCoreApplication::processEvents(); };
+  rebuilding_ = true;
   const RebuildResult res = RunRebuild(program_, r, view);
+  rebuilding_ = false;
   QApplication::restoreOverrideCursor();
   setEnabled(true);
   CBlog->clear();

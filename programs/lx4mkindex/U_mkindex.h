@@ -134,6 +134,7 @@ class TMainForm : public QMainWindow {
   int estConfirmed_ = 0, eedConfirmed_ = 0;
   int estDConfirmed_ = 0, eedDConfirmed_ = 0;
   bool started_ = false;
+  bool rebuilding_ = false;  // a rebuild runs: the window, disabled, is not closed before it ends
   store::IndexSettings savedItems_;  // the index settings file as the panel last read or saved it
 };
 

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -280,6 +281,37 @@ TEST_F(MkindexForm, LinesRegisteredDuringARebuildAreKept) {
   EXPECT_EQ(platform::FromCp932(Read(path(QStringLiteral("日本")))), QStringLiteral("2,日本語,1\r\n1,日本の歴史,1\r\n"));
   EXPECT_EQ(platform::FromCp932(Read(path(QStringLiteral("古い")))), QStringLiteral("2,古い地図,1\r\n"));
   EXPECT_EQ(platform::FromCp932(Read(path(QStringLiteral("歴史")))), QStringLiteral("2,歴史地図,1\r\n1,歴史,1\r\n"));
+}
+
+// The window is closed (as by its frame's close button) while it clears and rebuilds: it stays, the rebuild
+// ends and its summary is written before the program ends; closed afterwards, it ends and its caller comes back.
+TEST_F(MkindexForm, AWindowClosedWhileItRebuildsStaysUntilTheRebuildEnds) {
+  SmallCollection(QStringLiteral(",$v1,$T1日本の歴史,$$"), 1);
+  Put(QStringLiteral("\\LXBASEIDX\\1\\2\\3"), QByteArray("9,古い,1\r\n"));
+  auto form = Open({QStringLiteral("lx4mkindex"), QStringLiteral("5")});
+  ASSERT_TRUE(form->started());
+  Enter(form->Estnum);
+  Retype(form->Eednum, QStringLiteral("1000"));
+  Enter(form->Eednum);
+  ASSERT_TRUE(form->Bstart->isEnabled());
+  QStringList closedDuring;
+  bool closed = true;
+  QTimer::singleShot(0, form.get(), [&] {
+    closedDuring << form->Ltaskmsg->text();
+    closed = form->close();
+  });
+  Click(form->Bstart);
+  ASSERT_EQ(closedDuring, QStringList{QStringLiteral("インデックスを初期化中です・・・")});
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(program.restartPending);
+  EXPECT_EQ(form->Ltaskmsg->text(), QStringLiteral("インデックス再構築を終了しました。"));
+  EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEIDX\\1\\2\\3"))));
+  EXPECT_TRUE(Log().contains(QStringLiteral("インデックス構築・終了,408016,")));
+  EXPECT_FALSE(Log().contains(QStringLiteral("インデックス構築・終了,408003,")));
+  ASSERT_TRUE(form->close());
+  EXPECT_TRUE(program.restartPending);
+  EXPECT_TRUE(Log().contains(QStringLiteral("インデックス構築・終了,408003,")));
 }
 
 TEST_F(MkindexForm, FailureCasesMissingCollectionMissingTerminalFileAndAHeldLaunchRecordLock) {

@@ -243,6 +243,10 @@ bool IndexFileBatch::WriteOneUnlocked(const IndexFileKey& key, const Pending& p,
     return true;
   }
   if (result != 1) return false;
+  if (mergeSession_ && expectAbsent_ && !lockSession_ && !mergingLocked_) {
+    made.toMerge.append(&p - pending_.constData());  // merged after the parts, under its lock
+    return true;
+  }
   const QFileInfo info(native);
   QByteArray bytes;
   if (!info.isFile() || !platform::ReadWholeFile(native, bytes)) return false;
@@ -328,8 +332,20 @@ QList<int> IndexFileBatch::Flush() {
   } else {
     platform::RunInParts(parts, writePart);
   }
+  // Files another terminal made meanwhile, merged one at a time under their locks (a few, if any).
+  // Each was counted as written by its part already.
+  Made merged;
+  mergingLocked_ = true;
+  for (const Made& m : made)
+    for (const qsizetype i : m.toMerge) {
+      const Pending* p = pending_.constData() + i;
+      WriteUnderOneLock(mergeSession_, p, p + 1, merged);
+      --merged.written;
+    }
+  mergingLocked_ = false;
   QList<int> failed;
   for (const Made& m : made) Taken(m, failed);
+  Taken(merged, failed);
   pending_.clear();
   bytes_ = 0;
   std::sort(failed.begin(), failed.end());

@@ -88,6 +88,11 @@ class IndexFileBatch {
   // The index was cleared just before (a rebuild from scratch): a file met for the first time is made at
   // once, without looking whether it is there first; one there all the same is still found and merged.
   void ExpectAbsentFiles() { expectAbsent_ = true; }
+  // A writer without a lock session on a cleared index (the index builder) that still meets files other
+  // terminals made meanwhile (a registration during the rebuild): those are merged after the flush's parts,
+  // each under its lock "index<a><b>" taken with `session`, so a line written to them meanwhile is never
+  // written over. (Over an index not cleared every file is there, and is merged without the lock as before.)
+  void LockMergesWith(frame::Session* session) { mergeSession_ = session; }
 
  private:
   struct Pending {
@@ -100,6 +105,7 @@ class IndexFileBatch {
     QList<quint32> folders;
     QList<quint32> files;
     QList<int> failed;
+    QList<qsizetype> toMerge;  // places in pending_ of files found there, to merge under their locks
     int written = 0;
   };
   // Writes the files [first, end), all of one lock, under one take of it with `session` (none: no lock).
@@ -126,6 +132,8 @@ class IndexFileBatch {
   QString root_;                  // native path of \LXBASEIDX
   std::atomic<bool> rootMade_ = false;
   bool expectAbsent_ = false;
+  frame::Session* mergeSession_ = nullptr;  // LockMergesWith
+  bool mergingLocked_ = false;              // the merges after a flush's parts, each under its lock
   std::unique_ptr<platform::CallLanes> lanes_;  // the parts of a flush to a share
   QHash<qint64, QList<qint32>> slotsOfLock_;    // with a lock session: each lock's files in pending_
   int writesBehind_ = -1;                       // -1 not decided yet

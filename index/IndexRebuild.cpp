@@ -307,6 +307,7 @@ int RebuildIndexRange(frame::Session& session, int start, int end, const Rebuild
   RecordFileSet records;
   IndexFileBatch batch;
   if (options.cleared) batch.ExpectAbsentFiles();
+  batch.LockMergesWith(&session);
   const auto failed = [&](const QList<int>& numbers) {
     for (const int n : numbers) {
       frame::AppendOpLog(session, 1, Code(6), QStringLiteral("インデックス作成失敗！"), QString::number(n));

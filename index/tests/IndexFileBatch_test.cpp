@@ -71,6 +71,48 @@ TEST(IndexFileBatch, WritesLockByLockAndLeavesAHeldLocksFilesAlone) {
   EXPECT_EQ(QDir(haita).entryList(QDir::Files), QStringList{IndexLockName(k1) + QStringLiteral("_H.txt")});
 }
 
+// The index builder meets a file that another terminal made after the clearing (a registration during a
+// rebuild): it merges it only under the file's lock, so while another terminal holds that lock the file keeps
+// what it holds and is told as failed; once the lock is free the merge keeps the other terminal's line. The
+// files it makes itself need no lock.
+TEST(IndexFileBatch, TheBuildersMergeIntoAFileMadeMeanwhileWaitsForItsLock) {
+  lx::platform::TestRoots roots;
+  QString there, made;
+  IndexFileKey kThere, kMade;
+  for (ushort a = 0x3042; a < 0x3094 && made.isEmpty(); ++a) {
+    const QString w = QString(QChar(a)) + QChar(0x3093);
+    IndexFileKey k;
+    if (!IndexFileKeyOf(w, &k)) continue;
+    if (there.isEmpty()) there = w, kThere = k;
+    else if (IndexLockName(k) != IndexLockName(kThere)) made = w, kMade = k;
+  }
+  ASSERT_FALSE(made.isEmpty());
+  const QString haita = HeldByAnother(roots, kThere);
+  QDir().mkpath(QFileInfo(FileOf(kThere)).absolutePath());
+  const QByteArray other = lx::platform::ToCp932(IndexLine(QStringLiteral("9"), there)) + "\r\n";
+  {
+    QFile before(FileOf(kThere));
+    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+    before.write(other);
+  }
+  lx::frame::Session session = OneTry();
+  for (const bool lockFree : {false, true}) {
+    if (lockFree) QFile::remove(haita + IndexLockName(kThere) + QStringLiteral("_H.txt"));
+    IndexFileBatch batch;
+    batch.ExpectAbsentFiles();
+    batch.LockMergesWith(&session);
+    batch.Add(5, QStringList{there, made});
+    EXPECT_EQ(batch.Flush(), lockFree ? QList<int>{} : QList<int>{5}) << lockFree;
+    QFile f(FileOf(kThere));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray five = lx::platform::ToCp932(IndexLine(QStringLiteral("5"), there)) + "\r\n";
+    EXPECT_EQ(f.readAll(), lockFree ? other + five : other) << lockFree;
+    EXPECT_TRUE(QFile::exists(FileOf(kMade)));
+    QFile::remove(FileOf(kMade));
+  }
+  EXPECT_TRUE(QDir(haita).entryList(QDir::Files).isEmpty());
+}
+
 // Written behind the caller: the files of a lock handed over are written before the flush, merged with the
 // lines another terminal wrote there; lines that come for it afterwards are written at the flush; a lock another
 // terminal holds leaves its files alone and tells them as failed; no lock of this writer is left behind.

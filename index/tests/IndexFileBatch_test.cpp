@@ -39,6 +39,32 @@ lx::frame::Session OneTry() {
   return session;
 }
 
+// Two words whose files lie under two different locks.
+struct TwoWords {
+  QString first, second;
+  IndexFileKey kFirst, kSecond;
+};
+TwoWords UnderTwoLocks() {
+  TwoWords t;
+  for (ushort a = 0x3042; a < 0x3094 && t.second.isEmpty(); ++a) {
+    const QString w = QString(QChar(a)) + QChar(0x3093);
+    IndexFileKey k;
+    if (!IndexFileKeyOf(w, &k)) continue;
+    if (t.first.isEmpty()) t.first = w, t.kFirst = k;
+    else if (IndexLockName(k) != IndexLockName(t.kFirst)) t.second = w, t.kSecond = k;
+  }
+  return t;
+}
+
+// A file another terminal wrote with one line for `word`; the line.
+QByteArray WrittenBefore(const IndexFileKey& k, const QString& word) {
+  QDir().mkpath(QFileInfo(FileOf(k)).absolutePath());
+  const QByteArray other = lx::platform::ToCp932(IndexLine(QStringLiteral("9"), word)) + "\r\n";
+  QFile before(FileOf(k));
+  if (before.open(QIODevice::WriteOnly)) before.write(other);
+  return other;
+}
+
 // A writer beside other terminals takes each lock "index<a><b>" once for all its files: the files of a lock
 // another terminal holds are left as they were and told as failed (every one of them), the others written,
 // and no lock of this writer is left behind.
@@ -77,24 +103,10 @@ TEST(IndexFileBatch, WritesLockByLockAndLeavesAHeldLocksFilesAlone) {
 // files it makes itself need no lock.
 TEST(IndexFileBatch, TheBuildersMergeIntoAFileMadeMeanwhileWaitsForItsLock) {
   lx::platform::TestRoots roots;
-  QString there, made;
-  IndexFileKey kThere, kMade;
-  for (ushort a = 0x3042; a < 0x3094 && made.isEmpty(); ++a) {
-    const QString w = QString(QChar(a)) + QChar(0x3093);
-    IndexFileKey k;
-    if (!IndexFileKeyOf(w, &k)) continue;
-    if (there.isEmpty()) there = w, kThere = k;
-    else if (IndexLockName(k) != IndexLockName(kThere)) made = w, kMade = k;
-  }
+  const auto [there, made, kThere, kMade] = UnderTwoLocks();
   ASSERT_FALSE(made.isEmpty());
   const QString haita = HeldByAnother(roots, kThere);
-  QDir().mkpath(QFileInfo(FileOf(kThere)).absolutePath());
-  const QByteArray other = lx::platform::ToCp932(IndexLine(QStringLiteral("9"), there)) + "\r\n";
-  {
-    QFile before(FileOf(kThere));
-    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
-    before.write(other);
-  }
+  const QByteArray other = WrittenBefore(kThere, there);
   lx::frame::Session session = OneTry();
   for (const bool lockFree : {false, true}) {
     if (lockFree) QFile::remove(haita + IndexLockName(kThere) + QStringLiteral("_H.txt"));
@@ -118,24 +130,10 @@ TEST(IndexFileBatch, TheBuildersMergeIntoAFileMadeMeanwhileWaitsForItsLock) {
 // terminal holds leaves its files alone and tells them as failed; no lock of this writer is left behind.
 TEST(IndexFileBatch, LocksHandedOverAreWrittenBehindAndWhatComesLaterAtTheFlush) {
   lx::platform::TestRoots roots;
-  QString early, held;
-  IndexFileKey kEarly, kHeld;
-  for (ushort a = 0x3042; a < 0x3094 && held.isEmpty(); ++a) {
-    const QString w = QString(QChar(a)) + QChar(0x3093);
-    IndexFileKey k;
-    if (!IndexFileKeyOf(w, &k)) continue;
-    if (early.isEmpty()) early = w, kEarly = k;
-    else if (IndexLockName(k) != IndexLockName(kEarly)) held = w, kHeld = k;
-  }
+  const auto [early, held, kEarly, kHeld] = UnderTwoLocks();
   ASSERT_FALSE(held.isEmpty());
   const QString haita = HeldByAnother(roots, kHeld);
-  QDir().mkpath(QFileInfo(FileOf(kEarly)).absolutePath());
-  const QByteArray other = lx::platform::ToCp932(IndexLine(QStringLiteral("9"), early)) + "\r\n";
-  {
-    QFile before(FileOf(kEarly));
-    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
-    before.write(other);
-  }
+  const QByteArray other = WrittenBefore(kEarly, early);
   lx::frame::Session session = OneTry();
   IndexFileBatch batch(&session);
   batch.SetWritesBehind(true);

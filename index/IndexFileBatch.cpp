@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -327,7 +328,30 @@ QList<int> IndexFileBatch::Flush() {
     if (!lanes_) lanes_ = std::make_unique<platform::CallLanes>();
     // The lock wait mark is the window's: the takes made on lanes show none.
     const auto indicator = lockSession_ ? std::exchange(lockSession_->lockWaitIndicator, nullptr) : nullptr;
-    lanes_->Run(qsizetype(parts), [&](qsizetype part) { writePart(std::size_t(part)); });
+    if (pump_) {
+      // The calling thread lets the window's messages run while the lanes write.
+      QList<int> on{-1};
+      for (std::size_t i = 0; i < parts; ++i) on.append(int(i));
+      std::atomic<std::size_t> left = parts;
+      lanes_->RunOn(on, [&](qsizetype i) {
+        if (i > 0) {
+          writePart(std::size_t(i - 1));
+          --left;
+          return;
+        }
+        QElapsedTimer since;
+        since.start();
+        pump_();
+        while (left.load() > 0) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          if (since.elapsed() < 250) continue;
+          since.restart();
+          pump_();
+        }
+      });
+    } else {
+      lanes_->Run(qsizetype(parts), [&](qsizetype part) { writePart(std::size_t(part)); });
+    }
     if (lockSession_) lockSession_->lockWaitIndicator = indicator;
   } else {
     platform::RunInParts(parts, writePart);

@@ -23,6 +23,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -93,6 +94,9 @@ class IndexFileBatch {
   // each under its lock "index<a><b>" taken with `session`, so a line written to them meanwhile is never
   // written over. (Over an index not cleared every file is there, and is merged without the lock as before.)
   void LockMergesWith(frame::Session* session) { mergeSession_ = session; }
+  // Lets queued window messages run on the calling thread while a flush's parts write on a share's lanes: at
+  // once and then four times a second (on local disk a flush takes a moment).
+  void PumpWhileWriting(std::function<void()> pump) { pump_ = std::move(pump); }
 
  private:
   struct Pending {
@@ -133,6 +137,7 @@ class IndexFileBatch {
   std::atomic<bool> rootMade_ = false;
   bool expectAbsent_ = false;
   frame::Session* mergeSession_ = nullptr;  // LockMergesWith
+  std::function<void()> pump_;              // PumpWhileWriting
   bool mergingLocked_ = false;              // the merges after a flush's parts, each under its lock
   std::unique_ptr<platform::CallLanes> lanes_;  // the parts of a flush to a share
   QHash<qint64, QList<qint32>> slotsOfLock_;    // with a lock session: each lock's files in pending_

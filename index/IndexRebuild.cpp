@@ -308,6 +308,7 @@ int RebuildIndexRange(frame::Session& session, int start, int end, const Rebuild
   IndexFileBatch batch;
   if (options.cleared) batch.ExpectAbsentFiles();
   batch.LockMergesWith(&session);
+  if (progress.pump) batch.PumpWhileWriting(progress.pump);
   const auto failed = [&](const QList<int>& numbers) {
     for (const int n : numbers) {
       frame::AppendOpLog(session, 1, Code(6), QStringLiteral("インデックス作成失敗！"), QString::number(n));

@@ -468,7 +468,13 @@ TEST(IndexRebuildOnAShare, ClearingAndRebuildingWriteWhatTheyWriteOnLocalDisk) {
   EXPECT_TRUE(told.first().startsWith(QStringLiteral("\\LXBASEIDX\\"))) << told.first().toStdString();
   RebuildOptions cleared;
   cleared.cleared = true;
-  RebuildIndexRange(session, 1, 3000, cleared, dictionaries, errors, unadopted, counters);
+  // The window's messages run while the word files are written too, after the last record's title.
+  QString steps;
+  RebuildProgress writing;
+  writing.title = [&](const QString&) { steps += QLatin1Char('t'); };
+  writing.pump = [&] { steps += QLatin1Char('p'); };
+  RebuildIndexRange(session, 1, 3000, cleared, dictionaries, errors, unadopted, counters, writing);
+  EXPECT_TRUE(steps.mid(steps.lastIndexOf(QLatin1Char('t'))).contains(QLatin1Char('p'))) << steps.right(40).toStdString();
   QMap<QString, QString> onShare = relative(back.path());
   EXPECT_EQ(onShare.take(QStringLiteral("LXBASEIDX/5/6/memo.txt")), QStringLiteral("memo"));
   EXPECT_EQ(onShare.take(QStringLiteral("LXBASEIDX/5/x/7")), QStringLiteral("memo"));

@@ -66,28 +66,43 @@ class HikiateDialogTest : public testing::CounterWindowTest {
   }
   // An item on the shelf, reserved, scanned on the return page: the question answered Yes opens the dialog;
   // `meanwhile` happens before "引き当て実行", which must write nothing, say `said` and keep the dialog.
+  // What a hold asked for at the return page came to: whether the dialog showed, what "引き当て実行" said, and
+  // whether the dialog stayed open without a hold.
+  struct AskedHold {
+    bool shown = false;
+    bool stillOpen = false;
+    QString said;
+  };
+  // Returns `item` at the return page, answers its hold question yes, and in the dialog that opens runs
+  // `meanwhile` and clicks "引き当て実行", stopping the dialog when it stays.
+  AskedHold ExecuteAskedHold(int item, const std::function<void()>& meanwhile = {}) {
+    THikiateDialog* d = form->HikiateDialog;
+    AskedHold out;
+    WhenShown(d, [&] {
+      out.shown = true;
+      if (meanwhile) meanwhile();
+      Click(d->BhikiateOK);
+      out.stillOpen = d->isVisible() && !d->executed;
+      out.said = script.boxes().isEmpty() ? QString() : script.boxes().last().text;
+      if (d->isVisible()) {
+        script.Push(ui::Answer::Yes);
+        Click(d->Bcan);
+      }
+    });
+    FKey(2);
+    script.Push(ui::Answer::Yes);
+    Type(form->Ehensiryoubar, Item10(item));
+    return out;
+  }
   void AskedHoldRefused(const std::function<void()>& meanwhile, const QString& said) {
     PutKasi(0, 5, Kasi{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0});
     const QString list = List({kFirst + ",2年1組4席・佐藤　一郎"});
     WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
     Start();
     program->session.lockWait = 1;
-    THikiateDialog* d = form->HikiateDialog;
-    bool stillOpen = false;
-    QString shown;
-    WhenShown(d, [&] {
-      meanwhile();
-      Click(d->BhikiateOK);
-      stillOpen = d->isVisible() && !d->executed;
-      shown = script.boxes().isEmpty() ? QString() : script.boxes().last().text;
-      script.Push(ui::Answer::Yes);
-      Click(d->Bcan);
-    });
-    FKey(2);
-    script.Push(ui::Answer::Yes);
-    Type(form->Ehensiryoubar, Item10(123));
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(shown, said);
+    const AskedHold hold = ExecuteAskedHold(123, meanwhile);
+    EXPECT_TRUE(hold.stillOpen);
+    EXPECT_EQ(hold.said, said);
     EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
     EXPECT_NE(store::lending::DecodeKasiRecord(KasiAt(0, 5)).mark, 2);
     EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/引当連絡.txt")));
@@ -281,23 +296,9 @@ TEST_F(HikiateDialogTest, AHoldFromTheReturnPagesQuestionForACopyOfAReservedGrou
   WriteText("LXBASEDAT/YOYAKU/H000012.txt", "0,0\r\n1,1\r\n2,0\r\n3,0\r\n4,12\r\n5,星の王子さま\r\n6,-1\r\n7,-1\r\n9," +
                                                 kFirst + ",2年1組4席・佐藤　一郎\r\n");
   Start();
-  THikiateDialog* d = form->HikiateDialog;
-  bool shown = false;
-  QString said;
-  WhenShown(d, [&] {
-    shown = true;
-    Click(d->BhikiateOK);
-    said = script.boxes().isEmpty() ? QString() : script.boxes().last().text;
-    if (d->isVisible()) {
-      script.Push(ui::Answer::Yes);
-      Click(d->Bcan);
-    }
-  });
-  FKey(2);
-  script.Push(ui::Answer::Yes);
-  Type(form->Ehensiryoubar, Item10(124));
-  ASSERT_TRUE(shown);
-  EXPECT_TRUE(d->executed) << said.toStdString();
+  const AskedHold hold = ExecuteAskedHold(124);
+  ASSERT_TRUE(hold.shown);
+  EXPECT_TRUE(form->HikiateDialog->executed) << hold.said.toStdString();
   const store::lending::KasiRecord r = store::lending::DecodeKasiRecord(KasiAt(0, 6));
   EXPECT_EQ(r.mark, 2);
   EXPECT_EQ(r.userId, kFirst.toLongLong());
@@ -325,24 +326,10 @@ TEST_F(HikiateDialogTest, AHoldFromTheReturnPagesQuestionOnAListWithNobodyWaitin
   const QString list = List({});
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
   Start();
-  THikiateDialog* d = form->HikiateDialog;
-  bool shown = false;
-  QString said;
-  WhenShown(d, [&] {
-    shown = true;
-    Click(d->BhikiateOK);
-    said = script.boxes().isEmpty() ? QString() : script.boxes().last().text;
-    if (d->isVisible()) {
-      script.Push(ui::Answer::Yes);
-      Click(d->Bcan);
-    }
-  });
-  FKey(2);
-  script.Push(ui::Answer::Yes);
-  Type(form->Ehensiryoubar, Item10(123));
-  ASSERT_TRUE(shown);
-  EXPECT_FALSE(d->executed);
-  EXPECT_EQ(said, kHikiateQueueChangedText);
+  const AskedHold hold = ExecuteAskedHold(123);
+  ASSERT_TRUE(hold.shown);
+  EXPECT_FALSE(form->HikiateDialog->executed);
+  EXPECT_EQ(hold.said, kHikiateQueueChangedText);
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
   EXPECT_EQ(store::lending::DecodeKasiRecord(KasiAt(0, 5)).mark, 1);
   EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/引当連絡.txt")));

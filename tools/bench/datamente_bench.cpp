@@ -21,6 +21,7 @@
 #include "store/collection/EntrySlots.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiRecords.h"
+#include "tools/bench/PlaceFiles.h"
 #include "tools/bench/SyntheticCollection.h"
 
 int main(int argc, char** argv) {
@@ -52,14 +53,7 @@ int main(int argc, char** argv) {
       z.state = 1;
       zentory.replace(r * 8, 8, lx::store::EncodeZentorySlot(z));
     }
-    const QString sentoryPath = lx::platform::MapPath(lx::store::SentoryPath(f));
-    const QString zentoryPath = lx::platform::MapPath(lx::store::ZentoryPath(f));
-    lx::platform::MakeFolders(QFileInfo(sentoryPath).path());
-    lx::platform::MakeFolders(QFileInfo(zentoryPath).path());
-    lx::platform::WriteFileAtomic(sentoryPath, sentory);
-    lx::platform::WriteFileAtomic(zentoryPath, zentory);
-    lx::store::WriteSyosiFile(session, lx::store::RecordKind::Basic, f, basic);
-    lx::store::WriteSyosiFile(session, lx::store::RecordKind::Holding, f, holding);
+    lx::bench::WritePlaceFiles(session, f, sentory, zentory, basic, holding);
   }
   std::printf("collection of %d materials written in %.1f s\n", n, t.elapsed() / 1000.0);
   struct Run {

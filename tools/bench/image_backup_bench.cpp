@@ -33,6 +33,7 @@
 #include "store/collection/SyosiRecords.h"
 #include "tools/bench/BytesRead.h"
 #include "tools/bench/JobArgs.h"
+#include "tools/bench/PlaceFiles.h"
 #include "tools/bench/SyntheticCollection.h"
 
 int main(int argc, char** argv) {
@@ -66,14 +67,7 @@ int main(int argc, char** argv) {
         z.state = 1;
         zentory.replace(r * 8, 8, lx::store::EncodeZentorySlot(z));
       }
-      const QString sentoryPath = lx::platform::MapPath(lx::store::SentoryPath(f));
-      const QString zentoryPath = lx::platform::MapPath(lx::store::ZentoryPath(f));
-      lx::platform::MakeFolders(QFileInfo(sentoryPath).path());
-      lx::platform::MakeFolders(QFileInfo(zentoryPath).path());
-      lx::platform::WriteFileAtomic(sentoryPath, sentory);
-      lx::platform::WriteFileAtomic(zentoryPath, zentory);
-      lx::store::WriteSyosiFile(session, lx::store::RecordKind::Basic, f, basic);
-      lx::store::WriteSyosiFile(session, lx::store::RecordKind::Holding, f, holding);
+      lx::bench::WritePlaceFiles(session, f, sentory, zentory, basic, holding);
     }
     // A school's users: 30 folders of 40 user files.
     for (int folder = 0; folder < 30; ++folder) {

@@ -119,14 +119,15 @@ bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes) {
   struct stat made {};
   const bool madeKnown = ::fstat(fd, &made) == 0;
   bool ok = WriteAll(fd, bytes);
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
   if (ok) {
+    // Set through the open file, never through its name, which another could put a link in place of.
     struct stat st {};
     if (::stat(path.constData(), &st) == 0 && (!madeKnown || (made.st_mode & 07777) != (st.st_mode & 07777)))
-      ::chmod(temp.constData(), st.st_mode & 07777);
-    ok = ::rename(temp.constData(), path.constData()) == 0;
+      ::fchmod(fd, st.st_mode & 07777);
   }
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(temp.constData(), path.constData()) == 0;
   if (!ok) {
     const int error = errno;
     ::unlink(temp.constData());

@@ -26,58 +26,86 @@ QString TextOf(const QWidget* w) {
 
 }  // namespace
 
-ColumnHeadings::ColumnHeadings(QTableView* grid, QWidget* parent) : QWidget(parent), grid_(grid) {
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+ColumnHeadings::ColumnHeadings(QTableView* grid, QWidget* parent, Qt::Orientation along)
+    : QWidget(parent), grid_(grid), along_(along) {
+  if (rows())
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+  else
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   grid->installEventFilter(this);
   grid->viewport()->installEventFilter(this);
-  connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { Relayout(); });
-  connect(grid->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { Relayout(); });
-  connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Relayout(); });
+  QHeaderView* header = rows() ? grid->verticalHeader() : grid->horizontalHeader();
+  QScrollBar* bar = rows() ? grid->verticalScrollBar() : grid->horizontalScrollBar();
+  connect(header, &QHeaderView::sectionResized, this, [this] { Relayout(); });
+  connect(header, &QHeaderView::sectionMoved, this, [this] { Relayout(); });
+  connect(bar, &QScrollBar::valueChanged, this, [this] { Relayout(); });
 }
 
-void ColumnHeadings::Add(QWidget* heading, int column) {
+int ColumnHeadings::Needed(const QWidget* heading) const {
+  return rows() ? heading->fontMetrics().height() : TextRoom(heading, TextOf(heading));
+}
+
+void ColumnHeadings::Widen(int line, int needed) {
+  if (!grid_) return;
+  if (rows()) {
+    if (grid_->rowHeight(line) < needed) grid_->setRowHeight(line, needed);
+  } else if (grid_->columnWidth(line) < needed) {
+    grid_->setColumnWidth(line, needed);
+  }
+}
+
+void ColumnHeadings::Add(QWidget* heading, int line) {
   heading->setParent(this);
   if (auto* l = qobject_cast<QLabel*>(heading)) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  headings_.append({heading, column});
-  // A column is never narrower than its heading.
-  const int room = TextRoom(heading, TextOf(heading));
-  if (grid_ && grid_->columnWidth(column) < room) grid_->setColumnWidth(column, room);
+  headings_.append({heading, line});
+  // A column is never narrower than its heading, nor a row lower than its label.
+  Widen(line, Needed(heading));
   heading->show();
   Relayout();
 }
 
 QSize ColumnHeadings::sizeHint() const {
-  int h = 0;
+  int extent = 0;
   for (const Heading& x : headings_)
-    if (x.widget) h = std::max(h, x.widget->sizeHint().height());
-  return {0, h};
+    if (x.widget) {
+      const QSize hint = x.widget->sizeHint();
+      extent = std::max(extent, rows() ? std::max(hint.width(), TextRoom(x.widget, TextOf(x.widget))) : hint.height());
+    }
+  return rows() ? QSize(extent, 0) : QSize(0, extent);
+}
+
+QSize ColumnHeadings::minimumSizeHint() const {
+  const QSize hint = sizeHint();
+  return rows() ? QSize(hint.width(), 0) : QSize(0, hint.height());
 }
 
 void ColumnHeadings::Relayout() {
   // Until the grid and the strip stand in one window there is nothing to line up with.
   if (!grid_ || grid_->window() != window()) return;
   const QWidget* viewport = grid_->viewport();
-  const int h = height();
   for (const Heading& x : headings_) {
     if (!x.widget) continue;
-    const int pos = grid_->columnViewportPosition(x.column);
-    const int width = grid_->columnWidth(x.column);
-    if (pos < 0 || width <= 0 || grid_->isColumnHidden(x.column)) {
+    const int pos = rows() ? grid_->rowViewportPosition(x.line) : grid_->columnViewportPosition(x.line);
+    const int size = rows() ? grid_->rowHeight(x.line) : grid_->columnWidth(x.line);
+    const bool hidden = rows() ? grid_->isRowHidden(x.line) : grid_->isColumnHidden(x.line);
+    if (pos < 0 || size <= 0 || hidden) {
       x.widget->hide();
       continue;
     }
-    const QPoint at = viewport->mapTo(window(), QPoint(pos, 0)) - mapTo(window(), QPoint(0, 0));
-    x.widget->setGeometry(at.x(), 0, width, h);
+    const QPoint origin = viewport->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0));
+    if (rows())
+      x.widget->setGeometry(0, origin.y() + pos, width(), size);
+    else
+      x.widget->setGeometry(origin.x() + pos, 0, size, height());
     x.widget->show();
   }
 }
 
 void ColumnHeadings::FitColumnsToHeadings() {
-  if (!grid_) return;
   for (const Heading& x : headings_) {
     if (!x.widget) continue;
-    const int needed = std::max(x.widget->sizeHint().width(), TextRoom(x.widget, TextOf(x.widget)));
-    if (grid_->columnWidth(x.column) < needed) grid_->setColumnWidth(x.column, needed);
+    const int hint = rows() ? x.widget->sizeHint().height() : x.widget->sizeHint().width();
+    Widen(x.line, std::max(hint, Needed(x.widget)));
   }
   Relayout();
 }
@@ -106,12 +134,22 @@ QList<HeadingPlacement> ColumnHeadings::Placements() const {
     if (!x.widget || !x.widget->isVisible()) continue;
     HeadingPlacement p;
     p.text = TextOf(x.widget);
-    p.column = x.column;
-    p.columnLeft = grid_->columnViewportPosition(x.column);
-    p.columnRight = p.columnLeft + grid_->columnWidth(x.column);
     const QPoint at = x.widget->mapTo(window(), QPoint(0, 0)) - viewport->mapTo(window(), QPoint(0, 0));
-    p.left = at.x();
-    p.right = at.x() + TextRoom(x.widget, p.text);
+    if (rows()) {
+      p.row = x.line;
+      p.rowTop = grid_->rowViewportPosition(x.line);
+      p.rowBottom = p.rowTop + grid_->rowHeight(x.line);
+      // The label's text stands in the middle of its height.
+      const int textHeight = x.widget->fontMetrics().height();
+      p.top = at.y() + (x.widget->height() - textHeight) / 2;
+      p.bottom = p.top + textHeight;
+    } else {
+      p.column = x.line;
+      p.columnLeft = grid_->columnViewportPosition(x.line);
+      p.columnRight = p.columnLeft + grid_->columnWidth(x.line);
+      p.left = at.x();
+      p.right = at.x() + TextRoom(x.widget, p.text);
+    }
     out.append(p);
   }
   return out;

@@ -1,6 +1,7 @@
 // Headings over the columns of a grid whose own header is hidden.
 #include <gtest/gtest.h>
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -48,6 +49,50 @@ TEST(ColumnHeadings, FollowTheirColumnsThroughResizeAndScroll) {
   grid->setColumnHidden(4, true);
   Settle();
   EXPECT_EQ(HeadingPlacements(&form).size(), 1);
+}
+
+// Row labels beside an entry grid follow their rows when the rows are made higher (a rescale) and when the
+// grid scrolls; a label placed by hand a row too low is reported.
+TEST(ColumnHeadings, RowLabelsStayBesideTheirRows) {
+  QWidget form;
+  auto* layout = new QHBoxLayout(&form);
+  auto* grid = new QTableWidget(20, 3);
+  grid->verticalHeader()->hide();
+  auto* strip = new RowHeadings(grid, &form);
+  layout->addWidget(strip);
+  layout->addWidget(grid);
+  for (int r = 0; r < 5; ++r) strip->Add(new QLabel(QString::number(r + 1) + QStringLiteral("行")), r);
+  form.resize(300, 200);
+  form.show();
+  Settle();
+  auto check = [&] {
+    const QList<HeadingPlacement> placements = HeadingPlacements(&form);
+    EXPECT_FALSE(placements.isEmpty());
+    for (const HeadingPlacement& p : placements) {
+      EXPECT_EQ(p.column, -1);
+      EXPECT_TRUE(p.placed()) << p.text.toStdString() << " " << p.top << ".." << p.bottom << " beside "
+                              << p.rowTop << ".." << p.rowBottom;
+    }
+  };
+  ASSERT_EQ(HeadingPlacements(&form).size(), 5);
+  check();
+  EXPECT_EQ(HeadingPlacements(&form).at(2).row, 2);
+  for (int r = 0; r < 20; ++r) grid->setRowHeight(r, 34);
+  Settle();
+  EXPECT_EQ(HeadingPlacements(&form).at(1).rowTop, 34);
+  check();
+  grid->verticalScrollBar()->setValue(2);  // rows 1 and 2 scroll out of sight
+  Settle();
+  EXPECT_EQ(HeadingPlacements(&form).size(), 3);
+  check();
+  // A label moved by hand beside the next row.
+  grid->verticalScrollBar()->setValue(0);
+  Settle();
+  QWidget* first = strip->findChildren<QLabel*>().at(0);
+  first->move(first->x(), first->y() + 34);
+  const HeadingPlacement moved = HeadingPlacements(&form).at(0);
+  EXPECT_FALSE(moved.placed());
+  EXPECT_TRUE(moved.overColumn());
 }
 
 }  // namespace

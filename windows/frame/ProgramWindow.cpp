@@ -75,15 +75,17 @@ void WriteFormReport(const QWidget& form, const QSize& designed, const QString& 
     headings += ui::HeadingPlacements(w);
     for (const QString& line : ui::CutLabels(*w)) cut << QStringLiteral("cut\t") + window + QLatin1Char('\t') + line + QLatin1Char('\n');
   }
-  for (const ui::HeadingPlacement& h : headings)
+  for (const ui::HeadingPlacement& h : headings) {
+    const bool row = h.row >= 0;
     text += QStringLiteral("heading\t%1\t%2\t%3\t%4..%5 over %6..%7\n")
                 .arg(h.text)
-                .arg(h.column)
-                .arg(h.overColumn() ? QStringLiteral("over") : QStringLiteral("off"))
-                .arg(h.left)
-                .arg(h.right)
-                .arg(h.columnLeft)
-                .arg(h.columnRight);
+                .arg(row ? QStringLiteral("row %1").arg(h.row) : QString::number(h.column))
+                .arg(h.placed() ? QStringLiteral("over") : QStringLiteral("off"))
+                .arg(row ? h.top : h.left)
+                .arg(row ? h.bottom : h.right)
+                .arg(row ? h.rowTop : h.columnLeft)
+                .arg(row ? h.rowBottom : h.columnRight);
+  }
   text += cut.join(QString());
   text += unseen.join(QString());
   QFile f(path);

@@ -209,9 +209,10 @@ int LoadCounterSettings(CounterState& program, QString& refusal, bool simpleEdit
         else TakeFormatTexts(f, b.userFormatTexts.data(), b.userFormatTexts.size());
         break;
       case 6: {
-        if (f.size() < 2) break;
-        // The full counter reads the first character ("12" is 1); the simple counter the whole value, where
-        // anything but one digit 0-3 asks every service.
+        // The full counter reads the first character ("12" is 1) and passes over a line without a value; the
+        // simple counter reads the whole value, where anything but one digit 0-3, none included, asks every
+        // service.
+        if (f.size() < 2 && !simpleEdition) break;
         int d = f2.isEmpty() || (simpleEdition && f2.size() > 1) ? 3 : f2[0].unicode() - '0';
         if (d < 0 || d > 3) d = 3;
         program.webLookupDepth = d;

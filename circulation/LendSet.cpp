@@ -71,7 +71,9 @@ LendSetResult SetLendItem(CirculationDesk& desk, int m) {
   LendSetResult out;
   const ScanReadsEnd scanEnds(desk);
   desk.Log(8, QStringLiteral("201016"), QStringLiteral("③貸出処理セット：開始"), QString::number(m));
-  StopPrivacyTimer(desk.privacy, 0);
+  // The counter stops the countdown here (and starts it again for an item that joins the batch); at the
+  // simple counter it runs on from the user scan, so the batch is committed however many items follow.
+  if (!desk.simpleEdition) StopPrivacyTimer(desk.privacy, 0);
 
   // An item is lent only to the user in hand, and a batch only ever holds one borrower's items.
   if (desk.userId == 0 || (!batch.isEmpty() && batch.borrower.id != desk.userId)) {

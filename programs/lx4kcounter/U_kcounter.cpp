@@ -681,12 +681,14 @@ void TMainForm::FormGesture(int id) {
 }
 
 void TMainForm::TcheckerTimer() {
-  const int before = program_.desk.privacy.pageMark;
+  // A countdown that is not used ("使用しない") only stops; one that ran out committed and cleared its page.
+  const bool counts = program_.lending.conditions.privacySteps != 0 && program_.desk.privacy.pageMark != 0;
   const PageAction a = PrivacyTick(program_);
-  if (!program_.desk.privacy.enabled && before != 0) {
+  if (counts && !program_.desk.privacy.enabled) {
     Carry(a);
     return;
   }
+  // Only the countdown's mark changes: the fields keep what is being typed into them.
   Ltimer->setText(program_.Ltimer);
   if (!program_.desk.privacy.enabled) Tchecker->stop();
 }

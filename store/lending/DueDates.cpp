@@ -39,7 +39,7 @@ int FindDueDate(int year, int month, int day, EntyouCalendar& slot, bool saturda
 DueDateTable PrepareDueDates(const QDate& today, const KasienvSettings& s, EntyouCalendar& slot) {
   DueDateTable t;
   t.madeFor = today;
-  const int periods[5] = {s.periodPupils, s.periodStaff, s.periodGeneral, 0, s.holdDays};
+  const int periods[5] = {s.periodPupils, s.periodStaff, s.periodGeneral, s.magazinePeriod, s.holdDays};
   for (int i = 0; i < 5; ++i) {
     // Real date arithmetic: any period, across as many months and years as it spans.
     const QDate start = today.addDays(qMax(0, periods[i]));

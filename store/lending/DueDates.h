@@ -22,7 +22,8 @@ struct DueDateEntry {
   QString monthText, dayText, weekdayName;
 };
 
-// One entry per user kind 1..4 (index 0..3; kind 4 has a period of 0 days) and the hold deadline (index 4).
+// One entry per user kind 1..4 (index 0..3; kind 4 takes the magazine period, 0 days at the counter, code 12
+// at the simple counter) and the hold deadline (index 4).
 struct DueDateTable {
   std::array<DueDateEntry, 5> entries;
   QDate madeFor;  // the day the table was computed for

@@ -44,9 +44,18 @@ QString LookupDepthText(int depth) {
   return QString::fromUtf16(kTexts[depth]) + QStringLiteral("検索");
 }
 
-void DefaultKasienv(KasienvSettings& s, KasienvChoices& c) {
+void DefaultKasienv(KasienvSettings& s, KasienvChoices& c, KasienvEdition edition) {
   s = KasienvSettings{};
   c = KasienvChoices{};
+  if (edition == KasienvEdition::SimpleCounter) {
+    // The simple counter runs without a privacy timer and lends magazines for 7 days; the dialog shows
+    // "7 日" and "貸し出さない" for the newest issue.
+    s.timerChoice = 0;
+    s.privacySteps = 0;
+    s.magazinePeriod = 7;
+    c.text[12] = QStringLiteral("7") + kDays;
+    c.magazineNewest = 0;
+  }
   // The dialog shows the limits in force, so that saving without a change keeps them.
   for (int code = 1; code <= 4; ++code) c.text[code] = LimitText(s.limits[code]);
   c.text[5] = QString::number(s.periodPupils) + kDays;
@@ -64,10 +73,11 @@ void DefaultKasienv(KasienvSettings& s, KasienvChoices& c) {
   c.startSougo = s.startSougo;
 }
 
-int LoadKasienvSettings(KasienvSettings& s, KasienvChoices& c) {
-  DefaultKasienv(s, c);
+int LoadKasienvSettings(KasienvSettings& s, KasienvChoices& c, KasienvEdition edition) {
+  DefaultKasienv(s, c, edition);
   QStringList lines;
   if (platform::LoadTextLines(Native(KasienvPath()), lines) != 0) return 1;
+  const bool simple = edition == KasienvEdition::SimpleCounter;
   static const int kLimitWhenEmpty[] = {0, 5, 5, 0, 3};
   int timer = 0;  // a file without a code-17 line turns the timer off
   for (const QString& line : lines) {
@@ -75,6 +85,8 @@ int LoadKasienvSettings(KasienvSettings& s, KasienvChoices& c) {
     if (f.isEmpty() || f[0].isEmpty()) continue;
     const int code = platform::FieldInt(f[0]);
     const QString v = platform::FieldAt(f, 1);
+    // The simple counter reads codes 1 to 17; the counter leaves the magazine codes 12 and 13 unread.
+    if (simple ? code > 17 : code == 12 || code == 13) continue;
     switch (code) {
       case 1: case 2: case 3: case 4:
         s.limits[code] = ValueNumber(v, kLimitWhenEmpty[code]);
@@ -88,6 +100,8 @@ int LoadKasienvSettings(KasienvSettings& s, KasienvChoices& c) {
         c.text[8] = QString::number(s.holdDays) + kDays;
         break;
       case 9: case 10: case 11: c.text[code] = v + kDays; break;
+      case 12: s.magazinePeriod = ValueNumber(v, 7); c.text[12] = v + kDays; break;
+      case 13: c.magazineNewest = v == QLatin1String("1") ? 1 : 0; break;
       case 14: s.lendUnregistered = c.lendUnregistered = v != QLatin1String("1"); break;
       case 15: s.registerUnregistered = c.registerUnregistered = v != QLatin1String("1"); break;
       case 16: s.saturdayOpen = c.saturdayOpen = v == QLatin1String("1"); break;

@@ -7,7 +7,7 @@
 //    5..7   loan periods in days: pupils, staff, general users
 //    8      hold validity in days
 //    9..11  start day of the summer (July), winter (December) and spring (March) special lending
-//   12, 13  magazine loan period, newest magazine issue lent (1) or not (0); not read by the counter
+//   12, 13  magazine loan period, newest magazine issue lent (1) or not (0); read by the simple counter only
 //   14      "1" unregistered items are not lent          15  "1" unregistered books are not registered
 //   16      "1" Saturdays are open days                  17  privacy-timer choice 0..8
 //   18      expired holds: "1" delete after confirmation, "2" without confirmation, else keep
@@ -21,6 +21,11 @@
 
 namespace lx::store::lending {
 
+// Whose reading of the file: the counter reads codes 1..11 and 14..19 and has its own built-in values for a
+// missing file; the simple counter reads codes 1..17 (12 and 13 included) and, without a file, runs with the
+// magazine period 7 and no privacy timer.
+enum class KasienvEdition { Counter, SimpleCounter };
+
 // What the counter runs with.
 struct KasienvSettings {
   std::array<int, 5> limits{0, 5, 99, 99, 3};  // [1..4] codes 1 to 4
@@ -28,6 +33,7 @@ struct KasienvSettings {
   int periodStaff = 14;                         // code 6
   int periodGeneral = 14;                       // code 7
   int holdDays = 4;                             // code 8
+  int magazinePeriod = 0;                       // code 12, the fourth loan period (the counter: none, 0 days)
   bool lendUnregistered = true;                 // code 14 (the file holds the reverse)
   bool registerUnregistered = true;             // code 15 (the file holds the reverse)
   bool saturdayOpen = false;                    // code 16
@@ -59,11 +65,13 @@ QString LookupDepthText(int depth);
 
 // The settings and dialog state when the file does not exist: the values in force, and dialog choices that
 // show those same values, so that a first save keeps them.
-void DefaultKasienv(KasienvSettings& settings, KasienvChoices& choices);
+void DefaultKasienv(KasienvSettings& settings, KasienvChoices& choices,
+                    KasienvEdition edition = KasienvEdition::Counter);
 
 // Reads KASIENV.csv into the settings and the dialog state (LoadKasienvSettings). 0 read, 1 the file is
 // missing (the defaults apply).
-int LoadKasienvSettings(KasienvSettings& settings, KasienvChoices& choices);
+int LoadKasienvSettings(KasienvSettings& settings, KasienvChoices& choices,
+                        KasienvEdition edition = KasienvEdition::Counter);
 
 // The lines a save writes for the dialog state, codes 1..19 in order.
 QStringList KasienvLines(const KasienvChoices& choices);

@@ -12,7 +12,10 @@ LendingStartResult StartCounterLending(LendingContext& ctx, LoanCountLog log) {
   const QDate today = platform::Today();
   ctx.rootMoved = CheckKasiDirIdou() == 1;
   r.historyFiles = ResolveLendingFolders(ctx.rootMoved, today);
-  r.kasienvRead = LoadKasienvSettings(ctx.conditions, ctx.conditionChoices);
+  // The simple counter reads the conditions as its own edition does.
+  const KasienvEdition edition =
+      log == LoanCountLog::SimpleCounter ? KasienvEdition::SimpleCounter : KasienvEdition::Counter;
+  r.kasienvRead = LoadKasienvSettings(ctx.conditions, ctx.conditionChoices, edition);
   r.calendarRead = PrepareEntyouCalendar(today.year(), ctx.calendars[0], ctx.conditions.saturdayOpen, ctx.log.op);
   ReadKasiinfo(ctx);
   r.ktoukeiOpened = OpenKtoukei(ctx);

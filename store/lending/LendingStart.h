@@ -1,7 +1,7 @@
 #pragma once
 // What the counter's lending store does when the counter window is created, in this order:
 //   1. the lending-root flag (CheckKasiDirIdou) and the lending folders of today (ResolveLendingFolders);
-//   2. the lending conditions (LoadKasienvSettings) into the context, so that everything after them, the
+//   2. the lending conditions (LoadKasienvSettings, the simple counter's reading when `log` is its own) into the context, so that everything after them, the
 //      first calendar of the run included, follows their Saturday setting and periods;
 //   3. this year's calendar into slot 0 (PrepareEntyouCalendar), a failed read written to the operation log;
 //   4. the lending summary (ReadKasiinfo) and today's statistics file (OpenKtoukei);

@@ -108,6 +108,7 @@ TKenvDialog::TKenvDialog(circulation::CounterState& program, CounterWindowLinks&
   box(11, QStringLiteral("春休み特別貸出開始日："), Days(10, 24), QStringLiteral("３月"));
   box(12, QStringLiteral("雑誌貸出期間："), Days(1, 7));
   CBzassikikan->setEnabled(false);
+  editionOnly_ << lastLabel << CBzassikikan;
 
   const auto pair = [&](const QString& caption, const QString& a, const QString& b, QRadioButton*& ra,
                         QRadioButton*& rb, bool enabled = true) {
@@ -125,6 +126,7 @@ TKenvDialog::TKenvDialog(circulation::CounterState& program, CounterWindowLinks&
   };
   pair(QStringLiteral("雑誌の最新号："), QStringLiteral("貸し出さない"), QStringLiteral("貸し出す"), RBzassinewNO,
        RBzassinewOK, false);
+  editionOnly_ << lastLabel << RBzassinewNO << RBzassinewOK;
   pair(QStringLiteral("未登録資料："), QStringLiteral("貸し出す"), QStringLiteral("貸し出さない"), RBmitourokuOK,
        RBmitourokuNO);
   pair(QStringLiteral("書誌自動登録："), QStringLiteral("登録する"), QStringLiteral("登録しない"), RBopacOK, RBopacNO);
@@ -390,6 +392,8 @@ void TKenvDialog::CBhikiatekigengireClick() {
   if (links_.expiredHoldChoiceChanged) links_.expiredHoldChoiceChanged(index, CBhikiatekigengire->currentText());
 }
 void TKenvDialog::CBsatdayClick() {
+  // The simple counter takes the box only from a save, at its next start: the calendar stays as it is.
+  if (links_.simpleEdition) return;
   program_.lending.conditions.saturdayOpen = CBsatday->isChecked();
   lend::MarkSaturdaysClosed(program_.lending.calendars[1], calMonth_, program_.lending.conditions.saturdayOpen, grid_);
   PaintGrid();

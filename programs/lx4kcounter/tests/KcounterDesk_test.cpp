@@ -7,10 +7,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QTableWidget>
 
 #include "circulation/CounterBarcodePanel.h"
 #include "windows/counter/TMenuPanels.h"
 #include "frame/BuildCheck.h"
+#include "platform/CodePage.h"
 #include "ui/InputScript.h"
 
 extern const char kLxBuildText[];
@@ -147,17 +149,24 @@ TEST_F(KcounterWindowTest, ACardWithoutAUserFileRegistersTheUserAtTheDesk) {
   EXPECT_EQ(Text("LXBASEGYO/KASIDASI/S24/" + id), file);
 }
 
+// A file of codes 1 to 19 as the counter writes it: the simple counter's save writes what its dialog changed
+// and every other line as the file held it, its magazine lines 12 and 13 and the counter's 18 and 19 too.
 TEST_F(KcounterWindowTest, TheConditionsSaveCodesOneToSeventeenAndKeepTheCountersLines) {
-  WriteText("LXBASEGYO/KASIDASI/KASIENV.csv",
-            "1,5\r\n3,0\r\n5,14\r\n14,0\r\n15,0\r\n17,1\r\n18,2\r\n19,0\r\n");
+  const QStringList before = {"1,5",   "2,10",  "3,0",  "4,3",  "5,14", "6,14", "7,21",
+                              "8,4",   "9,12",  "10,12", "11,21", "12,5", "13,1", "14,0",
+                              "15,0",  "16,1",  "17,1",  "18,2",  "19,0"};
+  WriteText("LXBASEGYO/KASIDASI/KASIENV.csv", before.join("\r\n") + "\r\n");
   Start();
   counterwindow::TKenvDialog* d = form->KenvDialog;
   bool shown = false;
   InDialog(d, [&] { ChooseMenu(form->findChild<QAction*>(QStringLiteral("N13"))); }, [&] {
     shown = true;
-    // The rows of reservations, holds and inter-library loan are not the simple counter's.
-    EXPECT_TRUE(d->CBhikiatekigengire->isHidden());
-    EXPECT_TRUE(d->RBsougoOK->isHidden());
+    // The rows of reservations, holds, magazines and inter-library loan are not the simple counter's.
+    for (QWidget* w : std::initializer_list<QWidget*>{d->CBhikiatekigengire, d->RBsougoOK, d->CByoyakukikan,
+                                                      d->CBzassikikan, d->RBzassinewOK})
+      EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_EQ(d->CBzassikikan->currentText(), "5 日");
+    EXPECT_TRUE(d->RBzassinewOK->isChecked());
     EXPECT_EQ(d->Lopacmode->text(), "0:NDL軽データを検索");  // no depth in the system settings
     // This PC's options under the simple counter's own captions.
     const std::pair<const char*, const char*> captions[] = {
@@ -175,14 +184,102 @@ TEST_F(KcounterWindowTest, TheConditionsSaveCodesOneToSeventeenAndKeepTheCounter
     EXPECT_FALSE(d->isVisible());  // a saved dialog closes
   });
   EXPECT_TRUE(shown);
-  const QStringList lines = Text("LXBASEGYO/KASIDASI/KASIENV.csv").split("\r\n", Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 19);
-  EXPECT_EQ(lines[0], "1,3");
-  EXPECT_EQ(lines[13], "14,1");
-  EXPECT_EQ(lines[16], "17,1");
-  EXPECT_EQ(lines.mid(17), QStringList({"18,2", "19,0"}));
+  QStringList after = before;
+  after[0] = "1,3";
+  after[13] = "14,1";
+  EXPECT_EQ(Text("LXBASEGYO/KASIDASI/KASIENV.csv").split("\r\n", Qt::SkipEmptyParts), after);
   EXPECT_EQ(Texts(), QStringList({counterwindow::kKenvSavedText}));
   EXPECT_TRUE(Text("LXBASEGYO/LXLGS/20240610.log").contains("602019"));
+}
+
+// The fourth loan period is the magazine period of code 12, counted from today as the others are.
+TEST_F(KcounterWindowTest, TheFourthDueDateTakesTheMagazinePeriod) {
+  WriteText("LXBASEGYO/KASIDASI/KASIENV.csv", "5,7\r\n12,3\r\n");
+  Start();
+  EXPECT_EQ(program->lending.dueDates.kind(4).dateNumber, 20240613);
+  EXPECT_EQ(program->lending.dueDates.kind(1).dateNumber, 20240617);
+}
+
+// Without a conditions file the simple counter runs without a privacy timer, shows "7 日" and "貸し出さない" for
+// the magazines, and its Saturday box changes nothing before a save and the next start.
+TEST_F(KcounterWindowTest, WithoutAConditionsFileNoCountdownRunsAndTheSaturdayBoxWaitsForTheNextStart) {
+  Start();
+  EXPECT_TRUE(form->Ltimer->isHidden());
+  EXPECT_EQ(program->lending.dueDates.kind(4).dateNumber, 20240617);
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(1));
+  Type(form->Ekasisiryoubar, Item10(2));
+  for (int t = 0; t < 400 && form->Tchecker->isActive(); ++t) form->TcheckerTimer();
+  EXPECT_FALSE(form->Tchecker->isActive());
+  EXPECT_EQ(Lines(form->CLBkasisiryou).size(), 2);
+  EXPECT_EQ(form->Lkasiuserinfo->text(), "2年3組15席・山田　花子");
+  FKey(8);
+
+  counterwindow::TKenvDialog* d = form->KenvDialog;
+  bool shown = false;
+  InDialog(d, [&] { ChooseMenu(form->findChild<QAction*>(QStringLiteral("N13"))); }, [&] {
+    shown = true;
+    EXPECT_EQ(d->CBtimer->currentText(), "使用しない");
+    EXPECT_EQ(d->CBzassikikan->currentText(), "7 日");
+    EXPECT_TRUE(d->RBzassinewNO->isChecked());
+    EXPECT_TRUE(d->RBmitourokuOK->isChecked());
+    EXPECT_TRUE(d->RBopacOK->isChecked());
+    EXPECT_FALSE(d->CBsatday->isChecked());
+    QStringList cells;
+    for (int r = 0; r < d->SGentyouCal->rowCount(); ++r)
+      for (int c = 0; c < d->SGentyouCal->columnCount(); ++c)
+        cells << (d->SGentyouCal->item(r, c) ? d->SGentyouCal->item(r, c)->text() : QString());
+    Click(d->CBsatday);
+    EXPECT_TRUE(d->CBsatday->isChecked());
+    EXPECT_FALSE(program->lending.conditions.saturdayOpen);
+    QStringList cellsAfter;
+    for (int r = 0; r < d->SGentyouCal->rowCount(); ++r)
+      for (int c = 0; c < d->SGentyouCal->columnCount(); ++c)
+        cellsAfter << (d->SGentyouCal->item(r, c) ? d->SGentyouCal->item(r, c)->text() : QString());
+    EXPECT_EQ(cellsAfter, cells);
+    Click(d->Bkasisave);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Text("LXBASEGYO/KASIDASI/KASIENV.csv").split("\r\n", Qt::SkipEmptyParts).mid(11),
+            QStringList({"12,7", "13,0", "14,0", "15,0", "16,1", "17,0"}));
+}
+
+// With "５秒" the lend batch is committed and the user cleared 25 ticks after the user scan, however many items
+// were scanned since; on the return page each scan starts the countdown again.
+TEST_F(KcounterWindowTest, ThePrivacyCountdownRunsFromTheUserScanAndFromEachReturnScan) {
+  WriteText("LXBASEGYO/KASIDASI/KASIENV.csv", "17,1\r\n");
+  Start();
+  EXPECT_FALSE(form->Ltimer->isHidden());
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(1));
+  for (int t = 0; t < 20; ++t) form->TcheckerTimer();
+  Type(form->Ekasisiryoubar, Item10(2));
+  ASSERT_EQ(Lines(form->CLBkasisiryou).size(), 2);
+  for (int t = 0; t < 4; ++t) form->TcheckerTimer();
+  EXPECT_FALSE(Exists("LXBASEDAT/KASIDASI/KASI_0"));
+  EXPECT_EQ(form->Lkasiuserinfo->text(), "2年3組15席・山田　花子");
+  form->TcheckerTimer();
+  ASSERT_TRUE(Exists("LXBASEDAT/KASIDASI/KASI_0"));
+  EXPECT_EQ(Record(0, 3).lent, 1);
+  EXPECT_EQ(Record(0, 4).lent, 1);
+  EXPECT_TRUE(Lines(form->CLBkasisiryou).isEmpty());
+  EXPECT_TRUE(form->Lkasiuserinfo->text().isEmpty());
+  EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
+  EXPECT_FALSE(form->Tchecker->isActive());
+  const QString history = platform::FromUtf16Le(Bytes("LXBASEGYO/KASIDASI/KIROKU-A/2024/6.txt"));
+  EXPECT_TRUE(history.contains("1,000001,20240610," + kUser)) << history.toStdString();
+
+  FKey(2);
+  Type(form->Ehensiryoubar, Item10(1));
+  for (int t = 0; t < 20; ++t) form->TcheckerTimer();
+  Type(form->Ehensiryoubar, Item10(2));
+  for (int t = 0; t < 24; ++t) form->TcheckerTimer();
+  EXPECT_EQ(Lines(form->CLBhensiryou).size(), 2);
+  EXPECT_EQ(Record(0, 3).lent, 1);
+  form->TcheckerTimer();
+  EXPECT_TRUE(Lines(form->CLBhensiryou).isEmpty());
+  EXPECT_EQ(Record(0, 3).lent, 0);
+  EXPECT_EQ(Record(0, 4).lent, 0);
 }
 
 TEST_F(KcounterWindowTest, PerLibrarySetTwoIsWrittenThroughItsOwnTags) {
@@ -208,10 +305,11 @@ TEST_F(KcounterWindowTest, PerLibrarySetTwoIsWrittenThroughItsOwnTags) {
   EXPECT_TRUE(Text("LXBASEGYO/LXLGS/20240610.log").contains("602023"));
 }
 
-// The lookup depth of the system settings is the whole value: one that is not a single digit 0-3 asks every
-// service.
+// The lookup depth of the system settings is the whole value: one that is not a single digit 0-3, or none at
+// all, asks every service.
 TEST_F(KcounterWindowTest, TheLookupDepthIsReadFromTheWholeValue) {
-  const std::pair<const char*, int> cases[] = {{"6,2,", 2}, {"6,0,", 0}, {"6,12,", 3}, {"6,,", 3}, {"6,x,", 3}, {"6,-1,", 3}};
+  const std::pair<const char*, int> cases[] = {{"6,2,", 2}, {"6", 3},      {"6,0,", 0}, {"6,12,", 3},
+                                               {"6,,", 3},  {"6,x,", 3},   {"6,-1,", 3}};
   Start();
   for (const auto& [line, depth] : cases) {
     WriteText("LXBASEGYO/LXI/lsysenv.txt", QStringLiteral("3,3,2,\r\n4,0,10,\r\n5,0,10,\r\n%1\r\n").arg(line));

@@ -103,6 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_TRUE(s.saturdayOpen);
                    EXPECT_FALSE(s.startSougo);
                  }},
+        LoadCase{"12,5\r\n13,1\r\n",  // the magazine lines are not the counter's
+                 [](const KasienvSettings& s, const KasienvChoices& c) {
+                   EXPECT_EQ(s.magazinePeriod, 0);
+                   EXPECT_TRUE(c.text[12].isEmpty());
+                   EXPECT_EQ(c.magazineNewest, -1);
+                 }},
         LoadCase{"14,0\r\n15,x\r\n\r\n,5\r\n99,1\r\n6\r\n",
                  [](const KasienvSettings& s, const KasienvChoices&) {
                    EXPECT_TRUE(s.lendUnregistered);

@@ -16,6 +16,7 @@
 
 #include "U_user.h"
 #include "frame/OpLog.h"
+#include "platform/ChosenFile.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "store/users/UserPaths.h"
@@ -283,7 +284,9 @@ void TMypageDialog::BusefileClick() {
   o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
   const ui::FileChoice c = ui::OpenFileDialog(this, o);
   if (!c.ok) return;
-  if (su::ImportAccountNames(c.path, rows_) == 0) Bmkmypage->setEnabled(true);
+  const int rc = su::ImportAccountNames(c.path, rows_);
+  if (rc == 0) Bmkmypage->setEnabled(true);
+  else if (rc == -2) ui::ShowMessage(this, platform::kChosenFileTooLargeText);
   ShowRows();
 }
 

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include "frame/HaitaLock.h"
 
+#include "platform/ChosenFile.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
@@ -163,7 +165,7 @@ int EditMypageRecords(int mode, const QString& userId, const QString& accountNam
   work.path = MypageFilePath(accountName, userId);
   const QString native = platform::MapPath(work.path);
   if (!QFile::exists(native)) return -9;
-  if (mode != 0 && mode != 1 && mode != 2) {
+  if (mode < 0 || mode > 3) {
     // Any other mode changes nothing.
     return LoadMypageFile(work.path, work.lines) != 0 ? -8 : 0;
   }
@@ -253,18 +255,22 @@ int CreateMypageAccounts(std::vector<MypageRow>& rows, const QString& folder,
 
 int ImportAccountNames(const QString& path, std::vector<MypageRow>& rows) {
   QStringList lines;
-  if (platform::LoadTextLines(path, lines) != 0) return -1;
+  const int rc = platform::LoadChosenTextFile(path, lines);
+  if (rc != 0) return rc;
+  // The first of the first 2000 rows with each ID is the one a line names.
+  QHash<QString, size_t> rowOfId;
   const size_t n = qMin<size_t>(rows.size(), 2000);
+  for (size_t i = 0; i < n; ++i)
+    if (!rows[i].userId.isEmpty() && !rowOfId.contains(rows[i].userId)) rowOfId.insert(rows[i].userId, i);
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
     if (f.size() < 2) continue;
-    for (size_t i = 0; i < n; ++i) {
-      if (rows[i].userId != f[0]) continue;
-      if (rows[i].accountName.isEmpty()) {
-        rows[i].accountName = f[1];
-        rows[i].selected = true;
-      }
-      break;
+    const auto it = rowOfId.constFind(f[0]);
+    if (it == rowOfId.cend()) continue;
+    MypageRow& row = rows[*it];
+    if (row.accountName.isEmpty()) {
+      row.accountName = f[1];
+      row.selected = true;
     }
   }
   return 0;

@@ -96,10 +96,10 @@ struct MypageWork {
 // Mode 0 prepares a password reset (the account line becomes "1,<ID>,<account>,<hash of the account name>",
 // inserted as the second line when missing; a file without lines gets the three lines of a new account);
 // the caller then saves work.lines to work.path. Mode 1 removes every reading record ("9,..." lines) from
-// work.lines and returns how many it removed (the caller saves). Mode 2 deletes the file, mode 3 too (the caller shows no
-// message when it is missing). 0; -1 empty or unsafe user ID; -2 empty or unsafe account name; -9 the file
-// is missing; -8 it cannot be read; -7 it still exists after deletion; -3 no password hash could be made;
-// -4 any other mode.
+// work.lines and returns how many it removed (the caller saves). Modes 2 and 3 delete the file (mode 3 is the
+// folder deletion's: the caller shows no message when it is missing); any other mode only reads the page into
+// work.lines. 0; -1 empty or unsafe user ID; -2 empty or unsafe account name; -9 the file is missing; -8 it
+// cannot be read; -7 it still exists after deletion; -3 no password hash could be made.
 int EditMypageRecords(int mode, const QString& userId, const QString& accountName, MypageWork& work);
 // Mode 0 and the save in one call: 0, the results of mode 0 above, or -6 when the page could not be written.
 int ResetMypagePassword(const QString& userId, const QString& accountName);
@@ -121,7 +121,8 @@ struct MypageRow {
 int CreateMypageAccounts(std::vector<MypageRow>& rows, const QString& folder,
                          const std::function<bool()>& confirmOverwrite);
 // Puts the account names of an import file ("<user ID>,<account name>" per line) into the rows of those IDs
-// that have none yet, and selects them. 0, -1 when the file does not exist.
+// that have none yet, and selects them. 0, -1 when the file does not exist, -2 when it is past the bounds of
+// a chosen file (platform/ChosenFile.h; nothing is read).
 int ImportAccountNames(const QString& path, std::vector<MypageRow>& rows);
 // Removes every account line ("81,...") from a user file. 0 removed and saved; -2 none (file unchanged);
 // -1 file missing; -3 the file could not be written.

@@ -23,6 +23,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
+#include "store/users/MypageFile.h"
 #include "store/users/UserIndex.h"
 
 extern const char kLxBuildText[];
@@ -474,12 +475,22 @@ TEST_F(UserRules, NotUpdatedPupilsAreListedAndRepaired) {
   EXPECT_EQ(Read(UserPath("S16", "1005160003")), Crlf(Pupil("1005160003", "1", "2", "1", "3", "森　星")));
   EXPECT_EQ(NotUpdatedIds(p), QStringList{"1005160002"});
 
-  // Deleting the folder's files: users, their my pages, the lending summary.
+  // Deleting the folder's files: users, their my pages, the lending summary. One pupil has an account and
+  // a my page; the page goes with the folder.
+  std::vector<store::users::MypageRow> rows(1);
+  rows[0].selected = true;
+  rows[0].userId = "1005160004";
+  rows[0].accountName = "abc";
+  store::users::CreateMypageAccounts(rows, "S16", {});
+  const QString page = platform::MapPath(store::users::MypageFilePath("abc", "1005160004"));
+  ASSERT_TRUE(QFileInfo::exists(page));
+  ASSERT_TRUE(Read(UserPath("S16", "1005160004")).contains("81,abc"));
   Put(UserPath("S16", "userkasi.lxi"), QByteArray(8, '\0'));
   int errors = -1;
   EXPECT_EQ(DeleteUserFolderFiles("S16", &errors), 5);
   EXPECT_EQ(errors, 0);
   EXPECT_TRUE(QDir(platform::MapPath("\\LXBASEGYO\\KASIDASI\\S16")).isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(page));
 }
 
 QByteArray V32Record(qint32 value, char mark, const QString& name) {

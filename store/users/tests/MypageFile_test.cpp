@@ -1,10 +1,12 @@
 #include "store/users/MypageFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include "platform/ChosenFile.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/TestRoots.h"
@@ -149,11 +151,15 @@ TEST(MypageFile, AccountsAreCreatedReadResetAndDeleted) {
   ASSERT_EQ(EditMypageRecords(1, "1012110001", "abc", work), 2);
   EXPECT_EQ(work.lines, QStringList({"0,1", after[1], "2,nick"}));
   EXPECT_EQ(EditMypageRecords(1, "1012110001", "abc", work), 2) << "nothing saved yet: the file keeps both";
-  // Any mode but 0, 1 and 2 changes nothing, and the page stays.
-  for (const int mode : {3, 4, -1}) {
+  // A mode it does not know changes nothing, and the page stays.
+  for (const int mode : {4, -1}) {
     EXPECT_EQ(EditMypageRecords(mode, "1012110001", "abc", work), 0) << mode;
     EXPECT_TRUE(Exists(page)) << mode;
   }
+  // Mode 3 (a user folder deleted) deletes the page as mode 2 does.
+  EXPECT_EQ(EditMypageRecords(3, "1012110001", "abc", work), 0);
+  EXPECT_FALSE(Exists(page));
+  ASSERT_EQ(SaveMypage(page, after), 0);
   EXPECT_EQ(EditMypageRecords(2, "1012110001", "abc", work), 0);
   EXPECT_FALSE(Exists(page));
   EXPECT_EQ(EditMypageRecords(3, "1012110001", "abc", work), -9);
@@ -247,6 +253,32 @@ TEST(MypageFile, WordsAreDealtAndNamesImported) {
   EXPECT_EQ(grid[1].accountName, "have");
   EXPECT_FALSE(grid[1].selected);
   EXPECT_EQ(ImportAccountNames("\\none.txt", grid), -1);
+
+  // A file past the bounds of a chosen file is not read at all.
+  WriteRaw("\\large.txt", "1012110005,late\r\n" + QByteArray(lx::platform::kChosenFileMaxLines, '\n'));
+  EXPECT_EQ(ImportAccountNames("\\large.txt", grid), -2);
+  EXPECT_TRUE(grid[2].accountName.isEmpty());
+}
+
+// The lines are matched to the grid through its IDs, not row by row: a full grid and a file of the most lines
+// a chosen file may have take well under a second; of two rows with one ID only the first takes the name.
+TEST(MypageFile, AccountNamesOfALargeFileAreMatchedAtOnce) {
+  TestRoots roots;
+  std::vector<MypageRow> grid(2001);
+  for (size_t i = 0; i < 2000; ++i) grid[i].userId = QString::number(1012110000 + qint64(i));
+  grid[1999].userId = grid[0].userId;
+  grid[2000].userId = "1012119999";  // past the 2000 rows the file is matched to
+  QByteArray text;
+  for (int k = 0; k < int(lx::platform::kChosenFileMaxLines) - 2; ++k) text += "1012130000,x\r\n";
+  text += "1012110000,first\r\n1012119999,late\r\n";
+  WriteRaw("\\names.txt", text);
+  QElapsedTimer t;
+  t.start();
+  EXPECT_EQ(ImportAccountNames("\\names.txt", grid), 0);
+  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_EQ(grid[0].accountName, "first");
+  EXPECT_TRUE(grid[1999].accountName.isEmpty());
+  EXPECT_TRUE(grid[2000].accountName.isEmpty());
 }
 
 }  // namespace

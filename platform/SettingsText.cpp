@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
+#include <limits>
 
 #include "platform/DataFile.h"
 #include "platform/Files.h"
@@ -10,19 +10,35 @@
 
 namespace lx::platform {
 
-QStringList SplitLines(const QString& text) {
-  QStringList lines;
+namespace {
+
+// Splits text into lines by the rule of SplitLines; false, as soon as it has made one line more, when the text
+// holds more than `maxLines` of them.
+bool SplitLinesWithin(const QString& text, qsizetype maxLines, QStringList& lines) {
+  lines.clear();
   qsizetype start = 0;
   const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {
     const QChar c = text[i];
     if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+      if (lines.size() == maxLines) return false;
       lines.append(text.mid(start, i - start));
       if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
       start = i + 1;
     }
   }
-  if (start < n) lines.append(text.mid(start));
+  if (start < n) {
+    if (lines.size() == maxLines) return false;
+    lines.append(text.mid(start));
+  }
+  return true;
+}
+
+}  // namespace
+
+QStringList SplitLines(const QString& text) {
+  QStringList lines;
+  SplitLinesWithin(text, std::numeric_limits<qsizetype>::max(), lines);
   return lines;
 }
 
@@ -53,8 +69,13 @@ int LoadBoundedTextLines(const QString& path, QStringList& lines, qint64 maxByte
   if (info.size() > maxBytes) return -2;
   QByteArray bytes;
   if (!ReadWholeFile(native, bytes)) return -1;
-  if (bytes.size() > maxBytes || std::max(bytes.count('\n'), bytes.count('\r')) > maxLines) return -2;
-  lines = SplitLines(DecodeWithBom(bytes, Encoding::Cp932));
+  if (bytes.size() > maxBytes) return -2;
+  QString text = DecodeWithBom(bytes, Encoding::Cp932);
+  bytes = QByteArray();
+  if (!SplitLinesWithin(text, maxLines, lines)) {
+    lines.clear();
+    return -2;
+  }
   return 0;
 }
 

@@ -16,7 +16,8 @@ int LoadTextLines(const QString& path, QStringList& lines);
 // The same through a memo of the files read before (FileMemo.h): a file unchanged since costs one stat.
 int LoadTextLines(const QString& path, QStringList& lines, FileMemo& memo);
 // The same for a file from outside, within stated bounds: -2 when it is larger than `maxBytes` or has more
-// than `maxLines` lines (counted on the bytes, before any line is made; nothing is read into `lines`).
+// than `maxLines` lines (counted as the lines are split, so a lone CR and a lone LF count as SplitLines counts
+// them; `lines` is left empty).
 int LoadBoundedTextLines(const QString& path, QStringList& lines, qint64 maxBytes, qsizetype maxLines);
 // Splits decoded text into lines by the rule above.
 QStringList SplitLines(const QString& text);

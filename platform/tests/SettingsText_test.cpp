@@ -46,6 +46,37 @@ TEST(SettingsText, LineSplittingAndMissingFiles) {
   EXPECT_EQ(SaveTextLines(QStringLiteral("\\NOFOLDER\\x.txt"), {QStringLiteral("a")}), -1);
 }
 
+// The line bound counts the lines as they are split: a CR LF is one line end, a lone CR and a lone LF one
+// each, a last line without an end counts too.
+TEST(SettingsText, BoundedReadCountsTheLinesItSplits) {
+  TestRoots roots;
+  const QString native = roots.local() + "/chosen.txt";
+  struct Case {
+    QByteArray bytes;
+    qint64 maxBytes;
+    qsizetype maxLines;
+    int result;
+    qsizetype lines;
+  } cases[] = {
+      {"a\rb\na\rb\n", 100, 4, 0, 4},
+      {"a\rb\na\rb\n", 100, 3, -2, 0},
+      {"a\r\nb\r\n", 100, 2, 0, 2},
+      {"a\r\nb", 100, 2, 0, 2},
+      {"a\r\nb", 100, 1, -2, 0},
+      {"\n\n\r\r", 100, 3, -2, 0},
+      {"abcd", 3, 10, -2, 0},
+      {"abc", 3, 10, 0, 1},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteFileAtomic(native, c.bytes));
+    QStringList lines{"old"};
+    EXPECT_EQ(LoadBoundedTextLines(native, lines, c.maxBytes, c.maxLines), c.result) << c.bytes.toStdString();
+    EXPECT_EQ(lines.size(), c.lines) << c.bytes.toStdString();
+  }
+  QStringList lines;
+  EXPECT_EQ(LoadBoundedTextLines(roots.local() + "/none.txt", lines, 100, 10), -1);
+}
+
 TEST(SettingsText, BomChoosesTheEncoding) {
   TestRoots roots;
   const QString native = roots.local() + "/bom.txt";

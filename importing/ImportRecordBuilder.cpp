@@ -263,6 +263,7 @@ class Builder {
       case kKobetu: {
         const int ki = r.kobetu;
         if (kKobetuTags[ki] == u'u' && !AcceptanceYearFits(value)) return;
+        if (RateRefused(ki, value)) return;
         both(value);
         source_[ki] = 1;
         if (ki >= 11) value_[ki] = value;
@@ -275,8 +276,16 @@ class Builder {
     }
   }
 
+  // A rate outside 0..100 refuses the line, whether or not the prices are recalculated from it.
+  bool RateRefused(int ki, const QString& v) {
+    if ((kKobetuTags[ki] != u'w' && kKobetuTags[ki] != u'E') || RateTextFits(v)) return false;
+    out_.refused = true;
+    return true;
+  }
+
   // The per-library step: the value is stored, written later.
   void Store(int ki, const QString& v) {
+    if (RateRefused(ki, v)) return;
     if (ki <= 6) value_[ki] = ChooseKobetuForLine(s_.panel, ki + 1, v);
     else if (kKobetuTags[ki] == u'u') {
       if (AcceptanceYearFits(v)) value_[ki] = v;
@@ -295,7 +304,7 @@ class Builder {
     for (int i = 0; i < kKobetuItemCount; ++i) {
       if (source_[i] != 0) continue;
       const QString& text = s_.panel.fields[i];
-      if (text.isEmpty()) continue;
+      if (text.isEmpty() || RateRefused(i, text)) continue;
       AppendField(out_.holdingText, QStringView(&kKobetuTags[i], 1), text, kKobetuClean[i]);
       if (i >= 11) value_[i] = text;
     }
@@ -342,6 +351,8 @@ bool PriceTextFits(const QString& value) {
     if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
   return PriceInRange(value.toLongLong());
 }
+
+bool RateTextFits(const QString& value) { return value.isEmpty() || RateInRange(ImportLeadingInt(value)); }
 
 bool FixPriceTags(int listPrice, const QString& discountRate, const QString& discountFormula,
                   const QString& taxRate, const QString& taxFormula, const PriceRecalcState& state,

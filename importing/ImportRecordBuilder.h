@@ -70,9 +70,10 @@ struct ImportBuiltLine {
   int provisional = -1;  // the entry slot's provisional flag; -1 keeps the slot's own
   bool holdingsOnly = false;  // the basic record is not written (TextRegistration::writesBasic)
   // The line is refused as it stands: a second number cell, a number that with the offset leaves the
-  // range of material numbers (the number is 0 when it leaves the int range), or prices to recalculate from
-  // a discount or tax rate outside 0..100 or past the int range, a price that is no non-negative number
-  // (PriceTextFits). Nothing of it is registered.
+  // range of material numbers (the number is 0 when it leaves the int range), prices to recalculate that
+  // would leave the int range, a price that is no non-negative number (PriceTextFits), or a discount or tax
+  // rate (割引率 w, 消費税率 E, the line's or the panel's) outside 0..100, with the recalculation on or off
+  // (RateTextFits). Nothing of it is registered.
   bool refused = false;
 };
 
@@ -85,13 +86,16 @@ QString ChooseKobetuForLine(const ImportKobetuPanel& panel, int kind, const QStr
 
 // A price recalculation's bounds, checked before any arithmetic: discount and tax rates of 0..100 percent and
 // prices that a holding record's price field holds (0..2147483647).
+inline bool RateInRange(qint64 rate) { return rate >= 0 && rate <= 100; }
 inline bool PriceRatesInRange(qint64 discountRate, qint64 taxRate) {
-  return discountRate >= 0 && discountRate <= 100 && taxRate >= 0 && taxRate <= 100;
+  return RateInRange(discountRate) && RateInRange(taxRate);
 }
 inline bool PriceInRange(qint64 price) { return price >= 0 && price <= 2147483647; }
 // A price as a line gives it (定価, 購入価格, 受入価格): digits only, within PriceInRange. Any other text (a
 // minus sign, a lone "-", letters) refuses the line: the price fields of the holding record are numbers.
 bool PriceTextFits(const QString& value);
+// A discount or tax rate as a holding record would carry it: empty, or a leading integer within RateInRange.
+bool RateTextFits(const QString& value);
 
 // The recalculated prices of a holding record.
 struct PriceRecalcState {

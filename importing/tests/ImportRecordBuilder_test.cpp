@@ -149,26 +149,54 @@ TEST(ImportRecordBuilder, PriceRecalculation) {
   EXPECT_EQ(h, QStringLiteral(",$c800,$d0"));
 }
 
-// Rates outside 0..100 and prices past the int range refuse the line before any arithmetic: the price
-// fields of the holding record cannot hold what they would give (a tax of 2147483647 % wrote ",$d-21474836").
-TEST(ImportRecordBuilder, PriceRecalculationOutOfRangeRefusesTheLine) {
-  ImportBuildSettings s = Tagged();
-  s.recalcPrices = true;
+// Rates outside 0..100 refuse the line with the recalculation on or off (a holding record took ",$E-5" and
+// ",$w200" as the file gave them), the line's own and the panel's alike; prices past the int range refuse it
+// before any arithmetic (a tax of 2147483647 % wrote ",$d-21474836").
+TEST(ImportRecordBuilder, RatesAndRecalculatedPricesOutOfRangeRefuseTheLine) {
   const struct {
     const char16_t* line;
-    bool refused;
+    bool refusedOn, refusedOff;
   } cases[] = {
-      {u"v;1,T1本,C;1,E;2147483647", true},
-      {u"v;1,T1本,C;2147483647,E;100", true},      // 4294967294 with the tax
-      {u"v;1,T1本,C;1000,w;-2147483648", true},
-      {u"v;1,T1本,C;1000,w;101", true},
-      {u"v;1,T1本,C;100000000,w;0,E;100", false},
-      {u"v;1,T1本,C;1000,w;100,E;100", false},
+      {u"v;1,T1本,C;1,E;2147483647", true, true},
+      {u"v;1,T1本,C;2147483647,E;100", true, false},  // 4294967294 with the tax
+      {u"v;1,T1本,C;1000,w;-2147483648", true, true},
+      {u"v;1,T1本,C;1000,w;101", true, true},
+      {u"T;a,E;-5,C;100", true, true},
+      {u"T;a,w;-50,C;100", true, true},
+      {u"T;a,w;200,C;100", true, true},
+      {u"T;a,C;100,w;-2147483648", true, true},
+      {u"T;a,E;-1", true, true},                      // no list price: the rate is still written
+      {u"T;a,w;5,w;-5,C;100", true, true},            // a second rate cell
+      {u"v;1,T1本,C;100000000,w;0,E;100", false, false},
+      {u"v;1,T1本,C;1000,w;100,E;100", false, false},
+      {u"v;1,T1本,C;1000,w;10,E;8", false, false},
   };
-  for (const auto& c : cases) {
-    const ImportBuiltLine b = BuildImportSyosiTexts(Cells(QString::fromUtf16(c.line)), s);
-    EXPECT_EQ(b.refused, c.refused) << QString::fromUtf16(c.line).toStdString();
-    if (!c.refused) EXPECT_FALSE(b.holdingText.contains(u'-')) << b.holdingText.toStdString();
+  for (const bool recalc : {true, false}) {
+    ImportBuildSettings s = Tagged();
+    s.recalcPrices = recalc;
+    for (const auto& c : cases) {
+      const ImportBuiltLine b = BuildImportSyosiTexts(Cells(QString::fromUtf16(c.line)), s);
+      EXPECT_EQ(b.refused, recalc ? c.refusedOn : c.refusedOff)
+          << QString::fromUtf16(c.line).toStdString() << " recalc " << recalc;
+      if (!b.refused) EXPECT_FALSE(b.holdingText.contains(u'-')) << b.holdingText.toStdString();
+    }
+    // Through the per-library panel: a rate of the line's, or the panel's own that completes the line.
+    ImportBuildSettings p = Tagged();
+    p.recalcPrices = recalc;
+    p.kobetuPanel = true;
+    EXPECT_TRUE(BuildImportSyosiTexts(Cells(QStringLiteral("v;1,C;100,E;-5")), p).refused) << recalc;
+    p.panelFallback = true;
+    p.panel.fields[13] = QStringLiteral("-8");
+    EXPECT_TRUE(BuildImportSyosiTexts(Cells(QStringLiteral("v;1,C;100")), p).refused) << recalc;
+    p.panel.fields[13] = QStringLiteral("8");
+    EXPECT_FALSE(BuildImportSyosiTexts(Cells(QStringLiteral("v;1,C;100")), p).refused) << recalc;
+    // Through a column mapping.
+    ImportBuildSettings m;
+    m.recalcPrices = recalc;
+    m.columnMap[29] = 0;
+    m.columnMap[33] = 1;
+    EXPECT_TRUE(BuildImportSyosiTexts(Cells(QStringLiteral("100,150")), m).refused) << recalc;
+    EXPECT_FALSE(BuildImportSyosiTexts(Cells(QStringLiteral("100,15")), m).refused) << recalc;
   }
   QString h;
   EXPECT_FALSE(FixPriceTags(1, {}, {}, QStringLiteral("2147483647"), {}, {}, h));

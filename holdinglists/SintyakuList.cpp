@@ -1,6 +1,7 @@
 #include "holdinglists/SintyakuList.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "holdinglists/ListText.h"
 #include "platform/CommaText.h"
@@ -222,13 +223,12 @@ int SaveSintyakuGrid(frame::Session& session, const NbookGrid& grid, SintyakuLis
   return store::SaveSintyakuList(session, state.loadedRecords, GridRecords(grid));
 }
 
-int ConvertOldSintyaku(frame::Session& session, const QString& nativePath) {
-  QByteArray bytes;
-  if (!QFile(nativePath).exists() || !platform::ReadWholeFile(nativePath, bytes)) return -2;
-  QList<int> numbers;
-  numbers.reserve(bytes.size() / 8);
-  for (qsizetype i = 0; i + 8 <= bytes.size(); i += 8) numbers.append(platform::GetLe32(bytes.constData() + i));
-  QList<store::SintyakuRecord> records;
+namespace {
+
+// The entries of the older file looked up at a time: the lookups of one block stay a few megabytes.
+constexpr qsizetype kOldSintyakuBlock = 16384;
+
+void AppendUsableEntries(const QList<int>& numbers, QList<store::SintyakuRecord>& records) {
   for (const FoundMaterial& m : LookupMaterials(numbers)) {
     if (m.lookup != 1 || !m.holdingRead) continue;
     RecordFieldSet h;  // the holding record's own fields (the basic record's classification aside)
@@ -243,6 +243,27 @@ int ConvertOldSintyaku(frame::Session& session, const QString& nativePath) {
     r.kindCode = qint16(CodeFromHoldingText(2, h.materialKind));
     records.append(r);
   }
+}
+
+}  // namespace
+
+int ConvertOldSintyaku(frame::Session& session, const QString& nativePath) {
+  QFile file(nativePath);
+  if (QFileInfo(nativePath).isDir() || !file.open(QIODevice::ReadOnly)) return -2;
+  // One read of at most one byte past the bound, so that no size a device or a growing file claims matters.
+  const QByteArray bytes = file.read(kMaxOldSintyakuBytes + 1);
+  if (file.error() != QFileDevice::NoError) return -2;
+  if (bytes.size() > kMaxOldSintyakuBytes) return -3;
+  file.close();
+  QList<store::SintyakuRecord> records;
+  const qsizetype count = bytes.size() / 8;
+  for (qsizetype from = 0; from < count; from += kOldSintyakuBlock) {
+    QList<int> numbers;
+    const qsizetype to = qMin(count, from + kOldSintyakuBlock);
+    numbers.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i) numbers.append(platform::GetLe32(bytes.constData() + i * 8));
+    AppendUsableEntries(numbers, records);
+  }
   const int rc = store::AppendSintyakuRecords(session, records);
   return rc == 0 ? int(records.size()) : rc;
 }
@@ -252,6 +273,8 @@ QString SintyakuAddedText(int result) {
     return QStringLiteral("新着データを ") + QString::number(result) +
            QStringLiteral("件 追加しました。\n新着データを再読み込みします。");
   if (result == -2) return QStringLiteral("V3形式新着ファイルを読み込めませんでした！");
+  if (result == -3)
+    return QStringLiteral("V3形式新着ファイルが大きすぎるため読み込めません！\n読み込めるのは 8MB までのファイルです。");
   if (result == -999) return QStringLiteral("新着データが他の端末で使用中です。\nしばらくしてからやり直して下さい。");
   return QStringLiteral("新着データに追加できませんでした！");
 }

@@ -90,7 +90,11 @@ int SaveSintyakuGrid(frame::Session& session, const NbookGrid& grid, SintyakuLis
 // Appends the usable entries of the previous version's new-arrivals file (8-byte records, the material
 // number in bytes 0-3) to the list under its lock: numbers found in the entry slots whose holding record is
 // read and that are neither withdrawn nor missing. The number appended; -1 the list could not be written
-// (nothing appended); -2 the older file cannot be read; -999 the list's lock was not obtained.
+// (nothing appended); -2 the older file cannot be read; -3 it is larger than kMaxOldSintyakuBytes (nothing
+// appended); -999 the list's lock was not obtained.
+// The file is chosen from anywhere (any name, any size): past 8 MB, more entries than there are material
+// numbers, it is no new-arrivals file and is refused; the entries are looked up a block at a time.
+inline constexpr qint64 kMaxOldSintyakuBytes = qint64(8) << 20;
 int ConvertOldSintyaku(frame::Session& session, const QString& nativePath);
 // The message of a conversion's result.
 QString SintyakuAddedText(int result);

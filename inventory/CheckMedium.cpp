@@ -31,8 +31,16 @@ QString Pad2(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0
 }  // namespace
 
 // A run's scan list of a whole collection takes a few megabytes.
-bool LoadMediumText(const QString& nativePath, QStringList& lines) {
-  return platform::LoadBoundedTextLines(nativePath, lines, kMaxMediumTextBytes, kMaxMediumTextLines) == 0;
+bool LoadMediumText(const QString& nativePath, QStringList& lines) { return ReadMediumText(nativePath, lines) == 0; }
+
+int ReadMediumText(const QString& nativePath, QStringList& lines) {
+  return platform::LoadBoundedTextLines(nativePath, lines, kMaxMediumTextBytes, kMaxMediumTextLines);
+}
+
+QString MediumFileTooLargeText(const QString& name) {
+  return name + QStringLiteral(" ファイルが大きすぎるため読み込めません！\n読み込めるのは %1MB、%2 行までのファイルです。")
+                    .arg(kMaxMediumTextBytes >> 20)
+                    .arg(kMaxMediumTextLines);
 }
 
 QStringList SplitFields(const QString& line) {

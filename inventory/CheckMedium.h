@@ -102,6 +102,10 @@ QStringList SplitFields(const QString& line);
 // A text file of the medium (native path): false when missing, unreadable or past kMaxMediumTextBytes or
 // kMaxMediumTextLines (the medium comes from outside the data folder), which reads as not there.
 bool LoadMediumText(const QString& nativePath, QStringList& lines);
+// The same with the reason: 0 read, -1 missing or unreadable, -2 past the bounds (a window says which).
+int ReadMediumText(const QString& nativePath, QStringList& lines);
+// The message for a medium's file past the bounds.
+QString MediumFileTooLargeText(const QString& name);
 
 // The block numbers of a medium's block list (non-empty lines, as decimal numbers). 0 read; -1 missing.
 int ReadCheckBlockList(QChar drive, QList<int>& blocks, QStringList* lines = nullptr);

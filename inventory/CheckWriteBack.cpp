@@ -75,20 +75,28 @@ bool CopyFile(const QString& from, const QString& to) {
 }  // namespace
 
 int BackupSyosiFiles(const QStringList& entries, const QString& suffix) {
-  QStringList files;
+  // The place files in the order first met, each once: a medium may name thousands of texts, so they are
+  // gathered through a set; texts of one number ("7", "007") are one file.
+  QList<int> files;
+  QSet<int> seen;
+  bool any = false;
   for (const QString& e : entries) {
     const QStringList f = e.split(QLatin1Char(','));
-    if (e.isEmpty() || f.size() != 3 || files.contains(f[1])) continue;
-    files.append(f[1]);
+    if (e.isEmpty() || f.size() != 3) continue;
+    any = true;
+    const int n = f[1].toInt();
+    if (store::ValidPlace(n, 0) && !seen.contains(n)) {
+      seen.insert(n);
+      files.append(n);
+    }
   }
-  if (files.isEmpty()) return -1;
+  if (!any) return -1;
   const QString bk = store::kCollectionRoot + QStringLiteral("\\BKup");
   platform::MakeFolders(platform::MapPath(bk + QStringLiteral("\\ZBDATA")));
   platform::MakeFolders(platform::MapPath(bk + QStringLiteral("\\ZLDATA")));
   int failed = 0;
-  for (const QString& n : files) {
-    const int f = n.toInt();
-    if (!store::ValidPlace(f, 0)) continue;
+  for (const int f : files) {
+    const QString n = QString::number(f);
     if (!CopyFile(store::BsyosiPath(f), bk + QStringLiteral("\\ZBDATA\\BSYOSI") + n + suffix)) ++failed;
     if (!CopyFile(store::LsyosiPath(f), bk + QStringLiteral("\\ZLDATA\\LSYOSI") + n + suffix)) ++failed;
   }

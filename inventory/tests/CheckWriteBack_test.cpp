@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
@@ -52,6 +53,22 @@ TEST_F(CheckWriteBack, WritesFileByFileAndLeavesAHeldFileAlone) {
   EXPECT_EQ(QDir(haita).entryList(QDir::Files), QStringList{store::BsyosiLockName(1) + "_H.txt"});
 }
 
+// The backup before a write-back copies each place file the list names once, however many texts it holds:
+// 100,000 distinct texts (as a crafted medium gives) take well under a second, and "007" is file 7.
+TEST_F(CheckWriteBack, BackupGathersThePlaceFilesOfALongListAtOnce) {
+  Build({{1, 0, 0, store::kStateRegistered, ",$T本,$q1,$", 0, 0, ",$T本,$v1,$"},
+         {2, 7, 0, store::kStateRegistered, ",$T本,$q1,$", 0, 0, ",$T本,$v2,$"}});
+  QStringList list;
+  for (int k = 0; k < 100000; ++k) list << QStringLiteral("%1,%2,0").arg(k + 1).arg(k);
+  list << QStringLiteral("2,007,0");
+  QElapsedTimer t;
+  t.start();
+  EXPECT_EQ(BackupSyosiFiles(list, QStringLiteral("-x")), 0);
+  EXPECT_LT(t.elapsed(), 1000);
+  const QStringList copies = QDir(Data("LXBASEDAT/BKup/ZLDATA")).entryList(QDir::Files);
+  EXPECT_EQ(copies, (QStringList{"LSYOSI0-x", "LSYOSI7-x"}));
+  EXPECT_EQ(GetFile(Data("LXBASEDAT/BKup/ZBDATA/BSYOSI7-x")), GetFile(Data("LXBASEDAT/ZBDATA/BSYOSI7")));
+}
 
 TEST_F(CheckWriteBackRace, AWriteBackBesideARegistrationsRewriteOfTheSameRecordsLosesNeither) {
   constexpr int kItems = 300;

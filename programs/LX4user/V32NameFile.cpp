@@ -52,8 +52,11 @@ QString LineField(const QString& value) {
 int ImportV3Users(const QString& nativePath, int kindItem, const QString& yearText, QStringList& lines) {
   lines.clear();
   if (!QFileInfo(nativePath).isFile()) return -1;
-  QByteArray bytes;
-  if (!platform::ReadWholeFile(nativePath, bytes)) return -2;
+  // Only the header and the first 1000 users are read, whatever the file's size.
+  QFile file(nativePath);
+  if (!file.open(QIODevice::ReadOnly)) return -2;
+  const QByteArray bytes = file.read(qint64(kV32MaxUsers + 1) * kV32RecordSize);
+  if (file.error() != QFileDevice::NoError) return -2;
   const int kind = qBound(0, kindItem, 2);
   const QString digit = QString::number(kind + 1);
   const qsizetype records = bytes.size() / kV32RecordSize;

@@ -295,8 +295,10 @@ void TSyousaiDialog::BstartClick() {
   tenken::CheckMedium& m = program_.medium;
   m.setDrive(tenken::DriveRole::Detail, t[0]);
   QStringList lines;
-  if (!tenken::LoadMediumText(platform::MapPath(tenken::MediumPath(t[0], tenken::kCheckBaseFile)), lines)) {
-    ui::ShowMessage(this, QStringLiteral("tenkenbase.txt ファイルが見つかりません！"));
+  const int read = tenken::ReadMediumText(platform::MapPath(tenken::MediumPath(t[0], tenken::kCheckBaseFile)), lines);
+  if (read != 0) {
+    ui::ShowMessage(this, read == -2 ? tenken::MediumFileTooLargeText(tenken::kCheckBaseFile)
+                                     : QStringLiteral("tenkenbase.txt ファイルが見つかりません！"));
     return;
   }
   QString number, name;

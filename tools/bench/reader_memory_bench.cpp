@@ -28,7 +28,9 @@
 #include "inventory/CheckMedium.h"
 #include "Catalogue.h"
 #include "Update.h"
+#include "frame/Session.h"
 #include "holdinglists/CatalogueOutput.h"
+#include "holdinglists/SintyakuList.h"
 #include "importing/ImportRows.h"
 #include "importing/ImportText.h"
 #include "menus/MenuCatalogue.h"
@@ -39,6 +41,10 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "printing/Workbooks.h"
+#include "store/collection/CollectionLayout.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/SyosiRecords.h"
+#include "store/users/MypageFile.h"
 
 // The settings hub's version text, which its program unit reads.
 extern const char kLxBuildText[];
@@ -211,6 +217,49 @@ qsizetype MediumSettings(const QByteArray& bytes) {
   return fields;
 }
 
+// The holdings program's conversion of the previous version's new-arrivals file (8-byte records) into a
+// collection of one item, material 1: every record the file holds names it, so each is looked up, read and
+// appended.
+qsizetype OldSintyaku(const QByteArray& bytes) {
+  const QString root = QDir::temp().filePath(QStringLiteral("lx-reader-bench-nbook-%1").arg(QCoreApplication::applicationPid()));
+  qputenv("LX_DATA_ROOT", QFile::encodeName(root));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+  frame::Session session;
+  store::WriteSyosiFile(session, store::RecordKind::Basic, 0, {QStringLiteral(",$v1,$T1本,$b913,$$")});
+  store::WriteSyosiFile(session, store::RecordKind::Holding, 0, {QStringLiteral(",$v1,$q1:図書,$b913,$$")});
+  QByteArray entries = store::NewZentoryFile();
+  store::ZentorySlot slot;
+  slot.placeFile = 0;
+  slot.placeRecord = 0;
+  slot.state = 1;
+  entries.replace(0, 8, store::EncodeZentorySlot(slot));
+  platform::MakeFolders(platform::MapPath(store::ZentoryFolder()));
+  platform::WriteFileAtomic(platform::MapPath(store::ZentoryPath(0)), entries);
+  const QString path = root + QStringLiteral("/新着");
+  platform::WriteFileAtomic(path, bytes);
+  const int rc = holdinglists::ConvertOldSintyaku(session, path);
+  QDir(root).removeRecursively();
+  return rc;
+}
+
+// 8-byte records of the previous version's new-arrivals file, each naming material 1.
+QByteArray OldSintyakuRecords(qint64 bytes) {
+  QByteArray record(8, '\0');
+  record[0] = 1;
+  return record.repeated(bytes / 8);
+}
+
+// The my-page dialog's import of account names into a full grid of 2000 pupils.
+qsizetype AccountNames(const QByteArray& bytes) {
+  const QString path = QDir::temp().filePath(QStringLiteral("lx-reader-bench-accounts-%1.csv").arg(QCoreApplication::applicationPid()));
+  platform::WriteFileAtomic(path, bytes);
+  std::vector<store::users::MypageRow> rows(2000);
+  for (size_t i = 0; i < rows.size(); ++i) rows[i].userId = QString::number(1012110000 + qint64(i));
+  const int rc = store::users::ImportAccountNames(path, rows);
+  QFile::remove(path);
+  return rc < 0 ? rc : qsizetype(std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r.selected; }));
+}
+
 // Comma text of `bytes` bytes in lines of `perLine` commas (no line feed at all for 0).
 QByteArray Commas(qint64 bytes, qint64 perLine) {
   if (perLine == 0) return QByteArray(bytes, ',');
@@ -338,6 +387,21 @@ const std::map<std::string, Case>& Cases() {
                                        MediumSettings}},
       {"medium-settings-64mb", {"medium settings, 64 MB of commas (refused)",
                                 [] { return Commas(qint64(64) << 20, 0); }, MediumSettings}},
+      {"old-new-arrivals-64mb", {"older new-arrivals file, 64 MB (refused)",
+                                 [] { return OldSintyakuRecords(qint64(64) << 20); }, OldSintyaku}},
+      {"old-new-arrivals-bound", {"older new-arrivals file, the bound, all found",
+                                  [] { return OldSintyakuRecords(holdinglists::kMaxOldSintyakuBytes); }, OldSintyaku}},
+      {"account-names-64mb", {"account names, 64 MB of empty lines (refused)",
+                              [] { return QByteArray(qint64(64) << 20, '\n'); }, AccountNames}},
+      {"account-names-bound", {"account names, the bounds in id,name lines",
+                               [] {
+                                 QByteArray b;
+                                 const qsizetype width = platform::kChosenFileMaxBytes / platform::kChosenFileMaxLines - 13;
+                                 for (qsizetype k = 0; k < platform::kChosenFileMaxLines; ++k)
+                                   b += QByteArray::number(1012110000 + k % 4000) + ',' + QByteArray(width, 'a') + "\r\n";
+                                 return b;
+                               },
+                               AccountNames}},
   };
   return cases;
 }

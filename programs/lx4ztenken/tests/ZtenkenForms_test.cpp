@@ -509,6 +509,18 @@ TEST_F(ZtenkenForms, DetailFileListsTheNumbersAfterAGap) {
   EXPECT_TRUE(lines[8].startsWith("3,3,未点検,")) << lines[8].toStdString();
 }
 
+// The detail viewer tells a base file past the medium's bounds from a missing one.
+TEST_F(ZtenkenForms, DetailViewerSaysTheBaseFileIsTooLarge) {
+  PutFile(Drive() + "/tenkenbase.txt", QByteArray(tenken::kMaxMediumTextBytes + 1, ','));
+  ui::TestScript script;
+  CZtenken program;
+  TSyousaiDialog dialog(program);
+  StartOnDriveE(&dialog);
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text, tenken::MediumFileTooLargeText("tenkenbase.txt"));
+  EXPECT_TRUE(script.boxes().last().text.startsWith("tenkenbase.txt ファイルが大きすぎるため読み込めません！"));
+}
+
 }  // namespace
 }  // namespace lx::ztenken
 

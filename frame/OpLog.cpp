@@ -59,6 +59,15 @@ bool LogAdmits(const LogState& log, int kind) {
   return true;
 }
 
+QString LogDetail(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) {
+    if (c == QLatin1Char(',')) c = QChar(u'，');
+    else if (c.unicode() <= 0x20) c = QChar(u'　');
+  }
+  return out;
+}
+
 QString EventCode(int programCode, int serial) {
   return QStringLiteral("%1%2").arg(programCode, 3, 10, QLatin1Char('0')).arg(serial, 3, 10, QLatin1Char('0'));
 }

@@ -34,6 +34,11 @@ void ReadLogSettings(Session& session, int programCode, const QString& builtInMa
 // into the new day's file.
 void AppendOpLog(Session& session, int kind, const QString& eventCode, const QString& message, const QString& detail);
 
+// A detail that holds a path or a message, made one field of the line: half-width blanks, commas and line
+// breaks become full-width blanks and commas, as in every other record text of the suite, so that a reader
+// that splits the line as comma text still finds the computer and the user in their columns.
+QString LogDetail(const QString& text);
+
 // The six-digit event code: the program code in three digits and a three-digit serial ("101005").
 QString EventCode(int programCode, int serial);
 

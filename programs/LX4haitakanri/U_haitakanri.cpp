@@ -20,6 +20,7 @@
 #include "menus/MenuCatalogue.h"
 #include "platform/ShellOpen.h"
 #include "ui/ClickLabel.h"
+#include "ui/ColumnHeadings.h"
 #include "ui/FormEvents.h"
 #include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
@@ -55,11 +56,6 @@ TMainForm::TMainForm(CHaitakanri& program, QWidget* parent) : QMainWindow(parent
   settings->addStretch();
   root->addLayout(settings);
 
-  auto* headings = new QHBoxLayout;
-  for (const QString& h : {QString(), QStringLiteral("排他制御ファイル名："), QStringLiteral("制御獲得端末番号："),
-                           QStringLiteral("端末起動状況："), QStringLiteral("起動中メニュー：")})
-    headings->addWidget(new QLabel(h, central));
-  root->addLayout(headings);
   SGdata = new QTableWidget(kLockRows, 5, central);
   SGdata->horizontalHeader()->hide();
   SGdata->verticalHeader()->hide();
@@ -68,6 +64,13 @@ TMainForm::TMainForm(CHaitakanri& program, QWidget* parent) : QMainWindow(parent
   SGdata->setStatusTip(QStringLiteral("無効な制御ファイルは、クリックして選択し、強制的に削除することができます。"));
   const int widths[] = {37, 146, 45, 55, 440};
   for (int c = 0; c < 5; ++c) SGdata->setColumnWidth(c, widths[c]);
+  // The labels over the name, holder, status and menus columns (the number column has none).
+  auto* headings = new ui::ColumnHeadings(SGdata, central);
+  int column = 1;
+  for (const QString& h : {QStringLiteral("排他制御ファイル名："), QStringLiteral("制御獲得端末番号："),
+                           QStringLiteral("端末起動状況："), QStringLiteral("起動中メニュー：")})
+    headings->Add(new QLabel(h), column++);
+  root->addWidget(headings);
   for (int r = 0; r < kLockRows; ++r)
     for (int c = 0; c < 5; ++c) SGdata->setItem(r, c, new QTableWidgetItem);
   root->addWidget(SGdata, 1);

@@ -37,13 +37,13 @@ int RunBackupItem(CBkup& program, BackupItem item, QString& message) {
   backupwindow::LogSkippedLinks(program.session, kBkupCode, r.skippedLinks);
   if (r.code == backup::kImageBackupDone) {
     frame::AppendOpLog(program.session, 0, frame::EventCode(kBkupCode, 2), QStringLiteral("バックアップ実行"),
-                       BackupSources(item).join(QLatin1Char('+')) + QStringLiteral(" -> ") + target);
+                       frame::LogDetail(BackupSources(item).join(QLatin1Char('+')) + QStringLiteral(" -> ") + target));
     message = kBackupDoneText;
     return 0;
   }
   message = backup::ImageBackupFailureText(r);
   frame::AppendOpLog(program.session, 1, frame::EventCode(kBkupCode, 9), QStringLiteral("バックアップ失敗"),
-                     target + QLatin1Char(' ') + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                     frame::LogDetail(target + QLatin1Char(' ') + message));
   return r.code;
 }
 

@@ -182,7 +182,7 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   CBttkOutValue->addItems({"61 以上", "31 以上", "21 以上", "11 以上", "6 以上", "3 以上"});
   CBttkOutValue->setCurrentIndex(1);
   auto* searchTtk = new QPushButton(QStringLiteral("不正データを検査"), title);
-  searchTtk->setObjectName(QStringLiteral("BsearchTtk"));
+  searchTtk->setObjectName(QStringLiteral("BserchHuseiTTK"));
   BsaveTTKdata = new QPushButton(QStringLiteral("結果を保存"), title);
   BsaveTTKdata->setEnabled(false);
   BbkTTK = new QPushButton(QStringLiteral("表示のエントリーブロックの貸出統計をバックアップ"), title);
@@ -205,7 +205,7 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   }
   links->addStretch();
   t->addLayout(links, 2, 0);
-  SGttk = Grid("SGttk", 1001, 13, title);
+  SGttk = Grid("SGttk", 1010, 13, title);
   const char* const months[] = {"登録番号", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月", "1月", "2月", "3月"};
   for (int c = 0; c < 13; ++c) Set(SGttk, 0, c, QString::fromUtf8(months[c]));
   t->addWidget(SGttk, 1, 0);
@@ -314,7 +314,7 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
       ui::ShowMessage(this, QStringLiteral("このエントリー番号の書誌ファイルはありません！"));
   });
   connect(CBttkOutValue, &QComboBox::activated, this, [this] {
-    lastTtkFound = 0;
+    lastTtkFound = -1;
     SGttk->scrollToTop();
   });
   connect(searchTtk, &QPushButton::clicked, this, &TKtoukeiDialog::BserchHuseiTTKClick);

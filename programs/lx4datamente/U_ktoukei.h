@@ -120,7 +120,7 @@ class TKtoukeiDialog : public QDialog {
   bool ttkBackupDone = false;
   DayThresholds thresholds;
   int lastDayFound = 0;
-  int lastTtkFound = 0;
+  int lastTtkFound = -1;  // the record the search found last; none yet, so record 0 is examined too
   int lastUserRow = 0;
   QString shownTtk;  // suite path of the block shown last
   int panelGrade = 0, panelDay = 0;

@@ -13,6 +13,7 @@
 
 #include "U_hat.h"
 #include "ui/ClickLabel.h"
+#include "ui/ColumnHeadings.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
@@ -33,10 +34,6 @@ TDenpyouDialog::TDenpyouDialog(TMainForm& main) : QDialog(&main), main_(main) {
   setWindowFlag(Qt::WindowStaysOnTopHint, true);  // above the other windows whenever it shows
   auto* v = new QVBoxLayout(this);
   v->addWidget(new QLabel(QStringLiteral("◇選択した発注データ◇"), this));
-  auto* heads = new QHBoxLayout;
-  for (const char* h : {"発注番号：", "発注書店：", "書名：", "シリーズ：", "著者：", "出版者：", "出版年：", "定価：", "ISBN/JAN"})
-    heads->addWidget(new QLabel(QString::fromUtf8(h), this));
-  v->addLayout(heads);
   auto* mid = new QHBoxLayout;
   SGdata = new QTableWidget(kSheetGridRows, kSheetGridColumns, this);
   SGdata->setObjectName(QStringLiteral("SGdata"));
@@ -48,6 +45,11 @@ TDenpyouDialog::TDenpyouDialog(TMainForm& main) : QDialog(&main), main_(main) {
   SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int c = 0; c < kSheetWidths.size(); ++c) SGdata->setColumnWidth(c, kSheetWidths[c]);
   ui::SetHint(SGdata, QStringLiteral("データをクリックして、一覧から削除するデータを選択します。"));
+  headings_ = new ui::ColumnHeadings(SGdata, this);
+  int column = 0;
+  for (const char* h : {"発注番号：", "発注書店：", "書名：", "シリーズ：", "著者：", "出版者：", "出版年：", "定価：", "ISBN/JAN"})
+    headings_->Add(new QLabel(QString::fromUtf8(h)), column++);
+  v->addWidget(headings_);
   mid->addWidget(SGdata, 1);
   auto* side = new QVBoxLayout;
   Ltoprow = new ui::ClickLabel(QStringLiteral("＝∧"), this);
@@ -226,6 +228,7 @@ void TDenpyouDialog::Image1Gesture(int g) {
 
 void TDenpyouDialog::ResizeKit1ExitResize(double x, double y) {
   ui::RescaleGrid(SGdata, QSize(837, 249), kSheetWidths, 18, x, y, ui::ScaleRounding::Nearest);
+  headings_->FitColumnsToHeadings();
 }
 
 void TDenpyouDialog::showEvent(QShowEvent* event) {

@@ -17,6 +17,7 @@ class QTableWidget;
 
 namespace lx::ui {
 class ClickLabel;
+class ColumnHeadings;
 class GestureArea;
 }  // namespace lx::ui
 
@@ -75,6 +76,7 @@ class TDenpyouDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  ui::ColumnHeadings* headings_ = nullptr;
   void Redraw();
   void TakeChecks();
 

@@ -28,8 +28,15 @@ const QList<int> kMiseWidths{128, 56, 56, 54, 54, 86, 50};
 const QList<int> kHimokuWidths{101, 50, 75, 50, 50};
 const QList<int> kBunruiWidths{92, 50, 80, 50, 50};
 
-QTableWidget* Grid(int rows, const QList<int>& widths, const QStringList& headings, QWidget* parent) {
+// The grids' design sizes: each shows its captioned columns whole beside the vertical scroll bar.
+const QSize kMiseDesign(461, 400);
+const QSize kHimokuDesign(250, 400);
+const QSize kBunruiDesign(228, 291);
+
+QTableWidget* Grid(int rows, const QList<int>& widths, QStringList headings, QWidget* parent) {
   auto* t = new QTableWidget(rows, int(widths.size()), parent);
+  // Columns without a caption get an empty heading, not the grid's own column number.
+  while (headings.size() < widths.size()) headings.append(QString());
   t->setHorizontalHeaderLabels(headings);
   t->verticalHeader()->hide();
   t->verticalHeader()->setDefaultSectionSize(18);
@@ -83,6 +90,8 @@ TToukeiDialog::TToukeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   SGbunrui = Grid(15, kBunruiWidths, {ClassNames()[0], QStringLiteral(" 冊数"), QStringLiteral("  金額")}, this);
   SGbunrui->setObjectName(QStringLiteral("SGbunrui"));
   for (int r = 1; r < ClassNames().size(); ++r) Put(SGbunrui, r - 1, 0, ClassNames()[r]);
+  for (auto [t, design] : {std::pair{SGmise, kMiseDesign}, std::pair{SGhimoku, kHimokuDesign}, std::pair{SGbunrui, kBunruiDesign}})
+    t->setMinimumWidth(design.width());
   for (QTableWidget* t : {SGmise, SGhimoku}) {
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -127,7 +136,7 @@ TToukeiDialog::TToukeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Luprowh, &ui::ClickLabel::clicked, this, page(SGhimoku, -12));
   connect(Ldownrowh, &ui::ClickLabel::clicked, this, page(SGhimoku, 12));
 
-  resize(1000, 560);
+  resize(QSize(1000, 560).expandedTo(minimumSizeHint()));
   auto* scaler = new ui::FormScaler(this, size());
   connect(scaler, &ui::FormScaler::ExitResize, this, &TToukeiDialog::ResizeKit1ExitResize);
   auto* events = new ui::FormEvents(this);
@@ -160,9 +169,9 @@ bool TToukeiDialog::FormCloseQuery() {
 }
 
 void TToukeiDialog::ResizeKit1ExitResize(double x, double y) {
-  ui::RescaleGrid(SGmise, QSize(461, 400), kMiseWidths, 18, x, y, ui::ScaleRounding::Nearest);
-  ui::RescaleGrid(SGhimoku, QSize(250, 400), kHimokuWidths, 18, x, y, ui::ScaleRounding::Nearest);
-  ui::RescaleGrid(SGbunrui, QSize(228, 291), kBunruiWidths, 18, x, y, ui::ScaleRounding::Nearest);
+  ui::RescaleGrid(SGmise, kMiseDesign, kMiseWidths, 18, x, y, ui::ScaleRounding::Nearest);
+  ui::RescaleGrid(SGhimoku, kHimokuDesign, kHimokuWidths, 18, x, y, ui::ScaleRounding::Nearest);
+  ui::RescaleGrid(SGbunrui, kBunruiDesign, kBunruiWidths, 18, x, y, ui::ScaleRounding::Nearest);
 }
 
 void TToukeiDialog::showEvent(QShowEvent* event) {

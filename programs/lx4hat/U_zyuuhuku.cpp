@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "U_hat.h"
+#include "ui/ColumnHeadings.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
@@ -36,10 +37,11 @@ QTableWidget* List(int rows, const QList<int>& widths, QWidget* parent) {
   return t;
 }
 
-QHBoxLayout* Headings(const QStringList& texts, QWidget* parent) {
-  auto* h = new QHBoxLayout;
-  for (const QString& t : texts) h->addWidget(new QLabel(t, parent));
-  return h;
+// The labels over a list's first columns, one over each.
+ui::ColumnHeadings* Headings(QTableWidget* grid, const QStringList& texts, QWidget* parent) {
+  auto* strip = new ui::ColumnHeadings(grid, parent);
+  for (int c = 0; c < texts.size(); ++c) strip->Add(new QLabel(texts[c]), c);
+  return strip;
 }
 
 void Fill(QTableWidget* t, const QVector<QStringList>& rows) {
@@ -65,13 +67,15 @@ TZyuuhukuDialog::TZyuuhukuDialog(TMainForm& main) : QDialog(&main), main_(main) 
   top->setWordWrap(true);
   v->addWidget(top);
   v->addWidget(new QLabel(QStringLiteral("発注帳簿の重複：　この本は、既に発注帳簿に記載されている可能性があります。"), this));
-  v->addLayout(Headings({QStringLiteral("発注番号："), QStringLiteral("注文書店："), QStringLiteral("タイトル："),
-                         QStringLiteral("著者："), QStringLiteral("出版者："), QStringLiteral("出版年："),
-                         QStringLiteral("状態："), QStringLiteral("ISBN・JANコード:")},
-                        this));
   auto* orders = new QHBoxLayout;
   SGhatyuu = List(kDuplicateOrderRows, kOrderWidths, this);
   SGhatyuu->setObjectName(QStringLiteral("SGhatyuu"));
+  orderHeadings_ = Headings(SGhatyuu,
+                            {QStringLiteral("発注番号："), QStringLiteral("注文書店："), QStringLiteral("タイトル："),
+                             QStringLiteral("著者："), QStringLiteral("出版者："), QStringLiteral("出版年："),
+                             QStringLiteral("状態："), QStringLiteral("ISBN・JANコード:")},
+                            this);
+  v->addWidget(orderHeadings_);
   Image1 = new QLabel(QStringLiteral("☝"), this);
   Image1->hide();
   orders->addWidget(SGhatyuu, 1);
@@ -82,13 +86,15 @@ TZyuuhukuDialog::TZyuuhukuDialog(TMainForm& main) : QDialog(&main), main_(main) 
   Lhatyuucut->hide();
   v->addWidget(Lhatyuucut);
   v->addWidget(new QLabel(QStringLiteral("所蔵データの重複：　この本は、既に所蔵登録されている可能性があります。"), this));
-  v->addLayout(Headings({QStringLiteral("登録番号："), QStringLiteral("受入書店："), QStringLiteral("タイトル："),
-                         QStringLiteral("全国書誌番号："), QStringLiteral("分類番号："), QStringLiteral("資料種別："),
-                         QStringLiteral("受入費目："), QStringLiteral("受入年月日：")},
-                        this));
   auto* holdings = new QHBoxLayout;
   SGzousyo = List(kDuplicateHoldingRows, kHoldingWidths, this);
   SGzousyo->setObjectName(QStringLiteral("SGzousyo"));
+  holdingHeadings_ = Headings(SGzousyo,
+                              {QStringLiteral("登録番号："), QStringLiteral("受入書店："), QStringLiteral("タイトル："),
+                               QStringLiteral("全国書誌番号："), QStringLiteral("分類番号："), QStringLiteral("資料種別："),
+                               QStringLiteral("受入費目："), QStringLiteral("受入年月日：")},
+                              this);
+  v->addWidget(holdingHeadings_);
   Image2 = new QLabel(QStringLiteral("☝"), this);
   Image2->hide();
   holdings->addWidget(SGzousyo, 1);
@@ -193,6 +199,8 @@ void TZyuuhukuDialog::Image2Gesture(int g) {
 void TZyuuhukuDialog::ResizeKit1ExitResize(double x, double y) {
   ui::RescaleGrid(SGhatyuu, QSize(793, 135), kOrderWidths, 18, x, y, ui::ScaleRounding::Nearest);
   ui::RescaleGrid(SGzousyo, QSize(793, 211), kHoldingWidths, 18, x, y, ui::ScaleRounding::Nearest);
+  orderHeadings_->FitColumnsToHeadings();
+  holdingHeadings_->FitColumnsToHeadings();
 }
 
 void TZyuuhukuDialog::showEvent(QShowEvent* event) {

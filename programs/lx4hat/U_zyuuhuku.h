@@ -11,6 +11,7 @@ class QPushButton;
 class QTableWidget;
 
 namespace lx::ui {
+class ColumnHeadings;
 class GestureArea;
 }
 
@@ -52,6 +53,8 @@ class TZyuuhukuDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  ui::ColumnHeadings* orderHeadings_ = nullptr;
+  ui::ColumnHeadings* holdingHeadings_ = nullptr;
   TMainForm& main_;
   QList<ui::GestureArea*> gestures_;
   QSize design_;

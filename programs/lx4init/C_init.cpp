@@ -79,7 +79,7 @@ int RunInitFolderBackup(CInit& program, const QString& listPath, int kind, const
   if (r.code != backup::kImageBackupDone) {
     message = backup::ImageBackupFailureText(r);
     frame::AppendOpLog(program.session, 1, frame::EventCode(kInitCode, 9), QStringLiteral("バックアップ失敗"),
-                       folder + QLatin1Char(' ') + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                       frame::LogDetail(folder + QLatin1Char(' ') + message));
     return r.code;
   }
   message = kBackupDoneText;

@@ -207,11 +207,11 @@ void TKasiDialog::BuserkasiInitClick(int kind) {
   const QString event = frame::EventCode(kInitCode, 888);
   if (r < 0) {
     frame::AppendOpLog(program_.session, 1, event, QStringLiteral("データ初期化失敗"),
-                       QStringLiteral("(") + QString::number(r) + QStringLiteral(")") + item);
+                       frame::LogDetail(QStringLiteral("(") + QString::number(r) + QStringLiteral(")") + item));
     ui::ShowMessage(this, kLendingInitFailedText + QString::number(r));
     return;
   }
-  frame::AppendOpLog(program_.session, 0, event, QStringLiteral("データ初期化実行"), item);
+  frame::AppendOpLog(program_.session, 0, event, QStringLiteral("データ初期化実行"), frame::LogDetail(item));
   ui::ShowMessage(this, kLendingInitDoneText);
 }
 

@@ -246,7 +246,7 @@ void TSyosiDialog::BinitsyosiClick() {
   Lerror->setText(QStringLiteral("エラー：") + QString::number(errors));
   if (errors > 0)
     frame::AppendOpLog(program_.session, 1, event, QStringLiteral("書誌ﾃﾞｰﾀ初期化失敗"),
-                       QStringLiteral("処理数=%1 エラー=%2").arg(results.size()).arg(errors));
+                       QStringLiteral("処理数=%1　エラー=%2").arg(results.size()).arg(errors));
   Binitsyosi->setEnabled(false);
 }
 

@@ -12,6 +12,7 @@
 #include "Catalogue.h"
 #include "U_syousai.h"
 #include "ui/ClickLabel.h"
+#include "ui/ColumnHeadings.h"
 #include "ui/FormScaler.h"
 #include "ui/GridPainter.h"
 #include "ui/NamedControls.h"
@@ -41,24 +42,6 @@ TItiranDialog::TItiranDialog(TSyousaiDialog* detail, QWidget* parent) : QDialog(
   head->addWidget(new QLabel(QStringLiteral("冊"), this));
   head->addWidget(new QLabel(QStringLiteral("見つかりました。"), this));
   main->addLayout(head);
-  auto* labels = new QHBoxLayout;
-  labels->addWidget(new QLabel(QStringLiteral("番号："), this));
-  Ls1 = new ui::ClickLabel(QStringLiteral("登録番号："), this);
-  Ls2 = new ui::ClickLabel(QStringLiteral("タイトル："), this);
-  Ls3 = new ui::ClickLabel(QStringLiteral("シリーズ："), this);
-  Ls5 = new ui::ClickLabel(QStringLiteral("分類番号："), this);
-  Ls6 = new ui::ClickLabel(QStringLiteral("出版年："), this);
-  for (ui::ClickLabel* l : {Ls1, Ls2, Ls3, Ls5, Ls6}) {
-    l->setCursor(Qt::PointingHandCursor);
-    labels->addWidget(l);
-  }
-  Ls4 = new QLabel(QStringLiteral("著者："), this);
-  Ls7 = new QLabel(QStringLiteral("受入年月日："), this);
-  for (QLabel* l : {Ls4, Ls7}) {
-    l->hide();
-    labels->addWidget(l);
-  }
-  main->addLayout(labels);
   SGitiran = new QTableWidget(kGridRowCount, kGridColumns, this);
   SGitiran->horizontalHeader()->hide();
   SGitiran->verticalHeader()->hide();
@@ -68,6 +51,23 @@ TItiranDialog::TItiranDialog(TSyousaiDialog* detail, QWidget* parent) : QDialog(
   SGitiran->verticalHeader()->setDefaultSectionSize(kRowHeight);
   for (int c = 0; c < kGridColumns; ++c) SGitiran->setColumnWidth(c, kColumnWidths[c]);
   ui::PaintRowsShaded(SGitiran, ui::ShadedRows::Odd);
+  // The labels are the list's only headings and its sort controls: each stands over its own column.
+  headings_ = new ui::ColumnHeadings(SGitiran, this);
+  headings_->Add(new QLabel(QStringLiteral("番号：")), 0);
+  Ls1 = new ui::ClickLabel(QStringLiteral("登録番号："), this);
+  Ls2 = new ui::ClickLabel(QStringLiteral("タイトル："), this);
+  Ls3 = new ui::ClickLabel(QStringLiteral("シリーズ："), this);
+  Ls5 = new ui::ClickLabel(QStringLiteral("分類番号："), this);
+  Ls6 = new ui::ClickLabel(QStringLiteral("出版年："), this);
+  int column = 1;
+  for (ui::ClickLabel* l : {Ls1, Ls2, Ls3, Ls5, Ls6}) {
+    l->setCursor(Qt::PointingHandCursor);
+    headings_->Add(l, column++);
+  }
+  Ls4 = new QLabel(QStringLiteral("著者："), this);
+  Ls7 = new QLabel(QStringLiteral("受入年月日："), this);
+  for (QLabel* l : {Ls4, Ls7}) l->hide();
+  main->addWidget(headings_);
   main->addWidget(SGitiran, 1);
   auto* foot = new QHBoxLayout;
   foot->addWidget(new QLabel(QStringLiteral("一覧のデータをクリックすると、詳細情報を表示します。"), this), 1);
@@ -93,6 +93,7 @@ TItiranDialog::TItiranDialog(TSyousaiDialog* detail, QWidget* parent) : QDialog(
 
 void TItiranDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
   ui::RescaleGrid(SGitiran, QSize(845, 439), kColumnWidths, kRowHeight, horizontal, vertical);
+  headings_->FitColumnsToHeadings();
 }
 
 void TItiranDialog::SetSource(const QStringList& lines, bool searchMode) {

@@ -11,6 +11,7 @@ class QTableWidget;
 
 namespace lx::ui {
 class ClickLabel;
+class ColumnHeadings;
 }
 
 namespace lx::koukai {
@@ -55,6 +56,7 @@ class TItiranDialog : public QDialog {
 
  private:
   void ClearGrid();
+  ui::ColumnHeadings* headings_ = nullptr;
   TSyousaiDialog* detail_;
   QStringList source_;
   QStringList sorted_;

@@ -67,7 +67,7 @@ void CKtien::LoadSettings() {
 }
 
 void CKtien::Log(int kind, const QString& event, const QString& message, const QString& detail) {
-  frame::AppendOpLog(session, kind, event, message, detail);
+  frame::AppendOpLog(session, kind, event, message, frame::LogDetail(detail));
 }
 
 OpLogSink CKtien::LogSink() {

@@ -56,11 +56,12 @@ int RunRestoreItem(CRestore& program, RestoreItem item, QString& message) {
     if (r.code != backup::kImageRestoreDone) {
       message = backup::ImageRestoreFailureText(r);
       frame::AppendOpLog(program.session, 1, frame::EventCode(kRestoreCode, 9), QStringLiteral("データ復帰失敗"),
-                         from + QLatin1Char(' ') + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                         frame::LogDetail(from + QLatin1Char(' ') + message));
       return r.code;
     }
     frame::AppendOpLog(program.session, 0, frame::EventCode(kRestoreCode, 2), QStringLiteral("データ復帰実行"),
-                       from + QStringLiteral(" -> ") + target + (program.newerOnly ? QStringLiteral(" 更新ファイルのみ") : QStringLiteral(" 全ファイル")));
+                       frame::LogDetail(from + QStringLiteral(" -> ") + target +
+                                        (program.newerOnly ? QStringLiteral(" 更新ファイルのみ") : QStringLiteral(" 全ファイル"))));
   }
   message = kRestoreDoneText;
   return 0;

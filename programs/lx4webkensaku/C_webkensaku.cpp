@@ -87,9 +87,10 @@ QString AozoraIndexAddress() {
 int ReadWebSearchMode() {
   QStringList fields;
   if (frame::ReadSystemRecord(6, fields) != 0 || fields.size() < 2 || fields[1].isEmpty()) return -1;
-  // Mode 4 stays mode 4 (its hidden item ticked, its caption shown); its searches are those of mode 0.
+  // The hidden mode 4 counts as 0.
   const int mode = fields[1].at(0).unicode() - u'0';
-  return mode >= 0 && mode <= 4 ? mode : -1;
+  if (mode == 4) return 0;
+  return mode >= 0 && mode <= 3 ? mode : -1;
 }
 
 int SaveWebSearchMode(frame::Session& session, int mode, QString& message) {

@@ -14,6 +14,7 @@
 
 #include "U_syousai.h"
 #include "windows/frame/ProgramWindow.h"
+#include "ui/ColumnHeadings.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
@@ -52,10 +53,6 @@ TItiranDialog::TItiranDialog(CWebkensaku& program, frame::ProgramFrame& frame, T
   for (QWidget* w : std::initializer_list<QWidget*>{Lkeyword, Lhitnum, Lreadsumi}) top->addWidget(w);
   top->addStretch();
   layout->addLayout(top);
-  auto* captions = new QHBoxLayout;
-  for (const char16_t* c : {u"番号：", u"タイトル：", u"シリーズ：", u"著者，出版者，出版年，版･巻次，ページ数"})
-    captions->addWidget(new QLabel(QString::fromUtf16(c), this));
-  layout->addLayout(captions);
   SGlist = new QTableWidget(kGridRows, 10, this);
   SGlist->horizontalHeader()->hide();
   SGlist->verticalHeader()->hide();
@@ -64,6 +61,19 @@ TItiranDialog::TItiranDialog(CWebkensaku& program, frame::ProgramFrame& frame, T
   // The even rows (0, 2, 4, ...) are shaded; the text stands 2 pixels in, black on a row with a number.
   ui::PaintRowsShaded(SGlist, ui::ShadedRows::Even);
   for (int c = 0; c < 10; ++c) SGlist->setColumnWidth(c, kListColumnWidths[c]);
+  // The captions over the number, the title and the description (its series first, then the other items).
+  headings = new ui::ColumnHeadings(SGlist, this);
+  headings->Add(new QLabel(QStringLiteral("番号：")), 0);
+  headings->Add(new QLabel(QStringLiteral("タイトル：")), 1);
+  auto* description = new QWidget;
+  auto* items = new QHBoxLayout(description);
+  items->setContentsMargins(0, 0, 0, 0);
+  auto* series = new QLabel(QStringLiteral("シリーズ："));
+  series->setObjectName(QStringLiteral("Lseries"));
+  items->addWidget(series);
+  items->addWidget(new QLabel(QStringLiteral("著者，出版者，出版年，版･巻次，ページ数")), 1);
+  headings->Add(description, 2);
+  layout->addWidget(headings);
   ui::SetHint(SGlist, QStringLiteral("グリッドのデータをクリックすると、その本の詳細データを表示します。WEBから詳細情報を取得できない場合もあります。"));
   layout->addWidget(SGlist);
   auto* bottom = new QHBoxLayout;
@@ -175,6 +185,7 @@ void TItiranDialog::BdownClick() { ui::SetTopRow(SGlist, std::min(kLastTopRow, u
 void TItiranDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
   ui::RescaleGrid(SGlist, kListGridDesignSize, kListColumnWidths, kListRowHeight, horizontal, vertical,
                   ui::ScaleRounding::Nearest);
+  headings->FitColumnsToHeadings();
 }
 
 void TItiranDialog::FormGesture(int gesture) {

@@ -20,6 +20,7 @@ namespace lx::frame {
 class ProgramFrame;
 }
 namespace lx::ui {
+class ColumnHeadings;
 class FormScaler;
 class GestureArea;
 }
@@ -53,6 +54,7 @@ class TItiranDialog : public QDialog {
   std::function<void(QDialog&)> runModal;
 
   QTableWidget* SGlist;
+  ui::ColumnHeadings* headings = nullptr;
   QLabel *Lkeyword, *Lhitnum, *Lreadsumi, *Image1, *Image2;
   QPushButton *Bup, *Bdown, *Bragain, *BBclose;
   QStatusBar* SBhelp;

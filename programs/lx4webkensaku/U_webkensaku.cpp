@@ -108,18 +108,15 @@ TMainForm::TMainForm(CWebkensaku& program, QWidget* parent) : QMainWindow(parent
                     QStringLiteral("ポルトガル語"), QStringLiteral("その他の言語")});
   kl->addWidget(new QLabel(QStringLiteral("言語："), key), 4, 0);
   kl->addWidget(CBlang, 4, 1);
-  auto* sort = new QHBoxLayout;
-  RBodnew = new QRadioButton(QStringLiteral("新しい順"), key);
-  RBodnew->setChecked(true);
-  RBodold = new QRadioButton(QStringLiteral("古い順"), key);
-  RBodtitleA = new QRadioButton(QStringLiteral("タイトル昇順"), key);
-  RBodtitleD = new QRadioButton(QStringLiteral("タイトル降順"), key);
+  // The sort radios are a group of their own: made in their box, so that ticking one leaves the search item.
   auto* sortBox = new QWidget(key);
-  sortBox->setLayout(sort);
-  for (QRadioButton* b : {RBodnew, RBodold, RBodtitleA, RBodtitleD}) {
-    b->setParent(sortBox);
-    sort->addWidget(b);
-  }
+  auto* sort = new QHBoxLayout(sortBox);
+  RBodnew = new QRadioButton(QStringLiteral("新しい順"), sortBox);
+  RBodnew->setChecked(true);
+  RBodold = new QRadioButton(QStringLiteral("古い順"), sortBox);
+  RBodtitleA = new QRadioButton(QStringLiteral("タイトル昇順"), sortBox);
+  RBodtitleD = new QRadioButton(QStringLiteral("タイトル降順"), sortBox);
+  for (QRadioButton* b : {RBodnew, RBodold, RBodtitleA, RBodtitleD}) sort->addWidget(b);
   kl->addWidget(new QLabel(QStringLiteral("並び順："), key), 5, 0);
   kl->addWidget(sortBox, 5, 1, 1, 3);
   layout->addWidget(key);

@@ -7,7 +7,7 @@ namespace lx::backupwindow {
 void LogSkippedLinks(frame::Session& session, int programCode, const QStringList& links) {
   for (const QString& link : links)
     frame::AppendOpLog(session, 1, frame::EventCode(programCode, 8), QStringLiteral("リンク不複写"),
-                       link + QStringLiteral(" (シンボリックリンクは複写しません)"));
+                       frame::LogDetail(link + QStringLiteral(" (シンボリックリンクは複写しません)")));
 }
 
 }  // namespace lx::backupwindow

@@ -2,6 +2,7 @@
 // keeps live locks, the single delete of a live lock after a question naming its holder, the lock settings
 // (record 3) written under the lock, and the login and main-terminal checks.
 #include <QApplication>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,7 @@ extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.026 2016/08/06";
 
 #include "ui/tests/Events.h"
+#include "ui/tests/HeadingsPlaced.h"
 
 namespace lx::haitakanri {
 namespace {
@@ -145,6 +147,23 @@ TEST_F(HaitakanriTest, GridReleaseOfAllAndTheSingleDeleteOfALiveLock) {
 // lock, not the one chosen before. A lock gone since the listing is asked about and leaves the list. A holder
 // line that is no terminal number shows no terminal's state, on purpose, where it read as terminal 0 (this
 // main terminal's running programs made a dead lock look held).
+// The labels stand over the name, holder, status and menus columns, also with the grid scrolled sideways.
+TEST_F(HaitakanriTest, TheHeadingsStandOverTheirColumns) {
+  Create();
+  const QStringList placed = {QStringLiteral("排他制御ファイル名：@1"), QStringLiteral("制御獲得端末番号：@2"),
+                              QStringLiteral("端末起動状況：@3"), QStringLiteral("起動中メニュー：@4")};
+  EXPECT_EQ(ui::testing::HeadingsPlaced(form.get()), placed);
+  form->SGdata->setColumnWidth(4, 2000);  // long menu lists: the grid scrolls sideways
+  QApplication::processEvents();
+  QScrollBar* sideways = form->SGdata->horizontalScrollBar();
+  ASSERT_GT(sideways->maximum(), 0);
+  // The holder column first in view: the name column's heading goes with its column.
+  const bool perItem = form->SGdata->horizontalScrollMode() == QAbstractItemView::ScrollPerItem;
+  sideways->setValue(perItem ? 2 : form->SGdata->columnViewportPosition(2));
+  QApplication::processEvents();
+  EXPECT_EQ(ui::testing::HeadingsPlaced(form.get()), placed.mid(1));
+}
+
 TEST_F(HaitakanriTest, ADeleteTakesOnlyTheLockOfTheRowClicked) {
   Put(Haita("school_H.txt"), "2\r\n");
   Put(Haita("master_H.txt"), "abc\r\n");

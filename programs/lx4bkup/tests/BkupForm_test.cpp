@@ -16,6 +16,7 @@
 #include "U_bkup.h"
 #include "backup/BackupDrive.h"
 #include "windows/backup/DrivePanel.h"
+#include "windows/backup/tests/LogFields.h"
 #include "menus/tests/LoginFiles.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
@@ -70,6 +71,10 @@ class BkupFormTest : public ::testing::Test {
     Choose(form->Pdrive->DCBmove, index);
   }
   QStringList Boxes() const { return script.boxTexts(); }
+  // The log lines of `event` as the log viewer splits them: seven fields, the computer and the user last.
+  void ExpectSevenFields(const QString& event) {
+    EXPECT_EQ(backupwindow::testing::SevenFieldFault(roots.base(), event, program.session.log), QString());
+  }
   QByteArray OnMedium(const QString& rel) const {
     QFile f(medium + "/" + rel);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -107,6 +112,7 @@ TEST_F(BkupFormTest, BacksUpOntoTheMountedDriveNewerOnlyAndRemembersIt) {
   EXPECT_EQ(OnMedium("LXBASEDAT/ZBDATA/BSYOSI0"), QByteArray(4096, 'b'));
   EXPECT_EQ(OnMedium("LXBASEGYO/LXI/school.txt"), "0,123\r\n");
   EXPECT_FALSE(QFileInfo::exists(medium + "/LX4LENV"));  // the whole backup never takes the PC's folder
+  ExpectSevenFields(QStringLiteral("405002"));  // "\LXBASEDAT+\LXBASEGYO -> e:\" in one field
   // A copy changed on the medium since is newer: the next run leaves it.
   QFile changed(medium + "/LXBASEGYO/LXI/school.txt");
   ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
@@ -134,6 +140,7 @@ TEST_F(BkupFormTest, DataDriveMissingAndFullMediaAreRefusedWithTheirMessages) {
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes).Push(ui::Answer::OK);
   ChooseMenu(form->MOVELENV);
   EXPECT_TRUE(Boxes().last().contains(QStringLiteral("データフォルダーの中にはバックアップできません")));
+  ExpectSevenFields(QStringLiteral("405009"));  // the target and the message in one field
   EXPECT_FALSE(QFileInfo::exists(roots.data() + "/LX4LENV"));
   // A drive that is not there.
   Pick('e');

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QThread>
 #include <QLineEdit>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include "store/lending/StatisticsCorrection.h"
 #include "store/lending/Userkasi.h"
 #include "ui/Script.h"
+#include "ui/GridScroll.h"
 #include "ui/tests/Events.h"
 
 namespace lx::datamente {
@@ -141,6 +143,34 @@ TEST_F(StatisticsTest, TitleCountersAboveTheLimitAreCleared) {
   EXPECT_EQ(after[1], 0);
   EXPECT_EQ(after[15], 0);
   EXPECT_EQ(store::lending::ClipTtkFile(session, 2024, 4, 31), -1);
+}
+
+// The search of abnormal title counts examines every record of the block, the first one too, and goes on
+// from the one it found.
+TEST_F(StatisticsTest, TheTitleCountSearchBeginsAtRecordZero) {
+  ui::TestScript script;
+  CDatamente program;
+  SchoolOf2024(program);
+  Put("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei", EmptyKtoukei());
+  QByteArray ttk(12 * 1000, '\0');
+  ttk[10] = char(100);        // record 0, January
+  ttk[12 * 7 + 3] = char(40);  // record 7, April
+  Put("\\LXBASEGYO\\KASITOUKEI\\2024\\ttk0", ttk);
+  TKtoukeiDialog d(program);
+  d.show();
+  ui::testing::Activate(&d);
+  ui::testing::Choose(d.CBnendo, 0);
+  EXPECT_EQ(d.SGttk->rowCount(), 1010);
+  auto* search = ui::testing::Child<QPushButton>(&d, "BserchHuseiTTK");
+  Press(search);
+  EXPECT_EQ(ui::TopRow(d.SGttk), 1);
+  EXPECT_TRUE(d.BsaveTTKdata->isEnabled());
+  Press(search);
+  EXPECT_EQ(ui::TopRow(d.SGttk), 8);
+  const int boxes = script.boxes().size();
+  Press(search);
+  ASSERT_EQ(script.boxes().size(), boxes + 1);
+  EXPECT_EQ(script.boxes().last().text, "異常データは見つかりませんでした。");
 }
 
 TEST_F(StatisticsTest, UserRecountMatchesTheWholeIdAndCountsLoansOnly) {

@@ -30,6 +30,7 @@
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/tests/HeadingsPlaced.h"
 
 namespace lx::hat {
 namespace {
@@ -40,6 +41,7 @@ using ui::testing::ChooseMenu;
 using ui::testing::Click;
 using ui::testing::ClickCell;
 using ui::testing::Enter;
+using ui::testing::HeadingsPlaced;
 using ui::testing::Retype;
 using ui::testing::WhenShown;
 
@@ -238,6 +240,9 @@ TEST_F(HatForm, OrderSheetsWrittenAndOrdersMarked) {
     EXPECT_EQ(form->DenpyouDialog->Lhcount->text(), "2");
     ASSERT_EQ(form->DenpyouDialog->CLBmise->count(), 1);
     EXPECT_EQ(form->DenpyouDialog->CLBmise->item(0)->text(), "001:駅前書店:2 件");
+    EXPECT_EQ(HeadingsPlaced(form->DenpyouDialog),
+              (QStringList{"発注番号：@0", "発注書店：@1", "書名：@2", "シリーズ：@3", "著者：@4", "出版者：@5", "出版年：@6",
+                           "定価：@7", "ISBN/JAN@8"}));
     Click(form->DenpyouDialog->Bfile);
   });
   ChooseMenu(form->N19);
@@ -344,9 +349,14 @@ TEST_F(HatForm, DuplicatesShownAndTheEntryAbandonedOrContinued) {
   WhenShown(form->ZyuuhukuDialog, [this] {
     EXPECT_EQ(form->ZyuuhukuDialog->SGhatyuu->item(0, 0)->text(), "0001");
     EXPECT_EQ(form->ZyuuhukuDialog->SGhatyuu->item(0, 6)->text(), "9:削除");
-    // The design widths stay; a value cut by its cell reads whole as the cell's tip.
-    EXPECT_EQ(form->ZyuuhukuDialog->SGhatyuu->columnWidth(0), 48);
+    // The design widths stay where they hold their headings; a value cut by its cell reads whole as its tip.
+    EXPECT_EQ(form->ZyuuhukuDialog->SGhatyuu->columnWidth(2), 190);
     EXPECT_EQ(form->ZyuuhukuDialog->SGhatyuu->item(0, 2)->toolTip(), "吾輩は猫である_:_上");
+    // Each heading over its own column: the author's over the authors, the publisher's over the publishers.
+    EXPECT_EQ(HeadingsPlaced(form->ZyuuhukuDialog),
+              (QStringList{"発注番号：@0", "注文書店：@1", "タイトル：@2", "著者：@3", "出版者：@4", "出版年：@5",
+                           "状態：@6", "ISBN・JANコード:@7", "登録番号：@0", "受入書店：@1", "タイトル：@2",
+                           "全国書誌番号：@3", "分類番号：@4", "資料種別：@5", "受入費目：@6", "受入年月日：@7"}));
     Click(form->ZyuuhukuDialog->Btyuusi);
   });
   Enter(form->Etitle);
@@ -427,6 +437,16 @@ TEST_F(HatForm, StatisticsFollowTheTableInMemory) {
     EXPECT_EQ(form->ToukeiDialog->Ltkakaku->text(), "1500");
     EXPECT_EQ(form->ToukeiDialog->SGbunrui->item(9, 2)->text(), "    1500");
     EXPECT_EQ(form->ToukeiDialog->SGmise->item(0, 0)->text(), "001:駅前書店");
+    // Every captioned column lies whole inside its grid's view; the others have no heading.
+    for (auto [grid, captioned] : {std::pair{form->ToukeiDialog->SGmise, 6}, std::pair{form->ToukeiDialog->SGhimoku, 3},
+                                   std::pair{form->ToukeiDialog->SGbunrui, 3}}) {
+      const int last = captioned - 1;
+      EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width())
+          << grid->objectName().toStdString();
+      for (int c = captioned; c < grid->columnCount(); ++c)
+        EXPECT_EQ(grid->model()->headerData(c, Qt::Horizontal).toString(), QString()) << c;
+    }
+    EXPECT_LE(form->ToukeiDialog->frameGeometry().width(), 1280);
     Click(Child<QPushButton>(form->ToukeiDialog, "BBclose"));
   });
   ChooseMenu(statistics);

@@ -32,9 +32,11 @@
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/TestServer.h"
 #include "ui/ClickLabel.h"
+#include "ui/FormScaler.h"
 #include "ui/ImeMode.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/tests/HeadingsPlaced.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.008 2015.02.01";
@@ -217,6 +219,28 @@ TEST_F(KoukaiTest, TheDownButtonStopsAtRowOneThousand) {
   EXPECT_EQ(bar->value(), 1000);
   ui::testing::Click(ui::testing::Child<QPushButton>(&list, "Bup"));
   EXPECT_EQ(bar->value(), 985);
+}
+
+// Each label stands over its own column (the registration number's over column 1), at the design size, when
+// the window is enlarged and when the grid scrolls sideways.
+TEST_F(KoukaiTest, TheSortLabelsStandOverTheirColumns) {
+  TSyousaiDialog detail;
+  TItiranDialog list(&detail);
+  list.show();
+  QApplication::processEvents();
+  auto placed = [&] { return ui::testing::HeadingsPlaced(&list); };
+  const QStringList expected = {QStringLiteral("番号：@0"),     QStringLiteral("登録番号：@1"), QStringLiteral("タイトル：@2"),
+                                QStringLiteral("シリーズ：@3"), QStringLiteral("分類番号：@4"), QStringLiteral("出版年：@5")};
+  EXPECT_EQ(list.size(), QSize(906, 562));
+  EXPECT_EQ(placed(), expected);
+  list.resize(1200, 700);
+  list.findChild<ui::FormScaler*>()->FinishResize();
+  QApplication::processEvents();
+  EXPECT_EQ(list.SGitiran->columnWidth(2), int(276 * 1200 / 906.0));
+  EXPECT_EQ(placed(), expected);
+  list.SGitiran->horizontalScrollBar()->setValue(1);
+  QApplication::processEvents();
+  for (const ui::HeadingPlacement& p : ui::HeadingPlacements(&list)) EXPECT_TRUE(p.overColumn()) << p.text.toStdString();
 }
 
 TEST_F(KoukaiTest, PublishedSettingsAndNotices) {

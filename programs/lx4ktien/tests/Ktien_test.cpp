@@ -137,6 +137,19 @@ TEST_F(Ktien, UnreadableUsersShortBorrowedFilesAndOverflowingTotals) {
   EXPECT_TRUE(LogText().contains("通算貸出累計"));
 }
 
+// The inter-library program's own ten-line loan file is listed with its user and dates; its returned-loan
+// history file beside it is no loan.
+TEST_F(Ktien, TenLineInterLibraryLoansAreListedAndTheirHistoryIsNot) {
+  Put("\\LXBASEDAT\\KASIDASI\\SOUGO\\77.txt",
+      Crlf({"77", "3", "1", "0", "1001250001", "1年2組15席 山田", "1", "20250601", "2025/05/02", "20250603"}));
+  Put("\\LXBASEDAT\\KASIDASI\\SOUGO\\77-20250401101010.txt",
+      Crlf({"77", "3", "1", "0", "1001250001", "x", "1", "20250410", "2025/04/01", "20250415"}));
+  Open();
+  EXPECT_EQ(Row(4).mid(0, 9), (QStringList{"5", "77", "(*他館)よそのとしょかんの本", "1001250001", "1年2組15席",
+                                           "山田　太郎", "貸出中/遅延", "2025/05/02", "2025/06/03"}));
+  EXPECT_TRUE(Cell(5, 1).isEmpty());  // neither the history file nor 78sumi.txt is a loan
+}
+
 TEST_F(Ktien, ChoicesNarrowAndSortTheListAndMarksToggle) {
   Open();
   EXPECT_EQ(form->CBukubun->count(), 9);  // all, pupils, six grades, staff

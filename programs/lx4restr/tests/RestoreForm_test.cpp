@@ -19,6 +19,7 @@
 #include "U_restore.h"
 #include "backup/BackupDrive.h"
 #include "windows/backup/DrivePanel.h"
+#include "windows/backup/tests/LogFields.h"
 #include "menus/tests/LoginFiles.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
@@ -106,6 +107,8 @@ TEST_F(RestoreFormTest, NewerOnlyThenAllFilesAndTheLocksAndLaunchRecordsStay) {
   ChooseMenu(form->N10);
   EXPECT_EQ(Boxes().last(), kRestoreDoneText);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\Ebase")), QByteArray(128, 'b'));
+  // "e:\LXBASEDAT -> \LXBASEDAT 全ファイル" stays one field: the computer and the user keep their columns.
+  EXPECT_EQ(backupwindow::testing::SevenFieldFault(roots.base(), QStringLiteral("406002"), program.session.log), QString());
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt")), "0,now\r\n");  // changed after the backup
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\counter_H.txt"))));
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu3.txt"))));
@@ -194,6 +197,8 @@ TEST_F(RestoreFormTest, ALinkOnTheMediumIsSkippedWithALogLine) {
   ChooseMenu(form->N11);
   EXPECT_EQ(Boxes().last(), kRestoreDoneText);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\Ebase")), QByteArray(128, 'b'));
+  // The skipped link's line keeps its seven fields too.
+  EXPECT_EQ(backupwindow::testing::SevenFieldFault(roots.base(), QStringLiteral("406008"), program.session.log), QString());
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEDAT")) + "/notes.txt"));
   const QString log = lx::testing::AllLogText(roots.base());
   EXPECT_TRUE(log.contains(QStringLiteral("リンク不複写")) && log.contains(medium + "/LXBASEDAT/notes.txt")) << log.toStdString();

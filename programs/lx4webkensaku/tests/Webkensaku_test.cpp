@@ -42,6 +42,7 @@
 #include "ui/Gestures.h"
 #include "ui/ImeMode.h"
 #include "ui/tests/Events.h"
+#include "ui/tests/HeadingsPlaced.h"
 #include "ui/tests/TestApp.h"
 #include "ui/Script.h"
 #include "weblookup/tests/Pages.h"
@@ -141,11 +142,13 @@ TEST(WebkensakuRules, SearchModeIsReadAndSavedKeepingTheRecord) {
   platform::TestRoots roots;
   BaseSettings();
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), {"3,1,5", "6,4,keep,", "60,x", "abc,1"});
-  EXPECT_EQ(ReadWebSearchMode(), 4);  // searched as mode 0, shown as mode 4
+  EXPECT_EQ(ReadWebSearchMode(), 0);  // the hidden mode 4 counts as 0
   frame::Session session;
   session.lockMode = 1;
   frame::ReadLogSettings(session, 502);
   QString message;
+  ASSERT_EQ(SaveWebSearchMode(session, ReadWebSearchMode(), message), 0);
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt")), "3,1,5\r\n6,0,keep\r\n60,x\r\nabc,1\r\n");
   ASSERT_EQ(SaveWebSearchMode(session, 2, message), 0);
   EXPECT_EQ(message, kSavedText);
   // Only the mode changes: the record's other field, types above 49 and unnumbered lines stay.
@@ -274,6 +277,23 @@ TEST_F(WebkensakuForm, SearchModeOneTakesThePriceFromTheReviewSite) {
   EXPECT_TRUE(askedReview);
 }
 
+// At start one search item and one sort order are ticked: キーワード・全件 and 新しい順, and mode 0's item.
+TEST_F(WebkensakuForm, StartsWithTheWholeKeywordSearchNewestFirst) {
+  EXPECT_TRUE(form->RBkenmei->isChecked());
+  EXPECT_TRUE(form->RBodnew->isChecked());
+  EXPECT_TRUE(ui::testing::Child<QAction>(form.get(), "OPC0")->isChecked());
+  ui::testing::Click(ui::testing::Child(form.get(), "RBodold"));
+  EXPECT_TRUE(form->RBkenmei->isChecked());
+}
+
+// A saved hidden mode 4 shows as mode 0.
+TEST_F(WebkensakuForm, ASavedModeFourShowsModeZero) {
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), {"6,4"});
+  form = std::make_unique<TMainForm>(*program);
+  EXPECT_TRUE(ui::testing::Child<QAction>(form.get(), "OPC0")->isChecked());
+  EXPECT_EQ(form->Lkensakumode->text(), QStringLiteral("NDLサーチ（軽データ）"));
+}
+
 // The help menu reads top down as the program's menu table, each item under its own name and caption.
 TEST_F(WebkensakuForm, TheHelpMenuListsItsItemsInTheProgramsOrder) {
   auto* help = ui::testing::Child<QMenu>(form.get(), "Mhelp");
@@ -364,6 +384,14 @@ TEST_F(WebkensakuForm, ListWindowScrollsPaintsScalesAndTakesGestures) {
   TItiranDialog& l = *form->itiran;
   l.show();
   EXPECT_EQ(l.size(), kListDesignSize);
+  // The captions stand over the number, the title and the description, before and after a resize.
+  QApplication::processEvents();
+  auto placed = [&] { return ui::testing::HeadingsPlaced(&l); };
+  const QStringList captions = {QStringLiteral("番号：@0"), QStringLiteral("タイトル：@1"), QStringLiteral("@2")};
+  EXPECT_EQ(placed(), captions);
+  auto* series = ui::testing::Child<QLabel>(&l, "Lseries");
+  const QPoint seriesAt = series->mapTo(&l, QPoint(2, 0)) - l.SGlist->viewport()->mapTo(&l, QPoint(0, 0));
+  EXPECT_EQ(l.SGlist->columnAt(seriesAt.x()), 2);
   auto* painter = qobject_cast<ui::ShadedRowPainter*>(l.SGlist->itemDelegate());
   ASSERT_NE(painter, nullptr);
   EXPECT_TRUE(painter->Shaded(0));
@@ -402,6 +430,8 @@ TEST_F(WebkensakuForm, ListWindowScrollsPaintsScalesAndTakesGestures) {
   EXPECT_EQ(l.SGlist->columnWidth(0), 59);  // 39 x 1.5 = 58.5
   EXPECT_EQ(l.SGlist->columnWidth(1), 480);
   EXPECT_EQ(l.SGlist->verticalHeader()->defaultSectionSize(), 36);
+  QApplication::processEvents();
+  EXPECT_EQ(placed(), captions);
   // Remembering: closing writes the window's state file even when it did not exist.
   QAction* remember = MenuItem(QStringLiteral("終了時の状態を保存"));
   ASSERT_NE(remember, nullptr);

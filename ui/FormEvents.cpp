@@ -31,7 +31,16 @@ void ActivateIfNoneActive(QWidget* w) {
 
 }  // namespace
 
-FormEvents::FormEvents(QWidget* form) : QObject(form), form_(form) { form_->installEventFilter(this); }
+FormEvents::FormEvents(QWidget* form) : QObject(form), form_(form) {
+  form_->installEventFilter(this);
+  // A window of the program that takes the focus after the activation had gone to nobody (a box opening, on a
+  // platform that hands the activation over in two steps) means the user did not leave the program.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (!leftProgram_ || active_ || !now || now->window() == form_) return;
+    leftProgram_ = false;
+    Watch(now->window());
+  });
+}
 
 FormEvents* FormEvents::Of(QWidget* widget) {
   if (!widget) return nullptr;
@@ -89,11 +98,14 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event) {
         active_ = false;
         QWidget* now = QApplication::activeWindow();
         Watch(now && now != form_ ? now : nullptr);
+        leftProgram_ = now == nullptr;
         break;
       }
       case QEvent::WindowActivate:
-        if (!active_) Regain(reshownOver_ || FiresAgain(lostTo_));
+        if (!active_)
+          Regain(reshownOver_ || FiresAgain(lostTo_) || (leftProgram_ && activatesOnReturnFromOtherPrograms));
         reshownOver_ = false;
+        leftProgram_ = false;
         break;
       case QEvent::Close:
         if (closeQuery && !closeQuery()) {

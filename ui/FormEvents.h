@@ -14,8 +14,9 @@
 //   - again each time the form becomes active after another window of the program took the activation
 //     from it: when that window (a dialog, a modeless window) closes, or when the user comes back from it;
 //     also when the form was hidden and is shown again over that window (a dialog kept for the whole run).
-// It does not fire when the user comes back from another program, nor after the layer's message boxes and
-// file dialogs, except for a box shown with AfterBox::Reactivate (MessageBox.h), after which it fires once.
+// It does not fire when the user comes back from another program (unless the form sets
+// activatesOnReturnFromOtherPrograms), nor after the layer's message boxes and file dialogs, except for a box
+// shown with AfterBox::Reactivate (MessageBox.h), after which it fires once.
 // Several reasons to fire before the event loop runs give one Activate.
 //
 // CloseQuery: when set, it is asked before the form closes; returning false keeps the form open.
@@ -41,6 +42,8 @@ class FormEvents : public QObject {
   static FormEvents* Of(QWidget* widget);
 
   std::function<bool()> closeQuery;
+  // Set by a form whose activation steps also run when the user comes back to it from another program.
+  bool activatesOnReturnFromOtherPrograms = false;
 
   // How often Activate has fired.
   int activations() const { return activations_; }
@@ -66,6 +69,7 @@ class FormEvents : public QObject {
   bool active_ = false;
   bool posted_ = false;
   bool reshownOver_ = false;  // shown again while another window of the program was active
+  bool leftProgram_ = false;  // the activation went to no window of the program (another program)
   int activations_ = 0;
   QPointer<QWidget> lostTo_;  // the program's window that took the activation from the form
 };

@@ -583,6 +583,8 @@ PageAction CommitYoyaku(CCounter& program) {
   StopPrivacy(program, 0);
   program.Byoyakuok = false;
   d.Ekasisiryoubar.clear();
+  // A card left in the lending page's user field for a user it no longer shows is not a user in hand.
+  if (d.Lkasiuserinfo.isEmpty()) d.Ekasiuserbar.clear();
   d.page = circ::kPageLend;
   d.Log(8, QStringLiteral("201037"), QStringLiteral("予約処理：終了"), m);
   return a;

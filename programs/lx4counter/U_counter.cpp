@@ -291,12 +291,7 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
   CLBhensiryou->setToolTip(QStringLiteral(
       "返却処理を行う資料をクリックすると、その資料の利用者の、全ての貸出中資料リストを表示します。"));
   CLBhensiryou->setCursor(Qt::PointingHandCursor);
-  links.barcodePanelClosed = [this] {
-    const int page = PCcounter->currentIndex();
-    if (page == circ::kPageLend) (Ekasiuserbar->text().isEmpty() ? Ekasiuserbar : Ekasisiryoubar)->setFocus();
-    else if (page == circ::kPageReservation) (Eyoyakuuserbar->text().isEmpty() ? Eyoyakuuserbar : Eyoyakusiryoubar)->setFocus();
-    else Ehensiryoubar->setFocus();
-  };
+  links.barcodePanelClosed = [this] { FocusScanField(); };
   MenuPanels = new TMenuPanels(program_, links, this, centralWidget(), UpdateHistoryText());
   RegistrationPanel = new TRegistrationPanel(program_, *this, centralWidget());
   MenuPanels->ShowBarcodeSettings();
@@ -525,12 +520,14 @@ void TMainForm::EkasiuserbarKeyPress() {
 
 void TMainForm::EkasisiryoubarKeyPress() {
   Carry(LendItemEnter(program_, Ekasisiryoubar->text()));
-  if (program_.desk.page == circ::kPageLend && !Ekasiuserbar->hasFocus()) Ekasisiryoubar->setFocus();
+  // The registration panel, once open, keeps the focus in its own ISBN field.
+  if (program_.desk.page == circ::kPageLend && !program_.desk.Popac && !Ekasiuserbar->hasFocus())
+    Ekasisiryoubar->setFocus();
 }
 
 void TMainForm::EhensiryoubarKeyPress() {
   Carry(ReturnItemEnter(program_, Ehensiryoubar->text(), Opener()));
-  if (program_.desk.page == circ::kPageReturn) Ehensiryoubar->setFocus();
+  if (program_.desk.page == circ::kPageReturn && !program_.desk.Popac) Ehensiryoubar->setFocus();
 }
 
 void TMainForm::EyoyakuuserbarKeyPress() {
@@ -541,13 +538,15 @@ void TMainForm::EyoyakuuserbarKeyPress() {
 
 void TMainForm::EyoyakusiryoubarKeyPress() {
   Carry(ReserveItemEnter(program_, Eyoyakusiryoubar->text()));
-  if (program_.desk.page == circ::kPageReservation)
+  if (program_.desk.page == circ::kPageReservation && !program_.desk.Popac)
     (program_.counter.Eyoyakuuserbar.isEmpty() ? Eyoyakuuserbar : Eyoyakusiryoubar)->setFocus();
 }
 
 void TMainForm::ByoyakuokClick() {
   Carry(CommitYoyaku(program_));
+  // The card still shown is selected, so that the next card scanned replaces it.
   Ekasiuserbar->setFocus();
+  Ekasiuserbar->selectAll();
 }
 
 void TMainForm::BkasisyoriClick() {
@@ -651,6 +650,9 @@ void TMainForm::N14Click() {
 void TMainForm::N16Click() {
   CancelActivePage(program_);
   ShowDesk();
+  // The lending and return pages start again at their first field; the reservation page goes on to the item
+  // field when the lending page's user was carried over.
+  FocusScanField();
 }
 
 void TMainForm::N22Click() {
@@ -669,6 +671,13 @@ void TMainForm::OfferLoanStatus(const lend::LoanCountResult& check) {
   platform::StartProgram(QStringLiteral("lx4tien"), QStringLiteral("c"), platform::StartKind::Wait);
   frame::AppendOpLog(program_.session, 1, QStringLiteral("201126"), QStringLiteral("予約データ不整合"),
                      QStringLiteral("｛貸出状況｝起動"));
+}
+
+void TMainForm::FocusScanField() {
+  const int page = PCcounter->currentIndex();
+  if (page == circ::kPageLend) (Ekasiuserbar->text().isEmpty() ? Ekasiuserbar : Ekasisiryoubar)->setFocus();
+  else if (page == circ::kPageReservation) (Eyoyakuuserbar->text().isEmpty() ? Eyoyakuuserbar : Eyoyakusiryoubar)->setFocus();
+  else Ehensiryoubar->setFocus();
 }
 
 void TMainForm::FocusFirstFieldOfPage() {

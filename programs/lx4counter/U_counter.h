@@ -74,6 +74,8 @@ class TMainForm : public counterwindow::CounterMainForm {
   // The first field of the page in front: the user field of the lending and reservation pages, the item field
   // of the return page.
   void FocusFirstFieldOfPage();
+  // The page's next scan field: the user field while it is empty, else the item field.
+  void FocusScanField();
   // The menu items of the launches, the panels and the maintenance tools.
   void N8Click();
   void N15Click();

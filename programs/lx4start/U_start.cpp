@@ -143,6 +143,9 @@ TMainForm::TMainForm(CStart& program, QWidget* parent)
 
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
+  // The start menu runs its activation steps (the April question among them) also when the user comes back
+  // to it from a program it launched.
+  events->activatesOnReturnFromOtherPrograms = true;
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
   LX_NAME_CONTROLS(Luser, Ltanmatu, Lreadonly, Lninsyou, Ldupri, Lhaita, Lhaitawait, Lidhttp, Lbkup, Lkasidir,

@@ -377,6 +377,10 @@ void TKekkaDialog::FormActivate() {
   for (QPushButton* b : {BBsum, BBsyougou, BBselect, BBoutput, BBmerge}) b->setEnabled(false);
   for (QFrame* p : {Pprint, Pmerge, Psyougou, Psyuukei2}) p->hide();
   LopenPsyougou->hide();
+  // The write-back buttons act on a comparison's list: none of this opening exists yet.
+  for (QWidget* w : {static_cast<QWidget*>(Bhumeikiroku), static_cast<QWidget*>(Bhakkenkiroku),
+                     static_cast<QWidget*>(PzyosekiNO)})
+    w->hide();
   results.processing = 0;
   Lpage->setText(kProcessingCaptions[0]);
   ResetResultLabels(0);

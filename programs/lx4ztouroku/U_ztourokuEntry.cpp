@@ -49,13 +49,16 @@ void TMainForm::SetEntryLoaded() {
                      static_cast<QWidget*>(Bznumenter)})
     w->setEnabled(false);
   Psyosi->setEnabled(true);
+  // With the lookup panel the number waits for its lookup, which turns the register commands on.
   if (Popac->isVisible() || program_.options.ndlSearch) {
     Bopaccan->setEnabled(true);
     Ejan->setEnabled(true);
     Bjanenter->setEnabled(true);
+    Ejan->setFocus();
+  } else {
+    SetRegisterCommands(true);
+    edit(QStringLiteral("EbookN"))->setFocus();
   }
-  SetRegisterCommands(true);
-  edit(QStringLiteral("EbookN"))->setFocus();
   Bcancel->setEnabled(true);
   N5->setEnabled(true);
   if (program_.mode == EntryMode::WebHandoff) {
@@ -245,7 +248,8 @@ void TMainForm::BhatcloseClick() {
   CZtouroku& p = program_;
   p.lookupRunning = false;
   p.cancelPending = true;
-  if (p.unsavedEntry) {
+  ControlsToForm();
+  if (store::EntryNeedsRegistering(p)) {
     if (ui::AskYesNo(this, kCancelCaption, kCancelQuestion) != ui::Answer::Yes) return;
     p.unsavedEntry = false;
   }

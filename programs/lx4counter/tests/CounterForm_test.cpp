@@ -239,6 +239,16 @@ TEST_F(CounterFormTest, ItemHeldForAnotherUserAsksAndNoLeavesEverything) {
   EXPECT_EQ(form->PCcounter->currentIndex(), 2);
   EXPECT_EQ(form->Eyoyakuuserbar->text(), kUser);
   EXPECT_EQ(form->Eyoyakusiryoubar->text(), Item10(123));
+
+  // 予約登録 goes back to the lending page; the next card scanned is the next user, not one appended to the
+  // card still shown.
+  ASSERT_TRUE(form->Byoyakuok->isEnabled());
+  Click(form->Byoyakuok);
+  EXPECT_EQ(script.boxes().last().text, kReservationDoneText);
+  EXPECT_EQ(form->PCcounter->currentIndex(), 0);
+  TypeAtFocus(kOther);
+  EXPECT_EQ(form->Ekasiuserbar->text(), kOther);
+  EXPECT_EQ(form->Lkasiuserinfo->text(), "2年1組4席・佐藤　一郎");
 }
 
 TEST_F(CounterFormTest, CloseCommitsBothBatches) {
@@ -481,6 +491,21 @@ TEST_F(CounterFormTest, FunctionKeysOnlyShowAPageAndATabClickCommits) {
   FKey(8);
   EXPECT_EQ(form->Eyoyakuuserbar->text(), kUser);
   EXPECT_EQ(form->Lyoyakuuserinfo->text(), "2年3組15席・山田　花子");
+  // ... and the next scan is the item to reserve for that user.
+  TypeAtFocus(Item10(125));
+  EXPECT_EQ(form->Eyoyakuuserbar->text(), kUser);
+  EXPECT_TRUE(form->Lyoyakusiryouinfo->text().startsWith("000125//")) << form->Lyoyakusiryouinfo->text().toStdString();
+  EXPECT_TRUE(form->Byoyakuok->isEnabled());
+  // F8 on the lending and return pages starts them again at their first field.
+  FKey(1);
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(124));
+  FKey(8);
+  EXPECT_EQ(QApplication::focusWidget(), form->Ekasiuserbar);
+  FKey(2);
+  Type(form->Ehensiryoubar, Item10(125));
+  FKey(8);
+  EXPECT_EQ(QApplication::focusWidget(), form->Ehensiryoubar);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "windows/counter/tests/CounterFormFixture.h"
 #include "platform/Clock.h"
 
+#include <QApplication>
+
 namespace lx::counter::testing {
 
 class CounterWindowTest : public counterwindow::testing::CounterFormTest<CCounter, TMainForm> {
@@ -20,6 +22,12 @@ class CounterWindowTest : public counterwindow::testing::CounterFormTest<CCounte
 
   // Digits typed into a field, then Enter, as a scanner does.
   static void Type(QWidget* field, const QString& text) { TypeKeys(field, text); }
+  // The next scan, into whichever field has the focus, as a scanner types wherever the window left it.
+  static void TypeAtFocus(const QString& text) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    TypeKeys(focused, text);
+  }
   // Today's operation log.
   QString TodayLog() const {
     return Text(QStringLiteral("LXBASEGYO/LXLGS/") + platform::Today().toString(QStringLiteral("yyyyMMdd")) +

@@ -90,7 +90,7 @@ TEST_F(RegistrationTest, BookLookedUpRegisteredLentAndReturned) {
   const int f = program->registration.placeFile, r = program->registration.placeRecord;
   ASSERT_GE(r, 0);
   EXPECT_EQ(SentoryAt(f, r), kNew);
-  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  TypeAtFocus(QStringLiteral("9784033280100"));  // the scan goes where the panel put the focus
   EXPECT_TRUE(script.boxes().isEmpty()) << Texts().join('|').toStdString();
   EXPECT_EQ(Asked(), QStringList{"sru"});  // depth 0 and a found record: no other service
   EXPECT_TRUE(panel->Popac->isHidden());
@@ -308,7 +308,7 @@ TEST_F(RegistrationTest, ReturnAndReservationPagesRegisterWithoutReturningOrRese
   FKey(2);
   Type(form->Ehensiryoubar, Item10(kNew));
   ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString();
-  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  TypeAtFocus(QStringLiteral("9784033280100"));  // the panel's ISBN field has the focus
   EXPECT_EQ(Texts(), QStringList{kNewOnReturnText});
   EXPECT_EQ(Slot(kNew).state, store::kStateRegistered);
   EXPECT_TRUE(program->desk.CLBhensiryou.isEmpty());
@@ -341,7 +341,7 @@ TEST_F(RegistrationTest, ReturnAndReservationPagesRegisterWithoutReturningOrRese
   Type(form->Eyoyakuuserbar, kUser);
   Type(form->Eyoyakusiryoubar, Item10(203));
   ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString();
-  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  TypeAtFocus(QStringLiteral("9784033280100"));
   EXPECT_EQ(script.boxes().last().text, kNewOnReservationText);
   EXPECT_EQ(Slot(203).state, store::kStateRegistered);
   EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/Y203.txt")));

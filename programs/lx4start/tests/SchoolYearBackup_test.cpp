@@ -20,6 +20,9 @@
 #include "platform/Clock.h"
 #include "ui/FormEvents.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 namespace lx::start {
 namespace {
 
@@ -29,15 +32,19 @@ using ui::testing::Click;
 class SchoolYearBackupTest : public StartMenuFormTest {
  protected:
   void TearDown() override { platform::ClearTestClock(); }
-  // The start menu left for another window of the program and come back to: its activation runs again.
+  // The start menu left for another program (one it launched from a tile) and clicked again: its activation
+  // runs again.
   void ComeBack() {
     ui::FormEvents* events = ui::FormEvents::Of(form.get());
     ASSERT_NE(events, nullptr);
     const int before = events->activations();
-    QWidget other;
+    QWindow other;  // a window of none of this program's forms, as another program's window is
+    other.resize(300, 200);
     other.show();
-    ASSERT_TRUE(ui::testing::Activate(&other));
-    other.hide();
+    other.requestActivate();
+    ASSERT_TRUE(ui::testing::Until(
+        [&] { return QGuiApplication::focusWindow() == &other && QApplication::activeWindow() == nullptr; }));
+    ASSERT_TRUE(ui::testing::Activate(form.get()));
     EXPECT_TRUE(ui::testing::Until([&] { return events->activations() > before; }));
   }
 };

@@ -594,6 +594,36 @@ TEST_F(ZtenkenForms, APanelButtonClosesTheOpenSidePanel) {
   EXPECT_FALSE(dialog.BBoutput->isEnabled());
 }
 
+// The buttons that write 不明 or 発見 into the records act on a comparison's list: at each opening they wait for
+// a comparison of that opening, also when the opening before ended with one.
+TEST_F(ZtenkenForms, TheWriteBackButtonsWaitForAComparisonAtEachOpening) {
+  ui::TestScript script;
+  CZtenken program;
+  TKekkaDialog dialog(program);
+  const auto writeBackShown = [&dialog] {
+    return dialog.Bhumeikiroku->isVisible() || dialog.Bhakkenkiroku->isVisible() || dialog.PzyosekiNO->isVisible();
+  };
+  QWidget mainWindow;  // the window the dialog is opened from
+  mainWindow.show();
+  for (int opening = 0; opening < 2; ++opening) {
+    ASSERT_TRUE(ui::testing::Activate(&mainWindow));
+    StartOnDriveE(&dialog);
+    Click(dialog.BBsum);
+    Click(dialog.BBsyougou);
+    ASSERT_TRUE(dialog.Psyougou->isVisible()) << "opening " << opening;
+    EXPECT_FALSE(writeBackShown()) << "opening " << opening;
+    if (dialog.CBdrive2->findText("E:") < 0) dialog.CBdrive2->addItem("E:");
+    ui::testing::Choose(dialog.CBdrive2, dialog.CBdrive2->findText("E:"));
+    Click(dialog.Bsyougoukaisi);  // the previous check's figures beside the current ones
+    EXPECT_FALSE(writeBackShown()) << "opening " << opening;
+    if (!dialog.Brenzoku->isVisible()) Click(dialog.BBsyougou);
+    Click(dialog.Brenzoku);
+    EXPECT_TRUE(writeBackShown()) << "opening " << opening;
+    dialog.hide();
+    QApplication::processEvents();
+  }
+}
+
 // The help menu top down: about, manual, download, the window submenu, the update notes, version.
 TEST_F(ZtenkenForms, HelpMenuItemsInTheirOrder) {
   ui::TestScript script;

@@ -121,6 +121,15 @@ class ZtourokuForm : public registrationwindow::testing::RegistrationFormTest<CZ
   QString Log() const {
     return platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log")));
   }
+  // Material 4 registered as "森の本" in an ordinary start, for the number starts that open it.
+  void RegisterMaterialFour() {
+    TMainForm& f = Start();
+    ScanNumber(QStringLiteral("4"));
+    Retype(E("EbookN"), QStringLiteral("森の本"));
+    ChooseMenu(f.N3);
+    f.close();
+    form.reset();
+  }
 };
 
 // A terminal file that cannot be read is kept byte for byte; the start says so and runs on the defaults.
@@ -1607,15 +1616,7 @@ TEST_F(ZtourokuForm, HandOffModesLoadTheirListsOrEndAtActivation) {
 
 TEST_F(ZtourokuForm, NumberAndLendingStartsOpenStoredMaterials) {
   Settings();
-  {
-    // Material 4 registered first.
-    TMainForm& f = Start();
-    ScanNumber(QStringLiteral("4"));
-    Retype(E("EbookN"), QStringLiteral("森の本"));
-    ChooseMenu(f.N3);
-    f.close();
-    form.reset();
-  }
+  RegisterMaterialFour();
   // A number start from the catalogue search: the record is open for correction, the commands disabled.
   TMainForm& g = Start({"4", "s"});
   EXPECT_TRUE(g.Psyosi->isEnabled());
@@ -1661,14 +1662,7 @@ TEST_F(ZtourokuForm, NumberAndLendingStartsOpenStoredMaterials) {
 // holdings panel, and the hand-off panel with its notice and register button stays.
 TEST_F(ZtourokuForm, ANumberStartKeepsItsRegisterButtonWhateverTheWebMode) {
   Settings();
-  {
-    TMainForm& f = Start();
-    ScanNumber(QStringLiteral("4"));
-    Retype(E("EbookN"), QStringLiteral("森の本"));
-    ChooseMenu(f.N3);
-    f.close();
-    form.reset();
-  }
+  RegisterMaterialFour();
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
       Crlf({"0,001", "1,青葉小学校", "11,1", "12,AOBA01", "13,http://127.0.0.1:9/", "14,group"}));
   TMainForm& g = Start({"4", "s"});
@@ -1686,6 +1680,27 @@ TEST_F(ZtourokuForm, ANumberStartKeepsItsRegisterButtonWhateverTheWebMode) {
   Click(g.Bwktouroku);
   EXPECT_FALSE(g.isVisible());
   EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096).contains(QStringLiteral("森の本　第二版")));
+  form.reset();
+}
+
+// 中断終了 after a number start: the material left as it was called up closes without a question; a change
+// asks first, and No keeps the window.
+TEST_F(ZtourokuForm, ANumberStartLeftUnchangedEndsWithoutAskingToDiscard) {
+  Settings();
+  RegisterMaterialFour();
+  {
+    TMainForm& g = Start({"4", "s"});
+    Click(g.Button3);
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+    EXPECT_FALSE(g.isVisible());
+    form.reset();
+  }
+  TMainForm& h = Start({"4", "s"});
+  Retype(E("EbookN"), QStringLiteral("森の本　第二版"));
+  script.Push(ui::Answer::No);
+  Click(h.Button3);
+  EXPECT_EQ(BoxTexts(), QStringList{kCancelQuestion});
+  EXPECT_TRUE(h.isVisible());
   form.reset();
 }
 
@@ -1757,8 +1772,15 @@ TEST_F(ZtourokuForm, ALookupThatReachesNoServiceSaysSoAndLeavesTheFormToTheKeybo
   EXPECT_TRUE(f.Popac->isVisible());
   ScanNumber(QStringLiteral("6"));
   EXPECT_TRUE(f.Ejan->isEnabled());
+  // With the lookup panel the new number waits for its lookup: the scan goes into the lookup field, and
+  // nothing can be registered before the lookup.
+  for (QAction* a : {f.N3, f.N4, f.N10, f.N30}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+  EXPECT_FALSE(f.Btouroku->isEnabled());
+  EXPECT_FALSE(f.Bwebtouroku->isEnabled());
+  EXPECT_TRUE(f.Bcancel->isEnabled());
   script.Push(ui::Answer::OK);
-  Scan(f.Ejan, QStringLiteral("9784000000002"));
+  Scan(QApplication::focusWidget(), QStringLiteral("9784000000002"));
+  EXPECT_TRUE(E("EbookN")->text().isEmpty());
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("検索できませんでした！")});
   EXPECT_TRUE(f.Btouroku->isEnabled());
   EXPECT_FALSE(f.Bjanenter->isEnabled());

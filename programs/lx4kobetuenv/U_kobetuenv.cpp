@@ -148,7 +148,7 @@ TMainForm::TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent)
   frame_ = new frame::ProgramFrame(this, program_.session, program_.info);
   frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
   QMenu* N1 = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
-  connect(ui::Named(N1->addAction(QStringLiteral("このメニューを終了する")), "N2"), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(N1->addAction(QStringLiteral("このメニューを終了する")), "N10"), &QAction::triggered, this, &QWidget::close);
   QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
   QAction* N7 = ui::Named(new QAction(QStringLiteral("このメニューの更新情報"), help), "N7");
   connect(N7, &QAction::triggered, this, &TMainForm::N7Click);

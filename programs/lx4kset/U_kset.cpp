@@ -130,7 +130,7 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   QMenu* importMenu = ui::Named(menu->addMenu(QStringLiteral("環境データのインポート")), "N101");
   connect(ui::Named(importMenu->addAction(QStringLiteral("VERIZED3.2環境データのインポート")), "V321"), &QAction::triggered, this,
           &TMainForm::V321Click);
-  connect(ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N102"), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N2"), &QAction::triggered, this, &QWidget::close);
   frame_ = new frame::ProgramFrame(this, session_, KsetProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");

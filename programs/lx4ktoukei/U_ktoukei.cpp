@@ -480,6 +480,8 @@ void TMainForm::FormCreate() {
   p.overflowValue = LoadOverflowSetting();
   ShowOverflow();
   connect(frame_, &frame::ProgramFrame::WindowStatesReset, tanendo, &TTanendoDialog::ResetWindowState);
+  // The month of the class page is what a person chooses first; the totals above are typed only to correct them.
+  CBcmonth->setFocus();
 }
 
 void TMainForm::FormActivate() {
@@ -834,7 +836,7 @@ void TMainForm::N11Click() {
 void TMainForm::N10Click() {
   ui::FileDialogOptions opt;
   opt.defaultExt = QStringLiteral("csv");
-  opt.filter = QStringLiteral("CSVファイル|*.csv|Textファイル|*.txt");
+  opt.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
   const ui::FileChoice choice = ui::SaveFileDialog(this, opt);
   if (!choice.ok) return;
   if (WriteStatisticsReport(Report(), 0, choice.path) == kReportWritten)

@@ -4,8 +4,11 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -14,12 +17,17 @@
 #include "U_ktoukei.h"
 #include "platform/CommaText.h"
 #include "store/lending/LendingPaths.h"
+#include "ui/CutText.h"
 #include "ui/FormScaler.h"
 
 namespace lx::ktoukei {
 
 using namespace store::lending;
 using namespace lendingviews;
+
+namespace {
+const QString kChooseYearText = QStringLiteral("選んで下さい");
+}  // namespace
 
 TTanendoDialog::TTanendoDialog(CKtoukei& program, TMainForm* owner)
     : QDialog(owner), program_(program), owner_(owner) {
@@ -126,7 +134,8 @@ TTanendoDialog::TTanendoDialog(CKtoukei& program, TMainForm* owner)
   for (int y = 2010; y <= 2049; ++y)
     if (QFileInfo(Native(KasitoukeiYearFolder(y))).isDir()) CBktknendo->addItem(QString::number(y));
   CBktknendo->setCurrentIndex(-1);
-  CBktknendo->setEditText(QStringLiteral("選んで下さい"));
+  CBktknendo->setEditText(kChooseYearText);
+  FitYearBox();
   place_.Load(this, QStringLiteral("lxz_ktoukei_2"));
 }
 
@@ -161,6 +170,18 @@ void TTanendoDialog::ResetWindowState() { place_.Reset(); }
 
 void TTanendoDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
   RescaleStatisticsGrids(SGctoukei, SGtuusan, SGtnendo, SGktoukei, horizontal, vertical);
+  FitYearBox();
+}
+
+void TTanendoDialog::FitYearBox() {
+  // The year box lists four-digit years but opens on "選んで下さい": it is made wide enough for that text in
+  // the font it has now.
+  QStyleOptionComboBox option;
+  option.initFrom(CBktknendo);
+  option.editable = true;
+  const QSize text(ui::LineEditWidthFor(*CBktknendo->lineEdit(), kChooseYearText), CBktknendo->fontMetrics().height());
+  CBktknendo->setMinimumWidth(
+      CBktknendo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, CBktknendo).width());
 }
 
 void TTanendoDialog::ShowClassPage() {

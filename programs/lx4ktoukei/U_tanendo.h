@@ -31,6 +31,7 @@ class TTanendoDialog : public QDialog {
   int classGroup = 3, classMonth = 0, userGroup = 3, period = 99;
 
   void FormActivate();
+  void FitYearBox();
   void BcsaihyouziClick();
   void CBcmonthClick();
   void CBcuserClick();

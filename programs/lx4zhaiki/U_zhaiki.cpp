@@ -364,7 +364,7 @@ void TMainForm::BuildMenus() {
   connect(ui::Named(menu->addAction(QStringLiteral("廃棄統計")), "N9"), &QAction::triggered, this, &TMainForm::N9Click);
   connect(ui::Named(menu->addAction(QStringLiteral("廃棄履歴")), "N10"), &QAction::triggered, this, &TMainForm::N10Click);
   menu->addSeparator();
-  connect(ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N3"), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N2"), &QAction::triggered, this, &QWidget::close);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("簡易廃棄")), "N11"), &QAction::triggered, this, &TMainForm::N11Click);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("蔵書破棄")), "N8"), &QAction::triggered, this, &TMainForm::N8Click);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("蔵書除籍")), "N12"), &QAction::triggered, this, &TMainForm::N12Click);

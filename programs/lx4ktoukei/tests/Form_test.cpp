@@ -151,6 +151,7 @@ class KtoukeiForm : public ::testing::Test {
 
 TEST_F(KtoukeiForm, StartShowsTotalsTablesAndRankings) {
   EXPECT_EQ(form->windowTitle(), "LXBASEV4・貸出統計");
+  EXPECT_EQ(QApplication::focusWidget(), form->CBcmonth);  // not the totals, which are typed only to correct them
   EXPECT_EQ(program.dates.schoolYear, 2016);
   EXPECT_EQ(form->Ltyear->text(), "2017");
   EXPECT_EQ(form->CBcmonth->currentIndex(), 12);  // March
@@ -352,6 +353,8 @@ TEST_F(KtoukeiForm, ReportsOverflowMenuGesturesAndTheRebuildStart) {
   const QString out = roots.base() + "/out.csv";
   script.PushPath(out).Push(ui::Answer::OK);
   Menu("N10");
+  ASSERT_FALSE(script.dialogs().isEmpty());
+  EXPECT_EQ(script.dialogs().last().filter, "CSVファイル|*.csv|テキストファイル|*.txt");
   EXPECT_TRUE(LastBox().endsWith(" に保存しました。"));
   EXPECT_TRUE(platform::FromCp932(Read(out)).startsWith("月別図書貸出統計,2017/3/15\r\n"));
   Put(roots.base() + "/blocker", "x");  // a file where the folder would be
@@ -403,6 +406,14 @@ TEST_F(KtoukeiForm, OtherYearsDialog) {
   Start();  // the dialog lists the years there are when the window is made
   TTanendoDialog& dialog = *form->tanendo;
   InDialog(&dialog, [&] { Menu("N4"); }, [&] {
+    // The year box opens on its prompt, shown whole: from its first to its last character without scrolling.
+    QLineEdit* year = dialog.CBktknendo->lineEdit();
+    EXPECT_EQ(year->text(), "選んで下さい");
+    const QRect room = year->contentsRect();
+    year->end(false);
+    EXPECT_EQ(year->cursorPositionAt(QPoint(room.left() + 1, room.center().y())), 0);
+    year->home(false);
+    EXPECT_EQ(year->cursorPositionAt(QPoint(room.right() - 1, room.center().y())), year->text().size());
     QStringList years;
     for (int i = 0; i < dialog.CBktknendo->count(); ++i) years << dialog.CBktknendo->itemText(i);
     EXPECT_EQ(years, (QStringList{"2012", "2014", "2016"}));

@@ -370,7 +370,12 @@ void TMainForm::BuildPanels() {
   Plastznum = new QFrame(central);
   Plastznum->setFrameShape(QFrame::Panel);
   Plastznum->setAutoFillBackground(true);
-  auto* pl = new QGridLayout(Plastznum);
+  // The checks stand on the left, the unneeded entry files on the right; the panel shows the right part only
+  // while the check has listed files (BlastznumCHClick), so each part keeps its own width.
+  auto* leftPart = new QWidget(Plastznum);
+  auto* rightPart = new QWidget(Plastznum);
+  auto* pl = new QGridLayout(leftPart);
+  auto* pr = new QGridLayout(rightPart);
   pl->addWidget(new QLabel(QStringLiteral("◆最終登録番号の検査"), Plastznum), 0, 0, 1, 2);
   Lchlastznum = new QLabel(Plastznum);
   Lchlastzfn = new QLabel(Plastznum);
@@ -421,17 +426,24 @@ void TMainForm::BuildPanels() {
   pl->addWidget(RBzfnfirst, 7, 1);
   pl->addWidget(BlastznumCH, 8, 0);
   pl->addWidget(BlastznumSv, 8, 1);
-  pl->addWidget(new QLabel(QStringLiteral("おそらく不要な蔵書ｴﾝﾄﾘｰﾌｧｲﾙ"), Plastznum), 0, 2);
-  pl->addWidget(LBhuyouzentory, 1, 2, 6, 1);
-  pl->addWidget(new QLabel(QStringLiteral("エントリーデータ"), Plastznum), 0, 3);
-  pl->addWidget(LBzentory, 1, 3, 6, 1);
-  pl->addWidget(Bchminus, 7, 2);
-  pl->addWidget(Bdelhuyouzef, 7, 3);
-  pl->addWidget(note("上のﾌｧｲﾙは、有効なﾃﾞｰﾀが存在しない蔵書ｴﾝﾄﾘｰﾌｧｲﾙの可能性があります。ファイルをクリックして内容を確認し、全てが（-1/-1)の場合は削除して、再度＜検査実行＞をクリックして下さい。"), 8, 2, 2, 2);
+  pr->addWidget(new QLabel(QStringLiteral("おそらく不要な蔵書ｴﾝﾄﾘｰﾌｧｲﾙ"), rightPart), 0, 0);
+  pr->addWidget(LBhuyouzentory, 1, 0, 6, 1);
+  pr->addWidget(new QLabel(QStringLiteral("エントリーデータ"), rightPart), 0, 1);
+  pr->addWidget(LBzentory, 1, 1, 6, 1);
+  pr->addWidget(Bchminus, 7, 0);
+  pr->addWidget(Bdelhuyouzef, 7, 1);
+  pr->addWidget(note("上のﾌｧｲﾙは、有効なﾃﾞｰﾀが存在しない蔵書ｴﾝﾄﾘｰﾌｧｲﾙの可能性があります。ファイルをクリックして内容を確認し、全てが（-1/-1)の場合は削除して、再度＜検査実行＞をクリックして下さい。"), 8, 0, 3, 2);
   pl->addWidget(note("次に登録する資料の書誌データ記録位置を、空き位置を探して登録する場合は「最初の空きエントリーを･･･」、空き位置を使わずに最後尾に登録する場合は「最後尾の･･･」を選択して下さい。"), 10, 0, 1, 2);
   pl->addWidget(Lexpentory, 9, 0);
   pl->addWidget(Lcloseplastznum, 9, 1);
-  Plastznum->resize(390, 420);
+  // The Part's 390 by 420, wider or taller where the checks' captions need it.
+  const int leftWidth = qMax(390, leftPart->minimumSizeHint().width());
+  const QSize left(leftWidth, qMax(420, leftPart->layout()->totalHeightForWidth(leftWidth)));
+  plastznumNarrow_ = left.width();
+  plastznumWide_ = left.width() + qMax(270, rightPart->sizeHint().width());
+  leftPart->setGeometry(0, 0, left.width(), left.height());
+  rightPart->setGeometry(left.width(), 0, plastznumWide_ - left.width(), left.height());
+  Plastznum->resize(plastznumNarrow_, left.height());
   Plastznum->move(236, 80);
   Plastznum->hide();
   ui::DragWithMouse(Plastznum);
@@ -908,10 +920,10 @@ void TMainForm::BlastznumCHClick() {
   LBhuyouzentory->clear();
   LBhuyouzentory->addItems(r.unusedEntryFiles);
   if (r.unusedEntryFiles.isEmpty()) {
-    Plastznum->resize(390, Plastznum->height());
+    Plastznum->resize(plastznumNarrow_, Plastznum->height());
     Plastznum->move(236, Plastznum->y());
   } else {
-    Plastznum->resize(660, Plastznum->height());
+    Plastznum->resize(plastznumWide_, Plastznum->height());
     Plastznum->move(100, Plastznum->y());
   }
   const store::EbaseRecord& e = program_.ebase;

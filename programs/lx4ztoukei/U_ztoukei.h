@@ -72,6 +72,7 @@ class TMainForm : public QMainWindow {
   QPushButton *Btouroku, *Pznumlistclose;
   // Entry check
   QFrame* Plastznum;
+  int plastznumNarrow_ = 390, plastznumWide_ = 660;  // the entry check panel without and with its file lists
   QLabel *Lchlastznum, *Lchlastzfn, *Lchlastzdn;
   QLineEdit *Echeckednum, *Echeckedlastzfn, *Echeckedlastzdn;
   QRadioButton *RBzfnlast, *RBzfnfirst;

@@ -1,6 +1,8 @@
 // The collection statistics window, headless with scripted boxes, and the program run unattended.
 #include <gtest/gtest.h>
 
+#include "ui/CutText.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -256,8 +258,17 @@ TEST_F(ZtoukeiForm, EntryCheckAndRepair) {
 
   // A registration elsewhere between the check and the repair: refused, the stored values are shown.
   ChooseMenu(Child<QAction>(form.get(), "N13"));
+  // Every caption of the checks is whole, the panel narrow and wide alike.
+  const auto cutInPanel = [&] {
+    QStringList cut;
+    for (const QString& line : ui::CutLabels(*form))
+      if (form->Plastznum->findChild<QLabel*>(line.section('\t', 0, 0)) || line.contains("番号：")) cut << line;
+    return cut.join('\n').toStdString();
+  };
+  EXPECT_EQ(cutInPanel(), "");
   script.Push(ui::Answer::OK);
   Click(form->BlastznumCH);
+  EXPECT_EQ(cutInPanel(), "");
   EXPECT_EQ(form->Echeckednum->text(), "4");
   EXPECT_EQ(form->Echeckedlastzdn->text(), "3");
   EXPECT_TRUE(form->BlastznumSv->isEnabled());

@@ -248,9 +248,10 @@ void AppendUsableEntries(const QList<int>& numbers, QList<store::SintyakuRecord>
 }  // namespace
 
 int ConvertOldSintyaku(frame::Session& session, const QString& nativePath) {
+  // A plain file only: a device or a pipe chosen in the dialog could be read without end or never answer.
   QFile file(nativePath);
-  if (QFileInfo(nativePath).isDir() || !file.open(QIODevice::ReadOnly)) return -2;
-  // One read of at most one byte past the bound, so that no size a device or a growing file claims matters.
+  if (!QFileInfo(nativePath).isFile() || !file.open(QIODevice::ReadOnly)) return -2;
+  // One read of at most one byte past the bound, so that a file that grows meanwhile is refused too.
   const QByteArray bytes = file.read(kMaxOldSintyakuBytes + 1);
   if (file.error() != QFileDevice::NoError) return -2;
   if (bytes.size() > kMaxOldSintyakuBytes) return -3;

@@ -93,7 +93,8 @@ int SaveSintyakuGrid(frame::Session& session, const NbookGrid& grid, SintyakuLis
 // (nothing appended); -2 the older file cannot be read; -3 it is larger than kMaxOldSintyakuBytes (nothing
 // appended); -999 the list's lock was not obtained.
 // The file is chosen from anywhere (any name, any size): past 8 MB, more entries than there are material
-// numbers, it is no new-arrivals file and is refused; the entries are looked up a block at a time.
+// numbers, it is no new-arrivals file and is refused, and only a plain file is read (a device or a pipe is
+// one that cannot be read); the entries are looked up a block at a time.
 inline constexpr qint64 kMaxOldSintyakuBytes = qint64(8) << 20;
 int ConvertOldSintyaku(frame::Session& session, const QString& nativePath);
 // The message of a conversion's result.

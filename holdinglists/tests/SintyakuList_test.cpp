@@ -257,12 +257,12 @@ TEST_F(Sintyaku, OlderVersionFileConverted) {
   EXPECT_EQ(ListBytes(), Encoded({Rec(1, 0, 0, 9, 2, 1), Rec(2, 0, 1, 10, 0, 2)}));
   EXPECT_EQ(SintyakuAddedText(2), u"新着データを 2件 追加しました。\n新着データを再読み込みします。"_qs);
   EXPECT_EQ(ConvertOldSintyaku(session, roots.data() + "/none"), -2);
-  // A file past the bound (or a device without end) is refused whole: nothing is appended.
+  // A file past the bound is refused whole, a device is no file that can be read: nothing is appended.
   const QByteArray before = ListBytes();
   const QString large = roots.data() + "/large";
   platform::WriteFileAtomic(large, old.mid(16, 8).repeated(kMaxOldSintyakuBytes / 8 + 1));  // 7777
   EXPECT_EQ(ConvertOldSintyaku(session, large), -3);
-  if (QFile::exists("/dev/zero")) EXPECT_EQ(ConvertOldSintyaku(session, "/dev/zero"), -3);
+  if (QFile::exists("/dev/zero")) EXPECT_EQ(ConvertOldSintyaku(session, "/dev/zero"), -2);
   EXPECT_EQ(ListBytes(), before);
   EXPECT_TRUE(SintyakuAddedText(-3).startsWith(u"V3形式新着ファイルが大きすぎるため読み込めません！"_qs));
   EXPECT_EQ(ConvertOldSintyaku(session, roots.data()), -2);  // a folder

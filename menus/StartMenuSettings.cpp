@@ -64,7 +64,8 @@ int LoadStartMenuSettings(frame::Session& session, int mode, int startArgument, 
     }
   }
   o.changed = false;
-  for (int code : {0, 19, 20, 21}) Repair(grid, code, o);
+  // A missing number stays missing: a file re-created without one is never the main terminal.
+  for (int code : {19, 20, 21}) Repair(grid, code, o);
   if (!grid.At(22, 2).isEmpty() && grid.At(22, 2) != QLatin1String("0")) {
     o.backupVersionMessage = true;
     grid.At(22, 1) = QStringLiteral("0");
@@ -107,7 +108,7 @@ int LoadStartMenuSettings(frame::Session& session, int mode, int startArgument, 
     o.backupLabel = QStringLiteral("バックアップ ") + BackupSetName(o.backupSet) + suffix;
   }
 
-  o.terminalNumber = FieldInt(grid.Value(0));
+  o.terminalNumber = grid.At(0, 1).isEmpty() ? frame::kUnnumberedTerminal : FieldInt(grid.Value(0));
   o.touchMode = FieldInt(grid.Value(19));
 
   const int n = FieldInt(grid.Value(21));

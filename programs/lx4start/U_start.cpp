@@ -41,6 +41,7 @@
 #include "platform/SettingsText.h"
 #include "platform/ShellOpen.h"
 #include "platform/SingleInstance.h"
+#include "frame/TanmatuSettings.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
@@ -199,7 +200,9 @@ void TMainForm::FormCreate() {
   // The labels of the settings.
   Lreadonly->setVisible(program_.session.readOnly);
   Luser->setText(state_.school.schoolNumberText + QStringLiteral("：") + state_.school.schoolName);
-  Ltanmatu->setText(QStringLiteral("端末番号：") + QString::number(state_.options.terminalNumber));
+  const int terminal = state_.options.terminalNumber;
+  Ltanmatu->setText(QStringLiteral("端末番号：") +
+                    (terminal == frame::kUnnumberedTerminal ? QString() : QString::number(terminal)));
   Ldupri->setText(menus::DuplicateModeText(state_.system.duplicateMode));
   Lidhttp->setText(state_.system.MakerWebPermitted() ? QStringLiteral("◆") : QStringLiteral("◇"));
   const QString lock = menus::StartLockModeText(state_.system.lockMode);

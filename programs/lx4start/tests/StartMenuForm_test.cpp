@@ -68,6 +68,24 @@ TEST_F(StartMenuFormTest, PagesOfTilesFromTheMenuList) {
   EXPECT_TRUE(script.boxes().isEmpty());
 }
 
+// A terminal settings file that another program re-created without a number ("0,<n>") stays without one: the
+// start menu neither writes "0,0" into it nor runs as the main terminal.
+TEST_F(StartMenuFormTest, ATerminalFileWithoutANumberIsNotTheMainTerminal) {
+  tanmatu = {QStringLiteral("19,0,"), QStringLiteral("20,0,"), QStringLiteral("21,0,")};
+  Create();
+  ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+  const QStringList lines = Lines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"));
+  EXPECT_FALSE(lines.isEmpty());
+  for (const QString& line : lines) EXPECT_FALSE(line.startsWith(QStringLiteral("0,"))) << line.toStdString();
+  EXPECT_EQ(form->Ltanmatu->text(), QStringLiteral("端末番号："));
+  for (const char* item : {"N19", "N26"}) {
+    const QList<QAction*> found = form->findChildren<QAction*>(QLatin1String(item));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_FALSE(found[0]->isVisible()) << item;
+  }
+  EXPECT_FALSE(form->noticeWasShown);  // the main terminal's hint balloon
+}
+
 TEST_F(StartMenuFormTest, TileClickStartsTheProgramWithThePageAndWaits) {
   Create();
   ui::testing::ChoosePageOf(Tile(0, 0));  // the category page, its first tab: page 2

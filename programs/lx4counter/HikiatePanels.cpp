@@ -81,29 +81,38 @@ void THikiatePanels::ShowBody(bool open) {
 THikiatePanels::THikiatePanels(CCounter& program, TMainForm& main, QWidget* parent)
     : QObject(parent), program_(program), main_(main) {
   Phikiaterenraku = new QWidget(parent);
-  auto* g = new QGridLayout(Phikiaterenraku);
-  g->addWidget(new QLabel(QStringLiteral("未処理の引当連絡が"), Phikiaterenraku), 0, 0);
+  // Each row lays out its own controls, so that no column of another row cuts a text.
+  auto* g = new QVBoxLayout(Phikiaterenraku);
+  const auto row = [g] {
+    auto* r = new QHBoxLayout;
+    g->addLayout(r);
+    return r;
+  };
+  QHBoxLayout* head = row();
+  head->addWidget(new QLabel(QStringLiteral("未処理の引当連絡が"), Phikiaterenraku));
   Lhikiatenum = new QLabel(QStringLiteral("0 件"), Phikiaterenraku);
-  g->addWidget(Lhikiatenum, 0, 1);
-  g->addWidget(new QLabel(QStringLiteral("あります。"), Phikiaterenraku), 0, 2);
+  head->addWidget(Lhikiatenum);
+  head->addWidget(new QLabel(QStringLiteral("あります。"), Phikiaterenraku));
   Lhikiatesyori = new QPushButton(kNoticeShowText, Phikiaterenraku);
   Lhikiatesyori->setFlat(true);
-  g->addWidget(Lhikiatesyori, 0, 3);
+  head->addWidget(Lhikiatesyori);
+  head->addStretch();
   CLBhikiaterenraku = new QListWidget(Phikiaterenraku);
-  g->addWidget(CLBhikiaterenraku, 1, 0, 1, 4);
+  g->addWidget(CLBhikiaterenraku);
   Bprintall = new QPushButton(QStringLiteral("全て印刷"), Phikiaterenraku);
   Bprintsel = new QPushButton(QStringLiteral("選択を印刷"), Phikiaterenraku);
   Bdelrenraku = new QPushButton(QStringLiteral("選択を削除"), Phikiaterenraku);
   Bselall = new QPushButton(QStringLiteral("全て選択"), Phikiaterenraku);
   Bdelsave = new QPushButton(QStringLiteral("変更を保存"), Phikiaterenraku);
   CBprintpre = new QCheckBox(QStringLiteral("プレビューを表示"), Phikiaterenraku);
-  g->addWidget(Bprintall, 2, 0);
-  g->addWidget(Bprintsel, 2, 1);
-  g->addWidget(Bdelrenraku, 2, 2);
-  g->addWidget(Bselall, 2, 3);
-  g->addWidget(Bdelsave, 3, 0);
-  g->addWidget(CBprintpre, 3, 1);
-  g->addWidget(new QLabel(QStringLiteral("印刷書式をダウンロード"), Phikiaterenraku), 3, 2, 1, 2);
+  QHBoxLayout* buttons = row();
+  for (QWidget* w : {Bprintall, Bprintsel, Bdelrenraku, Bselall}) buttons->addWidget(w);
+  QHBoxLayout* more = row();
+  more->addWidget(Bdelsave);
+  more->addWidget(CBprintpre);
+  downloadLabel_ = new QLabel(QStringLiteral("印刷書式をダウンロード"), Phikiaterenraku);
+  more->addWidget(downloadLabel_);
+  more->addStretch();
   Bprintsel->setEnabled(false);
   Bdelrenraku->setEnabled(false);
   Bdelsave->setEnabled(false);
@@ -114,8 +123,7 @@ THikiatePanels::THikiatePanels(CCounter& program, TMainForm& main, QWidget* pare
   PanelLook(Phikiaterenraku);
   body_ = {CLBhikiaterenraku, Bprintall, Bprintsel, Bdelrenraku, Bselall, Bdelsave, CBprintpre};
   for (QWidget* w : body_) w->hide();
-  downloadLabel_ = qobject_cast<QLabel*>(g->itemAtPosition(3, 2)->widget());
-  if (downloadLabel_) downloadLabel_->hide();
+  downloadLabel_->hide();
   Phikiaterenraku->hide();
   stripPlace_ = new QWidget(parent);
   stripPlace_->setObjectName(QStringLiteral("Phikiaterenrakuplace"));
@@ -215,6 +223,8 @@ void THikiatePanels::PlaceStrip() {
   const int height = Lhikiatesyori->text() == kNoticeShowText ? place.height() : kStripOpenHeight;
   Phikiaterenraku->setGeometry(place.right() + 1 - width, place.bottom() + 1 - height, width, height);
   Phikiaterenraku->raise();
+  // The expired-holds panel, while it is open, stays over the strip, so that its buttons are reached.
+  if (Phikiatekigen->isVisible()) Phikiatekigen->raise();
 }
 
 bool THikiatePanels::eventFilter(QObject* watched, QEvent* event) {
@@ -314,7 +324,10 @@ void THikiatePanels::ShowExpiredHolds() {
     item->setCheckState(e.checked ? Qt::Checked : Qt::Unchecked);
   }
   ShowExpiredOptions();
-  if (program_.holdPanel.showPanel) Phikiatekigen->show();
+  if (program_.holdPanel.showPanel) {
+    Phikiatekigen->show();
+    Phikiatekigen->raise();
+  }
 }
 
 void THikiatePanels::CLBhikiatekigengireClick(const QString& line) {

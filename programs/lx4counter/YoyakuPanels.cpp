@@ -46,7 +46,8 @@ TYoyakuPanels::TYoyakuPanels(CCounter& program, TMainForm& main, QWidget* parent
   Padd1 = HintPanel(parent);
   Padd1->setGeometry(520, 90, 170, 40);
   Padd2 = HintPanel(parent);
-  Padd2->setGeometry(520, 380, 170, 40);
+  // Above the row of the hold-notice strip, whose count it would hide.
+  Padd2->setGeometry(520, 340, 170, 40);
 
   // The edit buttons sit under the reservation page's list.
   QWidget* page = main.TSyoyaku;

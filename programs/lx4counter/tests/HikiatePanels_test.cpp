@@ -16,6 +16,7 @@
 #include "CounterWindowFixture.h"
 #include "HikiatePanels.h"
 #include "U_counter.h"
+#include "YoyakuPanels.h"
 #include "windows/counter/TKenvDialog.h"
 #include <QComboBox>
 #include "circulation/tests/DeskFixture.h"
@@ -23,6 +24,7 @@
 #include "platform/Paths.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/reservations/HikiateNotices.h"
+#include "ui/CutText.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -167,6 +169,49 @@ TEST_F(HikiatePanelsTest, ExpiredHoldIsListedAndReleasedByTheButton) {
   EXPECT_EQ(r.mark, 0);
   EXPECT_EQ(r.userId, 0);
   EXPECT_EQ(script.boxes().last().text, "1 件の｢期限切れ予約引当｣を解除しました。");
+}
+
+// What a hand reaches: the control at its own centre is that control (or one of its parts), not a panel over it.
+bool Reachable(QWidget* w) {
+  QWidget* window = w->window();
+  QWidget* at = window->childAt(w->mapTo(window, w->rect().center()));
+  return at && (at == w || w->isAncestorOf(at));
+}
+
+// The expired-holds panel and the notice strip shown together at start: the panel, open over the strip, has
+// its buttons reached by a hand; the strip, opened, shows its texts whole.
+TEST_F(HikiatePanelsTest, TheExpiredHoldsPanelStaysOverTheNoticeStrip) {
+  WriteText("LXBASEDAT/YOYAKU/引当連絡.txt", "000124,ぐりとぐら,2012000003,職員室,鈴木　一,20240613\r\n");
+  PutPupil("1012240009", "2", "1", "4", "佐藤　一郎");
+  PutZentory(123, 0, 5, 1);
+  PutSentory(0, 5, 123);
+  PutHolding(0, 5, QStringLiteral(",$v000123,$Tはらぺこあおむし,$$"));
+  PutKasi(0, 5, Kasi{0, 2, 1, 3, 1, 1012240009LL, 20240603, 20240607, 20240601, 0, 0});
+  Write("LXBASEGYO/KASIDASI/KASIENV.csv", "18,0\r\n");
+  Start();
+  ASSERT_TRUE(form->started());
+  ASSERT_TRUE(panels->Phikiatekigen->isVisible());
+  ASSERT_TRUE(panels->Phikiaterenraku->isVisible());
+  for (QWidget* w : std::initializer_list<QWidget*>{panels->Lphikiclose, panels->BkaizyoOK, panels->Bkigenenv,
+                                                    panels->Bsavekigengire})
+    EXPECT_TRUE(Reachable(w)) << w->objectName().toStdString();
+  Click(panels->Lphikiclose);
+  EXPECT_FALSE(panels->Phikiatekigen->isVisible());
+  EXPECT_TRUE(Reachable(panels->Lhikiatesyori));  // the strip, under the panel while it was open
+  // 予約確認's hint panels leave the strip's count in view.
+  WriteText("LXBASEDAT/YOYAKU/Y000124.txt", "2,0\r\n3,0\r\n4,124\r\n5,ぐりとぐら\r\n6,-1\r\n7,-1\r\n");
+  FKey(4);
+  ASSERT_TRUE(form->YoyakuPanels->Padd2->isVisible());
+  for (QWidget* hint : {form->YoyakuPanels->Padd1, form->YoyakuPanels->Padd2})
+    EXPECT_FALSE(hint->geometry().intersects(panels->Phikiaterenraku->geometry()))
+        << hint->objectName().toStdString();
+  Click(panels->Lhikiatesyori);
+  QApplication::processEvents();
+  const QStringList cut = ui::CutLabels(*panels->Phikiaterenraku);
+  EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+  for (QWidget* w : panels->Phikiaterenraku->findChildren<QWidget*>())
+    if (w->isVisible() && qobject_cast<QAbstractButton*>(w))
+      EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
 }
 
 }  // namespace

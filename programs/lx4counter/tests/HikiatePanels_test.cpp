@@ -52,6 +52,16 @@ class HikiatePanelsTest : public testing::CounterWindowTest {
     return platform::FromCp932(f.readAll());
   }
 
+  // 123 held for a reserver until 7 June (today is 10 June), nobody else waiting; expired holds kept.
+  void PutExpiredHold() {
+  PutPupil("1012240009", "2", "1", "4", "佐藤　一郎");
+  PutZentory(123, 0, 5, 1);
+  PutSentory(0, 5, 123);
+  PutHolding(0, 5, QStringLiteral(",$v000123,$Tはらぺこあおむし,$$"));
+  PutKasi(0, 5, Kasi{0, 2, 1, 3, 1, 1012240009LL, 20240603, 20240607, 20240601, 0, 0});
+  Write("LXBASEGYO/KASIDASI/KASIENV.csv", "18,0\r\n");
+  }
+
   THikiatePanels* panels = nullptr;
 };
 
@@ -122,12 +132,7 @@ TEST_F(HikiatePanelsTest, NoticesShowAtStartAndAPrintMarksThem) {
 
 TEST_F(HikiatePanelsTest, ExpiredHoldIsListedAndReleasedByTheButton) {
   // Held for a reserver until 7 June; today is 10 June. Nobody else waits.
-  PutPupil("1012240009", "2", "1", "4", "佐藤　一郎");
-  PutZentory(123, 0, 5, 1);
-  PutSentory(0, 5, 123);
-  PutHolding(0, 5, QStringLiteral(",$v000123,$Tはらぺこあおむし,$$"));
-  PutKasi(0, 5, Kasi{0, 2, 1, 3, 1, 1012240009LL, 20240603, 20240607, 20240601, 0, 0});
-  Write("LXBASEGYO/KASIDASI/KASIENV.csv", "18,0\r\n");
+  PutExpiredHold();
   Start();
   ASSERT_TRUE(form->started());
   ASSERT_EQ(panels->CLBhikiatekigengire->count(), 1);
@@ -182,12 +187,7 @@ bool Reachable(QWidget* w) {
 // its buttons reached by a hand; the strip, opened, shows its texts whole.
 TEST_F(HikiatePanelsTest, TheExpiredHoldsPanelStaysOverTheNoticeStrip) {
   WriteText("LXBASEDAT/YOYAKU/引当連絡.txt", "000124,ぐりとぐら,2012000003,職員室,鈴木　一,20240613\r\n");
-  PutPupil("1012240009", "2", "1", "4", "佐藤　一郎");
-  PutZentory(123, 0, 5, 1);
-  PutSentory(0, 5, 123);
-  PutHolding(0, 5, QStringLiteral(",$v000123,$Tはらぺこあおむし,$$"));
-  PutKasi(0, 5, Kasi{0, 2, 1, 3, 1, 1012240009LL, 20240603, 20240607, 20240601, 0, 0});
-  Write("LXBASEGYO/KASIDASI/KASIENV.csv", "18,0\r\n");
+  PutExpiredHold();
   Start();
   ASSERT_TRUE(form->started());
   ASSERT_TRUE(panels->Phikiatekigen->isVisible());

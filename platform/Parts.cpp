@@ -40,22 +40,28 @@ bool OnNetworkFolder(const QString& nativeFolder) {
   thread_local QHash<QString, bool> known;
   const auto it = known.constFind(nativeFolder);
   if (it != known.cend()) return *it;
+  // A folder not made yet (an index cleared before its first rebuild) lies where the nearest folder above it
+  // lies; that answer is not kept, so the folder is asked itself once it is there.
+  QString at = nativeFolder;
   struct statfs fs {};
-  bool network = false;
-  if (::statfs(QFile::encodeName(nativeFolder).constData(), &fs) == 0) {
-    switch (static_cast<unsigned long>(fs.f_type)) {
-      case 0x65735546UL:  // FUSE
-      case 0x6969UL:      // NFS
-      case 0x517BUL:      // SMB
-      case 0xFE534D42UL:  // SMB2
-      case 0xFF534D42UL:  // CIFS
-        network = true;
-        break;
-      default:
-        break;
-    }
+  while (::statfs(QFile::encodeName(at).constData(), &fs) != 0) {
+    const qsizetype slash = at.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0 || at == QLatin1String("/")) return false;
+    at.truncate(std::max<qsizetype>(slash, 1));
   }
-  known.insert(nativeFolder, network);
+  bool network = false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x65735546UL:  // FUSE
+    case 0x6969UL:      // NFS
+    case 0x517BUL:      // SMB
+    case 0xFE534D42UL:  // SMB2
+    case 0xFF534D42UL:  // CIFS
+      network = true;
+      break;
+    default:
+      break;
+  }
+  if (at == nativeFolder) known.insert(nativeFolder, network);
   return network;
 }
 

@@ -27,7 +27,8 @@ std::size_t PartsFor(std::size_t items, std::size_t perPart, std::size_t maxPart
 
 // True when `nativeFolder` lies on a network file system (SMB, NFS, or a user-space file system such as a
 // share's stand-in), where small reads are round trips and reading several files side by side pays even for
-// a few of them. Asked once per folder and thread.
+// a few of them. Asked once per folder and thread; a folder not there yet is answered by the nearest folder
+// above it, and asked again once it is there.
 bool OnNetworkFolder(const QString& nativeFolder);
 
 // Cuts [0, n) into `parts` ranges of about as many items each, never between two items of one file

@@ -6,7 +6,9 @@
 #include <atomic>
 #include <vector>
 
+#include "platform/FileWork.h"
 #include "platform/Parts.h"
+#include "platform/TwoPcShare.h"
 
 namespace lx::platform {
 namespace {
@@ -43,6 +45,22 @@ TEST(Parts, EveryPartRunsOnceAndAPoolThreadWithNoFreeThreadRunsThemItself) {
   EXPECT_EQ(PartsFor(0, 256, 4), 1u);
   EXPECT_EQ(PartsFor(300, 256, 1), 1u);
   EXPECT_LE(PartsFor(100000, 256, 4), 4u);
+}
+
+// The index folder of a new school is cleared before its first rebuild makes it: the work over it, and over it
+// again once it is there, goes side by side as over any folder of the share, and on local disk one by one.
+TEST(Parts, AFolderNotMadeYetLiesWhereTheFolderAboveItLies) {
+  TwoPcShare share;
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  const QString folder = share.mount(1) + QStringLiteral("/LXBASEIDX");
+  EXPECT_TRUE(FileWork(folder + QStringLiteral("/0")).sideBySide());
+  EXPECT_TRUE(FileWork(folder).sideBySide());
+  ASSERT_TRUE(QDir().mkpath(folder));
+  EXPECT_TRUE(FileWork(folder).sideBySide());
+  const QString local = share.local(1) + QStringLiteral("/LXBASEIDX");
+  EXPECT_FALSE(FileWork(local).sideBySide());
+  ASSERT_TRUE(QDir().mkpath(local));
+  EXPECT_FALSE(FileWork(local).sideBySide());
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 //   build/bin/mkindex_bench --root DATA       clears and rebuilds the index of an existing data folder (a
 //                                             copy of a school's: its dictionaries, numbers 1 to the last),
 //                                             each step timed, with its round trips on the share stand-in
+//   build/bin/mkindex_bench --layout DATA N again   the collection without its index, and
+//   build/bin/mkindex_bench --root DATA N again     the initial clearing and rebuild twice in one process,
+//                                             the first over no index yet (the index program's window of a
+//                                             new school, asked for the initial run a second time)
 //   build/bin/mkindex_bench --layout DATA N   writes a collection of N materials with its dictionaries and
 //                                             index into DATA, for --root over a copy on the share
 //                                             (tools/bench/jobs_share.sh)
@@ -27,6 +31,7 @@
 #include "store/collection/IndexDictionaries.h"
 #include "index/IndexRebuild.h"
 #include "store/collection/IndexWordFile.h"
+#include "platform/FileWork.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -131,12 +136,19 @@ IndexFiles ReadIndexFiles() {
   QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
   while (it.hasNext()) paths << it.next();
   paths.sort();
+  // Read side by side on a share, where each file is a few round trips.
+  QList<QByteArray> contents(paths.size());
+  QList<bool> read(paths.size());
+  lx::platform::FileWork(root).Run(paths.size(), [&](qsizetype x) {
+    QFile f(paths[x]);
+    read[x] = f.open(QIODevice::ReadOnly);
+    if (read[x]) contents[x] = f.readAll();
+  });
   QCryptographicHash h(QCryptographicHash::Sha1);
-  for (const QString& p : std::as_const(paths)) {
-    QFile f(p);
-    if (!f.open(QIODevice::ReadOnly)) continue;
-    const QByteArray bytes = f.readAll();
-    h.addData(QDir(root).relativeFilePath(p).toUtf8());
+  for (qsizetype x = 0; x < paths.size(); ++x) {
+    if (!read[x]) continue;
+    const QByteArray& bytes = contents[x];
+    h.addData(QDir(root).relativeFilePath(paths[x]).toUtf8());
     h.addData(QByteArray(1, '\0'));
     h.addData(QByteArray::number(bytes.size()));
     h.addData(bytes);
@@ -147,20 +159,10 @@ IndexFiles ReadIndexFiles() {
   return out;
 }
 
-// Rebuilds the index of the data folder `data` in place, as the index program's default run does.
-int RebuildExistingRoot(const QString& data) {
-  QTemporaryDir local;
-  if (!local.isValid()) return 1;
-  qputenv("LX_DATA_ROOT", data.toLocal8Bit());
-  qputenv("LX_LOCAL_ROOT", local.path().toLocal8Bit());
-  lx::frame::Session session;
-  EbaseRecord ebase;
-  if (ReadEbase(ebase) != 0 || ebase.lastMaterialNumber < 1) {
-    std::fprintf(stderr, "no control record in %s\n", qPrintable(data));
-    return 1;
-  }
-  lx::index::IndexDictionaries dictionaries;
-  lx::index::LoadIndexDictionaries(dictionaries);
+// Clears and rebuilds the index of the data folder under `session`, as the index program's initial run does,
+// each step timed (with its round trips on the share stand-in), and prints the index's digest.
+void ClearAndRebuild(lx::frame::Session& session, const QString& data, const char* label, const EbaseRecord& ebase,
+                     const lx::index::IndexDictionaries& dictionaries) {
   QStringList errors, unadopted;
   lx::index::RebuildCounters counters;
   const lx::bench::TripCount trips(data);
@@ -185,6 +187,7 @@ int RebuildExistingRoot(const QString& data) {
   lx::index::RebuildIndexRange(session, 1, ebase.lastMaterialNumber, options, dictionaries, errors, unadopted, counters,
                                progress);
   const qint64 ms = t.elapsed();
+  std::printf("%s: ", label);
   if (trips.counting()) {
     std::printf("clear %lld ms (%d files removed, %lld round trips), rebuild %lld ms (%lld round trips): reading "
                 "and cutting %lld ms (%lld trips), writing %lld ms (%lld trips)\n",
@@ -205,13 +208,33 @@ int RebuildExistingRoot(const QString& data) {
               ebase.lastMaterialNumber, static_cast<long long>(ms), static_cast<long long>(counters.indexCount),
               static_cast<long long>(files.files), static_cast<long long>(files.bytes),
               static_cast<int>(errors.size()), static_cast<long long>(unadopted.size()), files.digest.constData());
+}
+
+// Clears and rebuilds the index of the data folder `data` in place, as the index program's initial run does;
+// `again`: a second time in the same process, as a librarian who asks the index program's window for it twice.
+int RebuildExistingRoot(const QString& data, bool again) {
+  QTemporaryDir local;
+  if (!local.isValid()) return 1;
+  qputenv("LX_DATA_ROOT", data.toLocal8Bit());
+  qputenv("LX_LOCAL_ROOT", local.path().toLocal8Bit());
+  lx::frame::Session session;
+  EbaseRecord ebase;
+  if (ReadEbase(ebase) != 0 || ebase.lastMaterialNumber < 1) {
+    std::fprintf(stderr, "no control record in %s\n", qPrintable(data));
+    return 1;
+  }
+  lx::index::IndexDictionaries dictionaries;
+  lx::index::LoadIndexDictionaries(dictionaries);
+  ClearAndRebuild(session, data, "first run", ebase, dictionaries);
+  if (again) ClearAndRebuild(session, data, "again in the same process", ebase, dictionaries);
   return 0;
 }
 
 }  // namespace
 
-// Writes a collection of `count` materials, its dictionaries and its index into the data folder `data`.
-int WriteLayout(const QString& data, int count) {
+// Writes a collection of `count` materials, its dictionaries and (`withIndex`) its index into the data folder
+// `data`.
+int WriteLayout(const QString& data, int count, bool withIndex) {
   QTemporaryDir local;
   if (!local.isValid() || !QDir().mkpath(data + QStringLiteral("/LXBASEGYO/LXI"))) return 1;
   qputenv("LX_DATA_ROOT", data.toLocal8Bit());
@@ -227,7 +250,7 @@ int WriteLayout(const QString& data, int count) {
   lx::index::LoadIndexDictionaries(dictionaries);
   QStringList errors, unadopted;
   lx::index::RebuildCounters counters;
-  lx::index::RebuildIndexRange(session, 1, count, {}, dictionaries, errors, unadopted, counters);
+  if (withIndex) lx::index::RebuildIndexRange(session, 1, count, {}, dictionaries, errors, unadopted, counters);
   const IndexFiles files = ReadIndexFiles();
   std::printf("laid out: %d materials, %lld index word files; index digest %s\n", count,
               static_cast<long long>(files.files), files.digest.constData());
@@ -236,9 +259,10 @@ int WriteLayout(const QString& data, int count) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  if (argc >= 3 && QByteArray(argv[1]) == "--root") return RebuildExistingRoot(QString::fromLocal8Bit(argv[2]));
-  if (argc == 4 && QByteArray(argv[1]) == "--layout")
-    return WriteLayout(QString::fromLocal8Bit(argv[2]), qBound(1, QString::fromLocal8Bit(argv[3]).toInt(), 999000));
+  const bool again = argc == 5 && QByteArray(argv[4]) == "again";
+  if (argc >= 3 && QByteArray(argv[1]) == "--root") return RebuildExistingRoot(QString::fromLocal8Bit(argv[2]), again);
+  if ((argc == 4 || again) && QByteArray(argv[1]) == "--layout")
+    return WriteLayout(QString::fromLocal8Bit(argv[2]), qBound(1, QString::fromLocal8Bit(argv[3]).toInt(), 999000), !again);
   QList<int> sizes;
   for (int i = 1; i < argc; ++i) sizes << qBound(1, QString::fromLocal8Bit(argv[i]).toInt(), 999000);
   if (sizes.isEmpty()) sizes = {10000, 100000};
@@ -271,8 +295,8 @@ int main(int argc, char** argv) {
     // A second rebuild over the index just written, without clearing: every file is read and merged.
     QElapsedTimer t2;
     t2.start();
-    lx::index::RebuildCounters again;
-    lx::index::RebuildIndexRange(session, 1, count, {}, dictionaries, errors, unadopted, again);
+    lx::index::RebuildCounters merged;
+    lx::index::RebuildIndexRange(session, 1, count, {}, dictionaries, errors, unadopted, merged);
     const qint64 ms2 = t2.elapsed();
     const IndexFiles second = ReadIndexFiles();
     const lx::bench::AnchorResult anchor = lx::bench::RunFts5Anchor(texts, {});

@@ -123,7 +123,15 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   counts->addWidget(new QLabel(QStringLiteral("終了番号：")), 3, 0);
   counts->addWidget(Eendnum, 3, 1);
   left->addLayout(counts);
-  body->addLayout(left, 1);
+  // The file column and the run column share what the setting place leaves by halves, whatever a panel shows.
+  const auto column = [&](QLayout* l) {
+    auto* w = new QWidget;
+    w->setLayout(l);
+    l->setContentsMargins(0, 0, 0, 0);
+    w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    body->addWidget(w, 1);
+  };
+  column(left);
 
   auto* right = new QVBoxLayout;
   auto* runGrid = new QGridLayout;
@@ -156,6 +164,7 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   runGrid->addWidget(CBlogs, 7, 1);
   right->addLayout(runGrid);
   Lsettei = Named(new QLabel, QStringLiteral("Lsettei"));
+  Lsettei->setWordWrap(true);  // the summary of three rules is longer than the run column is wide
   Lsyozouflag = Named(new QLabel(QStringLiteral("※所蔵を記録")), QStringLiteral("Lsyozouflag"));
   Lsyozouflag->hide();
   Lgroupname = Named(new QLabel, QStringLiteral("Lgroupname"));
@@ -209,12 +218,10 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   LBdatakoumoku->addItems(RecordItemTexts());
   pk->addWidget(LBdatakoumoku, 1);
   Pkihonsyosi->hide();
-  right->addWidget(Pkihonsyosi);
 
   STPkobetu = Named(new QTabWidget, QStringLiteral("STPkobetu"));
   BuildKobetuPages();
   STPkobetu->hide();
-  right->addWidget(STPkobetu);
 
   // Web holdings.
   SPweb = Named(new QWidget, QStringLiteral("SPweb"));
@@ -247,7 +254,6 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   Lschoolnum = Named(new QLabel, QStringLiteral("Lschoolnum"));
   wl->addWidget(Lschoolnum);
   SPweb->hide();
-  right->addWidget(SPweb);
 
   // Caution.
   Ptyuui = Named(new QWidget, QStringLiteral("Ptyuui"));
@@ -267,7 +273,20 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   BBclose = Named(new QPushButton(QStringLiteral("メニューの終了")), QStringLiteral("BBclose"));
   right->addWidget(BBclose);
   right->addStretch();
-  body->addLayout(right, 1);
+  column(right);
+  // The three setting panels share one place beside the run column, as large as the largest of them, so
+  // that showing one neither moves the other controls nor grows the window.
+  auto* place = Named(new QWidget, QStringLiteral("Psettingplace"));
+  auto* placeLayout = new QVBoxLayout(place);
+  placeLayout->setContentsMargins(0, 0, 0, 0);
+  QSize room;
+  for (QWidget* panel : {static_cast<QWidget*>(Pkihonsyosi), static_cast<QWidget*>(STPkobetu), SPweb}) {
+    placeLayout->addWidget(panel, 1);
+    room = room.expandedTo(panel->sizeHint());
+  }
+  place->setFixedWidth(room.width());
+  place->setMinimumHeight(room.height());
+  body->addWidget(place);
   layout->addLayout(body, 1);
   setCentralWidget(central);
   resize(1000, 740);

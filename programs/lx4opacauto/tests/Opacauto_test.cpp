@@ -43,6 +43,7 @@
 #include "frame/HaitaLock.h"
 #include "frame/TanmatuSettings.h"
 #include "platform/TestTerminal.h"
+#include "ui/CutText.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 #include "weblookup/ImportLookup.h"
@@ -482,6 +483,37 @@ TEST_F(OpacautoTest, FormShowsTheDefaultsAndSavesThem) {
   ASSERT_TRUE(ui::testing::Until([&] { return ui::FormEvents::Of(&form)->activations() > activations; }));
   EXPECT_TRUE(form.findChild<QRadioButton*>(QStringLiteral("RBkono"))->isChecked());
   EXPECT_TRUE(form.Lsettei->text().contains(QStringLiteral("個別館は登録しない／")));
+}
+
+// Each setting panel opens in the one place they share: the window keeps its size, the controls of the file
+// and run columns stay inside it, and the panel lies inside the window whole.
+TEST_F(OpacautoTest, TheSettingPanelsShareOnePlace) {
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), Crlf({"0,001", "1,東小学校", "11,1", "13,https://web.example/"}));
+  ui::TestScript script;
+  TMainForm form(program);
+  form.show();
+  QCoreApplication::processEvents();
+  ui::testing::Activate(&form);
+  const QSize size = form.size();
+  const auto inside = [&](const QWidget* w) { return form.rect().contains(QRect(w->mapTo(&form, QPoint(0, 0)), w->size())); };
+  for (const char* button : {"SBbangou", "SBkobetu", "SBweb"}) {
+    ASSERT_TRUE(ui::testing::Child(&form, button)->isVisible()) << button;
+    Click(ui::testing::Child(&form, button));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.size(), size) << button;
+    int shown = 0;
+    for (QWidget* panel : {static_cast<QWidget*>(form.Pkihonsyosi), static_cast<QWidget*>(form.STPkobetu), form.SPweb}) {
+      if (!panel->isVisible()) continue;
+      ++shown;
+      EXPECT_TRUE(inside(panel)) << button;
+    }
+    EXPECT_EQ(shown, 1) << button;
+    EXPECT_EQ(ui::CutLabels(form).join('\n').toStdString(), "") << button;
+    for (const char* name : {"BBclose", "Bminidata", "Estartnum", "Eendnum", "SBweb", "Bok", "SBkobetucall"}) {
+      const QWidget* w = ui::testing::Child(&form, name);
+      if (w->isVisible()) EXPECT_TRUE(inside(w)) << button << " " << name;
+    }
+  }
 }
 
 // A registration window on terminal 7 with the new material 5 open: its record-edit lock and a record place

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -84,6 +85,10 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
   SGdata->verticalHeader()->setDefaultSectionSize(18);
   const int widths[9] = {46, 43, 84, 284, 84, 97, 102, 104, 75};
   for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, c < 9 ? widths[c] : 64);
+  // The lend and due dates whole at the design size (the cell's margins beside the text).
+  const int date = SGdata->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) +
+                   2 * (SGdata->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, SGdata) + 1) + 2;
+  for (int c : {8, 9}) SGdata->setColumnWidth(c, std::max(SGdata->columnWidth(c), date));
   p->addWidget(SGdata);
   PCkasidasi->addTab(page, QStringLiteral("貸出・遅延状況"));
   layout->addWidget(PCkasidasi);

@@ -26,6 +26,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "ui/CutText.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
@@ -102,8 +103,10 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
     auto* p = new QHBoxLayout(Pdate);
     Estdate = new QLineEdit(Pdate);
     Eeddate = new QLineEdit(Pdate);
-    for (QLineEdit* e : {Estdate, Eeddate})
+    for (QLineEdit* e : {Estdate, Eeddate}) {
       e->setToolTip(QStringLiteral("抽出範囲を、年月日で指定します。期間を指定すると、受入年度は無視されます。"));
+      ui::KeepWidthFor(e, QStringLiteral("0000/00/00"), false);  // a whole date at the design size
+    }
     Bsttoday = new QPushButton(QStringLiteral("今日"), Pdate);
     Bedtoday = new QPushButton(QStringLiteral("今日"), Pdate);
     p->addWidget(new QLabel(QStringLiteral("開始年月日："), Pdate));

@@ -23,7 +23,6 @@
 #include <QVBoxLayout>
 
 #include <iterator>
-#include <numeric>
 
 #include "U_kaikei.h"
 #include "frame/KidouRecord.h"
@@ -40,6 +39,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "ui/ColumnHeadings.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
@@ -95,6 +95,23 @@ QTableWidget* GridWidget(QWidget* parent, int rows, int columns, bool header = f
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setSelectionMode(QAbstractItemView::SingleSelection);
   return g;
+}
+
+// A scroll button whose one-character caption needs no more than a narrow button: the row of four under a
+// table asks no more room than the table.
+void AddArrowButton(QHBoxLayout* row, QPushButton* b) {
+  b->setMinimumWidth(24);
+  row->addWidget(b);
+}
+
+void SetWidths(QTableWidget* g, const QList<int>& widths) {
+  for (int c = 0; c < widths.size(); ++c) g->setColumnWidth(c, widths[c]);
+}
+
+// A table at least as wide as its shown columns beside its vertical scroll bar: no column lies behind a
+// sideways scroll bar.
+void WideEnoughForItsColumns(QTableWidget* g) {
+  g->setMinimumWidth(g->horizontalHeader()->length() + g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth());
 }
 
 // A grid of one row under the item table's columns: as high and as wide as its cells, so that no scroll bar
@@ -175,15 +192,21 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
 
   auto* tables = new QHBoxLayout;
   auto* left = new QVBoxLayout;
-  left->addWidget(new QLabel(QStringLiteral("費目別受入：　予算費目：　予算金額：　執行金額：　予算残：　冊数："), central));
+  left->addWidget(new QLabel(QStringLiteral("費目別受入："), central));
   SGhimoku = GridWidget(central, kItemRows, kItemColumns);
   SGhimoku->setColumnHidden(5, true);
   SGhimoku->setColumnHidden(6, true);
   const int itemWidths[5] = {150, 80, 80, 80, 44};
   for (int c = 0; c < 5; ++c) SGhimoku->setColumnWidth(c, itemWidths[c]);
   // Wide enough for its five columns beside its vertical scroll bar: "冊数" is never cut.
-  SGhimoku->setMinimumWidth(std::accumulate(std::begin(itemWidths), std::end(itemWidths), 0) +
-                            SGhimoku->verticalScrollBar()->sizeHint().width() + 2 * SGhimoku->frameWidth());
+  WideEnoughForItsColumns(SGhimoku);
+  // The headings over the item table's columns.
+  itemHeadings_ = new ui::ColumnHeadings(SGhimoku, central);
+  auto* itemHeadings = itemHeadings_;
+  int column = 0;
+  for (const char16_t* h : {u"予算費目：", u"予算金額：", u"執行金額：", u"予算残：", u"冊数："})
+    itemHeadings->Add(new QLabel(QString::fromUtf16(h)), column++);
+  left->addWidget(itemHeadings);
   auto* itemRow = new QHBoxLayout;
   itemRow->addWidget(SGhimoku, 1);
   Pgesture2 = new QFrame(central);
@@ -210,13 +233,15 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   Bhup = new QPushButton(QStringLiteral("↑"), central);
   Bhdown = new QPushButton(QStringLiteral("↓"), central);
   Bhbtm = new QPushButton(QStringLiteral("▼"), central);
-  for (QPushButton* b : {Bhtop, Bhup, Bhdown, Bhbtm}) itemButtons->addWidget(b);
+  for (QPushButton* b : {Bhtop, Bhup, Bhdown, Bhbtm}) AddArrowButton(itemButtons, b);
   left->addLayout(itemButtons);
   tables->addLayout(left, 3);
   auto* middle = new QVBoxLayout;
   middle->addWidget(new QLabel(QStringLiteral("分類別受入："), central));
   SGbunrui = GridWidget(central, kClassRows, kClassColumns);
   SGbunrui->setColumnHidden(3, true);
+  SetWidths(SGbunrui, {80, 44, 80});
+  WideEnoughForItsColumns(SGbunrui);
   middle->addWidget(SGbunrui, 1);
   tables->addLayout(middle, 2);
   auto* right = new QVBoxLayout;
@@ -224,6 +249,8 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   SGmise = GridWidget(central, kShopRows, kShopColumns);
   SGmise->setColumnHidden(3, true);
   SGmise->setColumnHidden(4, true);
+  SetWidths(SGmise, {150, 44, 80});
+  WideEnoughForItsColumns(SGmise);
   auto* shopRow = new QHBoxLayout;
   shopRow->addWidget(SGmise, 1);
   Pgesture1 = new QFrame(central);
@@ -237,7 +264,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   Bmup = new QPushButton(QStringLiteral("↑"), central);
   Bmdown = new QPushButton(QStringLiteral("↓"), central);
   Bmbtm = new QPushButton(QStringLiteral("▼"), central);
-  for (QPushButton* b : {Bmtop, Bmup, Bmdown, Bmbtm}) shopButtons->addWidget(b);
+  for (QPushButton* b : {Bmtop, Bmup, Bmdown, Bmbtm}) AddArrowButton(shopButtons, b);
   right->addLayout(shopButtons);
   tables->addLayout(right, 2);
   layout->addLayout(tables, 3);
@@ -316,8 +343,12 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
     p->addLayout(head);
     SGmokuhyou = GridWidget(Phaibun, 1, 11);
     SGmokuhyou->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // The ten targets side by side in the panel: no sideways scroll bar takes the row's room.
     SGmokuhyou->setFixedHeight(26);
     SGmokuhyou->setColumnHidden(10, true);
+    SGmokuhyou->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SGmokuhyou->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int c = 0; c < 10; ++c) SGmokuhyou->setColumnWidth(c, 60);
     for (int c = 0; c < 11; ++c) SGmokuhyou->setItem(0, c, new QTableWidgetItem);
     p->addWidget(SGmokuhyou);
     auto* foot = new QHBoxLayout;
@@ -555,6 +586,7 @@ void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
     ui::RescaleGrid(d.grid, d.size, designWidths_.value(d.widths), d.rowHeight, horizontal, vertical,
                     ui::ScaleRounding::Nearest);
   for (QTableWidget* g : {SGhkei, SGhhumei}) FitOneRow(g);
+  itemHeadings_->FitColumnsToHeadings();
 }
 
 void TMainForm::FormCreate() {

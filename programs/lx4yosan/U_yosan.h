@@ -22,6 +22,7 @@ class ProgramFrame;
 }
 namespace lx::ui {
 class ClickLabel;
+class ColumnHeadings;
 class PanelSlide;
 }
 
@@ -139,6 +140,7 @@ class TMainForm : public QMainWindow {
   ui::PanelSlide *budgetSlide_ = nullptr, *targetSlide_ = nullptr;
   bool started_ = false;
   QSize startSize_;
+  ui::ColumnHeadings* itemHeadings_ = nullptr;
   QList<QList<int>> designWidths_;  // SGhimoku, SGhkei, SGbunrui, SGmise, SGhaibun
 };
 

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -82,6 +83,11 @@ TEST_F(Ktien, TheScanListsOwnAndBorrowedLoansWithTheirMarks) {
   EXPECT_EQ(form->windowTitle(), "LXBASEV4・簡単貸出状況");
   EXPECT_EQ(Row(0), (QStringList{"0001", "000042", "ぐりとぐら", "1001250001", "1年2組15席", "山田　太郎", "貸出中",
                                  "2025/06/01", "2025/06/20", "5", "0", "1", "10215", "1", "1", "913"}));
+  // The lend and due dates read whole in their cells at the window's design size.
+  for (int c : {8, 9}) {
+    const int margins = 2 * (form->SGdata->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, form->SGdata) + 1);
+    EXPECT_LE(form->SGdata->fontMetrics().horizontalAdvance(Cell(0, c)) + margins, form->SGdata->columnWidth(c)) << c;
+  }
   EXPECT_EQ(Cell(1, 7), "貸出中");  // due today
   EXPECT_EQ(Cell(1, 3), "はらぺこ_あおむし");
   EXPECT_EQ(Cell(2, 5), "職員");

@@ -33,7 +33,9 @@
 #include "ui/FormScaler.h"
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
+#include "ui/CutText.h"
 #include "ui/tests/Events.h"
+#include "ui/tests/HeadingsPlaced.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.074 2016/08/04";
@@ -126,6 +128,18 @@ class Yosan : public ::testing::Test {
   std::unique_ptr<TMainForm> form;
 };
 
+// Every shown cell of a grid's row lies inside its view, wide enough for its text, with no sideways scroll.
+void ExpectWholeRow(const QTableWidget* g, int row = 0) {
+  EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << g->objectName().toStdString();
+  for (int c = 0; c < g->columnCount(); ++c) {
+    if (g->isColumnHidden(c)) continue;
+    const QTableWidgetItem* item = g->item(row, c);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(g->viewport()->rect().contains(g->visualItemRect(item))) << g->objectName().toStdString() << c;
+    EXPECT_LE(g->fontMetrics().horizontalAdvance(item->text()), g->columnWidth(c)) << item->text().toStdString();
+  }
+}
+
 TEST_F(Yosan, ABudgetEnteredTalliedAndSaved) {
   Open();
   EXPECT_EQ(form->windowTitle(), "LXBASEV4・予算管理");
@@ -177,6 +191,13 @@ TEST_F(Yosan, ABudgetEnteredTalliedAndSaved) {
   EXPECT_TRUE(form->BikkatuH->isEnabled());
   EXPECT_FALSE(form->BikkatuU->isEnabled());
   EXPECT_EQ(form->SGhimoku->item(0, 3)->text(), "    98,380");
+  // At the design size the class and bookshop tables show their counts and amounts whole, and the item
+  // table's headings stand over their columns.
+  EXPECT_EQ(form->size(), QSize(1000, 680));
+  ExpectWholeRow(form->SGbunrui, 11);  // 分類合計
+  ExpectWholeRow(form->SGmise, 2);
+  EXPECT_EQ(ui::testing::HeadingsPlaced(form.get()),
+            (QStringList{"予算費目：@0", "予算金額：@1", "執行金額：@2", "予算残：@3", "冊数：@4"}));
   script.Clear();
   Click(form->Bsave);
   EXPECT_EQ(BoxTexts(), QStringList{kSavedTalliesText});
@@ -206,16 +227,6 @@ TEST_F(Yosan, ABudgetEnteredTalliedAndSaved) {
       << report.toStdString();
 }
 
-// Every cell of a grid's first row lies inside its view, wide enough for its text, with no sideways scroll.
-void ExpectWholeRow(const QTableWidget* g) {
-  EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << g->objectName().toStdString();
-  for (int c = 0; c < 5; ++c) {
-    const QTableWidgetItem* item = g->item(0, c);
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(g->viewport()->rect().contains(g->visualItemRect(item))) << g->objectName().toStdString() << c;
-    EXPECT_LE(g->fontMetrics().horizontalAdvance(item->text()), g->columnWidth(c)) << item->text().toStdString();
-  }
-}
 
 // The budget panel is dragged aside by the mouse and stays where it was put, also when its body slides
 // open and the window is resized.
@@ -282,6 +293,7 @@ TEST_F(Yosan, ExpenditureListPrintedWrittenAndRecorded) {
   InKaikei([&](TKaikeiDialog& d) {
     EXPECT_EQ(d.Estdate->text(), "2016/04/01");
     EXPECT_EQ(d.Eeddate->text(), "2017/03/31");
+    EXPECT_EQ(ui::CutLineEdits(d), QStringList());  // the dates whole at the dialog's design size
     EXPECT_EQ(d.Eednum->text(), "4");
     EXPECT_EQ(d.CBmise->currentText(), "1,中央書店");
     Click(d.Bselect);
@@ -343,6 +355,10 @@ TEST_F(Yosan, BalanceGridAndPlan) {
   Click(form->PhaibunB);
   ASSERT_TRUE(Until([&] { return form->Phaibun->size() == QSize(660, 110) && form->SGmokuhyou->hasFocus(); }));
   EXPECT_EQ(form->SGmokuhyou->currentColumn(), 0);
+  // Its ten targets lie whole in the grid's view, no scroll bar over them.
+  for (int c = 0; c < 10; ++c)
+    EXPECT_TRUE(form->SGmokuhyou->viewport()->rect().contains(form->SGmokuhyou->visualItemRect(form->SGmokuhyou->item(0, c))))
+        << c;
   Click(form->Lsyougaku);
   QWidget* editor = ui::testing::CellEditor(form->SGmokuhyou);
   Enter(editor ? editor : form->SGmokuhyou);

@@ -2,13 +2,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "EntryAnalysis.h"
 #include "platform/SettingsText.h"
@@ -51,13 +55,21 @@ TEntoryDialog::TEntoryDialog(CDatamente& program, QWidget* parent) : QDialog(par
                                  "　検査判定結果", "　タイトル"};
   const int widths[] = {35, 76, 76, 76, 43, 43, 48, 51, 176, 300};
   for (int c = 0; c < 15; ++c) SGentorydata->setColumnWidth(c, c < 10 ? widths[c] : 32);
-  for (int c = 0; c < 10; ++c) SGentorydata->setItem(0, c, new QTableWidgetItem(QString::fromUtf8(headers[c])));
+  // A heading wider than its design width ("  ZDNi" at 43) widens its column to it.
+  const int margins = 2 * (SGentorydata->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, SGentorydata) + 1) + 2;
+  for (int c = 0; c < 10; ++c) {
+    const QString heading = QString::fromUtf8(headers[c]);
+    SGentorydata->setItem(0, c, new QTableWidgetItem(heading));
+    SGentorydata->setColumnWidth(
+        c, std::max(SGentorydata->columnWidth(c), SGentorydata->fontMetrics().horizontalAdvance(heading) + margins));
+  }
   v->addWidget(SGentorydata, 1);
-  auto* buttons = new QHBoxLayout;
+  // The link and the five buttons in two rows, so that the dialog keeps to its design width.
+  auto* buttons = new QGridLayout;
   auto* all = new ui::ClickLabel(QStringLiteral("全てのボタンを有効にする"), this);
   all->setObjectName(QStringLiteral("LallBTN"));
   all->setLinkStyle();
-  buttons->addWidget(all);
+  buttons->addWidget(all, 0, 0);
   const char* const captions[] = {"①選択した番号の蔵書・書誌エントリーを初期化", "②選択した番号の蔵書エントリーを変更する",
                                   "③選択した番号の書誌エントリーを変更する", "④選択した番号の書誌データのエントリーを変更する",
                                   "⑤選択した番号の書誌データの登録番号を変更する"};
@@ -65,7 +77,7 @@ TEntoryDialog::TEntoryDialog(CDatamente& program, QWidget* parent) : QDialog(par
     Bentry[i] = new QPushButton(QString::fromUtf8(captions[i]), this);
     Bentry[i]->setObjectName(QStringLiteral("Bentry%1").arg(i + 1));
     Bentry[i]->setEnabled(false);
-    buttons->addWidget(Bentry[i]);
+    buttons->addWidget(Bentry[i], (i + 1) / 3, (i + 1) % 3);
   }
   v->addLayout(buttons);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);

@@ -139,13 +139,19 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
     Lcount[s] = CountLabel(kCountNames[s], box);
     g->addWidget(Lcount[s], 0, 2);
     Bcheck[s] = new QPushButton(QStringLiteral("検査"), box);
+    Bcheck[s]->setMinimumWidth(48);
     Bcheck[s]->setObjectName(QString::fromLatin1(kCheckNames[s]));
     Brepair[s] = new QPushButton(QStringLiteral("修復"), box);
     Brepair[s]->setObjectName(QString::fromLatin1(kRepairNames[s]));
     Brepair[s]->setEnabled(false);
+    Brepair[s]->setMinimumWidth(48);
     g->addWidget(Bcheck[s], 0, 3);
     g->addWidget(Brepair[s], 0, 4);
-    if (kSections[s].note) g->addWidget(new QLabel(QString::fromUtf8(kSections[s].note), box), 1, 0, 1, 5);
+    if (kSections[s].note) {
+      auto* note = new QLabel(QString::fromUtf8(kSections[s].note), box);
+      note->setWordWrap(true);
+      g->addWidget(note, 1, 0, 1, 5);
+    }
     if (s == 3) {
       RBsyosiY = new QRadioButton(QStringLiteral("書誌を変更"), box);
       RBsyosiY->setObjectName(QStringLiteral("RBsyosiY"));
@@ -154,8 +160,8 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
       const QString hint = QStringLiteral("書誌エントリーに記録された登録番号と、蔵書書誌データに記録された登録番号が一致しないので、どちらを修正するか指定して下さい。");
       RBsyosiY->setStatusTip(hint);
       RBsentoryY->setStatusTip(hint);
-      g->addWidget(RBsyosiY, 1, 0, 1, 2);
-      g->addWidget(RBsentoryY, 1, 2, 1, 3);
+      g->addWidget(RBsyosiY, 1, 0, 1, 5);
+      g->addWidget(RBsentoryY, 2, 0, 1, 5);
     }
     sections->addWidget(box);
     connect(Bcheck[s], &QPushButton::clicked, this, [this, s] { CheckClick(s); });
@@ -271,8 +277,7 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
     CBmente[c]->setChecked(true);
     CBfile[c] = new QComboBox(survey);
     CBfile[c]->setObjectName(QStringLiteral("CBfile%1").arg(c + 1));
-    CBfile[c]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    CBfile[c]->setMinimumContentsLength(7);
+    CBfile[c]->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // "100:990001-1000000" whole
     for (int b = 0; b < 100; ++b)
       CBfile[c]->addItem(QString::number(b + 1) + u':' + QString::number(b * 10000 + 1) + u'-' +
                          QString::number((b + 1) * 10000));
@@ -294,11 +299,12 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   ato->setObjectName(QStringLiteral("Bato"));
   Bblock = new QPushButton(QStringLiteral("ファイルブロック変更"), survey);
   Bblock->setObjectName(QStringLiteral("Bblock"));
-  sg->addWidget(start, kSurveyRows + 2, 1, 1, 2);
-  sg->addWidget(Bsyosikensa, kSurveyRows + 2, 3);
-  sg->addWidget(mae, kSurveyRows + 2, 4);
-  sg->addWidget(ato, kSurveyRows + 2, 5);
-  sg->addWidget(Bblock, kSurveyRows + 2, 6);
+  // The buttons in a row of their own under the columns, which are as wide as their block choices.
+  auto* surveyButtons = new QHBoxLayout;
+  for (QPushButton* b : {start, Bsyosikensa, mae, ato, Bblock}) surveyButtons->addWidget(b);
+  for (QPushButton* b : {mae, ato}) b->setMinimumWidth(32);
+  surveyButtons->addStretch();
+  sg->addLayout(surveyButtons, kSurveyRows + 2, 0, 1, 7);
   // The survey stands under the repair list, beside the four sections, so that the dialog fits the screen.
   right->addWidget(survey);
   connect(start, &QPushButton::clicked, this, &TSyosiDialog::BentorykensaClick);

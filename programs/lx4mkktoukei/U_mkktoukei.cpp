@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -83,6 +84,27 @@ QLabel* Text(const QString& t, QWidget* parent) {
 const QString kCountTexts[] = {QStringLiteral("現在の貸出統計値"), QStringLiteral("貸出記録からの集計値")};
 const QString kUserCountTexts[] = {QStringLiteral("現在の統計値"), QStringLiteral("今回の集計値")};
 const QString kRecountFailedText = QStringLiteral("仮統計を作成できませんでした！");
+
+// Column widths of the title and user views: the number, the ID, the class and the name whole; the title as
+// wide as the view allows (a longer one ends at the column's edge). The class view keeps the grids' own 56.
+const QList<int> kTitleViewWidths{48, 72, 360, 48, 56, 56};
+const QList<int> kUserViewWidths{48, 100, 120, 180, 56};
+
+void SetViewWidths(QTableWidget* grid, const QList<int>& widths) {
+  for (int c = 0; c < widths.size(); ++c) grid->setColumnWidth(c, widths[c]);
+}
+
+// The record list's columns as wide as their headings and their longest values (an ID, a date).
+void FitRecordColumns(QTableView* grid) {
+  const QFontMetrics heading(grid->horizontalHeader()->font());
+  const QFontMetrics cell(grid->font());
+  const int room = 16;
+  const int longest = cell.horizontalAdvance(QStringLiteral("0000000000")) + room;
+  for (int c = 0; c < grid->model()->columnCount(); ++c) {
+    const QString h = grid->model()->headerData(c, Qt::Horizontal).toString();
+    grid->setColumnWidth(c, std::max({grid->columnWidth(c), heading.horizontalAdvance(h) + room, c == 3 || c == 4 ? longest : 0}));
+  }
+}
 
 }  // namespace
 
@@ -182,6 +204,7 @@ void TMainForm::BuildMainPanel(QWidget* central) {
   SGdata->verticalHeader()->hide();
   SGdata->verticalHeader()->setDefaultSectionSize(18);
   SGdata->horizontalHeader()->setDefaultSectionSize(60);
+  FitRecordColumns(SGdata);
   middle->addWidget(SGdata, 1);
   auto* side = new QVBoxLayout;
   for (const char* t : {"モード：", "０＝返却", "１＝貸出", "２＝予約", "３＝他館図書貸出", "４＝他館図書返却", "注意：",
@@ -329,6 +352,8 @@ void TMainForm::BuildResultPanel(QWidget* central) {
   view(PtoukeiBC, SGctoukei, SGktoukei, kClassGridRows, &LkasiGK, &LkasiGK_K);
   view(PtoukeiBK, SGctoukeiB, SGktoukeiB, kTitleGridRows, nullptr, nullptr);
   view(PtoukeiBI, SGctoukeiI, SGktoukeiI, kTitleGridRows, nullptr, nullptr);
+  for (QTableWidget* g : {SGctoukeiB, SGktoukeiB}) SetViewWidths(g, kTitleViewWidths);
+  for (QTableWidget* g : {SGctoukeiI, SGktoukeiI}) SetViewWidths(g, kUserViewWidths);
   v->addLayout(body, 1);
   Lexplain = Text(QString(), Ptoukei);
   v->addWidget(Lexplain);

@@ -1,6 +1,10 @@
 // The entry block survey and the entry analysis with its dialog and export.
 #include <gtest/gtest.h>
 
+#include <QStyleOptionComboBox>
+
+#include <QStyle>
+
 #include <QTableWidget>
 
 #include "Collection.h"
@@ -75,6 +79,18 @@ TEST(EntryAnalysis, RowsVerdictsAndTheExport) {
   d.show();
   ui::testing::Activate(&d);
   EXPECT_EQ(d.Lzentoryname->text(), "\\LXBASEDAT\\ZENTORY\\Zentory0");
+  // At its design size the dialog needs no more room than it has, its buttons inside it, and every
+  // heading of the grid reads whole.
+  EXPECT_EQ(d.size(), QSize(1000, 640));
+  EXPECT_LE(d.minimumSizeHint().width(), 1000);
+  for (const char* name : {"Bexport", "Bclose", "Bentry5", "LallBTN"}) {
+    const QWidget* w = d.findChild<QWidget*>(name);
+    ASSERT_TRUE(w) << name;
+    EXPECT_TRUE(d.rect().contains(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()))) << name;
+  }
+  for (int c = 0; c < 10; ++c)
+    EXPECT_LT(d.SGentorydata->fontMetrics().horizontalAdvance(d.SGentorydata->item(0, c)->text()),
+              d.SGentorydata->columnWidth(c) - 4) << c;
   ui::testing::Click(d.findChild<QPushButton*>("Bdown"));
   EXPECT_EQ(d.fileNumber, 0);
   const QStringList lines = d.ExportLines();
@@ -104,6 +120,13 @@ TEST(EntrySurvey, TheCheckDialogFitsTheScreenWithItsFrame) {
   const QSize least = d.minimumSizeHint().expandedTo(d.minimumSize());
   EXPECT_LE(least.width(), 1280 - 10) << least.width() << "x" << least.height();
   EXPECT_LE(least.height(), 800 - 40) << least.width() << "x" << least.height();
+  // The block choices show their longest range whole.
+  QComboBox* block = d.findChild<QComboBox*>("CBfile1");
+  ASSERT_TRUE(block);
+  QStyleOptionComboBox option;
+  option.initFrom(block);
+  const QRect field = block->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, block);
+  EXPECT_LE(block->fontMetrics().horizontalAdvance(block->itemText(99)), field.width()) << field.width();
 }
 
 TEST(EntrySurvey, TheCheckDialogsColumnsFollowTheirBlocks) {

@@ -2,6 +2,12 @@
 // record list, the three comparisons and their commits, the backup.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
+#include <QHeaderView>
+
+#include <QStyle>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -109,6 +115,12 @@ class MkktoukeiForm : public ::testing::Test {
   std::unique_ptr<TMainForm> form;
 };
 
+// Whether a cell's text reads whole in its column (the cell's margins beside it).
+bool Whole(const QTableWidget* g, int row, int column) {
+  const int margins = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+  return g->fontMetrics().horizontalAdvance(CellText(g, row, column)) + margins <= g->columnWidth(column);
+}
+
 TEST_F(MkktoukeiForm, YearsRecordListAndItsEdits) {
   EXPECT_EQ(form->windowTitle(), "LXBASEV4・貸出統計の再構成");
   QStringList years;
@@ -132,6 +144,14 @@ TEST_F(MkktoukeiForm, YearsRecordListAndItsEdits) {
   EXPECT_EQ(program.RowCells(2).mid(6, 2), (QStringList{"20", "999"}));
   EXPECT_EQ(program.RowCells(3)[4], "");  // no user
   EXPECT_EQ(program.RowCells(4)[3], "20170301");
+  // The record list's headings, dates and IDs read whole.
+  const QHeaderView* head = form->SGdata->horizontalHeader();
+  for (int c = 0; c < 11; ++c) {
+    const QString h = form->SGdata->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_LE(QFontMetrics(head->font()).horizontalAdvance(h) + 8, head->sectionSize(c)) << h.toStdString();
+  }
+  for (int c : {3, 4})
+    EXPECT_LE(form->SGdata->fontMetrics().horizontalAdvance(program.RowCells(0)[c]) + 6, form->SGdata->columnWidth(c)) << c;
   Click(form->CBselhen);
   EXPECT_EQ(program.rows.size(), 6u);
   Click(form->CBselhen);
@@ -208,6 +228,10 @@ TEST_F(MkktoukeiForm, TitleAndUserRecountsCommitted) {
   EXPECT_EQ(CellText(form->SGktoukeiB, 1, 1), "101");
   EXPECT_EQ(CellText(form->SGktoukeiB, 1, 3), "3");
   EXPECT_EQ(CellText(form->SGktoukeiB, 2, 2), " ぐりとぐら");
+  // Headings, numbers and counts whole (a long title may end at its column's edge).
+  for (int c = 0; c < 4; ++c) EXPECT_TRUE(Whole(form->SGktoukeiB, 0, c)) << c;
+  for (int c : {0, 1, 3}) EXPECT_TRUE(Whole(form->SGktoukeiB, 1, c)) << c;
+  EXPECT_TRUE(Whole(form->SGktoukeiB, 2, 2));
   script.Push(ui::Answer::Yes);
   Click(form->Bchtoukei);
   EXPECT_EQ(LastBox(), "更新しました。");
@@ -226,6 +250,8 @@ TEST_F(MkktoukeiForm, TitleAndUserRecountsCommitted) {
   EXPECT_EQ(CellText(form->SGktoukeiI, 1, 4), " 2");
   EXPECT_EQ(CellText(form->SGktoukeiI, 2, 4), " 1");
   EXPECT_EQ(CellText(form->SGktoukeiI, 2, 3), " 山田花子");
+  for (int r : {0, 1, 2})
+    for (int c = 0; c < 5; ++c) EXPECT_TRUE(Whole(form->SGktoukeiI, r, c)) << r << "," << c;
   script.Push(ui::Answer::Yes);
   Click(form->Bchtoukei);
   // S15 has no summary file: reported, the other folder written.

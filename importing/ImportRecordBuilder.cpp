@@ -352,7 +352,10 @@ bool PriceTextFits(const QString& value) {
   return PriceInRange(value.toLongLong());
 }
 
-bool RateTextFits(const QString& value) { return value.isEmpty() || RateInRange(ImportLeadingInt(value)); }
+bool RateTextFits(const QString& value) {
+  const QString carried = store::CleanCodeValue(value);  // as AppendField writes it: a leading comma goes
+  return carried.isEmpty() || RateInRange(ImportLeadingInt(carried));
+}
 
 bool FixPriceTags(int listPrice, const QString& discountRate, const QString& discountFormula,
                   const QString& taxRate, const QString& taxFormula, const PriceRecalcState& state,

@@ -94,7 +94,8 @@ inline bool PriceInRange(qint64 price) { return price >= 0 && price <= 214748364
 // A price as a line gives it (定価, 購入価格, 受入価格): digits only, within PriceInRange. Any other text (a
 // minus sign, a lone "-", letters) refuses the line: the price fields of the holding record are numbers.
 bool PriceTextFits(const QString& value);
-// A discount or tax rate as a holding record would carry it: empty, or a leading integer within RateInRange.
+// A discount or tax rate as a holding record would carry it (cleaned as a code: ",-5" is written "-5"):
+// empty, or a leading integer within RateInRange.
 bool RateTextFits(const QString& value);
 
 // The recalculated prices of a holding record.

@@ -167,6 +167,7 @@ TEST(ImportRecordBuilder, RatesAndRecalculatedPricesOutOfRangeRefuseTheLine) {
       {u"T;a,C;100,w;-2147483648", true, true},
       {u"T;a,E;-1", true, true},                      // no list price: the rate is still written
       {u"T;a,w;5,w;-5,C;100", true, true},            // a second rate cell
+      {u"T;a,C;100,\"w;,-5\"", true, true},           // the comma goes as the value is written
       {u"v;1,T1本,C;100000000,w;0,E;100", false, false},
       {u"v;1,T1本,C;1000,w;100,E;100", false, false},
       {u"v;1,T1本,C;1000,w;10,E;8", false, false},

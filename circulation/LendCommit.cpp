@@ -284,10 +284,15 @@ void NoteReading(LendLineWork& w) {
 void WorkLendLine(LendRun& run, int pass, qsizetype i) {
   CirculationDesk& desk = run.desk;
   desk.lending->registrationNumber.clear();
+  // A lock of the commit taken over by another terminal while this one stood still: no further line is
+  // begun (the lines left stay in the batch, and the operator is told).
+  if (run.locks.lostAny()) return;
   LendLineWork w{run, desk.simpleEdition ? kSimplePass : kPass[pass], pass, i, run.batch.lines[i]};
   if (pass == kNormal)
     desk.Log(9, QStringLiteral("201075"), QStringLiteral("処理：データ ") + QString::number(i), WorkLineLogHead(w.item.text));
   if (!CheckLine(w) || !LockLine(w) || !ReReadLine(w)) return;
+  // The lease: nothing is written when a lock the re-read was made under is another terminal's now.
+  if (!run.locks.Confirm()) return;
   LeaveQueue(w);
   {
     // After the record, its history, the statistics and the borrower's summary go side by side on a share.
@@ -295,6 +300,9 @@ void WorkLendLine(LendRun& run, int pass, qsizetype i) {
         desk.session->lanes.get(),
         TogetherFiles(*desk.session, w.item.placeFile, true, run.borrower.kind, run.borrower.idText));
     if (!WriteLoanRecord(w)) return;
+    // The record is written: its history and its counts are written too, under their locks taken again
+    // where another terminal took one over since.
+    run.locks.FinishWrites(true);
     EndReservation(w);
     CountStatistics(w);
     CountUser(w);
@@ -302,6 +310,7 @@ void WorkLendLine(LendRun& run, int pass, qsizetype i) {
   }
   CountSummary(w);
   MarkCopyLent(w);
+  run.locks.FinishWrites(false);
   NoteReading(w);
   run.batch.removeAt(i);
 }
@@ -360,6 +369,10 @@ void CloseLendCommit(LendRun& run) {
   }
   if (out.written > 0 && desk.userId == run.borrower.id) desk.userLoanCount = desk.lending->userkasi[0].out();
   WriteMypageRecords(run);
+  if (run.locks.lostAny()) {
+    out.refusals << frame::kLockLostText;
+    desk.Log(1, QStringLiteral("201146"), QStringLiteral("貸出処理：排他引継ぎで中止"), QString());
+  }
   if (out.kasiinfoResult < 0 || out.userkasiResult < 0)
     out.refusals << kLendCountsFailedText.arg(out.kasiinfoResult < 0 ? out.kasiinfoResult : out.userkasiResult);
   out.left = static_cast<int>(run.batch.size());

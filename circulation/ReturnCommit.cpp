@@ -228,6 +228,9 @@ void WorkReturnLine(ReturnRun& run, int pass, qsizetype i) {
   CirculationDesk& desk = run.desk;
   lending::LendingContext& lc = *desk.lending;
   const PassTexts& t = desk.simpleEdition ? kSimplePass : kPass[pass];
+  // A lock of the commit taken over by another terminal while this one stood still: no further line is
+  // begun (the lines left stay in the list, and the operator is told).
+  if (run.locks.lostAny()) return;
   lc.registrationNumber.clear();
   lc.userId.clear();
   const QString line = run.list[i];
@@ -242,6 +245,8 @@ void WorkReturnLine(ReturnRun& run, int pass, qsizetype i) {
   lc.registrationNumber = w.number;
   lc.userId = userId;
   if (!run.locks.TakeLendingFile(w.placeFile) || !ReReadReturnLine(run, w, i, userId)) return;
+  // The lease: nothing is written when a lock the re-read was made under is another terminal's now.
+  if (!run.locks.Confirm()) return;
   platform::WritesTogether together(desk.session->lanes.get(),
                                     TogetherFiles(*desk.session, w.placeFile, false, ReturnUserKind(userId), userId));
   const int written = WriteReturnRecord(run, w, t);
@@ -251,9 +256,13 @@ void WorkReturnLine(ReturnRun& run, int pass, qsizetype i) {
     if (unwritten < 0 && run.summaryWorst == 0) run.summaryWorst = unwritten;
     return;
   }
-  // A hold dialog lets go of the commit's other locks: what waits to be written is written before.
+  // The record is cleared: its counts are written too, under their locks taken again where another terminal
+  // took one over since. A hold dialog lets go of the commit's other locks: what waits to be written is
+  // written before.
+  run.locks.FinishWrites(true);
   HandOverReturned(run, w, pass, written);
   CountReturn(run, t, userId, together);
+  run.locks.FinishWrites(false);
   run.list.removeAt(i);
   run.returnedHere.insert(qint64(w.placeFile) * 100000 + w.placeRecord);
   ++run.out.returned;
@@ -286,6 +295,10 @@ void CloseReturnCommit(ReturnRun& run) {
     desk.Log(8, QStringLiteral("602037"), QStringLiteral("Kasiinfo記録結果"), QString::number(out.kasiinfoResult));
   else
     desk.Log(9, QStringLiteral("201121"), QStringLiteral("貸INFO更新:返却"), QString::number(out.kasiinfoResult));
+  if (run.locks.lostAny()) {
+    out.messages << frame::kLockLostText;
+    desk.Log(1, QStringLiteral("201147"), QStringLiteral("返却処理：排他引継ぎで中止"), QString());
+  }
   if (out.kasiinfoResult < 0 || run.summaryWorst < 0)
     out.messages << kReturnCountsFailedText.arg(out.kasiinfoResult < 0 ? out.kasiinfoResult : run.summaryWorst);
   out.left = static_cast<int>(run.list.size());

@@ -99,8 +99,10 @@ QByteArray OwnerBytes(int owner) {
 struct HeldLock {
   std::mutex mutex;
   int owner = 0;
-  QDateTime written;
-  QDateTime began;   // when its last write began (this PC's clock)
+  // When this process last wrote it and when that write began, on its steady clock (platform::SteadyMs; 0
+  // never): another terminal can take it over no sooner than the take-over age after `began`.
+  qint64 written = 0;
+  qint64 began = 0;
   QByteArray bytes;  // what its last write wrote
   bool held = true;
   bool lost = false;
@@ -119,7 +121,7 @@ std::shared_ptr<HeldLock> HeldEntry(const QString& native) {
   return h.at.value(native);
 }
 // Notes a lock taken or written again by this process, held now (never called with a lock's mutex held).
-void NoteWritten(const QString& native, int owner, const QByteArray& bytes, const QDateTime& began) {
+void NoteWritten(const QString& native, int owner, const QByteArray& bytes, qint64 began) {
   std::shared_ptr<HeldLock> e;
   {
     HeldLocks& h = Held();
@@ -130,7 +132,7 @@ void NoteWritten(const QString& native, int owner, const QByteArray& bytes, cons
   }
   std::lock_guard<std::mutex> hold(e->mutex);
   e->owner = owner;
-  e->written = platform::Now();
+  e->written = platform::SteadyMs();
   e->began = began;
   e->bytes = bytes;
   e->held = true;
@@ -155,15 +157,15 @@ void RemoveHeld(const QString& native) {
   std::lock_guard<std::mutex> hold(e->mutex);
   e->held = false;
   if (e->lost) return;
-  const qint64 stood = e->began.msecsTo(platform::Now());
-  if (!e->bytes.isEmpty() && e->began.isValid() && (stood >= kReleaseCheckMs || stood < 0))
+  const qint64 stood = platform::SteadyMs() - e->began;
+  if (!e->bytes.isEmpty() && e->began != 0 && (stood >= kReleaseCheckMs || stood < 0))
     ClearLockFileSeen(native, e->bytes);
   else
     platform::RemoveLockFile(native);
 }
-bool DueSince(const QDateTime& written) {
-  const qint64 ms = written.msecsTo(platform::Now());
-  return !written.isValid() || ms >= kLockRefreshMs || ms < 0;
+bool DueSince(qint64 written) {
+  const qint64 ms = platform::SteadyMs() - written;
+  return written == 0 || ms >= kLockRefreshMs || ms < 0;
 }
 // Whether a lock this process holds was written longer than a refresh period ago (or not by it).
 bool DueForRefresh(const QString& native) {
@@ -176,7 +178,7 @@ bool DueForRefresh(const QString& native) {
 // Creates the lock file only when it does not exist, already holding the owner's lines, so no other terminal
 // ever sees a half-made lock file. False when it exists or cannot be created.
 bool CreateExclusive(const QString& native, int owner) {
-  const QDateTime began = platform::Now();
+  const qint64 began = platform::SteadyMs();
   const QByteArray bytes = OwnerBytes(owner);
   if (platform::CreateLockFileExclusive(native, bytes) != 0) return false;
   NoteWritten(native, owner, bytes, began);
@@ -203,7 +205,7 @@ int RefreshLocked(const QString& native, int owner, HeldLock* e) {
     if (e && f.state == LockState::Other) e->lost = true;
     return 0;
   }
-  const QDateTime began = platform::Now();
+  const qint64 began = platform::SteadyMs();
   const QByteArray bytes = OwnerBytes(owner);
   bool written = false;
   if (fd >= 0 && bytes.size() == f.bytes.size()) {
@@ -216,7 +218,7 @@ int RefreshLocked(const QString& native, int owner, HeldLock* e) {
   }
   if (!written) return -1;
   if (e) {
-    e->written = platform::Now();
+    e->written = platform::SteadyMs();
     e->began = began;
     e->bytes = bytes;
   }
@@ -248,12 +250,13 @@ bool ClearLockFileSeen(const QString& native, const QByteArray& seen) {
 namespace {
 
 // When this process first read each busy lock file as it stands (its bytes and its file): a lock is old once
-// it has not changed for kShortLockSeconds on this PC's clock, whatever clock its holder's line 4 was written
-// by. A holder refreshes its line 4 every kLockRefreshMs (its bytes change each time), so a live lock never stands.
+// it has not changed for kShortLockSeconds on this PC's steady clock (platform::SteadyMs: a time service that
+// steps the wall clock moves no lock's age), whatever clock its holder's line 4 was written by. A holder
+// refreshes its line 4 every kLockRefreshMs (its bytes change each time), so a live lock never stands.
 struct SeenLock {
   QByteArray bytes;
   platform::FileStamp stamp;
-  QDateTime first;
+  qint64 first = 0;  // steady ms
 };
 struct SeenLocks {
   std::mutex mutex;
@@ -264,26 +267,30 @@ SeenLocks& Seen() {
   return s;
 }
 
-qint64 SecondsUnchanged(const QString& native, const QByteArray& bytes) {
+// A reading of another kind of clock (a test's fixed clock, then the steady one) is no age.
+constexpr qint64 kNoAgeMs = qint64(24) * 3600 * 1000;
+
+qint64 MsUnchanged(const QString& native, const QByteArray& bytes) {
   platform::FileStamp stamp;
   (void)platform::StampOf(native, stamp);
-  const QDateTime now = platform::Now();
+  const qint64 now = platform::SteadyMs();
   SeenLocks& s = Seen();
   std::lock_guard<std::mutex> hold(s.mutex);
   if (s.seen.size() > 4096) s.seen.clear();
   const auto it = s.seen.find(native);
-  if (it == s.seen.end() || it->bytes != bytes || it->stamp != stamp || it->first > now) {
+  if (it == s.seen.end() || it->bytes != bytes || it->stamp != stamp || it->first > now ||
+      now - it->first > kNoAgeMs) {
     s.seen.insert(native, {bytes, stamp, now});
     return 0;
   }
-  return it->first.secsTo(now);
+  return now - it->first;
 }
 
 // A lock its holder can no longer be holding: unchanged for kShortLockSeconds since this process first read
 // it, or held by a process of this PC that has ended.
 bool HeldTooLong(const QString& native, const LockFile& f) {
   if (platform::WriterGone(f.holder.host, f.holder.process)) return true;
-  return SecondsUnchanged(native, f.bytes) > kShortLockSeconds;
+  return MsUnchanged(native, f.bytes) / 1000 > kShortLockSeconds;  // whole seconds past it
 }
 
 QString HolderText(const QString& name, const HaitaLockHolder& h) {
@@ -459,7 +466,7 @@ Try Taken(bool ok) { return ok ? Try::Taken : Try::Busy; }
 // A lock under this terminal's number: held by this program already, by another live program of this
 // terminal, or left by a run of it that was killed (its process gone on this PC).
 Try TakeOwn(Attempt& a, const LockFile& f) {
-  const QDateTime began = platform::Now();
+  const qint64 began = platform::SteadyMs();
   const QByteArray bytes = OwnerBytes(a.owner);
   if (!platform::WriteFileAtomic(a.native, bytes)) return Try::Busy;
   NoteWritten(a.native, a.owner, bytes, began);
@@ -505,9 +512,10 @@ bool TryOnce(Attempt& a, WaitMark& mark) {
 
 // Tries once, then during each second of waiting every 20 ms (a short lock of another terminal is held for
 // a few milliseconds, so a counter never stands still for a whole second behind it); gives up when the
-// seconds waited exceed `retries`.
-bool TakeWithinASecond(Attempt& a, WaitMark& mark) {
-  for (int step = 0; step < 50; ++step) {
+// seconds waited exceed `retries`. The seconds are the steady clock's: on a share every try is a round trip
+// or more, and counting the tries would make a wait last half as long again.
+bool TakeUntil(Attempt& a, WaitMark& mark, qint64 endMs) {
+  while (platform::SteadyMs() < endMs) {
     platform::Sleep(20);
     if (TryOnce(a, mark)) return true;
   }
@@ -551,8 +559,9 @@ int TakeWithRetries(Attempt& a, int retries, bool refresh) {
   WaitMark mark(a);
   int waited = 0;
   bool shown = false;
+  const qint64 start = platform::SteadyMs();
   for (;;) {
-    if (TryOnce(a, mark) || TakeWithinASecond(a, mark)) {
+    if (TryOnce(a, mark) || TakeUntil(a, mark, start + (waited + 1) * qint64(1000))) {
       if (shown && session.lockWaitIndicator) session.lockWaitIndicator(false);
       return 1;
     }
@@ -768,7 +777,7 @@ bool KeepLockBeingLetGo(const Session& session, const QString& name, const platf
   // Kept for the next commit: its time is set again when it was written a refresh period ago or more, so a
   // lock kept from commit to commit never looks old to another PC.
   if (DueForRefresh(native)) {
-    const QDateTime began = platform::Now();
+    const qint64 began = platform::SteadyMs();
     const QByteArray bytes = OwnerBytes(session.terminalNumber);
     if (platform::WriteFileAtomic(native, bytes)) NoteWritten(native, session.terminalNumber, bytes, began);
   }
@@ -828,13 +837,13 @@ int MoveHaitaLock(Session& session, const QString& from, const QString& to, int 
     // rename, and a program's start on another PC clears a lock whose file stood unchanged past the take-over
     // age by the share's clock.
     std::lock_guard<std::mutex> hold(e->mutex);
-    const qint64 stood = e->began.msecsTo(platform::Now());
-    if (!e->held || e->lost || e->owner != owner || e->bytes.isEmpty() || !e->began.isValid() ||
+    const qint64 stood = platform::SteadyMs() - e->began;
+    if (!e->held || e->lost || e->owner != owner || e->bytes.isEmpty() || e->began == 0 ||
         stood >= kReleaseCheckMs || stood < 0 || DueSince(e->written))
       return -1;
     if (!platform::MoveLockFile(fromNative, toNative)) return errno == EEXIST ? 0 : -1;
     e->held = false;
-    if (writtenMsAgo) *writtenMsAgo = e->written.msecsTo(platform::Now());
+    if (writtenMsAgo) *writtenMsAgo = platform::SteadyMs() - e->written;
     moved.written = e->written;
     moved.began = e->began;
     moved.bytes = e->bytes;
@@ -885,6 +894,39 @@ int RefreshHaitaLock(Session& session, const QString& name, int owner) {
   return RefreshLocked(native, owner, nullptr);
 }
 
+bool ConfirmHaitaLocks(Session& session, const QStringList& names, int owner, platform::CallLanes* lanes,
+                       QStringList* lost) {
+  if (SkipLocks(session)) return true;
+  const qint64 now = platform::SteadyMs();
+  QStringList due;
+  QStringList gone;
+  for (const QString& name : names) {
+    if (!IsLockName(name) || due.contains(name)) continue;
+    const std::shared_ptr<HeldLock> e = HeldEntry(LockFilePath(name));
+    if (!e) continue;
+    std::lock_guard<std::mutex> hold(e->mutex);
+    if (e->owner != owner) continue;
+    if (e->lost || !e->held) gone.append(name);
+    else if (e->began == 0 || now - e->began >= kLeaseMs || now < e->began) due.append(name);
+  }
+  QList<int> results(due.size(), 1);
+  int* const r = results.data();
+  const auto refresh = [&](qsizetype i) { r[i] = RefreshHaitaLock(session, due[i], owner); };
+  if (lanes && due.size() > 1 && lanes->sideBySide()) {
+    QList<int> on;
+    for (qsizetype i = 0; i < due.size(); ++i) on.append(static_cast<int>(i % platform::CallLanes::kLanes));
+    lanes->RunOn(on, refresh);
+  } else {
+    for (qsizetype i = 0; i < due.size(); ++i) refresh(i);
+  }
+  for (qsizetype i = 0; i < due.size(); ++i)
+    if (results[i] != 1) gone.append(due[i]);
+  for (const QString& name : gone)
+    AppendOpLog(session, 1, EventCode(session.programCode, 951), QStringLiteral("排他ファイル更新失敗"), name);
+  if (lost) *lost = gone;
+  return gone.isEmpty();
+}
+
 ScopedHaitaLock::ScopedHaitaLock(Session& session, const QString& name, int level)
     : session_(session), name_(name) {
   if (session_.lockMode < level || level <= kLockNone) {
@@ -906,6 +948,10 @@ void ScopedHaitaLock::Release() {
   if (taken_) AcquireHaitaLock(session_, name_, session_.terminalNumber, 9);
   taken_ = false;
   take_ = LockTake::Shared;
+}
+
+bool ScopedHaitaLock::Confirm() {
+  return !(taken_ || (inSet_ && held_)) || ConfirmHaitaLocks(session_, {name_}, session_.terminalNumber);
 }
 
 int ScopedHaitaLock::Refresh() { return taken_ || (inSet_ && held_) ? RefreshHaitaLock(session_, name_, session_.terminalNumber) : 1; }

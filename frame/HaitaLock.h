@@ -129,6 +129,25 @@ int LockZnRecord(Session& session, int materialNumber, int owner, int mode);
 // terminal's); -1 it could not be written. Read-only terminals that take no lock get 1.
 int RefreshHaitaLock(Session& session, const QString& name, int owner);
 
+// A lock is a lease: another terminal takes a lock over once its file stood unchanged for the take-over age,
+// so a holder that stood still (stopped, swapped out, cut off from the share) may have lost it without
+// knowing. A holder writes under a lock only while its last confirmation (its take or its last refresh, from
+// when that write began, on the holder's steady clock) is younger than kLeaseMs, the take-over age less a
+// margin for the share's caches and the write itself; an older one is confirmed first (ConfirmHaitaLocks).
+inline constexpr int kLeaseMs = (kShortLockSeconds - 4) * 1000;
+// Before a write under locks `names` held by `owner` in this process: true at once while each was confirmed
+// within kLeaseMs (no call); else each older one is refreshed now (one look at its file, its time set in the
+// same open), side by side on `lanes` when there are several, and true while all are still `owner`'s. False,
+// logged ("排他ファイル更新失敗"), once one is not (another terminal took it over) or cannot be written: the
+// caller writes nothing more under it and lets go of its locks (a release leaves the new holder's file).
+// `lost` (when given) gets the names found lost. Names this process does not hold (no lock needed in the
+// session's mode) are passed by.
+bool ConfirmHaitaLocks(Session& session, const QStringList& names, int owner, platform::CallLanes* lanes = nullptr,
+                       QStringList* lost = nullptr);
+// The text a holder shows when a lock it held was taken over before it could write.
+inline const QString kLockLostText =
+    QStringLiteral("他の端末に排他を引き継がれたため、書き込みを中止しました。\nもう一度操作してください。");
+
 // The text of the lock-status label of a main form: "排他無効" (mode 1), "自動排他" (2), "排他有効" (3);
 // empty (the label hidden) for mode 0 or any other value.
 QString LockStatusText(int lockMode);
@@ -163,6 +182,8 @@ class ScopedHaitaLock {
   void Release();
   // RefreshHaitaLock for a lock this object took (1 when none was taken).
   int Refresh();
+  // ConfirmHaitaLocks for this lock, before a write under it (true when none was taken).
+  bool Confirm();
   const QString& name() const { return name_; }
 
  private:

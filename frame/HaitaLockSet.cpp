@@ -65,6 +65,7 @@ bool HaitaLockSet::Take(const QString& name, int level, LockTake* how) {
   if (how) *how = LockTake::Shared;
   if (session_.lockMode < level || level <= kLockNone) return true;
   if (outer_) return outer_->Take(name, level, how);
+  if (Holds(name) && !Confirm() && !Holds(name) && !finishing_) return false;
   for (Held& h : held_) {
     if (h.name != name) continue;
     if (how && !h.joined) *how = h.how;
@@ -254,7 +255,22 @@ bool HaitaLockSet::RefreshHeld() {
     lost.append(i);
   }
   ReleaseMany(lost);
+  lostAny_ = lostAny_ || !lost.isEmpty();
   return lost.isEmpty();
+}
+
+bool HaitaLockSet::Confirm() {
+  if (outer_) return outer_->Confirm();
+  QStringList names;
+  for (const Held& h : held_) names.append(h.name);
+  QStringList lost;
+  if (ConfirmHaitaLocks(session_, names, session_.terminalNumber, session_.lanes.get(), &lost)) return true;
+  QList<qsizetype> at;
+  for (qsizetype i = 0; i < held_.size(); ++i)
+    if (lost.contains(held_[i].name)) at.append(i);
+  ReleaseMany(at);
+  lostAny_ = true;
+  return false;
 }
 
 void HaitaLockSet::KeepOnly(const QString& name) {

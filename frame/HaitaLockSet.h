@@ -52,7 +52,9 @@ class HaitaLockSet {
   // True when `name` has a place in the order (a ScopedHaitaLock of it joins the set).
   bool Orders(const QString& name) const;
   // Takes `name` when the session's lock mode is at least `level`, as ScopedHaitaLock does; true when it is
-  // held (taken now or before) or none was needed. *how (when given) tells how it was taken (Shared when it
+  // held (taken now or before) or none was needed. A lock held before is confirmed first (Confirm: the
+  // write that joins it may come long after its take); one found lost is refused (false) but while
+  // FinishWrites is on. *how (when given) tells how it was taken (Shared when it
   // was held already, but for the first take of a lock taken together, which is told how that took it).
   bool Take(const QString& name, int level, LockTake* how = nullptr);
   // Tries to take every name of `names` the set does not hold yet at once, when the session's lock mode is at
@@ -72,6 +74,18 @@ class HaitaLockSet {
   // every kLockRefreshMs). A lock found no longer the terminal's (another terminal took it over) is logged
   // and let go, its file left to its holder, so a later write under its name takes it again; false then.
   bool RefreshHeld();
+  // Before a write under the set's locks (the lease, HaitaLock.h): true while every lock the set holds is still
+  // the terminal's, those confirmed longer ago than kLeaseMs confirmed now, side by side. A lock found no
+  // longer the terminal's is logged and let go, its file left to its holder, as by RefreshHeld; false then,
+  // and lostAny() from then on: the commit starts nothing more.
+  bool Confirm();
+  bool lostAny() const { return outer_ ? outer_->lostAny() : lostAny_; }
+  // A commit that has made the first write of a step (a lending record) finishes the step's writes: while on,
+  // a write under a lock found lost takes the lock again (waiting for it) instead of being refused.
+  void FinishWrites(bool on) {
+    if (outer_) outer_->FinishWrites(on);
+    else finishing_ = on;
+  }
   // Lets go of every lock but `name`, before the operator is asked something while `name` stays held.
   void KeepOnly(const QString& name);
   // Lets go of every lock the set holds.
@@ -109,6 +123,8 @@ class HaitaLockSet {
   QStringList order_;
   HaitaLockSet* outer_ = nullptr;  // the set this one takes its locks in
   QList<Held> held_;               // in the order taken
+  bool lostAny_ = false;
+  bool finishing_ = false;
 };
 
 // One lock of a short write taken on a share's lane, with the files written under it opened there and read in

@@ -81,13 +81,29 @@ QStringList MergeChangedLines(const QStringList& current, const QStringList& bef
 
 int RewriteChangedLines(Session& session, const QString& path, const QString& lockName, int level,
                         const QStringList& before, const QStringList& after) {
-  ScopedHaitaLock lock(session, lockName, level);
-  if (!lock.held()) return -999;
-  QStringList current;
-  if (platform::LoadTextLines(path, current) != 0 && QFileInfo::exists(platform::MapPath(path))) return -1;
-  const QStringList merged = MergeChangedLines(current, before, after);
-  if (merged == current && QFileInfo::exists(platform::MapPath(path))) return 0;
-  return platform::SaveTextLines(path, merged) == 0 ? 0 : -1;
+  int rc = -999;
+  RewriteUnderLease(session, lockName, level, [&](ScopedHaitaLock& lock) {
+    QStringList current;
+    if (platform::LoadTextLines(path, current) != 0 && QFileInfo::exists(platform::MapPath(path))) return rc = -1;
+    const QStringList merged = MergeChangedLines(current, before, after);
+    if (merged == current && QFileInfo::exists(platform::MapPath(path))) return rc = 0;
+    return rc = platform::SaveTextLines(path, merged, platform::Encoding::Cp932, [&] { return lock.Confirm(); }) == 0
+                    ? 0
+                    : -1;
+  });
+  return rc;
+}
+
+bool RewriteUnderLease(Session& session, const QString& lockName, int level,
+                       const std::function<int(ScopedHaitaLock&)>& rewrite) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ScopedHaitaLock lock(session, lockName, level);
+    if (!lock.held()) return false;
+    if (rewrite(lock) == 0 || lock.Confirm()) return true;
+    // The lock was taken over while this program stood still and nothing was written: taken again, the
+    // file is read again and the change made anew.
+  }
+  return false;
 }
 
 }  // namespace lx::frame

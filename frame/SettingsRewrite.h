@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+#include "frame/HaitaLock.h"
 #include "frame/Session.h"
 
 namespace lx::frame {
@@ -28,5 +31,13 @@ QStringList MergeEditedEntries(const QStringList& current, const QStringList& be
 // could not be written (the old file stays).
 int RewriteChangedLines(Session& session, const QString& path, const QString& lockName, int level,
                         const QStringList& before, const QStringList& after);
+
+// A rewrite of a file under lock `lockName` (from lock mode `level`) that a slow terminal can lose: `rewrite`
+// reads the file under the lock and writes it, confirming the lock before its rename (the lease,
+// HaitaLock.h: SaveTextLines' beforeRename with lock.Confirm()), and returns 0 when it wrote or had nothing to
+// write. When the lock turns out another terminal's, nothing was written: the lock is taken again and
+// `rewrite` runs once more on the file as it is now. False when the lock was not obtained (or lost twice).
+bool RewriteUnderLease(Session& session, const QString& lockName, int level,
+                       const std::function<int(ScopedHaitaLock&)>& rewrite);
 
 }  // namespace lx::frame

@@ -99,21 +99,24 @@ int RewriteSystemRecord(Session& session, int type, const QString& values, bool 
   const QString native = platform::MapPath(kSystemSettingsPath);
   if (!QFileInfo::exists(native)) return -2;
   // The lock is held from the read to the write, so that no other terminal's change is lost in between.
-  ScopedHaitaLock lock(session, QString::fromLatin1(kSystemSettingsLock), kLockSettings);
-  if (!lock.held()) return -999;
-  QStringList lines;
-  if (platform::LoadTextLines(kSystemSettingsPath, lines) != 0) return -2;
-  const QString newLine = QString::number(type) + QLatin1Char(',') + values;
-  bool replaced = false;
-  for (QString& line : lines) {
-    if (SystemRecordType(platform::SplitCommaText(line)) == type) {
-      line = newLine;
-      replaced = true;
-      if (!everyLine) break;
+  int rc = -999;
+  RewriteUnderLease(session, QString::fromLatin1(kSystemSettingsLock), kLockSettings, [&](ScopedHaitaLock& lock) {
+    QStringList lines;
+    if (platform::LoadTextLines(kSystemSettingsPath, lines) != 0) return rc = -2;
+    const QString newLine = QString::number(type) + QLatin1Char(',') + values;
+    bool replaced = false;
+    for (QString& line : lines) {
+      if (SystemRecordType(platform::SplitCommaText(line)) == type) {
+        line = newLine;
+        replaced = true;
+        if (!everyLine) break;
+      }
     }
-  }
-  if (!replaced) lines.append(newLine);
-  return platform::SaveTextLines(kSystemSettingsPath, lines) == 0 ? 0 : -1;
+    if (!replaced) lines.append(newLine);
+    const auto confirmed = [&] { return lock.Confirm(); };
+    return rc = platform::SaveTextLines(kSystemSettingsPath, lines, platform::Encoding::Cp932, confirmed) == 0 ? 0 : -1;
+  });
+  return rc;
 }
 
 QString FormatSettingsLine(int code, const QStringList& fields, int maxFields) {

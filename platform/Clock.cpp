@@ -37,6 +37,17 @@ void ClearTestClock() {
 }
 bool TestClockSet() { return TestTime().has_value(); }
 
+qint64 SteadyMs() {
+  if (TestTime() && !Running().isValid()) return TestTime()->toMSecsSinceEpoch();
+  static const QElapsedTimer since = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  // Far from any test clock's reading, so that a time measured on one is never taken for one on the other.
+  return since.elapsed() + (qint64(1) << 50);
+}
+
 void Sleep(int ms) {
   if (ms <= 0) return;
   if (TestTime() && !Running().isValid()) {

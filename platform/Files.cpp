@@ -105,7 +105,7 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 }
 }  // namespace
 
-bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes) {
+bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes, const std::function<bool()>& beforeRename) {
   ForgetFileAhead(nativePath);
   // The new copy is a private hidden file (WriterFiles.h), so no listing ever shows it, and a writer that
   // dies half-way leaves the old file whole. It is on the disk before it takes the name, with the old
@@ -127,6 +127,11 @@ bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes) {
   }
   ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
+  if (ok && beforeRename && !beforeRename()) {
+    ::unlink(temp.constData());
+    errno = EPERM;
+    return false;
+  }
   if (ok) ok = ::rename(temp.constData(), path.constData()) == 0;
   if (!ok) {
     const int error = errno;

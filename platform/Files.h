@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace lx::platform {
 
 // Reads a whole file. Returns false when it is missing or cannot be read.
@@ -30,8 +32,11 @@ bool ReadWholeFileAsSeen(const QString& nativePath, QByteArray& out);
 // or `fd` is a folder.
 qint64 SizeNow(int fd);
 // Writes a whole file through a temporary file renamed over the target. Returns false on any failure,
-// leaving the old file as it was.
-bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes);
+// leaving the old file as it was. `beforeRename` (when given) is asked last, with the new copy on the disk:
+// false leaves the old file (a writer under a lock confirms there that the lock is still its own, so that
+// only the rename follows the look).
+bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes,
+                     const std::function<bool()>& beforeRename = {});
 // Appends bytes to a file, creating it when missing. Returns false on failure, and when the name is a
 // symbolic link (which is never followed).
 bool AppendToFile(const QString& nativePath, const QByteArray& bytes);

@@ -91,8 +91,9 @@ QByteArray EncodeLines(const QStringList& lines, Encoding enc) {
   return out;
 }
 
-int SaveTextLines(const QString& path, const QStringList& lines, Encoding enc) {
-  return WriteFileAtomic(MapPath(path), EncodeLines(lines, enc)) ? 0 : -1;
+int SaveTextLines(const QString& path, const QStringList& lines, Encoding enc,
+                  const std::function<bool()>& beforeRename) {
+  return WriteFileAtomic(MapPath(path), EncodeLines(lines, enc), beforeRename) ? 0 : -1;
 }
 
 }  // namespace lx::platform

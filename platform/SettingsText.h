@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "platform/CodePage.h"
 #include "platform/FileMemo.h"
 
@@ -22,8 +24,9 @@ int LoadBoundedTextLines(const QString& path, QStringList& lines, qint64 maxByte
 // Splits decoded text into lines by the rule above.
 QStringList SplitLines(const QString& text);
 // Saves lines with CR LF after each line, replacing the file atomically. Creates no folders.
-// Returns 0 when written, -1 on failure (the old file stays).
-int SaveTextLines(const QString& path, const QStringList& lines, Encoding enc = Encoding::Cp932);
+// Returns 0 when written, -1 on failure (the old file stays). `beforeRename`: as WriteFileAtomic's.
+int SaveTextLines(const QString& path, const QStringList& lines, Encoding enc = Encoding::Cp932,
+                  const std::function<bool()>& beforeRename = {});
 // The bytes SaveTextLines writes.
 QByteArray EncodeLines(const QStringList& lines, Encoding enc = Encoding::Cp932);
 

@@ -16,6 +16,7 @@
 
 #include "frame/tests/TestFiles.h"
 #include "platform/CallLanes.h"
+#include "platform/Clock.h"
 #include "platform/DataFile.h"
 #include "platform/FilesAhead.h"
 #include "platform/TestRoots.h"
@@ -137,6 +138,54 @@ TEST_F(HaitaLockSetTest, ARefreshLetsGoOfALockFoundAnotherTerminals) {
   set.ReleaseAll();
   EXPECT_EQ(ReadRaw(counter), other);
   EXPECT_FALSE(Held("kasiinfo2026"));
+}
+
+// The lease: a write under a set's locks within the lease costs no look at them; one after it (the holder
+// stood still) confirms them first. A lock taken over meanwhile is refused to the write (nothing is written
+// under it), let go with its file left to the new holder, and the set tells it; a step that began its writes
+// takes such a lock again instead.
+TEST_F(HaitaLockSetTest, AWriteAfterTheLeaseConfirmsTheLocksAndOneTakenOverIsRefused) {
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  const QString counter = roots.data() + "/LXBASEGYO/HAITA/counter1_H.txt";
+  const QString info = roots.data() + "/LXBASEGYO/HAITA/kasiinfo2026_H.txt";
+  const QByteArray other = "2\r\npc02\r\n4711\r\n2026/12/21 10:00:09\r\n";
+  {
+    HaitaLockSet set(session, Order());
+    ASSERT_TRUE(set.TakeTogether({"counter1", "kasiinfo2026"}, kLockFull));
+    const QByteArray taken = ReadRaw(info);
+    lx::platform::SetTestClock(lx::platform::Now().addSecs(3));
+    WriteRaw(counter, other);  // not looked at within the lease
+    EXPECT_TRUE(set.Confirm());
+    EXPECT_EQ(ReadRaw(info), taken);
+    lx::platform::SetTestClock(lx::platform::Now().addSecs(kLeaseMs / 1000));
+    {
+      ScopedHaitaLock writer(session, "counter1", kLockFull);
+      EXPECT_FALSE(writer.held());
+    }
+    EXPECT_TRUE(set.lostAny());
+    EXPECT_FALSE(set.Holds("counter1"));
+    EXPECT_TRUE(set.Holds("kasiinfo2026"));
+    EXPECT_NE(ReadRaw(info), taken);  // confirmed: its time written again
+    EXPECT_EQ(ReadRaw(counter), other);
+    // Finishing a step: the lock is waited for and taken again once its new holder lets go.
+    set.FinishWrites(true);
+    QFile::remove(counter);
+    ScopedHaitaLock again(session, "counter1", kLockFull);
+    EXPECT_TRUE(again.held());
+  }
+  EXPECT_FALSE(Held("counter1"));
+  EXPECT_FALSE(Held("kasiinfo2026"));
+  // A lock held alone: its confirmation finds it another terminal's after the lease.
+  ScopedHaitaLock alone(session, "counter2", kLockFull);
+  ASSERT_TRUE(alone.held());
+  lx::platform::SetTestClock(lx::platform::Now().addSecs(kLeaseMs / 1000 + 1));
+  EXPECT_TRUE(alone.Confirm());
+  lx::platform::SetTestClock(lx::platform::Now().addSecs(kLeaseMs / 1000));
+  WriteRaw(roots.data() + "/LXBASEGYO/HAITA/counter2_H.txt", other);
+  EXPECT_FALSE(alone.Confirm());
+  alone.Release();
+  EXPECT_EQ(ReadRaw(roots.data() + "/LXBASEGYO/HAITA/counter2_H.txt"), other);
+  lx::platform::ClearTestClock();
 }
 
 TEST_F(HaitaLockSetTest, ALockHeldElsewhereOrNotNeededIsNotTaken) {

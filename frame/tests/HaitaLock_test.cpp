@@ -523,6 +523,34 @@ TEST_F(TwoProcessLock, TheOtherWaitsThenGetsItOrGivesUp) {
   }
 }
 
+// The age of a lock is measured on the taker's steady clock: a time service that sets the taker's clock on
+// while the holder refreshes its lock (here 15 s during the wait) takes over nothing; and the wait lasts as
+// long as it says.
+TEST_F(TwoProcessLock, AClockSetOnDuringTheWaitTakesOverNoRefreshedLock) {
+  if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
+  QProcess holder;
+  holder.start(Helper(), {"--hold", "refresher", "counter5", "1", "6", "0"});
+  ASSERT_TRUE(holder.waitForReadyRead(10000));
+  ASSERT_EQ(holder.readLine().trimmed(), QByteArray("held"));
+  lx::platform::SetRunningTestClock(QDateTime::currentDateTime());
+  Session taker;
+  taker.lockMode = 3;
+  taker.lockWait = 3;
+  taker.terminalNumber = 2;
+  int seconds = 0;
+  taker.lockWaitIndicator = [&](bool on) {
+    if (on && ++seconds == 1) lx::platform::SetRunningTestClock(lx::platform::Now().addSecs(15));
+  };
+  QElapsedTimer t;
+  t.start();
+  LockTake how = LockTake::Shared;
+  EXPECT_EQ(TakeHaitaLock(taker, "counter5", 2, &how), -1);
+  EXPECT_LT(t.elapsed(), 5500);
+  lx::platform::ClearTestClock();
+  EXPECT_TRUE(holder.waitForFinished(20000));
+  EXPECT_EQ(holder.readAllStandardOutput().trimmed(), QByteArray("1"));  // still its own at its end
+}
+
 // A terminal working through a batch takes the lock again the moment it let it go. One that waits meanwhile
 // still gets its turn within its wait, instead of only after the whole batch.
 TEST_F(TwoProcessLock, AWaiterGetsItsTurnBetweenTheTakesOfABatch) {

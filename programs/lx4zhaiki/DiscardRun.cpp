@@ -1,5 +1,6 @@
 #include "DiscardRun.h"
 
+#include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
 
 namespace lx::zhaiki {
@@ -67,6 +68,19 @@ DiscardResult DiscardOneItem(frame::Session& session, int n, const DiscardParams
       res.outcome = DiscardOutcome::kStopped;
       return res;
     }
+    res.lending = guard.Check();
+    if (res.lending != 0) {
+      takeBack();
+      res.outcome = DiscardOutcome::kKeptForLending;
+      return res;
+    }
+  }
+  // The lease: when the item's lock was taken over while this discard stood still (a loan may have been made
+  // meanwhile), the item is checked again under the lock taken anew, and what was written is taken back when
+  // it is lent or reserved now.
+  if (!frame::ConfirmHaitaLocks(session, {QStringLiteral("counter") + QString::number(item.placeFile)},
+                                session.terminalNumber)) {
+    guard.Release();
     res.lending = guard.Check();
     if (res.lending != 0) {
       takeBack();

@@ -28,11 +28,12 @@ int LowestFree(const QByteArray& bytes) {
   return -1;
 }
 
-enum class Take { Taken, Full, Unreadable, Short, CannotCreate };
+enum class Take { Taken, Full, Unreadable, Short, CannotCreate, LockLost };
 
 // Under the caller's lock of file f (a suite or native path): creates a missing file, reads its slots,
-// reserves its lowest free slot, all through one open.
-Take TakeLowestFree(const QString& path, int materialNumber, int& record) {
+// reserves its lowest free slot, all through one open. The lock is confirmed between the read and the write
+// (the lease, frame/HaitaLock.h): a lock another terminal took over meanwhile writes nothing (LockLost).
+Take TakeLowestFree(const QString& path, int materialNumber, int& record, frame::ScopedHaitaLock& lock) {
   platform::DataFile file;
   if (!file.Open(path, platform::DataFile::kReadWrite)) {
     if (!file.missing()) return Take::Unreadable;
@@ -44,6 +45,7 @@ Take TakeLowestFree(const QString& path, int materialNumber, int& record) {
   if (bytes.size() < kSentoryFileSize) return Take::Short;
   record = LowestFree(bytes);
   if (record < 0) return Take::Full;
+  if (!lock.Confirm()) return Take::LockLost;
   if (!file.WriteAt(qint64(record) * kSentorySlotSize, Int32Bytes(materialNumber)) || !file.Close())
     return Take::Unreadable;
   return Take::Taken;
@@ -52,7 +54,7 @@ Take TakeLowestFree(const QString& path, int materialNumber, int& record) {
 // Under the caller's lock of file f: creates a missing file, reads it whole, reserves its lowest free slots
 // for numbers[next …] in turn and writes them in one write (the bytes between them as read under the lock).
 Take TakeFreeSlots(const QString& native, int f, const QList<int>& numbers, qsizetype& next,
-                   QList<SentoryPlace>& places) {
+                   QList<SentoryPlace>& places, frame::ScopedHaitaLock& lock) {
   if (CreateFileNoReplaceWith(native, NewSentoryFile) < 0) return Take::CannotCreate;
   QByteArray bytes;
   if (ReadWhole(native, bytes) < 0) return Take::Unreadable;
@@ -67,6 +69,11 @@ Take TakeFreeSlots(const QString& native, int f, const QList<int>& numbers, qsiz
     last = r;
   }
   if (first < 0) return Take::Full;
+  if (!lock.Confirm()) {
+    next -= places.size() - before;
+    places.resize(before);
+    return Take::LockLost;
+  }
   const qint64 offset = qint64(first) * kSentorySlotSize;
   if (WriteRange(native, offset, bytes.mid(offset, (last - first + 1) * kSentorySlotSize)) < 0) {
     next -= places.size() - before;
@@ -84,10 +91,15 @@ int WriteSlot(frame::Session& session, int f, int r, qint32 value, const qint32*
   // One open for the slot's read and its write, which is left out when the slot holds the value already (a
   // place reserved for the number); a missing file is made first.
   bool already = false;
+  bool lost = false;
   const auto write = [&] {
     return UpdateRangeOf(SentoryPath(f), offset, kSentorySlotSize, [&](QByteArray& cur) {
       const qint32 now = GetLe32(cur.constData());
       if (onlyIf && now != *onlyIf) return false;
+      if (!lock.Confirm()) {
+        lost = true;
+        return false;
+      }
       already = now == value;
       cur = Int32Bytes(value);
       return !already;
@@ -99,6 +111,7 @@ int WriteSlot(frame::Session& session, int f, int r, qint32 value, const qint32*
     wc = write();
   }
   if (wc == 1) return already ? 0 : 1;
+  if (lost) return -4;
   if (onlyIf && wc == -4) return -3;
   return wc == -1 ? -2 : wc < 0 ? -3 : 0;
 }
@@ -122,8 +135,9 @@ int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumb
     frame::ScopedHaitaLock lock(session, SentoryLockName(startFile), frame::kLockFull);
     if (!lock.held()) return -999;
     int r = -1;
-    switch (TakeLowestFree(SentoryPath(startFile), materialNumber, r)) {
+    switch (TakeLowestFree(SentoryPath(startFile), materialNumber, r, lock)) {
       case Take::Taken: return found(startFile, r);
+      case Take::LockLost: return -999;
       case Take::CannotCreate: return -1;
       case Take::Unreadable: return -1;
       case Take::Short: return -2;
@@ -150,8 +164,9 @@ int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumb
     frame::ScopedHaitaLock lock(session, SentoryLockName(f), frame::kLockFull);
     if (!lock.held()) return -999;
     int r = -1;
-    switch (TakeLowestFree(native, materialNumber, r)) {
+    switch (TakeLowestFree(native, materialNumber, r, lock)) {
       case Take::Taken: return found(f, r);
+      case Take::LockLost: return -999;
       case Take::CannotCreate: return -1;
       case Take::Unreadable: return -999;
       case Take::Short:
@@ -174,7 +189,7 @@ int AllocateSentorySlots(frame::Session& session, int startFile, const QList<int
   const auto takeFrom = [&](int f, const QString& native) {
     frame::ScopedHaitaLock lock(session, SentoryLockName(f), frame::kLockFull);
     if (!lock.held()) return false;
-    const Take t = TakeFreeSlots(native, f, numbers, next, places);
+    const Take t = TakeFreeSlots(native, f, numbers, next, places, lock);
     return t == Take::Taken || t == Take::Full || (t == Take::Short && f != startFile);
   };
   if (!takeFrom(startFile, platform::MapPath(SentoryPath(startFile)))) return static_cast<int>(places.size());

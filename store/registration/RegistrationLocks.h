@@ -43,6 +43,9 @@ class RegistrationLocks {
   RegistrationLocks& operator=(const RegistrationLocks&) = delete;
   // True when the locks are held together.
   bool together() const { return set_.has_value(); }
+  // Before the writes: the locks held together are still this terminal's (the lease, frame/HaitaLock.h);
+  // false, with the lost ones let go, when another terminal took one over meanwhile.
+  bool Confirm() { return !set_ || set_->Confirm(); }
   // Closes the files and lets go of the locks now.
   void Release() { set_.reset(); }
 

@@ -15,6 +15,7 @@
 #include "store/registration/HukuhonGroups.h"
 #include "store/registration/IndexEntries.h"
 #include "store/registration/RegistrationLists.h"
+#include "frame/HaitaLock.h"
 #include "store/registration/RegistrationLocks.h"
 #include "store/registration/TextRegistration.h"
 
@@ -343,6 +344,11 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   if (locks.together()) {
     last = LastWritesOf(form, context, indexWords);
     together.emplace(session.lanes.get(), last.paths());
+  }
+  // Nothing is written under locks another terminal took over while this one stood still.
+  if (!locks.Confirm()) {
+    steps.messages << frame::kLockLostText;
+    return kRegistrationNotStored;
   }
   const int stored = StoreRecords(form, state, context, steps);
   if (stored != kRegistered) return stored;

@@ -169,9 +169,7 @@ namespace {
 QHash<int, QList<qint64>> LastLinesOfIndexLocks(const ImportRows& records, int first, int last,
                                                const ImportBuildSettings& settings, const ImportRunOptions& options,
                                                const index::IndexDictionaries& dictionaries) {
-  QStringList unadopted;
-  index::IndexBuildCutter cutter(dictionaries, unadopted);
-  cutter.SetSingleKanji(false);
+  index::RecordIndexCutter cutter(dictionaries);
   QHash<qint64, int> lastLine;
   index::RecordIndexLines lines;
   for (int n = first; n <= last; ++n) {
@@ -211,9 +209,7 @@ int ImportSyosiData(frame::Session& session, const ImportRows& records, int firs
   int lastPlaceRecord = ebase.lastPlaceRecord;
   bool newPlace = false;
 
-  QStringList unadopted;
-  index::IndexBuildCutter cutter(dictionaries, unadopted);
-  cutter.SetSingleKanji(false);
+  index::RecordIndexCutter cutter(dictionaries);
   index::IndexFileBatch batch(&session);
   if (options.indexBehind) batch.SetWritesBehind(true);
   // Writing the index behind the lines: the lines after which each lock gets no more index lines.

@@ -14,6 +14,7 @@
 #include "importing/ImportIndexParts.h"
 #include "importing/ImportRun.h"
 #include "importing/ImportText.h"
+#include "index/IndexRebuild.h"
 #include "store/collection/IndexWordFile.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -127,24 +128,53 @@ QString IndexFileOf(const QString& word) {
   return QStringLiteral("/LXBASEIDX/%1/%2/%3").arg(u1 % 128).arg(u2 / 128 % 128).arg(u2 % 128);
 }
 
-TEST_F(ImportRun, KeywordNotesAndEveryHeadingReachTheirIndexFiles) {
+// The records of an import and a rebuild of the same collection give the index the same lines, word file for
+// word file: the import cuts by the rebuild's routine (standard items, single kanji as by default), so a search
+// finds an imported book by the same words before the next rebuild and after it.
+TEST_F(ImportRun, TheIndexOfAnImportIsTheIndexARebuildWrites) {
   options.makeIndex = true;
-  const ImportRunResult r = Run({SplitImportRecord(
-      QStringLiteral("v;5,T1星の本,K;天文学,K;宇宙/歴史,x;分類キーワード:星座－天体//"))});
-  ASSERT_EQ(r.log, QStringList({"5:登録成功"}));
-  for (const QString w : {"星の本", "天文学", "宇宙", "歴史", "星座", "天体"})
-    EXPECT_EQ(ReadBytes(Data(IndexFileOf(w))), platform::ToCp932(QStringLiteral("5,%1,1\r\n").arg(w))) << qPrintable(w);
-  EXPECT_FALSE(QFileInfo::exists(Data(IndexFileOf(QStringLiteral("分類")))));
+  dictionaries.tankanzi = QStringList{QStringLiteral("犬")};
+  const ImportRunResult r = Run({
+      SplitImportRecord(QStringLiteral("v;53,T1１１０番のひみつ,t1ヒャクトオバン ノ ヒミツ,K;１１０番,A1山田，太郎，1900-1980")),
+      SplitImportRecord(QStringLiteral("v;7,T1乾パン入門,t1カンパン ニュウモン,S;たべもの文庫/3,i;978-4-00-000000-1")),
+      SplitImportRecord(QStringLiteral("v;732,T1数カ月と付き合い,K;歴史 -- 日本 -- 江戸時代,b;E913")),
+      SplitImportRecord(QStringLiteral("v;1860,T1数カ所の犬,K;ＳＦ,x;分類キーワード:星座－天体//,N;森の本を読む")),
+  });
+  ASSERT_EQ(r.log, QStringList({"53:登録成功", "7:登録成功", "732:登録成功", "1860:登録成功"}));
+  const auto indexFiles = [&] {
+    QMap<QString, QByteArray> files;
+    const QString root = Data(QStringLiteral("/LXBASEIDX"));
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      files.insert(path.mid(root.size()), ReadBytes(path));
+    }
+    return files;
+  };
+  const QMap<QString, QByteArray> imported = indexFiles();
+  ASSERT_FALSE(imported.isEmpty());
+  QDir(Data(QStringLiteral("/LXBASEIDX"))).removeRecursively();
+  QStringList errors, unadopted;
+  index::RebuildCounters counters;
+  ASSERT_EQ(index::RebuildIndexRange(session, 1, 2000, index::RebuildOptions{}, dictionaries, errors, unadopted,
+                                     counters),
+            0);
+  const QMap<QString, QByteArray> rebuilt = indexFiles();
+  QStringList differ;
+  for (const QString& f : imported.keys() + rebuilt.keys())
+    if (imported.value(f) != rebuilt.value(f) && !differ.contains(f))
+      differ << f + ": " + platform::FromCp932(imported.value(f)).trimmed() + " | " +
+                    platform::FromCp932(rebuilt.value(f)).trimmed();
+  EXPECT_TRUE(differ.isEmpty()) << differ.join('\n').toStdString();
+  // The subject "１１０番" is filed as it stands, full-width, as the rebuild files it (the import folded it).
+  EXPECT_TRUE(platform::FromCp932(ReadBytes(Data(IndexFileOf(QStringLiteral("１１０番"))))).contains("53,１１０番,"));
 }
 
-TEST(ImportIndexWords, JanCodeOfARegisteredBookReachesItsIndexFile) {
+TEST(ImportIndexWords, TheCodeOfARegisteredBookReachesItsIndexFile) {
   platform::TestRoots roots;
-  const index::IndexDictionaries d;
-  QStringList unadopted;
-  index::IndexBuildCutter cutter(d, unadopted);
-  cutter.SetSingleKanji(false);
+  index::RecordIndexCutter cutter;
   const QStringList words = ImportIndexWords(
-      cutter, QStringLiteral("0000/0000,$v1000007,$T1ねんど,$j4-901234-567894,$$"), QStringLiteral(",$v1000007,$$"));
+      cutter, QStringLiteral("0000/0000,$v1000007,$T1ねんど,$i4-901234-567894,$$"), QStringLiteral(",$v1000007,$$"));
   ASSERT_EQ(index::WriteIndexWords(1000007, words), 0);
   // 4901234567894: \LXBASEIDX\52\0\57, the number modulo 1000000.
   EXPECT_EQ(ReadBytes(roots.data() + QStringLiteral("/LXBASEIDX/52/0/57")),
@@ -507,29 +537,6 @@ TEST(ImportDictionaries, UserFilesStandInAndEveryWordIsKept) {
   EXPECT_EQ(d.kana, QStringList({"あいうえお"}));
 }
 
-// The index words of imported records: names by the import's own rule (only "，" separates), the other
-// items by the index builder's rules.
-TEST(ImportIndexParts, HeadingsAndSeriesParts) {
-  IndexPartTable t;
-  EXPECT_EQ(IndexSubjectHeadings("歴史 -- 日本 -- 江戸時代", t), 3);
-  EXPECT_EQ(t.parts[2], "江戸時代");
-  EXPECT_EQ(IndexSubjectHeadings(" -- 日本", t), 0);
-  // The separators as an imported record text holds them, its blanks made full-width.
-  EXPECT_EQ(IndexSubjectHeadings("歴史　--　日本　--　江戸時代", t), 3);
-  EXPECT_EQ(t.parts[1], "日本");
-  EXPECT_EQ(IndexSubjectHeadings("　--　日本", t), 0);
-  EXPECT_EQ(IndexSubjectHeadings("a -- b -- c -- d -- e -- f -- g", t), 6);
-  EXPECT_EQ(t.parts[4], "e");
-  EXPECT_EQ(t.parts[5], "");
-  EXPECT_EQ(t.overflow, "f -- g");
-  EXPECT_EQ(IndexSeriesParts("/abc", 0, t), "0");
-  EXPECT_EQ(IndexSeriesParts("シリーズ名／3", 1, t), "3");
-  EXPECT_EQ(t.parts[1], "シリーズ名");
-  EXPECT_EQ(IndexSeriesParts("シリーズ名", 2, t), "");
-  EXPECT_EQ(IndexSeriesParts("前/後", -1, t), "後");
-  EXPECT_EQ(t.overflow, "前");
-}
-
 // The words of one segment by character class: numbers ended by a counter, kanji runs with the kana after
 // them, katakana runs.
 TEST(ImportIndexWords, SegmentsAreCutByCharacterClass) {
@@ -569,70 +576,20 @@ TEST(ImportIndexWords, SegmentsAreCutByCharacterClass) {
   }
 }
 
-TEST(ImportIndexWords, ItemExamplesOfAnImportedRecord) {
-  const index::IndexDictionaries d;
-  QStringList unadopted;
-  index::IndexBuildCutter cutter(d, unadopted);
-  struct Case {
-    QString fields;
-    QStringList present, absent;
-  };
-  const Case cases[] = {
-      // Only "，" separates a name; the family part yields to the joined name.
-      {"$A1山田，太郎，1900-1980", {"太郎", "山田太郎"}, {"山田", "1900-1980"}},
-      {"$A1山田太郎，1900-1980", {"山田太郎"}, {"太郎"}},
-      {"$A1山田　太郎", {"山田 太郎"}, {"山田", "太郎"}},
-      {"$A1鈴木‖すずき", {"鈴木 すずき"}, {"すずき"}},
-      // Headings and the pieces around their slashes, never the whole value; overflow headings as one text.
-      {"$K歴史 -- 日本 -- 江戸時代", {"歴史", "日本", "江戸時代"}, {"歴史 -- 日本 -- 江"}},
-      {"$K歴史/近代/明治 -- 日本", {"歴史", "近代/明治", "明治", "日本"}, {"歴史/近代/明治 -- "}},
-      {"$Kあか -- あお -- きいろ -- みどり -- しろ -- くろ -- はいいろ",
-       {"あか", "しろ", "くろ -- はいいろ"}, {"はいいろ"}},
-      // Parts between "／" and code-like texts as the index builder cuts them.
-      {"$T1夏の庭／冬の海", {"夏の庭冬の海", "冬の"}, {"夏の庭／冬の海"}},
-      {"$i978-4-00-000000-1(上巻)", {"9784000000001"}, {"978-4-00-000000-1"}},
-      // JAN codes as ISBNs: hyphens out, up to "(", the check letter kept as registered.
-      {"$j4901234567894(セット)", {"4901234567894"}, {"4901234567894(セット)"}},
-      {"$j978-4-00-000000-1", {"9784000000001"}, {"978-4-00-000000-1"}},
-      {"$j483400080X", {"483400080X"}, {"483400080x"}},
-      // The reference bibliography gives only its classification keywords, cut at "－" (else "／") and
-      // ended by "∥"; nothing without the marker or the closing "//".
-      {"$x参考図鑑，分類キーワード:星座－天体／銀河∥せいざ//参考図鑑", {"星座", "天体", "銀河"},
-       {"せいざ", "参考図鑑", "参考", "天体／銀河"}},
-      {"$x参考図鑑による", {}, {"参考図鑑による", "参考図鑑", "参考"}},
-      {"$x分類キーワード:星座", {}, {"星座"}},
-      // Related items are not read by the import (the index builder takes their keywords).
-      {"$m分類キーワード:惑星//", {}, {"惑星"}},
-      // Every field of a repeated tag is cut; values ASCII-folded; short ASCII words kept.
-      {"$K天文学,$K宇宙 -- 歴史", {"天文学", "宇宙", "歴史"}, {}},
-      {"$T1星の本,$T1月の海", {"星の本", "月の海"}, {}},
-      {"$KＳＦ", {"sf"}, {"ＳＦ"}},
-      {"$bＥ９１３", {"726.6"}, {"e913", "Ｅ９１３"}},
-  };
-
-  for (const Case& c : cases) {
-    const QStringList words =
-        ImportIndexWords(cutter, QStringLiteral("0000/0000,$v1,") + c.fields + QStringLiteral(",$$"),
-                         QStringLiteral("0000/0000,$v1,$$"));
-    for (const QString& w : c.present) EXPECT_TRUE(words.contains(w)) << qPrintable(c.fields + " " + words.join('|'));
-    for (const QString& w : c.absent) EXPECT_FALSE(words.contains(w)) << qPrintable(c.fields + " " + words.join('|'));
-  }
-}
-
 // An imported record meets the compound-word dictionary and the character classes as a rebuild does: the
 // compound before its first "/" found in a title gives the further elements, and a mark such as "※" or "①"
 // in a segment is no kanji, so it starts no word.
 TEST(ImportIndexWords, CompoundsAndMarksAreReadAsTheIndexBuilderReadsThem) {
   index::IndexDictionaries d;
   d.hukugougo = QStringList{QStringLiteral("特別天然記念物/天然/記念物")};
-  QStringList unadopted;
-  index::IndexBuildCutter cutter(d, unadopted);
-  cutter.SetSingleKanji(false);
-  const QStringList words = ImportIndexWords(cutter, QStringLiteral("0000/0000,$v1,$T1特別天然記念物のはなし,$$"),
+  index::RecordIndexCutter records(d);
+  const QStringList words = ImportIndexWords(records, QStringLiteral("0000/0000,$v1,$T1特別天然記念物のはなし,$$"),
                                              QStringLiteral("0000/0000,$v1,$$"));
   for (const char* w : {"天然", "記念物"})
     EXPECT_TRUE(words.contains(QString::fromUtf8(w))) << w << " " << words.join('|').toStdString();
-  cutter.Clear();
+  QStringList unadopted;
+  index::IndexBuildCutter cutter(d, unadopted);
+  cutter.SetSingleKanji(false);
   cutter.CutSegmentWords(QStringLiteral("※星座と①宇宙"));
   EXPECT_EQ(cutter.words(), (QStringList{QStringLiteral("宇宙"), QStringLiteral("星座と")}));
 }
@@ -686,8 +643,8 @@ TEST_F(ImportRun, AnIndexLockHeldElsewhereIsToldAsFailedAsAtTheEnd) {
   const QString held = index::IndexLockName(key) + QStringLiteral("_H.txt");
   QList<QStringList> records;
   for (int n = 941; n <= 960; ++n)
-    records.append(SplitImportRecord(n % 4 == 2 ? QStringLiteral("v;%1,T1本%1,K;共通の本,K;星座%2").arg(n).arg(n % 3)
-                                                : QStringLiteral("v;%1,T1本%1,K;共通の本").arg(n)));
+    records.append(SplitImportRecord(n % 4 == 2 ? QStringLiteral("v;%1,T1本%1,S;共通の本,K;星座%2").arg(n).arg(n % 3)
+                                                : QStringLiteral("v;%1,T1本%1,S;共通の本").arg(n)));
   QList<QStringList> logs;
   for (const bool behind : {false, true}) {
     QDir(Data(QStringLiteral("/LXBASEDAT"))).removeRecursively();

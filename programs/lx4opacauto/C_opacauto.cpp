@@ -517,9 +517,7 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
 
   index::IndexDictionaries dictionaries;
   index::LoadImportDictionaries(dictionaries);
-  QStringList unadopted;
-  index::IndexBuildCutter cutter(dictionaries, unadopted);
-  cutter.SetSingleKanji(false);
+  index::RecordIndexCutter cutter(dictionaries);
   index::IndexFileBatch batch(&session);
   int lastPlaceRecord = program.ebase.lastPlaceRecord;
   // Entry files read once for the run; a place reserved per line, as the lines come between the lookups.

@@ -37,6 +37,7 @@
 #include "ui/Gestures.h"
 #include "ui/NameReport.h"
 #include "ui/Script.h"
+#include "ui/Sweep.h"
 #include "ui/WindowPlace.h"
 
 namespace lx::ui {
@@ -254,7 +255,14 @@ bool UntilHolds(const QString& step) {
 // its loop, in which the timer of the next step fires (a timer never fires again while its own handler runs).
 void Schedule(std::shared_ptr<Runner> runner, int ms) {
   QTimer::singleShot(ms, qApp, [runner] {
-    if (runner->stopped || runner->next >= runner->steps.size()) return;
+    if (runner->stopped) return;
+    // While a sweep opens the program's windows the steps wait; the screen is checked as between steps.
+    if (SweepRunning()) {
+      if (OnDesktop()) CheckScreen(runner->offScreen, runner->cutBefore);
+      Schedule(runner, kStepMs);
+      return;
+    }
+    if (runner->next >= runner->steps.size()) return;
     // While a started program is waited for (its window going down or coming back) no step is done.
     if (qApp->property(kWaitedStartProperty).toBool()) {
       Schedule(runner, kReadyPollMs);
@@ -374,6 +382,10 @@ int RunInputStep(const QString& line) {
         }
     }
     return -2;
+  }
+  if (command == QLatin1String("sweep")) {
+    StartSweep(name);
+    return 0;
   }
   if (command == QLatin1String("close") && name.isEmpty()) {
     QWidget* w = QApplication::activeModalWidget();
@@ -574,6 +586,7 @@ int RunInputStep(const QString& line) {
 
 void StartInputScript() {
   StartNameReport();
+  StartSweepIfSwept();
   const QString path = qEnvironmentVariable("LX_UI_INPUT");
   if (path.isEmpty()) return;
   QByteArray bytes;

@@ -40,6 +40,8 @@
 //                                   minute, then the step fails), for work that takes its time
 //   close [<control>]               closes the control's window, or the active window
 //                                   (or, when that is a popup, the shown main window)
+//   sweep                           opens in turn what a person can open in the program (ui/Sweep.h); the
+//                                   steps after it wait, and the screen is checked meanwhile
 //
 // A step that names a control that is not there, or that cannot be done, writes the line
 // "[input] <step>" TAB reason TAB "-" to the log and the script goes on.

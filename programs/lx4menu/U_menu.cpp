@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -206,6 +208,10 @@ void TMainForm::FormCreate() {
   QStringList headings;
   for (int c = 0; c < kGridColumns; ++c) headings << (c < 8 ? QString::fromUtf8(kHeadings[c]) : QString());
   SGmenu->setHorizontalHeaderLabels(headings);
+  // The columns past the eight headed ones hold the builds and list fields the passes compare: no one reads
+  // them, and they stay hidden.
+  for (int c = 8; c < kGridColumns; ++c) SGmenu->setColumnHidden(c, true);
+  FitHeadings();
   QStringList web;
   int fetched = 0;
   if (!p.webMode) {
@@ -385,6 +391,17 @@ void TMainForm::Image1Gesture(int gesture) {
 
 void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
   ui::RescaleGrid(SGmenu, QSize(787, 235), kWidths, kRowHeight, horizontal, vertical, ui::ScaleRounding::Nearest);
+  FitHeadings();
+}
+
+void TMainForm::FitHeadings() {
+  // A column is at least as wide as its heading ("メニュー番号" needs more than its design width of 72).
+  const QHeaderView* header = SGmenu->horizontalHeader();
+  const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+  for (int c = 0; c < 8; ++c) {
+    const int needed = header->fontMetrics().horizontalAdvance(QString::fromUtf8(kHeadings[c])) + margins;
+    if (SGmenu->columnWidth(c) < needed) SGmenu->setColumnWidth(c, needed);
+  }
 }
 
 }  // namespace lx::menu

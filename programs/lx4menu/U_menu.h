@@ -72,6 +72,7 @@ class TMainForm : public QMainWindow {
 
  private:
   void ShowGrid();
+  void FitHeadings();
   void ShowCount();
   void ShowChosen();
   void EndAtOnce();

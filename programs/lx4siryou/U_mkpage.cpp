@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QScreen>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include "ui/FontColourDialogs.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
+#include "ui/WindowPlace.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
@@ -165,6 +167,9 @@ void TMKwebDialog::FormActivate() {
   const bool v4 = Tag != 1 && Tag != 2;
   Pv4page->setVisible(v4);
   Pv3page->setVisible(!v4);
+  // The focus in the first field (図書館名), where the librarian types (the first control in the tab order is
+  // that field's check box).
+  (v4 ? v4Fields[0] : v3Fields[0])->setFocus();
   for (QLineEdit* e : v3Fields) e->clear();
   for (int i = 0; i < 9; ++i)
     if (i != 3 && i != 4) v4Fields[i]->clear();  // the V4 image fields keep their text
@@ -178,9 +183,24 @@ void TMKwebDialog::FormActivate() {
   setUpPending_ = false;
   lines_ = lines;
   ShowLines();
+  // The preview beside the builder shows the page and leaves the keyboard here.
   preview->Navigate(file);
-  preview->move(frameGeometry().topRight());
+  preview->setAttribute(Qt::WA_ShowWithoutActivating);
+  PlacePreview();
   preview->show();
+}
+
+void TMKwebDialog::PlacePreview() {
+  // Beside the builder, on its right or else on its left; where the screen has room for neither, at the
+  // screen's right edge, over the builder's HTML list and not its fields.
+  const QRect me = frameGeometry();
+  const QSize size = preview->size().grownBy(ui::FrameMargins(preview));
+  const QRect area = screen() ? screen()->availableGeometry() : QRect(me.topRight(), size);
+  int x = me.right() + 1;
+  if (x + size.width() > area.right() + 1)
+    x = me.left() - size.width() >= area.left() ? me.left() - size.width() : std::max(area.left(), area.right() + 1 - size.width());
+  const int y = std::clamp(me.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+  preview->move(x, y);
 }
 
 void TMKwebDialog::Apply(QCheckBox* const* checks, QLineEdit* const* fields, const QStringList& markers) {

@@ -38,6 +38,7 @@ class TMKwebDialog : public QDialog {
                            // Epagetitle4, Ekeyword4
   QPushButton *Bhanei, *Bhanei4, *Bsavetext, *Bhinagata, *Bsavefile, *Bbkcolor, *Bbkcolor4, *BBclose;
   TBrowzaDialog* preview;
+  void PlacePreview();
 
   // Shows the builder for a page kind, modally; the page is set up at the activation that follows.
   int ShowFor(int kind);

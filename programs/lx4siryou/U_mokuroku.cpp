@@ -261,7 +261,7 @@ void TMokurokuDialog::BuildControls() {
   ui::SetHint(Btouroku, QStringLiteral("選択したデータの書誌情報を変更します。（　｛書誌登録｝　を開きます。）"));
   Btouroku->hide();
   BBclose = new QPushButton(QStringLiteral("閉じる"), central);
-  Lmacro = new ui::ClickLabel(QStringLiteral("最新マクロダのウンロード"), central);
+  Lmacro = new ui::ClickLabel(QStringLiteral("最新マクロのダウンロード"), central);
   Lmacro->setLinkStyle();
   ui::SetHint(Lmacro, QStringLiteral("Excel書式印刷マクロの最新版をダウンロードします。"));
   connect(Lmacro, &ui::ClickLabel::clicked, this, &TMokurokuDialog::LmacroClick);

@@ -241,8 +241,15 @@ void TKasiDialog::BupClick() { ui::SetTopRow(SGdata, std::max(ui::TopRow(SGdata)
 
 void TKasiDialog::BdownClick() { ui::SetTopRow(SGdata, std::min(ui::TopRow(SGdata) + 10, 996)); }
 
+void TKasiDialog::ShowHeadings() {
+  // The columns past the ten headed ones are headed empty: Qt would number them.
+  QStringList headings = lend::SougoKasidasiHeadings();
+  while (headings.size() < SGdata->columnCount()) headings << QString();
+  SGdata->setHorizontalHeaderLabels(headings);
+}
+
 void TKasiDialog::FormActivate() {
-  SGdata->setHorizontalHeaderLabels(lend::SougoKasidasiHeadings());
+  ShowHeadings();
   CBuser->clear();
   CBuser->addItems(program_.groupLines);
   CBuser->setCurrentIndex(-1);
@@ -263,7 +270,7 @@ int TKasiDialog::LoadSougoKasidasi(bool showDeleted) {
   for (const lend::KariukeLine& l : lines)
     if (l.deleted ? showDeleted : l.number >= 1) rows_.append(l);
   SGdata->setRowCount(static_cast<int>(rows_.size()));
-  SGdata->setHorizontalHeaderLabels(lend::SougoKasidasiHeadings());
+  ShowHeadings();
   for (int r = 0; r < rows_.size(); ++r) {
     const QColor colour = rows_[r].deleted                                        ? QColor(128, 128, 0)
                           : rows_[r].Field(8) == QStringLiteral("貸出中") ? QColor(Qt::red)

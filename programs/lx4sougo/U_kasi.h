@@ -35,6 +35,7 @@ class TKasiDialog : public QDialog {
   QCalendarWidget* CALdate = nullptr;
 
   void FormActivate();
+  void ShowHeadings();
   int LoadSougoKasidasi(bool showDeleted);
   void EbookbarKeyPress();
   void BtourokuClick();

@@ -48,7 +48,8 @@ namespace {
 namespace lend = store::lending;
 
 // The register's headings; the mark columns after them have none.
-const QStringList kHeadings = lend::KariukeHeadings(QStringLiteral("貸出校")) + QStringList(3, QString());
+// The register's headings; the columns past them are headed empty (Qt would number them).
+const QStringList kHeadings = lend::KariukeHeadings(QStringLiteral("貸出校")) + QStringList(kGridColumns - 10, QString());
 const int kDesignWidths[kGridColumns] = {60, 80, 90, 100, 220, 60, 120, 70, 70, 50, 80, 120, 40, 40, 40, 40, 40, 40, 40, 40};
 
 // Row colours: olive for deleted lines, red for items on loan, black for the rest.

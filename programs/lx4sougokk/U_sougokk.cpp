@@ -201,7 +201,7 @@ void TMainForm::EndRun() {
 
 void TMainForm::FormActivate() {
   if (!started_) return;
-  SGdata->setHorizontalHeaderLabels(lend::KariukeHeadings(QStringLiteral("借受校")));
+  ShowHeadings();
   if (!program_.session.makerWebDisabled) Lidhttp->setText(QStringLiteral("◆"));
   if (program_.mode == 2 && !SPkariuke->isVisible()) {
     SPkariuke->show();
@@ -209,6 +209,10 @@ void TMainForm::FormActivate() {
   } else if (program_.mode == 3 && !SPhenkyaku->isVisible()) {
     ShowSougoLendUser(3);
     SPhenkyaku->show();
+  } else if (program_.mode < 1 && !listFocused_) {
+    // The list: a person picks its rows (the first control in the tab order, 削除選択, would tick on a key).
+    listFocused_ = true;
+    SGdata->setFocus();
   }
   frame_->FormActivate();
 }
@@ -216,6 +220,13 @@ void TMainForm::FormActivate() {
 bool TMainForm::FormCloseQuery() {
   frame_->FormClose();
   return true;
+}
+
+void TMainForm::ShowHeadings() {
+  // The columns past the headed ones are headed empty: Qt would number them.
+  QStringList headings = lend::KariukeHeadings(QStringLiteral("借受校"));
+  while (headings.size() < SGdata->columnCount()) headings << QString();
+  SGdata->setHorizontalHeaderLabels(headings);
 }
 
 void TMainForm::ShowItem(const QStringList& v) {
@@ -240,7 +251,7 @@ int TMainForm::ListKariukeRegister() {
 
 void TMainForm::ShowRows() {
   SGdata->setRowCount(static_cast<int>(listed_.size()));
-  SGdata->setHorizontalHeaderLabels(lend::KariukeHeadings(QStringLiteral("借受校")));
+  ShowHeadings();
   for (int r = 0; r < listed_.size(); ++r) {
     QStringList cells = listed_[r].fields.mid(0, 20);
     while (cells.size() < 20) cells << QString();

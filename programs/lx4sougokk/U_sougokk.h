@@ -63,6 +63,7 @@ class TMainForm : public QMainWindow {
 
  private:
   void ShowItem(const QStringList& values);
+  void ShowHeadings();
   void ShowRows();
   void ShowSougoLendUser(int target);
   void EndRun();
@@ -74,6 +75,7 @@ class TMainForm : public QMainWindow {
   QStringList states_;
   BorrowerUser user_;
   bool started_ = false;
+  bool listFocused_ = false;  // the list took the focus at its first activation
 };
 
 }  // namespace lx::sougokk

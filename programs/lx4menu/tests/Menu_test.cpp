@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -300,6 +301,28 @@ TEST_F(MenuTest, HelpMenuItemsInTheirOrder) {
                          "N106 このメニューの更新情報", "N7 バージョン情報"}));
   Command(f.get(), "N106");
   EXPECT_TRUE(f->Prireki->isVisible());
+}
+
+// The grid shows its eight headed columns, each wide enough for its heading ("メニュー番号" at its design width
+// of 72 is cut), also after the window was scaled; the working columns past them are never shown.
+TEST_F(MenuTest, TheGridShowsOnlyItsHeadedColumnsEachWholeUnderItsHeading) {
+  auto f = OpenShown();
+  const QHeaderView* header = f->SGmenu->horizontalHeader();
+  const auto check = [&](const char* when) {
+    for (int c = 0; c < f->SGmenu->columnCount(); ++c) {
+      const QString heading = f->SGmenu->horizontalHeaderItem(c) ? f->SGmenu->horizontalHeaderItem(c)->text() : QString();
+      if (c >= 8) {
+        EXPECT_TRUE(f->SGmenu->isColumnHidden(c)) << when << " column " << c;
+        continue;
+      }
+      const int room = header->sectionSize(c) - 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+      EXPECT_LE(header->fontMetrics().horizontalAdvance(heading), room) << when << " " << heading.toStdString();
+    }
+  };
+  check("at start");
+  f->ResizeKit1ExitResize(1.0, 1.0);
+  check("scaled");
+  f->close();
 }
 
 TEST_F(MenuTest, CloseReturnsToTheStartMenuUnlessStartedByIt) {

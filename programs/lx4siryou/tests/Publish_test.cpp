@@ -377,6 +377,26 @@ TEST_F(Publish, UploadTimeOutIsReported) {
   EXPECT_EQ(script.boxes().last().text, "WEBサーバーが応答しません。\nosirase.txt を送信できませんでした！");
 }
 
+// The builder opens with the focus in its first field (図書館名), where the librarian types, not on the check
+// box before it, also with the preview window shown beside it, on the screen.
+TEST_F(Publish, ThePageBuilderOpensInTheLibraryNameField) {
+  QDir().mkpath(platform::MapPath("\\LX4\\WEBinfo"));
+  for (const QString& name : QDir(LX_SIRYOU_WEBINFO).entryList(QDir::Files))
+    QFile::copy(QStringLiteral(LX_SIRYOU_WEBINFO "/") + name, platform::MapPath("\\LX4\\WEBinfo\\" + name));
+  TMKwebDialog* page = mokuroku->MKwebDialog;
+  for (const int kind : {1, 3}) {
+    page->RequestSetUp(kind);
+    page->show();
+    page->FormActivate();
+    QCoreApplication::processEvents();
+    QLineEdit* first = kind == 1 ? page->v3Fields[0] : page->v4Fields[0];
+    EXPECT_EQ(page->focusWidget(), first) << kind << " " << (page->focusWidget() ? page->focusWidget()->objectName().toStdString() : "none");
+    ASSERT_TRUE(page->preview->isVisible());
+    EXPECT_TRUE(page->screen()->availableGeometry().contains(page->preview->frameGeometry()));
+    page->hide();
+  }
+}
+
 TEST_F(Publish, PageBuilderAppliesFieldsAndSavesWithImages) {
   TMKwebDialog* page = mokuroku->MKwebDialog;
   page->RequestSetUp(1);

@@ -115,6 +115,27 @@ TEST_F(SougoForm, StartShowsTheSchoolTheGroupAndTheNextNumber) {
   EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join('|').toStdString();
 }
 
+// Both grids head every column, the ones past the Part's headings empty, never with Qt's numbers ("11" to
+// "20"); the lending dialog opens with the focus in its material-number field, as the main window does.
+TEST_F(SougoForm, EveryColumnHasAHeadingOfItsOwnAndTheScanFieldsTakeTheFocus) {
+  const auto numbered = [](const QTableWidget* grid) {
+    QStringList out;
+    for (int c = 0; c < grid->columnCount(); ++c)
+      if (!grid->horizontalHeaderItem(c)) out << QString::number(c);
+    return out.join(' ').toStdString();
+  };
+  EXPECT_EQ(numbered(form->SGdata), "");
+  EXPECT_EQ(QApplication::focusWidget(), form->Ebookbar);
+  TKasiDialog* d = form->KasiDialog;
+  ASSERT_NE(d, nullptr);
+  InDialog(d, [&] { ChooseMenu(form->N15); }, [&] {
+    EXPECT_EQ(numbered(d->SGdata), "");
+    EXPECT_EQ(QApplication::focusWidget(), d->Ebookbar)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    d->reject();
+  });
+}
+
 TEST_F(SougoForm, ReceiveLendAndReturnAnItem) {
   Click(form->CBprint);  // no receiving slip (the lending slip follows it off)
   ASSERT_FALSE(form->CBprint->isChecked());

@@ -2,6 +2,8 @@
 // and the list with its deletion marks, headless with scripted boxes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -192,6 +194,18 @@ TEST_F(SougokkForm, TheListDeletesMarkedLinesAndKeepsDeletedOnes) {
             (QStringList{"*3,20170601,6000000003,,消した本,,5:中央小,,",
                          "4,20170605,6000000004,,ぐりとぐら,913.6,7:西小学校,20170710,20170624"}));
   EXPECT_EQ(form->listed().size(), 1);
+}
+
+// The list opens with the focus in the grid a person picks rows from (not on the check box 削除選択,
+// which a key would tick), and every column past the headed ones is headed empty, not with Qt's numbers.
+TEST_F(SougokkForm, TheListStartsInTheGridUnderHeadingsOfItsOwn) {
+  Start({});
+  EXPECT_EQ(QApplication::focusWidget(), form->SGdata)
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+  for (int c = 0; c < form->SGdata->columnCount(); ++c) {
+    const QTableWidgetItem* heading = form->SGdata->horizontalHeaderItem(c);
+    EXPECT_NE(heading, nullptr) << "column " << c << " under Qt's number";
+  }
 }
 
 // The menu: the two items without an action are greyed; the download logs 208888 while the start line is 207's.

@@ -1,0 +1,157 @@
+// The sweep of one program: started on a fresh demonstration school, on a desktop of its own (desktop.sh), with
+// the input step "sweep" (ui/Sweep.h), which opens in turn what a person can open in it while the input
+// script's screen checks look at every window, panel, tab and box. Message boxes and Qt's dialogs are shown
+// (no scripted answers) and closed by the sweep; the programs it starts end by themselves ("sweep end").
+//   sweep_runner <program> <rules file>
+// The rules file (tools/walk/sweep/<program>.sweep, "#" lines skipped) holds the sweep's own rules (skip, press,
+// last: ui/Sweep.h) and
+//   expect <name>            a window or panel the program's forms name: the sweep must see it shown
+//   unopened <name> <why>    one the sweep cannot open, and why (listed in the report)
+//   pending <why>            the sweep still reports findings that are not mended: the test is expected to fail
+//   alone <why>              the program does its work and ends by itself, with nothing to open: it passes
+//                            without the sweep's end when it ended well and the checks found nothing
+//   arg <text>               an argument of the program (one a line, in order)
+//   put <suite path> <line>|<line>...   a text file written before the run ({date:<format>}: today)
+//   install <folder> <suite folder>   the files of a folder of the source tree copied there (what the
+//                            installation puts beside the programs)
+//   handoff label | card     the hand-off files of a label or card print job, for a program started with one
+// The report: the counts of what was opened and the run time, every finding of the checks ("[input]" lines),
+// every expected window or panel not seen. The run fails on a finding, on one not seen, and when the program
+// did not end well or the sweep did not get to its end.
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "platform/Paths.h"
+#include "tools/walk/Walk.h"
+
+namespace {
+
+void Print(const QString& line) { std::printf("%s\n", line.toUtf8().constData()); }
+
+// Starts desktop.sh in `dir`; the display, or empty when it did not start.
+QString StartDesktop(const QString& dir) {
+  QProcess p;
+  p.start(QStringLiteral("bash"), {QStringLiteral(LX_SOURCE_DIR "/tools/walk/desktop.sh"), QStringLiteral("start"), dir});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+    Print(QStringLiteral("no desktop: ") + QString::fromLocal8Bit(p.readAllStandardError()));
+    return {};
+  }
+  QFile f(dir + QStringLiteral("/display"));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromLocal8Bit(f.readAll()).trimmed();
+}
+
+void StopDesktop(const QString& dir) {
+  QProcess p;
+  p.start(QStringLiteral("bash"), {QStringLiteral(LX_SOURCE_DIR "/tools/walk/desktop.sh"), QStringLiteral("stop"), dir});
+  p.waitForFinished(30000);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = QCoreApplication::arguments().mid(1);
+  if (args.size() != 2) {
+    std::fprintf(stderr, "usage: sweep_runner <program> <rules file>\n");
+    return 2;
+  }
+  const QString program = args[0];
+  QFile rulesFile(args[1]);
+  if (!rulesFile.open(QIODevice::ReadOnly)) {
+    Print(QStringLiteral("no rules file: ") + args[1]);
+    return 2;
+  }
+  QStringList expected, programArgs, handoffs;
+  QString alone;
+  QList<QPair<QString, QString>> unopened, puts, installs;
+  static const QRegularExpression date(QStringLiteral("\\{date:([^}]*)\\}"));
+  for (const QString& raw : QString::fromUtf8(rulesFile.readAll()).split(QLatin1Char('\n'))) {
+    QString line = raw.trimmed();
+    for (QRegularExpressionMatch m = date.match(line); m.hasMatch(); m = date.match(line))
+      line.replace(m.capturedStart(), m.capturedLength(), QDate::currentDate().toString(m.captured(1)));
+    const QString word = line.section(QLatin1Char(' '), 0, 0), rest = line.section(QLatin1Char(' '), 1);
+    if (word == QLatin1String("expect")) expected << rest.trimmed();
+    else if (word == QLatin1String("unopened")) unopened.append({rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1)});
+    else if (word == QLatin1String("arg")) programArgs << rest;
+    else if (word == QLatin1String("put")) puts.append({rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1)});
+    else if (word == QLatin1String("handoff")) handoffs << rest.trimmed();
+    else if (word == QLatin1String("alone")) alone = rest.trimmed();
+    else if (word == QLatin1String("install")) installs.append({rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1)});
+  }
+
+  QTemporaryDir desktopDir;
+  QString display = StartDesktop(desktopDir.path());
+  if (display.isEmpty()) display = StartDesktop(desktopDir.path());  // a display number taken meanwhile
+  if (display.isEmpty()) return 1;
+  QElapsedTimer clock;
+  clock.start();
+  lx::walk::WalkRun run;
+  {
+    lx::walk::DemoWalk school;
+    if (!school.setupError().isEmpty()) {
+      Print(school.setupError());
+      StopDesktop(desktopDir.path());
+      return 1;
+    }
+    school.UseDisplay(display);
+    for (const auto& [path, lines] : puts) school.Put(path, lines.split(QLatin1Char('|')));
+    for (const auto& [from, to] : installs) {
+      const QDir source(QStringLiteral(LX_SOURCE_DIR "/") + from);
+      const QString target = lx::platform::MapPath(to);
+      QDir().mkpath(target);
+      for (const QString& name : source.entryList(QDir::Files)) QFile::copy(source.filePath(name), target + QLatin1Char('/') + name);
+    }
+    for (const QString& h : handoffs)
+      if ((h == QLatin1String("card") ? lx::demo::MakeDemoCardJob(lx::walk::SmallSchool()) : lx::demo::MakeDemoLabelJob()) != 0)
+        Print(QStringLiteral("no hand-off files: ") + h);
+    // The programs it starts end at once by themselves (ui/Sweep.h), so that it goes on.
+    const QStringList steps = {QStringLiteral("sweep")};
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("LX_UI_ANSWERS"), QString());  // boxes and dialogs shown, closed by the sweep
+    extra.insert(QStringLiteral("LX_SWEEP_RULES"), QFileInfo(args[1]).absoluteFilePath());
+    run = school.Run(program, steps, {}, programArgs, extra, 150000);
+  }
+  StopDesktop(desktopDir.path());
+  const double seconds = clock.elapsed() / 1000.0;
+
+  QStringList findings, notes;
+  QString counts, lastAct;
+  QSet<QString> seen;
+  for (const QString& l : run.log) {
+    const QString head = l.section(QLatin1Char('\t'), 0, 0), detail = l.section(QLatin1Char('\t'), 1, 1);
+    if (head.startsWith(QLatin1String("[input] "))) findings << l.section(QLatin1Char('\t'), 0, 1);
+    else if (head == QLatin1String("[sweep] done")) counts = detail;
+    else if (head == QLatin1String("[sweep] seen"))
+      for (const QString& n : detail.split(QLatin1Char(' '), Qt::SkipEmptyParts)) seen.insert(n);
+    else if (head.startsWith(QLatin1String("[sweep] act "))) lastAct = head.mid(12);
+    else if (head.startsWith(QLatin1String("[sweep] note"))) notes << head.mid(8) + QLatin1Char(' ') + detail;
+  }
+  if (qEnvironmentVariableIsSet("LX_WALK_LOG")) Print(run.log.join(QLatin1Char('\n')));
+  QStringList missing;
+  for (const QString& e : expected)
+    if (!seen.contains(e)) missing << e;
+
+  Print(QStringLiteral("sweep %1: %2 (%3 s)").arg(program, counts.isEmpty() ? QStringLiteral("not finished") : counts).arg(seconds, 0, 'f', 1));
+  for (const QString& n : notes) Print(QStringLiteral("note: ") + n);
+  for (const auto& [name, why] : unopened) Print(QStringLiteral("not opened: %1 (%2)").arg(name, why));
+  for (const QString& m : missing) Print(QStringLiteral("not seen: ") + m);
+  for (const QString& f : findings) Print(QStringLiteral("finding: ") + f);
+  if (!alone.isEmpty()) Print(QStringLiteral("not swept: ") + alone);
+  bool ok = findings.isEmpty() && missing.isEmpty() && (!counts.isEmpty() || !alone.isEmpty());
+  if (!run.finished) Print(QStringLiteral("the program did not end (killed); last thing triggered: ") + lastAct), ok = false;
+  else if (run.exitCode != 0) Print(QStringLiteral("exit code %1").arg(run.exitCode)), ok = false;
+  if (counts.isEmpty() && alone.isEmpty() && run.finished) Print(QStringLiteral("the sweep did not get to its end; last thing triggered: ") + lastAct);
+  if (!run.errors.isEmpty() && !ok) Print(QStringLiteral("stderr: ") + run.errors.left(3000));
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,631 @@
+#include "ui/Sweep.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <memory>
+
+#include "platform/Files.h"
+#include "ui/ClickLabel.h"
+#include "ui/FormEvents.h"
+#include "ui/Script.h"
+#include "ui/WindowPlace.h"
+
+namespace lx::ui {
+
+// The sweep's own parts, apart from the other units' helpers of the same names.
+namespace sweep {
+namespace {
+
+constexpr int kTickMs = 120;
+constexpr int kMainActions = 160;   // at most this many things triggered in the main window
+constexpr int kDialogActions = 60;  // and in each window opened from it
+constexpr int kCloseTries = 4;      // closes a window that will not go are tried, then it is hidden
+constexpr int kEndTicks = 80;       // ticks the program is given to end after its main window was closed
+constexpr char kKnownProperty[] = "lxSweepKnown";
+constexpr char kSweptVariable[] = "LX_SWEEP_SWEPT";  // set in the swept program, for the programs it starts
+
+void Log(const QString& what, const QString& detail = QString()) {
+  LogShown(QStringLiteral("[sweep] ") + what, detail, QStringLiteral("-"), false);
+}
+
+QString NameOf(const QWidget* w) {
+  return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// A caption as a person reads it: its accelerator ("(&M)", "&") left out.
+QString Plain(QString caption) {
+  static const QRegularExpression accelerator(QStringLiteral("\\(&.\\)"));
+  caption.remove(accelerator).remove(QLatin1Char('&'));
+  return caption.trimmed();
+}
+
+bool Own(const QString& name) { return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")); }
+
+// A window Qt brings along for a choice (a file, a printer, a page, a colour, a font): cancelled.
+bool QtChoiceDialog(const QWidget* w) {
+  return qobject_cast<const QFileDialog*>(w) || qobject_cast<const QPrintDialog*>(w) ||
+         qobject_cast<const QPageSetupDialog*>(w) || qobject_cast<const QColorDialog*>(w) ||
+         qobject_cast<const QFontDialog*>(w) || qobject_cast<const QPrintPreviewDialog*>(w);
+}
+
+bool IsBox(const QWidget* w) { return qobject_cast<const QMessageBox*>(w) || w->property(kBoxProperty).toBool(); }
+
+// A window a person sees as one: shown, not a popup (a combo box's list, a menu) or a tool tip.
+bool Shown(const QWidget* top) {
+  return top->isVisible() && top->windowType() != Qt::Popup && top->windowType() != Qt::ToolTip &&
+         top->windowType() != Qt::SplashScreen && !qobject_cast<const QMenu*>(top);
+}
+
+// A part of a compound control (a combo box's field, a spin box's arrows, a scroll bar, a tab bar's arrows).
+bool InsideCompound(const QWidget* w, const QWidget* window) {
+  for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+    if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QTabBar*>(p) ||
+        qobject_cast<const QScrollBar*>(p))
+      return true;
+  return false;
+}
+
+// A panel: a named control that holds other controls (not a scroll area's inside, not a compound control).
+bool IsPanel(const QWidget* w, const QWidget* window) {
+  if (w->window() != window || !Own(w->objectName()) || qobject_cast<const QAbstractScrollArea*>(w) ||
+      qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+      qobject_cast<const QTabBar*>(w) || qobject_cast<const QTabWidget*>(w) || qobject_cast<const QStackedWidget*>(w))
+    return false;
+  if (InsideCompound(w, window)) return false;
+  return !w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+struct Rules {
+  QStringList skip, press, last;
+  bool Has(const QStringList& list, const QString& name, const QString& caption) const {
+    return list.contains(name) || (!caption.isEmpty() && list.contains(caption));
+  }
+};
+
+Rules ReadRules() {
+  Rules r;
+  const QString path = qEnvironmentVariable("LX_SWEEP_RULES");
+  QByteArray bytes;
+  if (path.isEmpty() || !platform::ReadWholeFile(path, bytes)) return r;
+  for (const QString& raw : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
+    const QString line = raw.trimmed();
+    const int blank = line.indexOf(QLatin1Char(' '));
+    if (blank < 0) continue;
+    const QString word = line.left(blank), name = line.mid(blank + 1).trimmed();
+    if (word == QLatin1String("skip")) r.skip << name;
+    else if (word == QLatin1String("press")) r.press << name;
+    else if (word == QLatin1String("last")) r.last << name;
+  }
+  return r;
+}
+
+// One thing to trigger.
+struct Target {
+  QString key;      // "menu <caption path>", "tab <control> <caption>", "button <name> <caption>", "link <name>"
+  QString name;     // object name (or menu caption) for the rules
+  QString caption;  // what a person reads on it
+  QPointer<QAction> action;
+  QPointer<QWidget> widget;
+  int tab = -1;
+};
+
+void MenuTargets(QMenu* menu, const QString& path, QList<Target>& out) {
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+    const QString caption = Plain(a->text());
+    if (a->menu()) {
+      MenuTargets(a->menu(), path + caption + QLatin1Char('>'), out);
+      continue;
+    }
+    Target t;
+    t.key = QStringLiteral("menu ") + path + caption;
+    t.name = a->objectName().isEmpty() ? caption : a->objectName();
+    t.caption = caption;
+    t.action = a;
+    out << t;
+  }
+}
+
+// What can be triggered in `window` now, in the order a person meets it: its menus, its tabs, its buttons and
+// links.
+QList<Target> TargetsOf(QWidget* window) {
+  QList<Target> out;
+  for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+    if (bar->window() != window || !bar->isVisible()) continue;
+    for (QAction* a : bar->actions()) {
+      if (!a->isVisible() || !a->isEnabled()) continue;
+      if (a->menu()) MenuTargets(a->menu(), Plain(a->text()) + QLatin1Char('>'), out);
+      else {
+        Target t;
+        t.caption = Plain(a->text());
+        t.key = QStringLiteral("menu ") + t.caption;
+        t.name = a->objectName().isEmpty() ? t.caption : a->objectName();
+        t.action = a;
+        out << t;
+      }
+    }
+  }
+  for (QTabBar* bar : window->findChildren<QTabBar*>()) {
+    if (bar->window() != window || !bar->isVisible()) continue;
+    const QWidget* owner = qobject_cast<QTabWidget*>(bar->parentWidget()) ? bar->parentWidget() : bar;
+    for (int i = 0; i < bar->count(); ++i) {
+      if (!bar->isTabEnabled(i) || !bar->isTabVisible(i)) continue;
+      Target t;
+      t.caption = Plain(bar->tabText(i));
+      t.name = NameOf(owner);
+      t.key = QStringLiteral("tab ") + t.name + QLatin1Char(' ') + t.caption;
+      t.widget = bar;
+      t.tab = i;
+      out << t;
+    }
+  }
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !w->isVisible() || !w->isEnabled() || InsideCompound(w, window)) continue;
+    Target t;
+    t.widget = w;
+    t.name = NameOf(w);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || qobject_cast<QMessageBox*>(window)) continue;
+      t.caption = Plain(b->text());
+      t.key = QStringLiteral("button ") + t.name + QLatin1Char(' ') + t.caption;
+    } else if (auto* l = qobject_cast<ClickLabel*>(w); l && l->cursor().shape() == Qt::PointingHandCursor) {
+      t.caption = Plain(l->text());
+      t.key = QStringLiteral("link ") + t.name + QLatin1Char(' ') + t.caption;
+    } else {
+      continue;
+    }
+    out << t;
+  }
+  return out;
+}
+
+// One window being swept: the main window, or one opened from it.
+struct Level {
+  QPointer<QWidget> window;
+  QString name;
+  int depth = 0;
+  QSet<QString> done;
+  int actions = 0;
+  int closeTries = 0;
+  bool closing = false;
+  bool focusTold = false;
+  QSet<const QWidget*> panels;  // its panels shown at the last look
+};
+
+struct Sweeper {
+  Rules rules;
+  bool ending = false;    // "sweep end": only the program ended
+  bool finishing = false;  // the main window's own pass is over: its last items, then its close
+  QStringList lastItems;  // triggered one by one at the end
+  int lastIndex = 0;
+  int endTicks = 0;
+  int settle = 0;                      // ticks to wait before the next action
+  QList<Level> levels;
+  QList<QPointer<QWidget>> boxes;      // boxes to close, each after one more look
+  QSet<QString> seen;                  // object names of windows and panels seen shown
+  int windows = 0, panels = 0, tabs = 0, boxCount = 0, dialogs = 0;
+  bool running = true;
+  bool reported = false;
+};
+
+std::shared_ptr<Sweeper>& Current() {
+  static std::shared_ptr<Sweeper> current;
+  return current;
+}
+
+// The program's main window: a shown window of no parent, a dialog only when there is no other (a program
+// whose window is a dialog).
+QWidget* MainWindow() {
+  QWidget* dialog = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!Shown(top) || top->parentWidget() || IsBox(top) || QtChoiceDialog(top)) continue;
+    if (!qobject_cast<QDialog*>(top)) return top;
+    if (!dialog) dialog = top;
+  }
+  return dialog;
+}
+
+void SendKey(QWidget* target, int key, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+
+// A box answered as to go on: its Yes or OK button (while the program ends or is handed over).
+void Agree(QWidget* box) {
+  if (auto* m = qobject_cast<QMessageBox*>(box))
+    for (QAbstractButton* b : m->buttons()) {
+      const QMessageBox::ButtonRole role = m->buttonRole(b);
+      if (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole) {
+        b->click();
+        return;
+      }
+    }
+  SendKey(box, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+void Click(QWidget* w) {
+  const QPoint at = w->rect().center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+}
+
+// The names of the windows and panels shown now.
+void NoteSeen(Sweeper& s) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!Shown(top) || QtChoiceDialog(top)) continue;
+    if (Own(top->objectName())) s.seen.insert(top->objectName());
+    for (QWidget* w : top->findChildren<QWidget*>())
+      if (w->isVisible() && Own(w->objectName()) && IsPanel(w, top)) s.seen.insert(w->objectName());
+  }
+}
+
+// The windows shown since the last look: boxes are closed after one more look, Qt's choice dialogs
+// cancelled, others swept (one level down from the main window) or closed.
+void TakeNewWindows(Sweeper& s) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!Shown(top) || top->property(kKnownProperty).toBool()) continue;
+    top->setProperty(kKnownProperty, true);
+    const QString caption = top->windowTitle();
+    if (IsBox(top)) {
+      ++s.boxCount;
+      QString text;
+      if (auto* box = qobject_cast<QMessageBox*>(top)) text = box->text();
+      Log(QStringLiteral("box ") + caption, text.replace(QLatin1Char('\n'), QLatin1Char(' ')).left(200));
+      s.boxes << top;
+      continue;
+    }
+    if (QtChoiceDialog(top)) {
+      ++s.dialogs;
+      Log(QStringLiteral("dialog ") + QString::fromLatin1(top->metaObject()->className()), caption);
+      s.boxes << top;
+      continue;
+    }
+    ++s.windows;
+    if (!s.ending) Log(QStringLiteral("window ") + NameOf(top), caption);
+    Level level;
+    level.window = top;
+    level.name = NameOf(top);
+    // The main window comes under what opened before it (a help window at its start is swept first, as a
+    // window opened from it).
+    const bool main = top == MainWindow() && !s.finishing;
+    level.depth = main ? 0 : s.levels.isEmpty() ? 1 : s.levels.last().depth + 1;
+    // A window two levels below the main one is looked at, and closed.
+    level.closing = s.ending || level.depth >= 2;
+    for (QWidget* w : top->findChildren<QWidget*>())
+      if (w->isVisible() && IsPanel(w, top)) level.panels.insert(w);
+    if (main) s.levels.prepend(level);
+    else s.levels << level;
+  }
+}
+
+// Panels of the window swept that were hidden at the last look and are shown now (the outermost of them).
+void TakeNewPanels(Sweeper& s, Level& level) {
+  QSet<const QWidget*> now;
+  for (QWidget* w : level.window->findChildren<QWidget*>())
+    if (w->isVisible() && IsPanel(w, level.window)) now.insert(w);
+  for (const QWidget* w : now) {
+    if (level.panels.contains(w)) continue;
+    bool inner = false;
+    for (const QWidget* p = w->parentWidget(); p && p != level.window && !inner; p = p->parentWidget())
+      inner = now.contains(p) && !level.panels.contains(p);
+    if (inner) continue;
+    ++s.panels;
+    Log(QStringLiteral("panel ") + w->objectName(), level.name);
+  }
+  level.panels = now;
+}
+
+// A menu item that starts another program in this one's place ("*相互貸借").
+bool HandsOver(const QString& caption) { return caption.startsWith(QLatin1Char('*')); }
+
+bool Allowed(const Sweeper& s, const Target& t) {
+  if (s.rules.Has(s.rules.skip, t.name, t.caption) || s.rules.Has(s.rules.last, t.name, t.caption)) return false;
+  if (t.action && HandsOver(t.caption)) return false;
+  if (s.rules.Has(s.rules.press, t.name, t.caption)) return true;
+  if (t.tab >= 0) return true;
+  if (t.action) return !CaptionEnds(t.caption);
+  return CaptionOpens(t.caption);
+}
+
+void Trigger(Sweeper& s, const Target& t) {
+  Log(QStringLiteral("act ") + t.key, s.levels.isEmpty() ? QString() : s.levels.last().name);
+  if (t.tab >= 0) {
+    ++s.tabs;
+    Log(QStringLiteral("tab ") + t.name + QLatin1Char(' ') + t.caption);
+  }
+  // The last thing of a tick: it may open a modal dialog, whose loop runs the next ticks.
+  if (t.action) t.action->trigger();
+  else if (auto* bar = qobject_cast<QTabBar*>(t.widget.data())) {
+    if (t.tab < bar->count()) bar->setCurrentIndex(t.tab);
+  } else if (auto* b = qobject_cast<QAbstractButton*>(t.widget.data())) b->click();
+  else if (t.widget) Click(t.widget);
+}
+
+void CloseWindow(Level& level) {
+  QWidget* w = level.window;
+  if (!w) return;
+  if (++level.closeTries > kCloseTries) {
+    Log(QStringLiteral("note ") + level.name, QStringLiteral("would not close: hidden"));
+    w->hide();
+    return;
+  }
+  w->close();
+}
+
+// The sweep's account: what it saw and how much it opened (once, before the program ends).
+void Report(Sweeper& s) {
+  if (s.reported) return;
+  s.reported = true;
+  if (!s.ending) {
+    QStringList names = s.seen.values();
+    names.sort();
+    Log(QStringLiteral("seen"), names.join(QLatin1Char(' ')));
+    Log(QStringLiteral("done"), QStringLiteral("windows %1 panels %2 tabs %3 boxes %4 dialogs %5")
+                                    .arg(s.windows).arg(s.panels).arg(s.tabs).arg(s.boxCount).arg(s.dialogs));
+  }
+}
+
+void Finish(Sweeper& s) {
+  Report(s);
+  s.running = false;
+}
+
+// A program the sweep started (or one that came back in its place) is ended: its windows closed, a question
+// answered to go on, and when it still runs after a while, its event loop ended.
+void EndTick(Sweeper& s) {
+  if (++s.endTicks > kEndTicks) {
+    s.running = false;
+    QCoreApplication::exit(0);
+    return;
+  }
+  if (s.endTicks % 4 != 0) return;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!Shown(top)) continue;
+    if (IsBox(top)) Agree(top);
+    else if (auto* dialog = qobject_cast<QDialog*>(top)) dialog->reject();
+    else top->close();
+    return;  // one at a time: closing a modal one ends its loop first
+  }
+}
+
+void Tick(std::shared_ptr<Sweeper> sp) {
+  Sweeper& s = *sp;
+  if (!s.running) return;
+  if (s.ending) {
+    QTimer::singleShot(kTickMs, qApp, [sp] { Tick(sp); });
+    EndTick(s);
+    return;
+  }
+  // While a started program is waited for, nothing is done.
+  if (qApp->property(kWaitedStartProperty).toBool()) {
+    QTimer::singleShot(kTickMs, qApp, [sp] { Tick(sp); });
+    return;
+  }
+  QTimer::singleShot(kTickMs, qApp, [sp] { Tick(sp); });
+  const int before = s.levels.size();
+  TakeNewWindows(s);
+  NoteSeen(s);
+  if (s.levels.size() != before) {
+    s.settle = 2;
+    return;
+  }
+  // A box or a choice dialog seen once (the checks looked at it) is closed: a box with Escape (its default
+  // button while the program ends).
+  bool closedBox = false;
+  for (qsizetype i = 0; i < s.boxes.size(); ++i) {
+    QPointer<QWidget> box = s.boxes[i];
+    if (!box || !box->isVisible()) {
+      s.boxes.removeAt(i--);
+      continue;
+    }
+    if (box->property("lxSweepLooked").toBool()) {
+      closedBox = true;
+      if (auto* dialog = qobject_cast<QDialog*>(box.data()); dialog && !IsBox(box)) dialog->reject();
+      else if (!IsBox(box)) box->close();
+      else if (s.ending || s.finishing) Agree(box);
+      else SendKey(box, Qt::Key_Escape);
+      // Escape on a box without a button for it: its first button.
+      if (box && box->isVisible() && box->property("lxSweepTries").toInt() > 2) {
+        if (auto* m = qobject_cast<QMessageBox*>(box.data()); m && !m->buttons().isEmpty()) m->buttons().first()->click();
+        else box->hide();
+      }
+      if (box) box->setProperty("lxSweepTries", box->property("lxSweepTries").toInt() + 1);
+      return;  // it may have been the last thing of an outer tick: its loop ends first
+    }
+    box->setProperty("lxSweepLooked", true);
+    closedBox = true;
+  }
+  if (closedBox) return;
+  // Windows that went away (closed by what was triggered, or by the sweep).
+  while (!s.levels.isEmpty() && (!s.levels.last().window || !s.levels.last().window->isVisible())) {
+    s.levels.removeLast();
+    s.settle = 1;
+  }
+  if (s.settle > 0) {
+    --s.settle;
+    return;
+  }
+  if (s.levels.isEmpty()) {
+    // The main window is gone.
+    if (s.finishing || s.ending) {
+      Finish(s);
+      return;
+    }
+    QWidget* main = MainWindow();
+    if (!main) {
+      Log(QStringLiteral("note"), QStringLiteral("no main window"));
+      Finish(s);
+      return;
+    }
+    Level level;
+    level.window = main;
+    level.name = NameOf(main);
+    main->setProperty(kKnownProperty, true);
+    ++s.windows;
+    Log(QStringLiteral("window ") + level.name, main->windowTitle());
+    level.closing = s.ending;
+    for (QWidget* w : main->findChildren<QWidget*>())
+      if (w->isVisible() && IsPanel(w, main)) level.panels.insert(w);
+    s.levels << level;
+    return;
+  }
+  Level& level = s.levels.last();
+  TakeNewPanels(s, level);
+  if (!level.focusTold) {
+    // Where the keys of a person (or a scanner) go when the window has opened.
+    level.focusTold = true;
+    const QWidget* focus = QApplication::focusWidget();
+    Log(QStringLiteral("focus ") + level.name,
+        focus ? NameOf(focus) + QLatin1Char(' ') + QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("none"));
+  }
+  if (!level.closing) {
+    const int limit = level.depth == 0 ? kMainActions : kDialogActions;
+    for (const Target& t : TargetsOf(level.window)) {
+      if (level.done.contains(t.key) || !Allowed(s, t)) continue;
+      level.done.insert(t.key);
+      if (++level.actions > limit) break;
+      s.settle = 1;
+      Trigger(s, t);
+      return;
+    }
+    level.closing = true;
+  }
+  if (level.depth > 0) {
+    CloseWindow(level);
+    return;
+  }
+  // The main window: its last items one by one (each may end the program, or hand it over), then its close.
+  if (!s.finishing) {
+    s.finishing = true;
+    // Items marked "*" hand the program over to another: they come last as well.
+    s.lastItems = s.rules.last;
+    for (const Target& t : TargetsOf(level.window))
+      if (t.action && HandsOver(t.caption) && !s.rules.Has(s.rules.skip, t.name, t.caption)) s.lastItems << t.caption;
+  }
+  if (s.lastIndex < s.lastItems.size() && !s.ending) {
+    const QString wanted = s.lastItems[s.lastIndex++];
+    for (const Target& t : TargetsOf(level.window))
+      if (t.name == wanted || t.caption == wanted) {
+        s.settle = 2;
+        Report(s);  // a program handed over does not come back
+        Trigger(s, t);
+        return;
+      }
+    Log(QStringLiteral("note"), QStringLiteral("no last item ") + wanted);
+    return;
+  }
+  if (++s.endTicks > kEndTicks) {
+    Log(QStringLiteral("note"), QStringLiteral("the program did not end when its main window was closed"));
+    Finish(s);
+    QCoreApplication::exit(0);
+    return;
+  }
+  if (s.endTicks % 10 == 1) {
+    Report(s);
+    level.window->close();
+  }
+}
+
+}  // namespace
+}  // namespace sweep
+
+bool CaptionEnds(const QString& caption) {
+  static const QStringList ends = {QStringLiteral("終了"), QStringLiteral("閉じる"), QStringLiteral("戻る"),
+                                   QStringLiteral("ログオフ"), QStringLiteral("ログアウト")};
+  for (const QString& e : ends)
+    if (caption.contains(e)) return true;
+  return false;
+}
+
+bool CaptionOpens(const QString& caption) {
+  const QString c = sweep::Plain(caption);
+  static const QStringList acts = {
+      QStringLiteral("削除"), QStringLiteral("印刷"), QStringLiteral("実行"), QStringLiteral("保存"), QStringLiteral("登録"),
+      QStringLiteral("消去"), QStringLiteral("初期化"), QStringLiteral("書込"), QStringLiteral("書き込"), QStringLiteral("送信"),
+      QStringLiteral("取込"), QStringLiteral("取り込"), QStringLiteral("決定"), QStringLiteral("確定"), QStringLiteral("適用"),
+      QStringLiteral("中止"), QStringLiteral("キャンセル"), QStringLiteral("更新"), QStringLiteral("開始"),
+      QStringLiteral("ダウンロード"), QStringLiteral("アップロード"), QStringLiteral("作成"), QStringLiteral("変換"),
+      QStringLiteral("出力"), QStringLiteral("OK"), QStringLiteral("はい"), QStringLiteral("いいえ")};
+  if (CaptionEnds(c)) return false;
+  for (const QString& a : acts)
+    if (c.contains(a)) return false;
+  static const QStringList opens = {
+      QStringLiteral("設定"), QStringLiteral("表示"), QStringLiteral("一覧"), QStringLiteral("詳細"), QStringLiteral("選択"),
+      QStringLiteral("..."), QStringLiteral("…"), QStringLiteral("ヘルプ"), QStringLiteral("説明"), QStringLiteral("参照"),
+      QStringLiteral("カレンダー"), QStringLiteral("オプション"), QStringLiteral("条件"), QStringLiteral("プレビュー"),
+      QStringLiteral("情報"), QStringLiteral("履歴"), QStringLiteral("検索"), QStringLiteral("辞書"), QStringLiteral("開く"),
+      QStringLiteral("メニュー"), QStringLiteral("画面"), QStringLiteral("パネル"), QStringLiteral("編集"), QStringLiteral("ページ")};
+  for (const QString& o : opens)
+    if (c.contains(o)) return true;
+  return false;
+}
+
+void StartSweepIfSwept() {
+  if (qEnvironmentVariableIsSet(sweep::kSweptVariable)) StartSweep(QStringLiteral("end"));
+}
+
+namespace sweep {
+namespace {
+
+// As the application is made: a program to sweep (its rules given) or to end starts at once, so that a box
+// its window shows while it is made is closed too.
+void StartEarly() {
+  if (qEnvironmentVariableIsSet(kSweptVariable)) StartSweep(QStringLiteral("end"));
+  else if (qEnvironmentVariableIsSet("LX_SWEEP_RULES") && qEnvironmentVariableIsSet("LX_UI_INPUT")) StartSweep(QString());
+}
+
+Q_COREAPP_STARTUP_FUNCTION(StartEarly)
+
+}  // namespace
+}  // namespace sweep
+
+void StartSweep(const QString& how) {
+  using namespace sweep;
+  if (SweepRunning()) return;
+  auto sp = std::make_shared<Sweeper>();
+  sp->rules = ReadRules();
+  // A program that comes back in its own place after a program it handed over to (the index builder brings
+  // its caller back) was swept already: it only ends, as the programs the sweep starts do.
+  sp->ending = how == QLatin1String("end") || qEnvironmentVariableIsSet(kSweptVariable);
+  qputenv(kSweptVariable, "1");
+  // What was shown before the sweep counts as new: the main window (and a box it opened at start) is looked at.
+  Current() = sp;
+  QTimer::singleShot(kTickMs, qApp, [sp] { Tick(sp); });
+}
+
+bool SweepRunning() { return sweep::Current() && sweep::Current()->running; }
+
+}  // namespace lx::ui

@@ -1,0 +1,44 @@
+#pragma once
+// The sweep of a program's windows: the input script's step "sweep" opens, one after another, what a person
+// can open in the program, so that the screen checks of the input script see every window, panel, tab and box.
+//
+// In the shown main window, and once more in each window that opens from it, the sweep triggers in turn every
+// enabled menu item, every tab, and every button and link label whose caption says it opens something (a
+// setting, a list, a detail, a help or a calendar; one that registers, deletes, prints, saves, runs or ends is
+// left alone). A message box is closed with Escape once the checks have seen it; Qt's file, print, page and
+// colour dialogs are cancelled; a window that opens from a window of the second level is closed at once. When
+// all is done the main window is closed (and its question, if it asks one, answered with its default button).
+//
+// LX_SWEEP_RULES may name a UTF-8 file of rules, one a line, each naming a control by its object name or its
+// caption (a menu item by its caption):
+//   skip <name>    never triggered (it runs a job, or waits for something no one gives)
+//   press <name>   triggered though its caption does not say that it opens something
+//   last <name>    triggered after everything else, for an item that ends the program or hands it over
+//
+// The sweep writes to LX_UI_LOG one line a thing it did or saw: "[sweep] act <what>", "[sweep] window
+// <name>", "[sweep] box <caption>", "[sweep] dialog <Qt dialog class>", "[sweep] panel <name>", "[sweep] tab
+// <control> <caption>", then "[sweep] seen" with the object names of every window and panel it saw shown, and
+// "[sweep] done".
+//
+// "sweep end" only ends the program (closing its windows): what a program started by the swept one does at its
+// start (StartSweepIfSwept), so that the swept one goes on.
+#include <QString>
+
+namespace lx::ui {
+
+// Starts the sweep ("" for a sweep, "end" to end the program); returns at once.
+void StartSweep(const QString& how);
+
+// In a program started by a swept one (or coming back in its place): StartSweep("end"). The input script
+// calls it at its start.
+void StartSweepIfSwept();
+
+// Whether a sweep started by StartSweep is still going on (the input script holds its next steps meanwhile).
+bool SweepRunning();
+
+// Whether a button or link label of that caption opens something, by the words of its caption alone.
+bool CaptionOpens(const QString& caption);
+// Whether an item of that caption ends the program or its window (終了, 閉じる, 戻る, …).
+bool CaptionEnds(const QString& caption);
+
+}  // namespace lx::ui

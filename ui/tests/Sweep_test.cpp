@@ -1,0 +1,117 @@
+// The sweep opens what a person can open in a program's window: menu items, tabs and the buttons that open
+// something, once more inside each dialog; it closes boxes and dialogs again, leaves alone what acts on data,
+// triggers the ending items last, and writes what it opened and saw to the log.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/Files.h"
+#include "platform/TestRoots.h"
+#include "ui/MessageBox.h"
+#include "ui/Sweep.h"
+#include "ui/tests/TestApp.h"
+
+namespace lx::ui {
+namespace {
+
+using lx::ui::testing::App;
+using lx::ui::testing::RunUntil;
+
+QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(QLatin1String(name));
+  parent->layout()->addWidget(b);
+  return b;
+}
+
+TEST(SweepTest, OpensEachWindowPanelTabAndBoxOnceAndLeavesWhatActsAlone) {
+  App();
+  lx::platform::TestRoots roots;
+  const QString log = roots.local() + QStringLiteral("/sweep.log");
+  const QString rules = roots.local() + QStringLiteral("/rules.sweep");
+  ASSERT_TRUE(lx::platform::WriteFileAtomic(rules, QByteArrayLiteral("last 終了\nskip 表示設定(重い)\n")));
+  qputenv("LX_UI_LOG", log.toLocal8Bit());
+  qputenv("LX_SWEEP_RULES", rules.toLocal8Bit());
+  qunsetenv("LX_UI_ANSWERS");  // boxes shown, as to a person
+
+  QMainWindow form;
+  form.setObjectName(QStringLiteral("TMainForm"));
+  auto* central = new QWidget(&form);
+  central->setLayout(new QVBoxLayout);
+  form.setCentralWidget(central);
+  auto* pages = new QTabWidget(central);
+  pages->setObjectName(QStringLiteral("PCmain"));
+  pages->addTab(new QWidget, QStringLiteral("基本"));
+  pages->addTab(new QWidget, QStringLiteral("詳細"));
+  central->layout()->addWidget(pages);
+  auto* Pdetail = new QWidget(central);
+  Pdetail->setObjectName(QStringLiteral("Pdetail"));
+  Pdetail->setLayout(new QVBoxLayout);
+  Button(QStringLiteral("パネルを閉じる"), "Bpclose", Pdetail);
+  central->layout()->addWidget(Pdetail);
+  Pdetail->hide();
+  QObject::connect(Button(QStringLiteral("一覧表示"), "Blist", central), &QPushButton::clicked, Pdetail, &QWidget::show);
+  int deleted = 0, ended = 0, heavy = 0, boxesClosed = 0;
+  QObject::connect(Button(QStringLiteral("削除"), "Bdel", central), &QPushButton::clicked, [&] { ++deleted; });
+  QMenu* menu = form.menuBar()->addMenu(QStringLiteral("メニュー(&M)"));
+  QDialog* opened = nullptr;
+  QObject::connect(menu->addAction(QStringLiteral("表示設定")), &QAction::triggered, [&] {
+    QDialog dialog(&form);
+    dialog.setObjectName(QStringLiteral("TSetDialog"));
+    dialog.setLayout(new QVBoxLayout);
+    opened = &dialog;
+    // Its help opens a box; its register button is not pressed.
+    QObject::connect(Button(QStringLiteral("説明を表示"), "Bhelp", &dialog), &QPushButton::clicked, [&] {
+      ShowMessage(&dialog, QStringLiteral("説明です。"));
+      ++boxesClosed;
+    });
+    QObject::connect(Button(QStringLiteral("登録"), "Btouroku", &dialog), &QPushButton::clicked, [&] { ++deleted; });
+    dialog.exec();
+    opened = nullptr;
+  });
+  QObject::connect(menu->addAction(QStringLiteral("表示設定(重い)")), &QAction::triggered, [&] { ++heavy; });
+  QObject::connect(menu->addAction(QStringLiteral("終了")), &QAction::triggered, [&] {
+    ++ended;
+    form.close();
+  });
+  form.show();
+  StartSweep(QString());
+  EXPECT_TRUE(RunUntil([&] { return !SweepRunning(); }, 20000));
+  qunsetenv("LX_SWEEP_RULES");
+
+  EXPECT_EQ(opened, nullptr);        // the dialog was closed again
+  EXPECT_EQ(boxesClosed, 1);         // its box shown and closed
+  EXPECT_EQ(deleted, 0);             // neither 削除 nor 登録 pressed
+  EXPECT_EQ(heavy, 0);               // a skipped item
+  EXPECT_EQ(ended, 1);               // the ending item, last
+  EXPECT_FALSE(form.isVisible());
+  QByteArray bytes;
+  ASSERT_TRUE(lx::platform::ReadWholeFile(log, bytes));
+  const QString text = QString::fromUtf8(bytes);
+  for (const char* line : {"[sweep] window TSetDialog", "[sweep] box ", "[sweep] panel Pdetail\t", "[sweep] tab PCmain 詳細",
+                           "[sweep] act button Bhelp 説明を表示", "[sweep] act menu メニュー>終了"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("[sweep] done\twindows 2 panels 1 tabs 2 boxes 1 dialogs 0"))) << text.toStdString();
+  const QString seen = text.section(QStringLiteral("[sweep] seen\t"), 1).section(QLatin1Char('\t'), 0, 0);
+  for (const char* name : {"TMainForm", "TSetDialog", "Pdetail"}) EXPECT_TRUE(seen.split(QLatin1Char(' ')).contains(QLatin1String(name))) << seen.toStdString();
+  // The ending item came after everything else.
+  EXPECT_GT(text.indexOf(QStringLiteral("act menu メニュー>終了")), text.indexOf(QStringLiteral("act button Blist")));
+}
+
+TEST(SweepTest, ACaptionSaysWhetherItsButtonOpensSomething) {
+  const struct {
+    const char* caption;
+    bool opens;
+  } cases[] = {{"一覧表示", true},   {"設定...", true},      {"&ヘルプ", true},  {"削除データを表示", false},
+               {"登録", false},       {"印刷プレビュー", false}, {"閉じる", false}, {"メニューの終了", false},
+               {"ファイル出力", false}, {"次へ", false}};
+  for (const auto& c : cases) EXPECT_EQ(CaptionOpens(QString::fromUtf8(c.caption)), c.opens) << c.caption;
+}
+
+}  // namespace
+}  // namespace lx::ui

@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QFile>
 #include <QFormLayout>
 #include <QLabel>
@@ -319,7 +321,24 @@ QSpinBox* TMainForm::AddUpDown(QFormLayout* layout, QLineEdit* field, const QStr
   ud->setRange(0, 100);
   ud->setSingleStep(1);
   ud->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-  ud->setFixedWidth(22);
+  // Only the arrows show, whole: the box is as narrow as the style draws them with no room for a number.
+  QStyleOptionSpinBox opt;
+  opt.initFrom(ud);
+  opt.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+  opt.frame = ud->hasFrame();
+  const int height = ud->sizeHint().height();
+  const auto part = [&](int width, QStyle::SubControl sc) {
+    opt.rect = QRect(0, 0, width, height);
+    return ud->style()->subControlRect(QStyle::CC_SpinBox, &opt, sc, ud);
+  };
+  const int arrows = part(100, QStyle::SC_SpinBoxUp).width();
+  const auto whole = [&](int width) {
+    const QRect up = part(width, QStyle::SC_SpinBoxUp);
+    return up.width() >= arrows && QRect(0, 0, width, height).contains(up);
+  };
+  int width = arrows;
+  while (width < 100 && !whole(width)) ++width;
+  ud->setFixedWidth(width);
   PutBeside(layout, field, ud);
   return ud;
 }

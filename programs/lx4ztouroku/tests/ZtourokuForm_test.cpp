@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStyleOptionSpinBox>
+
 #include <memory>
 
 #include "C_ztouroku.h"
@@ -748,6 +750,27 @@ TEST_F(ZtourokuForm, TaxAndDiscountRecomputeAtEveryKeyAndByTheirArrows) {
   Click(E("Eukey"));
   EXPECT_EQ(f.UDzei->value(), 5);
   EXPECT_EQ(E("Ezprice")->text(), before);
+  // The arrows are whole and shown alone (no number beside them), and a click on each moves its field.
+  ui::testing::ChoosePageOf(f.UDzei);
+  for (QSpinBox* ud : {f.UDzei, f.UDwari}) {
+    QStyleOptionSpinBox opt;
+    opt.initFrom(ud);
+    opt.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    opt.frame = ud->hasFrame();
+    opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect up = ud->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxUp, ud);
+    const QRect down = ud->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxDown, ud);
+    const QRect text = ud->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, ud);
+    EXPECT_TRUE(ud->rect().contains(up) && ud->rect().contains(down)) << ud->objectName().toStdString();
+    EXPECT_GE(up.width(), 12) << ud->objectName().toStdString();
+    EXPECT_TRUE(text.width() <= 0 || !ud->findChild<QLineEdit*>()->isVisible()) << ud->objectName().toStdString();
+    const int at = ud->value();
+    Click(ud, up.center());
+    EXPECT_EQ(ud->value(), at + 1) << ud->objectName().toStdString();
+    Click(ud, down.center());
+    EXPECT_EQ(ud->value(), at) << ud->objectName().toStdString();
+  }
+  EXPECT_EQ(E("Eszei")->text(), QStringLiteral("5"));
 }
 
 // The index panel: its title, the red marks of the standard set with their note; "閉じる" hides the

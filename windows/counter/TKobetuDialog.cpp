@@ -166,8 +166,6 @@ TKobetuDialog::TKobetuDialog(circulation::CounterState& program, CounterWindowLi
   run->addWidget(new QLabel(QStringLiteral("新着データの追加："), this), 1, 0);
   CBnbook = new QComboBox(this);
   CBnbook->addItems({QStringLiteral("追加しない"), QStringLiteral("追加する")});
-  // No item until one is chosen: the flag in force is the terminal settings' (shown in the main form's label).
-  CBnbook->setCurrentIndex(-1);
   run->addWidget(CBnbook, 1, 1);
   root->addLayout(run);
   IMGresize = new QLabel(QStringLiteral("Windows Touch&Gesture のスペースです。Gesture=Check　動作＝フォームを閉じる"), this);
@@ -249,6 +247,7 @@ void TKobetuDialog::FormCreate() {
 
 void TKobetuDialog::FormActivate() {
   CBopac->setCurrentIndex(qBound(0, program_.webLookupDepth, 3));
+  CBnbook->setCurrentIndex(program_.addNewArrivals == 1 ? 1 : 0);
   if (program_.rememberWindowState) ui::ApplyLabelDialogWindowState(windowState);
 }
 

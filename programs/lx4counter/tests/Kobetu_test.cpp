@@ -194,11 +194,14 @@ TEST_F(KobetuTest, RunningSwitchesChangeTheCounterOnly) {
     Choose(d->CBopac, 2);
     EXPECT_EQ(program->webLookupDepth, 2);
     EXPECT_EQ(form->Lopacmode->text(), "NDL詳細データ");
-    EXPECT_EQ(d->CBnbook->currentIndex(), -1);  // no item until one is chosen
+    EXPECT_EQ(d->CBnbook->currentIndex(), program->addNewArrivals == 1 ? 1 : 0);  // the switch in force
     Choose(d->CBnbook, 0);
     EXPECT_EQ(program->addNewArrivals, 0);
     EXPECT_EQ(form->LsintyakuOK->text(), "新着追加=NO");
   });
+  // Opened again, it shows the switch now in force.
+  program->addNewArrivals = 1;
+  Open([&] { EXPECT_EQ(d->CBnbook->currentIndex(), 1); });
   EXPECT_EQ(Text("LXBASEGYO/LXI/lsysenv.txt").contains("6,2"), false);
   // A check gesture closes the dialog and saves its state while states are remembered.
   ChooseMenu(form->N27);

@@ -94,7 +94,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   Ebunrui->setToolTip(QStringLiteral("分類番号を入力します。分類番号の先頭に、Ｅ または Ｋ を付けて検索する事もできます。"));
   pbun->addWidget(Bbunruienter = new QPushButton(QStringLiteral("エンター･検索")), 1, 2);
   auto* bunClose = new QPushButton(QStringLiteral("このモードを終了"));
-  bunClose->setObjectName(QStringLiteral("BbunClose"));
+  bunClose->setObjectName(QStringLiteral("BBbangouclose"));
   pbun->addWidget(bunClose, 2, 2);
   Pbunrui->hide();
   right->addWidget(Pbunrui);
@@ -166,6 +166,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   status->addWidget(new QLabel(QStringLiteral("検索モード：")));
   status->addWidget(Lkenmode = new QLabel);
   status->addWidget(Lhaita = new QLabel(QStringLiteral("排他有効")));
+  Lhaita->setToolTip(QStringLiteral("排他処理の状態を表示します。"));
   status->addWidget(Lhaitawait = new QLabel(QStringLiteral("＊")));
   status->addWidget(Lidhttp = new QLabel(QStringLiteral("◇")));
   Lhaitawait->hide();

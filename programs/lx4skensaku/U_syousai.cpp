@@ -67,7 +67,13 @@ TSyousaiDialog::TSyousaiDialog(CSkensaku& program, QWidget* parent) : QDialog(pa
   head->addWidget(Lznum = new QLabel);
   head->addWidget(new QLabel(QStringLiteral("書誌エントリー番号：")));
   head->addWidget(Lsentory = new QLabel);
-  head->addWidget(Lzyoseki = new QLabel);
+  // The withdrawn or missing mark, in red, on its own panel.
+  auto* Pzyoseki = new QFrame;
+  Pzyoseki->setObjectName(QStringLiteral("Pzyoseki"));
+  auto* zyoseki = new QHBoxLayout(Pzyoseki);
+  zyoseki->setContentsMargins(0, 0, 0, 0);
+  zyoseki->addWidget(Lzyoseki = new QLabel);
+  head->addWidget(Pzyoseki);
   Lzyoseki->setStyleSheet(QStringLiteral("color: red"));
   top->addLayout(head);
 
@@ -78,7 +84,7 @@ TSyousaiDialog::TSyousaiDialog(CSkensaku& program, QWidget* parent) : QDialog(pa
   pb->addWidget(Etourokubangou = new QLineEdit);
   pb->addWidget(Bbangouenter = new QPushButton(QStringLiteral("エンター･検索")));
   auto* close2 = new QPushButton(QStringLiteral("このモードを終了"));
-  close2->setObjectName(QStringLiteral("Bclose2"));
+  close2->setObjectName(QStringLiteral("BBbangouclose"));
   pb->addWidget(close2);
   BuildLinks(Pbangou, top);
   Pbangou->hide();
@@ -91,8 +97,9 @@ TSyousaiDialog::TSyousaiDialog(CSkensaku& program, QWidget* parent) : QDialog(pa
   });
 
   PCbase = new QTabWidget;
-  auto addTab = [this](const QString& caption, const FieldSpec* specs, size_t count) {
+  auto addTab = [this](const char* name, const QString& caption, const FieldSpec* specs, size_t count) {
     auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
     auto* form = new QFormLayout(page);
     for (size_t i = 0; i < count; ++i) {
       QWidget* w = nullptr;
@@ -116,9 +123,9 @@ TSyousaiDialog::TSyousaiDialog(CSkensaku& program, QWidget* parent) : QDialog(pa
     PCbase->addTab(page, caption);
     return form;
   };
-  addTab(QStringLiteral("基本書誌"), kKihon, std::size(kKihon));
-  addTab(QStringLiteral("詳細基本書誌"), kKihon2, std::size(kKihon2));
-  QFormLayout* kobetu = addTab(QStringLiteral("個別館書誌・貸出"), kKobetu, std::size(kKobetu));
+  addTab("TSkihon", QStringLiteral("基本書誌"), kKihon, std::size(kKihon));
+  addTab("TSkihon2", QStringLiteral("詳細基本書誌"), kKihon2, std::size(kKihon2));
+  QFormLayout* kobetu = addTab("TSkobetu", QStringLiteral("個別館書誌・貸出"), kKobetu, std::size(kKobetu));
   CBkasidasi = new QComboBox;
   CBkasidasi->addItems({QStringLiteral("利用可"), QStringLiteral("貸出中"), QStringLiteral("予約有り"),
                         QStringLiteral("不明資料"), QStringLiteral("除籍資料"), QStringLiteral("廃棄資料")});

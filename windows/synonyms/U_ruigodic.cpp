@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -21,6 +22,7 @@
 #include "search/Synonyms.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
@@ -59,12 +61,20 @@ TRuigoDialog::TRuigoDialog(frame::Session& session, const QString& startFolder, 
   Emoto->setToolTip(wordHint);
   Etikan = new QLineEdit(this);
   Etikan->setToolTip(wordHint);
+  for (QLineEdit* e : {Emoto, Etikan}) ui::SetImeMode(e, ui::ImeMode::Hiragana);
+  // A small field with the input method closed: the focus goes there before each file dialog and straight
+  // on to the base word.
+  Eimeclose = new QLineEdit(this);
+  Eimeclose->setFixedSize(8, 8);
+  ui::SetImeMode(Eimeclose, ui::ImeMode::Off);
+  Eimeclose->installEventFilter(this);
   words->addWidget(new QLabel(QStringLiteral("元の言葉："), this), 0, 0);
   words->addWidget(Emoto, 0, 1);
   words->addWidget(new QLabel(QStringLiteral("ｴﾝﾀｰ"), this), 0, 2);
   words->addWidget(new QLabel(QStringLiteral("置き換える言葉："), this), 1, 0);
   words->addWidget(Etikan, 1, 1);
   words->addWidget(new QLabel(QStringLiteral("ｴﾝﾀｰ"), this), 1, 2);
+  words->addWidget(Eimeclose, 1, 3);
   Bagain = Button(QStringLiteral("再入力"), QStringLiteral("登録する語を、再入力します。"), this);
   Badd = Button(QStringLiteral("追加・変更"), QStringLiteral("類語辞書の仮データに追加します。この操作では、まだ類語辞書には登録しません。"), this);
   Badd->setEnabled(false);
@@ -176,7 +186,7 @@ TRuigoDialog::TRuigoDialog(frame::Session& session, const QString& startFolder, 
   connect(Btouroku, &QPushButton::clicked, this, &TRuigoDialog::BtourokuClick);
   connect(Bcan, &QPushButton::clicked, this, &TRuigoDialog::BcanClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::close);
-  LX_NAME_CONTROLS(Emoto, Etikan, CBsougo, Lhensyuu, LBkaridata, BBclose, Ptouroku, RBadd, RBnew, Pruigo, LruigoNUM,
+  LX_NAME_CONTROLS(Emoto, Etikan, Eimeclose, CBsougo, Lhensyuu, LBkaridata, BBclose, Ptouroku, RBadd, RBnew, Pruigo, LruigoNUM,
                    LBruigo);
   LX_NAME_CONTROLS(Lexport, Linport, Lruigoitiran, Lruigolist);
   LX_NAME_CONTROLS(Bagain, Badd, Bhensyuu, Bdell, Bhozonkari, Bload, Bzisyotouroku, Btouroku, Bcan);
@@ -262,7 +272,13 @@ void TRuigoDialog::BhensyuuClick() {
   Lhensyuu->show();
 }
 
+bool TRuigoDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Eimeclose && event->type() == QEvent::FocusIn) Emoto->setFocus();  // EimecloseEnter
+  return QDialog::eventFilter(watched, event);
+}
+
 QString TRuigoDialog::ChooseFile(const QString& title, const QString& fileName, bool save) {
+  Eimeclose->setFocus();
   ui::FileDialogOptions o;
   o.title = title;
   o.fileName = fileName;

@@ -46,10 +46,16 @@ class TRuigoDialog : public QDialog {
 
   // The provisional items, in list order.
   QStringList KariItems() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ public:
   bool editMode() const { return baddTag_ == 1; }
 
   QLineEdit* Emoto = nullptr;
   QLineEdit* Etikan = nullptr;
+  QLineEdit* Eimeclose = nullptr;  // takes the focus, with the input method closed, before each file dialog
   QPushButton* Bagain = nullptr;
   QPushButton* Badd = nullptr;
   QCheckBox* CBsougo = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/TestRoots.h"
 #include "windows/synonyms/U_ruigodic.h"
 #include "search/Synonyms.h"
+#include "ui/ImeMode.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -89,6 +90,11 @@ TEST_F(RuigoDialogTest, PairsAreListedEditedAndRegistered) {
   script.PushPath(file);
   Press("Bhozonkari");
   EXPECT_EQ(Boxes().last(), file + QStringLiteral(" に保存しました。"));
+  // The words take hiragana; the file dialog came with the input method closed, and the base word is next.
+  EXPECT_EQ(ui::ImeModeOf(d.Emoto), ui::ImeMode::Hiragana);
+  EXPECT_EQ(ui::ImeModeOf(d.Etikan), ui::ImeMode::Hiragana);
+  EXPECT_EQ(ui::ImeModeOf(Child(&d, "Eimeclose")), ui::ImeMode::Off);
+  EXPECT_TRUE(d.Emoto->hasFocus());
   script.PushPath(file);
   Press("Bload");
   EXPECT_EQ(d.KariItems().size(), 4);

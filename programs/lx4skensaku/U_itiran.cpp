@@ -33,7 +33,13 @@ namespace {
 const QString kUnreadable = QStringLiteral("指定の書誌エントリーから書誌データをリードできませんでした！");
 }
 
-QString ListFileStamp() { return platform::Now().toString(QStringLiteral("yyyyMMddHHmmss")); }
+QString MakeRequestStamp(const QDateTime& now, int flag) {
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return QString::number(d.year() % 100).rightJustified(2, u'0') +
+         QString::number((d.month() - 1) * 31 + d.day()).rightJustified(3, u'0') +
+         QString::number(t.hour() * 60 + t.minute()).rightJustified(4, u'0') + (flag == 1 ? QStringLiteral("Q") : QString());
+}
 
 TItiranDialog::TItiranDialog(CSkensaku& program, TSyousaiDialog* syousai, QWidget* parent)
     : QDialog(parent), program_(program), syousai_(syousai) {
@@ -140,6 +146,8 @@ QList<QStringList> TItiranDialog::Rows() const {
 
 int TItiranDialog::SGitiranClick(int row) {
   const QList<QStringList> rows = Rows();
+  syousai_->CBaozora->clear();
+  syousai_->Paozora->setEnabled(false);
   syousai_->ClearDetailFields();
   if (row < 0 || row >= rows.size() || rows[row][8].isEmpty() || rows[row][9].isEmpty()) {
     ui::ShowMessage(this, kUnreadable);
@@ -175,7 +183,7 @@ void TItiranDialog::BfileClick() {
   o.title = QStringLiteral("一覧の保存");
   o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
   o.defaultExt = QStringLiteral("csv");
-  o.fileName = QStringLiteral("書誌検索結果一覧") + ListFileStamp();
+  o.fileName = QStringLiteral("書誌検索結果一覧") + MakeRequestStamp(platform::Now(), 0);
   const ui::FileChoice c = ui::SaveFileDialog(this, o);
   if (!c.ok) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);

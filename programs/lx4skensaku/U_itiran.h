@@ -1,6 +1,7 @@
 #pragma once
 // The result list dialog: every hit of the current search as a table, sorted by a column, saved or
 // printed, and an item opened in the record detail dialog.
+#include <QDateTime>
 #include <QDialog>
 #include <QList>
 #include <QSize>
@@ -77,7 +78,8 @@ class TItiranDialog : public QDialog {
   TSyousaiDialog* syousai_;
 };
 
-// The stamp of a proposed list file name: yyyymmddhhmmss of now.
-QString ListFileStamp();
+// The request stamp of `now`: the year's last two digits, the day of the year counted in months of 31 days
+// (3 digits), the minute of the day (4 digits), and "Q" when `flag` is 1.
+QString MakeRequestStamp(const QDateTime& now, int flag);
 
 }  // namespace lx::skensaku

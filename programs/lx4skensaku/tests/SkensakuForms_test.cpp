@@ -350,9 +350,9 @@ TEST_F(SkensakuTest, ListExportWrittenByteForByte) {
   Click(Child(l, "Bfile"));
   ASSERT_EQ(script.dialogs().size(), 1);
   EXPECT_EQ(script.dialogs()[0].title, QStringLiteral("一覧の保存"));
-  // The proposed name carries the stamp of now (yyyymmddhhmmss).
-  EXPECT_TRUE(script.dialogs()[0].fileName.startsWith(QStringLiteral("書誌検索結果一覧2026122110")));
-  EXPECT_EQ(script.dialogs()[0].fileName.size(), 8 + 14);
+  // The proposed name carries the request stamp of now.
+  EXPECT_EQ(script.dialogs()[0].fileName, QStringLiteral("書誌検索結果一覧263620620"));  // 21 December, 10:20
+  EXPECT_EQ(MakeRequestStamp(QDateTime(QDate(2014, 3, 5), QTime(9, 30)), 1), QStringLiteral("140670570Q"));
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, out + QStringLiteral(" に保存しました。"));
   // The file people open: a title holding a comma or quotes is quoted.

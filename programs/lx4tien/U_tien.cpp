@@ -126,7 +126,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   for (QLabel* l : {Lschname, Lkasidir, Lhaita, Lidhttp}) totals->addWidget(l);
   layout->addLayout(totals);
 
-  PageControl1 = new QTabWidget(central);
+  PCkasidasi = new QTabWidget(central);
   // 貸出・遅延状況
   auto* page1 = new QWidget;
   auto* p1 = new QVBoxLayout(page1);
@@ -164,7 +164,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   p1->addLayout(ticked);
   SGdata = ui::Named(overduewindow::MakeLoanGrid(page1), "SGdata");
   p1->addWidget(SGdata);
-  PageControl1->addTab(page1, QStringLiteral("貸出・遅延状況"));
+  PCkasidasi->addTab(page1, QStringLiteral("貸出・遅延状況"));
   // 利用者別貸出遅延状況
   auto* page2 = new QWidget;
   auto* p2 = new QVBoxLayout(page2);
@@ -187,7 +187,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   SGuserkasi->verticalHeader()->hide();
   SGuserkasi->setWordWrap(false);  // one line a cell, as the loan grid
   p2->addWidget(SGuserkasi);
-  PageControl1->addTab(page2, QStringLiteral("利用者別貸出遅延状況"));
+  PCkasidasi->addTab(page2, QStringLiteral("利用者別貸出遅延状況"));
   auto* page3 = new QWidget;
   auto* p3v = new QVBoxLayout(page3);
   auto* p3 = new QHBoxLayout;
@@ -232,7 +232,11 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   Ehikiatedate = new QLineEdit(page3);
   reservation->addRow(QStringLiteral("引当期限："), Ehikiatedate);
   Lhhikiatenum = new QLabel(page3);
-  reservation->addRow(QStringLiteral("複本引当番号："), Lhhikiatenum);
+  Lhhikiate = new QLabel(QStringLiteral("複本引当番号："), page3);
+  reservation->addRow(Lhhikiate, Lhhikiatenum);
+  // Shown only for the copy-hold line of a copy group's file.
+  Lhhikiate->hide();
+  Lhhikiatenum->hide();
   CLByoyakudata = new QListWidget(page3);
   reservation->addRow(CLByoyakudata);
   Bdelyfile = new QPushButton(QStringLiteral("選択した予約ファイルを削除"), page3);
@@ -282,7 +286,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   BchkasiOK->setEnabled(false);
   lending->addRow(Bmikasidasi, BchkasiOK);
   files->addLayout(lending);
-  PageControl1->addTab(page3, QStringLiteral("予約状況"));
+  PCkasidasi->addTab(page3, QStringLiteral("予約状況"));
   auto* page4 = new QWidget;
   auto* p4 = new QVBoxLayout(page4);
   // The ten data blocks in two rows of five, between the page buttons.
@@ -342,9 +346,9 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   detail->addWidget(Bsavekasikiroku2, 1, 5);
   detail->addWidget(Bselkaizyo, 1, 6);
   p4->addLayout(detail);
-  PageControl1->addTab(page4, QStringLiteral("貸出予約データ詳細検査"));
+  PCkasidasi->addTab(page4, QStringLiteral("貸出予約データ詳細検査"));
   CaptionDetailBlocks();
-  layout->addWidget(PageControl1);
+  layout->addWidget(PCkasidasi);
   setCentralWidget(central);
   statusBar();
 
@@ -435,7 +439,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   connect(Bfile2, &QPushButton::clicked, this, &TMainForm::Bfile2Click);
   connect(Lcloseout2, &QPushButton::clicked, Pout2, &QWidget::hide);
   connect(EtourokuNUM, &QLineEdit::returnPressed, this, &TMainForm::EtourokuNUMEnter);
-  connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PCkasidasiChange);
+  connect(PCkasidasi, &QTabWidget::currentChanged, this, &TMainForm::PCkasidasiChange);
   connect(Lsup, &QPushButton::clicked, this, &TMainForm::LsupClick);
   connect(Lsdown, &QPushButton::clicked, this, &TMainForm::LsdownClick);
   connect(Bchsyousai, &QPushButton::clicked, this, &TMainForm::BchsyousaiClick);
@@ -469,11 +473,11 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   events->closeQuery = [this] { return FormCloseQuery(); };
   BuildExtras();
   FormCreate();
-  LX_NAME_CONTROLS(Lschname, Lkasidir, Lhaita, Lidhttp, PageControl1, CBskubun, CBukubun, CBssyubetu, CBssort, RBasnd,
+  LX_NAME_CONTROLS(Lschname, Lkasidir, Lhaita, Lidhttp, PCkasidasi, CBskubun, CBukubun, CBssyubetu, CBssort, RBasnd,
                    RBdsnd, CByohiki, Btokusoku, CBtokuPre, Bsyosihenkou, CBukubun2, Lselall_tien, Lkaizyo_toku,
                    Bdelsiryou, Bagain, Lusdata, SGuserkasi, Pyonumerr, Bchkasidata, LByoyakufile, CByoList,
                    CBhikiList, Lyoyakutouroku, Lyoyakutourokunum, Lyoyakutitle, CByoyaku, Eyoyakucount,
-                   Eyoyakuhikiateid, Lyoyakuhikiateinfo, Ehikiatedate, Lhhikiatenum, CLByoyakudata, Bdelyfile,
+                   Eyoyakuhikiateid, Lyoyakuhikiateinfo, Ehikiatedate, Lhhikiate, Lhhikiatenum, CLByoyakudata, Bdelyfile,
                    Bckhuitti, EtourokuNUM, Lkasiuserinfo, Lkasiusername, Ltien, Lmikousin, Bmikasidasi, BchkasiOK,
                    Lsup, Lsdown, Bchsyousai, SGsyousai, Ltourokunum, Bsavekasikiroku2, Bselkaizyo, Phenkyaku,
                    Bselhenall, Bselhencan, Bhenok, Bhencan, Lphenclose);
@@ -510,7 +514,7 @@ void TMainForm::FormActivate() {
     ShowTotalsLabels();
     ShowOverdueList();
     ReportTotalsWrite();
-    PageControl1->setCurrentIndex(0);
+    PCkasidasi->setCurrentIndex(0);
   }
   // The choices go back to their first entries, and the list shows what they show.
   const bool refilter = !RBasnd->isChecked() || program_.filter.source != 0 || program_.filter.user != 0 ||
@@ -669,7 +673,7 @@ void TMainForm::ReportTotalsWrite() {
 
 void TMainForm::N9Click() {
   if (Phenkyaku->isHidden()) {
-    PageControl1->setCurrentIndex(0);
+    PCkasidasi->setCurrentIndex(0);
     ToggleFloatingPanel(Phenkyaku, true);
   } else {
     Phenkyaku->hide();
@@ -684,7 +688,7 @@ void TMainForm::N13Click() {
 }
 
 void TMainForm::N8Click() {
-  QFrame* panel = PageControl1->currentIndex() == 0 ? Pout1 : PageControl1->currentIndex() == 1 ? Pout2 : nullptr;
+  QFrame* panel = PCkasidasi->currentIndex() == 0 ? Pout1 : PCkasidasi->currentIndex() == 1 ? Pout2 : nullptr;
   if (!panel) return;
   ToggleFloatingPanel(panel, panel->isHidden());
 }
@@ -924,6 +928,9 @@ void TMainForm::LByoyakufileClick() {
   Lyoyakutourokunum->setText(v.registrationNumber);
   Lyoyakutitle->setText(v.title);
   Lhhikiatenum->setText(v.copyHoldNumber);
+  const bool copyHold = v.copyHoldShown && name.startsWith(QLatin1Char('H'), Qt::CaseInsensitive);
+  Lhhikiate->setVisible(copyHold);
+  Lhhikiatenum->setVisible(copyHold);
   CLByoyakudata->addItems(v.entries);
   const int n = ReservationFileNumber(name);
   HideCopyList();

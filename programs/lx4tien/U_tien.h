@@ -39,7 +39,7 @@ class TMainForm : public QMainWindow {
   explicit TMainForm(CTien& program, QWidget* parent = nullptr);
 
   // Controls, named as the window's designer named them.
-  QTabWidget* PageControl1 = nullptr;
+  QTabWidget* PCkasidasi = nullptr;
   QTableWidget* SGdata = nullptr;
   QTableWidget* SGuserkasi = nullptr;
   QLabel *Ltkasinum = nullptr, *Lnkasinum = nullptr, *Lckasinum = nullptr, *Lcyoyakunum = nullptr;
@@ -71,7 +71,7 @@ class TMainForm : public QMainWindow {
   QComboBox *CByoyaku = nullptr, *CByoList = nullptr, *CBhikiList = nullptr;
   QLineEdit *Eyoyakucount = nullptr, *Eyoyakuhikiateid = nullptr, *Ehikiatedate = nullptr;
   QLabel *Lyoyakuhikiateinfo = nullptr, *Lyoyakutourokunum = nullptr, *Lyoyakutitle = nullptr, *Lyofilenum = nullptr;
-  QLabel *Lyoyakutouroku = nullptr, *Lhhikiatenum = nullptr;
+  QLabel *Lyoyakutouroku = nullptr, *Lhhikiatenum = nullptr, *Lhhikiate = nullptr;
   QFrame* Pyonumerr = nullptr;
   QPushButton *Bdelyfile = nullptr, *Bchkasidata = nullptr, *Bckhuitti = nullptr;
   // The detail-check page.

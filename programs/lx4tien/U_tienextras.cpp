@@ -87,7 +87,7 @@ void TMainForm::BuildExtras() {
   const std::initializer_list<int> strokes = {ui::sgiCheck, ui::sgiChevronDown, ui::sgiLeft, ui::sgiRight, ui::sgiUp,
                                               ui::sgiDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight};
   for (QWidget* target : {static_cast<QWidget*>(SGdata), static_cast<QWidget*>(SGuserkasi),
-                          static_cast<QWidget*>(SGsyousai), static_cast<QWidget*>(PageControl1)}) {
+                          static_cast<QWidget*>(SGsyousai), static_cast<QWidget*>(PCkasidasi)}) {
     auto* area = new ui::GestureArea(target, strokes);
     gestureAreas_.append(area);
     connect(area, &ui::GestureArea::Gesture, this, [this, target](int g) { PageGesture(target, g); });
@@ -153,12 +153,12 @@ void TMainForm::LchsizeClick() {
 void TMainForm::PageGesture(QWidget* target, int gesture) {
   if (gesture == ui::sgiSemiCircleRight) return ui::ZoomWindowIn(this);
   if (gesture == ui::sgiSemiCircleLeft) return ui::ZoomWindowOut(this, creationSize_);
-  if (target == PageControl1) {
+  if (target == PCkasidasi) {
     // Right: list → per user → reservations → list; from the detail page right gives the list, left the
     // reservations.
-    const int page = PageControl1->currentIndex();
-    if (gesture == ui::sgiRight) PageControl1->setCurrentIndex(page >= 2 ? 0 : page + 1);
-    if (gesture == ui::sgiLeft) PageControl1->setCurrentIndex(page == 0 ? 2 : page == 3 ? 2 : page - 1);
+    const int page = PCkasidasi->currentIndex();
+    if (gesture == ui::sgiRight) PCkasidasi->setCurrentIndex(page >= 2 ? 0 : page + 1);
+    if (gesture == ui::sgiLeft) PCkasidasi->setCurrentIndex(page == 0 ? 2 : page == 3 ? 2 : page - 1);
     if (gesture == ui::sgiCheck || gesture == ui::sgiChevronDown) close();
     return;
   }

@@ -138,7 +138,7 @@ TEST_F(TienForm, TickingALoanKeepsTheWindowAndItsPage) {
   EXPECT_EQ(form->size(), window);
   EXPECT_EQ(form->SGdata->geometry(), grid);
   EXPECT_EQ(form->CBssort->geometry(), filters);
-  EXPECT_GE(form->PageControl1->tabBar()->width(), form->PageControl1->tabBar()->sizeHint().width());
+  EXPECT_GE(form->PCkasidasi->tabBar()->width(), form->PCkasidasi->tabBar()->sizeHint().width());
   ClickCell(form->SGdata, 0, 3);
   QApplication::processEvents();
   EXPECT_TRUE(form->Btokusoku->isHidden());
@@ -176,7 +176,7 @@ TEST_F(TienForm, PrintingWritesThePrintDataAndOpensTheWorkbook) {
 }
 
 TEST_F(TienForm, ThePerUserPageLeavesItemsOutAndPrintsReminders) {
-  ChoosePage(form->PageControl1, 1);
+  ChoosePage(form->PCkasidasi, 1);
   ClickCell(form->SGuserkasi, 0, 0);
   EXPECT_EQ(form->SGuserkasi->item(0, 0)->text(), "ﾚ");
   ClickCell(form->SGuserkasi, 1, 0);  // the staff member, one of two loans overdue
@@ -223,7 +223,7 @@ TEST_F(TienForm, TickedItemsAreHandedToRegistration) {
 }
 
 TEST_F(TienForm, AnItemsLendingRecordIsShownAndCorrected) {
-  ChoosePage(form->PageControl1, 2);
+  ChoosePage(form->PCkasidasi, 2);
   Scan(form->EtourokuNUM, "44");
   EXPECT_EQ(form->CBkasiflag->currentText(), "1:貸出中");
   EXPECT_EQ(form->CByoyakuflag->currentText(), "1:予約中");
@@ -248,7 +248,7 @@ TEST_F(TienForm, AnItemsLendingRecordIsShownAndCorrected) {
 // was shown leaves it as the counter wrote it and the librarian is told, as with a record the correction could
 // not write.
 TEST_F(TienForm, ACorrectionOfARecordChangedSinceItWasShownIsRefused) {
-  ChoosePage(form->PageControl1, 2);
+  ChoosePage(form->PCkasidasi, 2);
   Scan(form->EtourokuNUM, "44");
   ASSERT_EQ(form->CBkasiflag->currentText(), "1:貸出中");
   QByteArray file = Read("\\LXBASEDAT\\KASIDASI\\KASI_0");
@@ -280,7 +280,7 @@ TEST_F(TienForm, AReservationFileIsShownWithItsItemAndDeleted) {
   Put("\\LXBASEDAT\\YOYAKU\\Y000044.txt",
       Crlf({"0,0", "1,1", "2,0", "3,0", "4,44", "5,日本の歴史", "9,1001250001,1年2組・山田　太郎,x"}));
   Put("\\LXBASEDAT\\YOYAKU\\Y000050.txt", Crlf({"0,0", "1,1"}));
-  ChoosePage(form->PageControl1, 2);
+  ChoosePage(form->PCkasidasi, 2);
   EXPECT_EQ(form->Lyofilenum->text(), "2");
   EXPECT_TRUE(form->Pyonumerr->isHidden());  // two files: one reserved and one held record
   EXPECT_FALSE(form->N8->isEnabled());
@@ -312,7 +312,7 @@ TEST_F(TienForm, AReservationFileIsShownWithItsItemAndDeleted) {
 TEST_F(TienForm, TheCheckFindsAReservationFileWithoutALoanAndHoldsForItsFirstReserver) {
   Put("\\LXBASEDAT\\YOYAKU\\Y000044.txt", Crlf({"0,0", "1,1", "4,44"}));
   Put("\\LXBASEDAT\\YOYAKU\\Y000045.txt", Crlf({"0,0", "1,1", "4,45", "9,1001250001,1年2組・山田　太郎,x"}));
-  ChoosePage(form->PageControl1, 2);
+  ChoosePage(form->PCkasidasi, 2);
   Click(form->Bckhuitti);
   EXPECT_EQ(form->LByoyakufile->currentItem()->text(), "Y000045.txt");  // 45 is held, not lent
   EXPECT_TRUE(form->Bdelyfile->isEnabled());
@@ -328,7 +328,7 @@ TEST_F(TienForm, TheCheckFindsAReservationFileWithoutALoanAndHoldsForItsFirstRes
 TEST_F(TienForm, TheDetailPageChecksABlockAndCorrectsARecord) {
   Put("\\LXBASEDAT\\KASIDASI\\KASI_3", KasiFile({Kasi{2}}));
   script.Push(ui::Answer::OK);
-  ChoosePage(form->PageControl1, 3);
+  ChoosePage(form->PCkasidasi, 3);
   ASSERT_EQ(BoxTexts().size(), 1);
   Click(form->Lsup);
   EXPECT_EQ(Child<QRadioButton>(form.get(), "RB00")->text(), "900001-910000");
@@ -464,9 +464,13 @@ namespace {
 TEST_F(TienForm, ACopyGroupsHoldReachesItsCopies) {
   Put("\\LXBASEDAT\\hukuhon\\HUKU12.txt", Crlf({"d,y", "1,0000044", "2,0000045"}));
   Put("\\LXBASEDAT\\YOYAKU\\H000012.txt", Crlf({"0,0", "1,1", "8,3", "9,1001250001,1年2組・山田　太郎,x"}));
-  ChoosePage(form->PageControl1, 2);
+  ChoosePage(form->PCkasidasi, 2);
   ClickCell(form->LByoyakufile, 0);
   EXPECT_EQ(form->Lyoyakutouroku->text(), QStringLiteral("複本G番号"));
+  // The group's copy-hold line shows with its caption.
+  EXPECT_FALSE(form->Lhhikiate->isHidden());
+  EXPECT_FALSE(form->Lhhikiatenum->isHidden());
+  EXPECT_EQ(form->Lhhikiatenum->text(), "3");
   ASSERT_FALSE(form->CBhukunum->isHidden());
   EXPECT_FALSE(form->Lhukunum->isHidden());
   ASSERT_EQ(form->CBhukunum->count(), 2);
@@ -487,6 +491,8 @@ TEST_F(TienForm, ACopyGroupsHoldReachesItsCopies) {
   form->LByoyakufile->addItem("Y000044.txt");
   ClickCell(form->LByoyakufile, 1);
   EXPECT_TRUE(form->CBhukunum->isHidden());
+  EXPECT_TRUE(form->Lhhikiate->isHidden());
+  EXPECT_TRUE(form->Lhhikiatenum->isHidden());
 }
 
 TEST_F(TienForm, DetailColumnsWorkbookLinksTheNarrowWarningAndGestures) {
@@ -516,16 +522,16 @@ TEST_F(TienForm, DetailColumnsWorkbookLinksTheNarrowWarningAndGestures) {
   EXPECT_EQ(form->Pyonumerr->width(), 916);
   EXPECT_EQ(form->Lchsize->text(), QStringLiteral("パネルを縮小する"));
   // The page control turns its pages by strokes: list → per user → reservations → list.
-  ui::GestureArea* pages = ui::GestureArea::Of(form->PageControl1);
+  ui::GestureArea* pages = ui::GestureArea::Of(form->PCkasidasi);
   ASSERT_NE(pages, nullptr);
-  ChoosePage(form->PageControl1, 0);
+  ChoosePage(form->PCkasidasi, 0);
   pages->Inject(ui::sgiRight);
-  EXPECT_EQ(form->PageControl1->currentIndex(), 1);
+  EXPECT_EQ(form->PCkasidasi->currentIndex(), 1);
   pages->Inject(ui::sgiLeft);
   pages->Inject(ui::sgiLeft);
-  EXPECT_EQ(form->PageControl1->currentIndex(), 2);
+  EXPECT_EQ(form->PCkasidasi->currentIndex(), 2);
   pages->Inject(ui::sgiRight);
-  EXPECT_EQ(form->PageControl1->currentIndex(), 0);
+  EXPECT_EQ(form->PCkasidasi->currentIndex(), 0);
   const QSize size = form->size();
   pages->Inject(ui::sgiSemiCircleLeft);
   pages->Inject(ui::sgiSemiCircleLeft);

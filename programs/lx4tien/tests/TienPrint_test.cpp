@@ -118,7 +118,7 @@ TEST_F(TienPrint, TheTickedLoansAlonePrintUnderTheListHeadings) {
 
 TEST_F(TienPrint, ThePerUserListAndTheSettlementCarryTheirBorrowersAndTotals) {
   // Two borrowers chosen on the per-user page: the list and the settlement print them, with their items.
-  ChoosePage(form->PageControl1, 1);
+  ChoosePage(form->PCkasidasi, 1);
   ClickCell(form->SGuserkasi, 0, 0);
   ClickCell(form->SGuserkasi, 1, 0);
   qputenv("LX_PRINT_PDF", Pdf("users").toLocal8Bit());

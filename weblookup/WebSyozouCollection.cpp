@@ -46,6 +46,8 @@ int IdentifierOf(const IdFields& f, QString& titleId) {
     titleId = f.Q;
     return 2;
   }
+  if (f.hasQ && f.Q.size() > kWebSyozouTitleIdLimit && IsWebSyozouTitleId(f.Q.right(kWebSyozouTitleIdLimit)))
+    return kTitleIdTooLong;
   return -1;
 }
 
@@ -108,21 +110,24 @@ int ParseLsyosiIdentifier(int materialNumber, const QString& text, QString& titl
   return IdentifierOf(f, titleId);
 }
 
-QStringList HoldingsByRange(int start, int end, const QString& level) {
+QStringList HoldingsByRange(int start, int end, const QString& level, QList<int>* tooLong) {
   const QList<Candidate> list = Candidates(start, end, false);
   const QHash<int, QString> records = RecordsOf(store::RecordKind::Basic, list);
   QStringList lines;
   for (int i = 0; i < list.size(); ++i) {
     const auto rec = records.constFind(i);
     QString id;
-    if (rec == records.cend() || ParseBsyosiIdentifier(rec.value(), id) < 0) continue;
+    if (rec == records.cend()) continue;
+    const int found = ParseBsyosiIdentifier(rec.value(), id);
+    if (found == kTitleIdTooLong && tooLong) tooLong->append(list[i].number);
+    if (found < 0) continue;
     const QString line = WebSyozouLine(id, list[i].number, level);
     if (!line.isEmpty()) lines << line;
   }
   return lines;
 }
 
-QStringList ReExtractHoldings(bool unsentOnly, int start, int end, const QString& defaultLevel) {
+QStringList ReExtractHoldings(bool unsentOnly, int start, int end, const QString& defaultLevel, QList<int>* tooLong) {
   if (start <= 0) {
     start = 1;
     if (end <= 0) end = kLastNumber;
@@ -133,7 +138,10 @@ QStringList ReExtractHoldings(bool unsentOnly, int start, int end, const QString
   for (int i = 0; i < list.size(); ++i) {
     const auto rec = records.constFind(i);
     QString id;
-    if (rec == records.cend() || ParseLsyosiIdentifier(list[i].number, rec.value(), id) < 0) continue;
+    if (rec == records.cend()) continue;
+    const int found = ParseLsyosiIdentifier(list[i].number, rec.value(), id);
+    if (found == kTitleIdTooLong && tooLong) tooLong->append(list[i].number);
+    if (found < 0) continue;
     const int own = list[i].slot.webLevel;
     const QString line = WebSyozouLine(id, list[i].number, own > 0 ? QString::number(own) : defaultLevel);
     if (!line.isEmpty()) lines << line;

@@ -19,12 +19,23 @@ namespace lx::weblookup {
 QString WebSyozouFolder(const QString& titleId) { return QLatin1Char('0') + titleId.right(2); }
 
 bool IsWebSyozouTitleId(const QString& id) {
-  if (id.isEmpty() || id.size() > 19 || id == u"." || id == u"..") return false;
+  if (id.isEmpty() || id.size() > kWebSyozouTitleIdLimit || id == u"." || id == u"..") return false;
   for (const QChar c : id) {
     const char16_t u = c.unicode();
     if (u <= 0x20 || u >= 0x7F || u == ',' || u == '/' || u == '\\' || u == '"' || u == '\'') return false;
   }
   return true;
+}
+
+QString TooLongTitleIdText(const QList<int>& materials) {
+  if (materials.isEmpty()) return {};
+  constexpr int kNamed = 100;
+  QStringList numbers;
+  for (int i = 0; i < materials.size() && i < kNamed; ++i) numbers << QString::number(materials[i]);
+  QString text = QStringLiteral("書誌IDが%1文字を超えるため、次の資料はWebに所蔵を記録できません。\n").arg(kWebSyozouTitleIdLimit) +
+                 numbers.join(QStringLiteral("、"));
+  if (materials.size() > kNamed) text += QStringLiteral(" ほか%1件").arg(materials.size() - kNamed);
+  return text;
 }
 
 QString WebSyozouLine(const QString& titleId, int materialNumber, const QString& level) {

@@ -9,6 +9,7 @@
 // number (8 characters) or, for a title without one, its bibliographic ID. The service keeps the title's
 // holdings in data/<folder>/<title id>.txt under the school's web address, which is also where the web book
 // search looks. Level "00" withdrawn, "10" listed only, "20" browsing, "30" lending.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,9 +17,13 @@ namespace lx::weblookup {
 
 // The folder of a title id: "0" and its last two characters.
 QString WebSyozouFolder(const QString& titleId);
-// A title id that may stand in a line and in an address path: 1 to 19 characters of printable ASCII without
-// commas, blanks, slashes, backslashes or quotes, and no "." or "..".
+// A title id that may stand in a line and in an address path: 1 to kWebSyozouTitleIdLimit characters of
+// printable ASCII without commas, blanks, slashes, backslashes or quotes, and no "." or "..". The limit is the
+// one the re-extraction of the entry slots has (a value within the 20 characters after its tag).
+inline constexpr int kWebSyozouTitleIdLimit = 19;
 bool IsWebSyozouTitleId(const QString& titleId);
+// The message naming the materials whose title id is longer than the limit, so gave no line; empty for none.
+QString TooLongTitleIdText(const QList<int>& materials);
 // The line of a holding; empty when the title id is not usable or the number lies outside 1..999999.
 QString WebSyozouLine(const QString& titleId, int materialNumber, const QString& level);
 

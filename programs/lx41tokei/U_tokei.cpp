@@ -564,13 +564,18 @@ void TMainForm::NumeralClick(int n) {
     case 1: L1Click(); break;
     case 2: L2Click(); break;
     case 3: L3Click(); break;
+    // The timetable, the memos, the alarm dialogs and the help dialog stand in the middle of the screen, not
+    // over the clock.
     case 4:
+      ui::CenterOnScreen(ZikanwariDialog);
       ZikanwariDialog->show();
       ZikanwariDialog->raise();
       break;
-    case 5: case 6: case 7: case 8: MemoDialog->OpenMemo(n - 4); break;
+    case 5: case 6: case 7: case 8:
+      ui::CenterOnScreen(MemoDialog);
+      MemoDialog->OpenMemo(n - 4);
+      break;
     case 9: case 10: case 11:
-      // The alarm dialogs and the help dialog stand in the middle of the screen, not over the clock.
       ui::CenterOnScreen(AlarmDialogs[n - 8]);
       AlarmDialogs[n - 8]->exec();
       break;

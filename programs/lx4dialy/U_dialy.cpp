@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "U_alarm.h"
 #include "U_entyou.h"
 #include "U_nissi.h"
@@ -197,7 +199,8 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   }
   for (QWidget* w : std::initializer_list<QWidget*>{l3, l4, CByotei, BokList, l1, BaddList, l2, BdelList, LinitList, LclosePyotei})
     panel->addWidget(w);
-  PyoteiBTN->resize(268, 270);
+  // The Part's 268 wide, and as high as its instructions need to read whole (270 cut their last lines).
+  PyoteiBTN->resize(268, std::max(270, panel->totalHeightForWidth(268)));
   PyoteiBTN->move(40, 230);
   PyoteiBTN->hide();
   ui::DragWithMouse(PyoteiBTN);

@@ -431,12 +431,14 @@ void TMainForm::BdataaddClick() {
   if (end < start) std::swap(start, end);
   Estart->setText(QString::number(start));
   Eend->setText(QString::number(end));
-  const QStringList lines =
-      weblookup::HoldingsByRange(start, end, weblookup::WebLevelOfIndex(qMax(0, CBkoukai->currentIndex())));
+  QList<int> tooLong;
+  const QStringList lines = weblookup::HoldingsByRange(
+      start, end, weblookup::WebLevelOfIndex(qMax(0, CBkoukai->currentIndex())), &tooLong);
   for (const QString& l : lines) list_.lines.append({l, false});
   ShowList();
   ShowStatus(PendingStatusText(int(list_.lines.size())));
   SPadd->hide();
+  if (!tooLong.isEmpty()) ui::ShowMessage(this, weblookup::TooLongTitleIdText(tooLong));
 }
 
 void TMainForm::SBcloseClick() { SPadd->hide(); }
@@ -459,10 +461,12 @@ void TMainForm::BchagainClick() {
     ui::ShowMessage(this, QStringLiteral("範囲の指定が不正です！"));
     return;
   }
-  list_.Assign(weblookup::ReExtractHoldings(!RBall->isChecked(), start, end, level));
+  QList<int> tooLong;
+  list_.Assign(weblookup::ReExtractHoldings(!RBall->isChecked(), start, end, level, &tooLong));
   ShowList();
   ShowCount();
   ShowStatus(QString::number(list_.lines.size()) + QStringLiteral(" 件のデータがあります。"));
+  if (!tooLong.isEmpty()) ui::ShowMessage(this, weblookup::TooLongTitleIdText(tooLong));
 }
 
 }  // namespace lx::websyozou

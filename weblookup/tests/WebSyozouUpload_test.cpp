@@ -55,6 +55,7 @@ TEST_F(WebSyozouUploadTest, TitleIdsOfRecordTexts) {
       {u",$v1,$L,$Q00001234,$$", -1, u""},
       {u",$v1,$T1本,$$", -1, u""},
       {u",$v1,$Q12/45678,$$", -1, u""},                  // no path separators in a title id
+      {u",$v1,$QR100000002-I000009999999,$$", kTitleIdTooLong, u""},  // longer than a line may hold
   };
   for (const Case& c : cases) {
     QString id;

@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
+#include <QGuiApplication>
+
 #include <memory>
 
 #include "C_tokei.h"
@@ -237,7 +241,10 @@ TEST_F(TokeiFormTest, EnterWalksTheAlarmFields) {
 TEST_F(TokeiFormTest, MemosMarkTheirNumerals) {
   Create();
   TMemoDialog* memo = form->MemoDialog;
-  InDialog(memo, [this] { Click(form->L[7]); }, [memo] {
+  const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+  InDialog(memo, [this] { Click(form->L[7]); }, [memo, middle] {
+    // In the middle of the screen, not at the clock's corner.
+    EXPECT_LE((memo->geometry().center() - middle).manhattanLength(), 4) << memo->geometry().x() << "," << memo->geometry().y();
     Type(memo->Mdata, "牛乳を買う");
     Click(Child(memo, "Bsave"));
   });
@@ -261,6 +268,7 @@ TEST_F(TokeiFormTest, TimetableFromAShortFileAndTodaysColumn) {
   TZikanwariDialog* d = form->ZikanwariDialog;
   Click(form->L[4]);
   ASSERT_TRUE(d->isVisible());
+  EXPECT_LE((d->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center()).manhattanLength(), 4);
   EXPECT_TRUE(d->Lsetumei->text().startsWith("時間割を入力して保存して下さい。"));
   EXPECT_TRUE(d->Cells().join("").isEmpty());
   TypeInCell(d->SGdata, 0, 0, "国語");

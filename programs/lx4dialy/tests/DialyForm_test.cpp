@@ -182,6 +182,13 @@ TEST_F(DialyFormTest, PhrasePanel) {
   Create();
   Click(form->Myotei->viewport());
   EXPECT_TRUE(form->PyoteiBTN->isVisible());
+  // Every instruction of the panel is whole: each wrapped text as high as its lines at its width.
+  EXPECT_EQ(form->PyoteiBTN->width(), 268);
+  for (const QLabel* l : form->PyoteiBTN->findChildren<QLabel*>()) {
+    if (!l->wordWrap()) continue;
+    EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+    EXPECT_LE(l->geometry().bottom(), form->PyoteiBTN->contentsRect().bottom()) << l->text().toStdString();
+  }
   auto* phrases = Child<QComboBox>(form.get(), "CByotei");
   Choose(phrases, 2);
   EXPECT_EQ(phrases->currentText(), "");

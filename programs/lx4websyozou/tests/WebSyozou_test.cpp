@@ -261,6 +261,9 @@ TEST_F(WebSyozouForm, SendWritesTheUploadFileConfirmsAndMarksTheSlots) {
 TEST_F(WebSyozouForm, RangeAddAndReExtraction) {
   AddItem(1, QStringLiteral(",$v1,$L20345678,$$"));
   AddItem(2, QStringLiteral(",$v2,$Q000012345678,$$"));
+  // A bibliographic ID longer than a line may hold, as an import writes it: no line, and a message names it.
+  AddItem(3, QStringLiteral(",$v3,$T1二冊目,$QR100000002-I000009999999,$$"));
+  const QString tooLong = QStringLiteral("書誌IDが19文字を超えるため、次の資料はWebに所蔵を記録できません。\n3");
   auto f = Shown();
   Click(f->Badd);
   EXPECT_TRUE(f->SPadd->isVisibleTo(f.get()));
@@ -271,6 +274,7 @@ TEST_F(WebSyozouForm, RangeAddAndReExtraction) {
   EXPECT_EQ(f->Estart->text(), u"1");
   EXPECT_EQ(f->Eend->text(), u"200");
   EXPECT_EQ(f->pending().Texts(), (QStringList{"078,20345678,000001,10", "078,000012345678,000002,10"}));
+  EXPECT_EQ(script.boxes().last().text, tooLong);
   EXPECT_EQ(f->Lfileexist->text(), u"未送信のデータは 2 件あります。");
   EXPECT_FALSE(f->listChanged());
 
@@ -286,6 +290,7 @@ TEST_F(WebSyozouForm, RangeAddAndReExtraction) {
   Click(f->Bchagain);
   EXPECT_EQ(f->pending().Texts(), (QStringList{"078,20345678,000001,20", "078,000012345678,000002,20"}));
   EXPECT_EQ(f->Lfileexist->text(), u"2 件のデータがあります。");
+  EXPECT_EQ(script.boxes().last().text, tooLong);
 }
 
 TEST_F(WebSyozouForm, IncompleteSettingsCloseAndStartTheSchoolSettings) {

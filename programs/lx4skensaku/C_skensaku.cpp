@@ -328,7 +328,7 @@ SwitchCell CellOfSwitch(SearchSwitch w) {
     case SearchSwitch::OneCharWords:
       return {48, 1, QStringLiteral("1語の検索キー 有効"), QStringLiteral("1語の検索キー 無効")};
     case SearchSwitch::HoldingRecords:
-      return {45, 1, QStringLiteral("個別間も検索 有効"), QStringLiteral("個別間も検索 無効")};
+      return {45, 1, QStringLiteral("個別館も検索 有効"), QStringLiteral("個別館も検索 無効")};
     case SearchSwitch::KanaDictionary: return {45, 2, QStringLiteral("単語辞書 有効"), QStringLiteral("単語辞書 無効")};
     case SearchSwitch::CompoundDictionary:
       return {45, 3, QStringLiteral("複合語辞書 有効"), QStringLiteral("複合語辞書 無効")};

@@ -143,7 +143,7 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
   full->setObjectName(QStringLiteral("PzenbunMode"));
   auto* fl = new QVBoxLayout(full);
   fl->addWidget(new QLabel(QStringLiteral("◇個別館情報"), full));
-  fl->addWidget(box(SearchSwitch::HoldingRecords, QStringLiteral("個別間も検索 無効"), full));
+  fl->addWidget(box(SearchSwitch::HoldingRecords, QStringLiteral("個別館も検索 無効"), full));
   fl->addWidget(new QLabel(QStringLiteral("◇設定プリセット"), full));
   for (const PresetInfo& p : Presets()) {
     QLabel* l = Link(p.caption, p.hint, p.fullScan ? full : index, [this, which = p.preset] { PresetClick(which); });

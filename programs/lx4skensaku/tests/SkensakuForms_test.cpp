@@ -824,7 +824,7 @@ TEST_F(SkensakuTest, DetailModePanelPresetsAndTheFurtherMenuItems) {
   EXPECT_FALSE(f->Pkensakumode->isVisible());
   Click(Child(f, "Label17"));
   EXPECT_TRUE(f->Pkensakumode->isVisible());
-  EXPECT_EQ(f->SwitchBox(SearchSwitch::HoldingRecords)->text(), QStringLiteral("個別間も検索 無効"));
+  EXPECT_EQ(f->SwitchBox(SearchSwitch::HoldingRecords)->text(), QStringLiteral("個別館も検索 無効"));
   // The widest index preset; then a full-scan preset, which also selects that mode as the start mode.
   Click(Child(f, "LsetIntan"));
   EXPECT_TRUE(f->RBauto->isChecked());

@@ -579,6 +579,7 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
       run.aborted = true;  // the run ends at once; what it registered still gets its index words and control record
       break;
     }
+    QString keptHolding;  // rule 3 ("個別館データは登録しない"): a registered material's holding record as it stands
     if (slot.place() >= 0) {
       QString units;
       const int rb = store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units);
@@ -593,6 +594,10 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
       if (run.rules.kobetu != 0 && store::ReadLsyosiRecord(slot.placeFile, slot.placeRecord, units) != 0) {
         program.AddWorkLogLine(regText, QStringLiteral("個別館書誌エラー！"));
         continue;
+      }
+      if (run.rules.kobetu == 3) {
+        keptHolding = store::RecordBody(units);
+        if (keptHolding.endsWith(QStringLiteral(",$$"))) keptHolding.chop(3);
       }
     }
     const bool lookUp = run.rules.opac == 0 || run.rules.opac == 1 || (run.rules.opac == 2 && !hasTitle);
@@ -627,7 +632,9 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
     importing::ImportBuiltLine built;
     built.materialNumber = number;
     built.basicText = texts.basic;
-    built.holdingText = texts.holding;
+    // Rule 3 writes no holding data of the line: a registered material keeps its holding record; a new one
+    // gets the line's own holding record all the same, since every place the entry slot names is read with one.
+    built.holdingText = run.rules.kobetu == 3 && !keptHolding.isEmpty() ? keptHolding : texts.holding;
     built.zenkokuNo = f.Ezenkoku;
     built.ndlId = f.EsyosiID;
     built.provisional = texts.provisional;

@@ -485,6 +485,39 @@ TEST_F(OpacautoTest, FormShowsTheDefaultsAndSavesThem) {
   EXPECT_TRUE(form.Lsettei->text().contains(QStringLiteral("個別館は登録しない／")));
 }
 
+// With the per-library rule "個別館データは登録しない" an overwrite leaves a registered material's holding record
+// as it was, its basic record written anew; a new material is still given the holding record of its line.
+TEST_F(OpacautoTest, PerLibraryRuleThreeKeepsTheHoldingRecordOfARegisteredMaterial) {
+  std::array<int, 50> rows{};
+  rows[0] = 1;   // 登録番号
+  rows[1] = 21;  // ISBN
+  rows[2] = 2;   // タイトル
+  rows[3] = 25;  // 分類番号
+  OpacautoRun run;
+  run.mappingMode = true;
+  run.mapping = BuildColumnMapping(rows);
+  run.rules.opac = 3;
+  RunBulkRegistration(program, {"5,4-1,銀河鉄道の夜,913"}, 0, 1, run, Lookups());
+  ASSERT_EQ(program.workLog.first(), QStringLiteral("5::登録成功"));
+  store::ZentorySlot slot;
+  ASSERT_EQ(store::ReadZentorySlot(5, slot), 1);
+  QString before, after, basic;
+  ASSERT_EQ(store::ReadLsyosiRecord(slot.placeFile, slot.placeRecord, before), 0);
+
+  run.rules.kobetu = 3;
+  run.rules.noOverwrite = false;
+  program.workLog.clear();
+  RunBulkRegistration(program, {"5,4-1,風の又三郎,388", "2001,9784000000001,規則三の本,"}, 0, 2, run, Lookups());
+  EXPECT_EQ(program.workLog.mid(0, 2), QStringList({"5::登録成功", "2001::登録成功"}));
+  ASSERT_EQ(store::ReadLsyosiRecord(slot.placeFile, slot.placeRecord, after), 0);
+  EXPECT_EQ(after, before);
+  store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, basic);
+  EXPECT_TRUE(basic.contains(QStringLiteral(",$T1風の又三郎,"))) << basic.toStdString();
+  ASSERT_EQ(store::ReadZentorySlot(2001, slot), 1);
+  ASSERT_EQ(store::ReadLsyosiRecord(slot.placeFile, slot.placeRecord, after), 0);
+  EXPECT_TRUE(after.contains(QStringLiteral(",$v2001,"))) << after.toStdString();
+}
+
 // Each setting panel opens in the one place they share: the window keeps its size, the controls of the file
 // and run columns stay inside it, and the panel lies inside the window whole.
 TEST_F(OpacautoTest, TheSettingPanelsShareOnePlace) {

@@ -27,6 +27,7 @@
 #include "importing/ImportMapping.h"
 #include "importing/ImportText.h"
 #include "ui/ClickLabel.h"
+#include "ui/ColumnHeadings.h"
 #include "ui/CutText.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
@@ -126,14 +127,8 @@ TDataDialog::TDataDialog(TMainForm& main) : QDialog(&main), main_(main) {
     start->addStretch();
     p->addLayout(start);
     p->addWidget(new QLabel(QStringLiteral("次のグリッドで、インポートを開始する最初のデータをクリックして下さい。（どのセルでもよい）"), Pset1));
-    auto* grid = new QHBoxLayout;
-    auto* lines = new QVBoxLayout;
-    for (QLabel*& l : Lline) {
-      l = new QLabel(Pset1);
-      l->setObjectName(QStringLiteral("Lline%1").arg(&l - Lline.data() + 1));
-      lines->addWidget(l);
-    }
-    grid->addLayout(lines);
+    topRow_ = new QHBoxLayout;
+    auto* grid = topRow_;
     SGtopdata = new QTableWidget(1, kTopColumns, Pset1);
     SGtopdata->horizontalHeader()->hide();
     SGtopdata->verticalHeader()->hide();
@@ -337,6 +332,7 @@ TDataDialog::TDataDialog(TMainForm& main) : QDialog(&main), main_(main) {
 void TDataDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
   ui::RescaleGrid(SGtopdata, topSize_, topWidths_, 20, horizontal, vertical, ui::ScaleRounding::Nearest);
   ui::RescaleGrid(SGtaiou, taiouSize_, taiouWidths_, 20, horizontal, vertical, ui::ScaleRounding::Nearest);
+  if (lineLabels_) lineLabels_->FitColumnsToHeadings();
 }
 
 void TDataDialog::Open() {
@@ -507,7 +503,25 @@ void TDataDialog::SGtaiouClick(int column) {
 
 void TDataDialog::SGtopdataTopLeftChanged() {
   const int top = SGtopdata->rowAt(0) < 0 ? 0 : SGtopdata->rowAt(0);
-  for (int i = 0; i < 5; ++i) Lline[i]->setText(QString::number(top + i) + QStringLiteral("行"));
+  PlaceLineLabels(top);
+}
+
+void TDataDialog::PlaceLineLabels(int top) {
+  // The five labels name the rows top .. top + 4 and stand beside them; the strip is made anew for each top
+  // row, since its labels keep the rows they were added to.
+  auto* strip = new ui::RowHeadings(SGtopdata, Pset1);
+  for (int i = 0; i < 5; ++i) {
+    Lline[i] = new QLabel(QString::number(top + i) + QStringLiteral("行"));
+    Lline[i]->setObjectName(QStringLiteral("Lline%1").arg(i + 1));
+    strip->Add(Lline[i], top + i);
+  }
+  if (lineLabels_) {
+    delete topRow_->replaceWidget(lineLabels_, strip);
+    delete lineLabels_;
+  } else {
+    topRow_->insertWidget(0, strip);
+  }
+  lineLabels_ = strip;
 }
 
 void TDataDialog::BtopdataClick() {

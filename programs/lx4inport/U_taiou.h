@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -24,6 +25,7 @@ class QTimer;
 
 namespace lx::ui {
 class ClickLabel;
+class RowHeadings;
 }
 
 namespace lx::inport {
@@ -104,6 +106,7 @@ class TDataDialog : public QDialog {
   void SGtopdataClick(int row, int column);
   void SGtaiouClick(int column);
   void SGtopdataTopLeftChanged();
+  void PlaceLineLabels(int top);
   void BtopdataClick();
   void Lpoint2Click();
   void Lpoint3Click();
@@ -155,6 +158,8 @@ class TDataDialog : public QDialog {
   void done(int result) override;
 
  private:
+  QHBoxLayout* topRow_ = nullptr;            // the row labels' strip and the grid
+  ui::RowHeadings* lineLabels_ = nullptr;
   void SetStep(int step);
   void FillTopGrid(const ImportFileData& file);
   void SetItemNames();

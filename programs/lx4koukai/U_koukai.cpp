@@ -283,6 +283,8 @@ void TMainForm::ReadChoices() {
 void TMainForm::FormActivate() {
   if (activated_) return;
   activated_ = true;
+  // A reader types the search first: the cursor waits in the search line, not on the first class button.
+  Ekeyword->setFocus();
   CKoukai& p = program_;
   if (p.settings.dataCheck == 1) {
     const int r = UpdateWebIndex(p.http, p.published.baseAddress, p.workFolder, p.localDataDate, [this] {

@@ -167,7 +167,7 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   Bfile = new QPushButton(QStringLiteral("ファイル出力"), this);
   Bprint = new QPushButton(QStringLiteral("印刷"), this);
   CBpreview = new QCheckBox(QStringLiteral("プレビューを表示"), this);
-  Lmacro = ui::LinkLabel(QStringLiteral("最新マクロダのウンロード"), this);
+  Lmacro = ui::LinkLabel(QStringLiteral("最新マクロのダウンロード"), this);
   Lmacro->setToolTip(QStringLiteral("印刷用マクロファイルをダウンロードします。"));
   BBclose = new QPushButton(QStringLiteral("閉じる"), this);
   for (QWidget* w : std::initializer_list<QWidget*>{Btop, Bup, Bdown, Bbtm, Lselall, Lselnon, Bfile, Bprint, CBpreview,

@@ -3,6 +3,8 @@
 // program started through the frame.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -38,6 +40,7 @@
 #include "ui/CutText.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/tests/HeadingsPlaced.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.094 2016/08/04";
@@ -210,6 +213,8 @@ TEST_F(Inport, GridStartLineAndBindings) {
     // The lines after a tagged line join it, each followed by a comma.
     EXPECT_EQ(Cell(1, 1), "T1夏の庭A1湯本　香樹実");
     EXPECT_EQ(Cell(1, 2), "b1913");
+    // Each row label beside its own 20-pixel row: "1行" beside the first record, where it is clicked.
+    EXPECT_EQ(ui::testing::HeadingsPlaced(&d), (QStringList{"0行@r0", "1行@r1", "2行@r2"}));
     ClickCell(d.SGtopdata, 2, 5);
     EXPECT_EQ(d.Estnum->text(), "2");
     EXPECT_EQ(d.step(), 2);
@@ -254,6 +259,12 @@ TEST_F(Inport, ALargeFileShowsABoundedPreviewAndImportsEveryLine) {
   for (int n = 1; n <= kImportPreviewRows + 500; ++n) text += QStringLiteral("%1,本%1\r\n").arg(n);
   InMapping(2, text, [&](TDataDialog& d) {
     EXPECT_EQ(d.SGtopdata->rowCount(), kImportPreviewRows + 1);
+    // Scrolled down, the labels name the rows then at the top and stand beside them.
+    const bool perItem = d.SGtopdata->verticalScrollMode() == QAbstractItemView::ScrollPerItem;
+    d.SGtopdata->verticalScrollBar()->setValue(perItem ? 10 : 10 * d.SGtopdata->rowHeight(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui::testing::HeadingsPlaced(&d),
+              (QStringList{"10行@r10", "11行@r11", "12行@r12", "13行@r13", "14行@r14"}));
     EXPECT_EQ(d.Eednum->text(), QString::number(kImportPreviewRows + 500));
     const ImportRows records = d.GridRecords();
     ASSERT_EQ(records.count(), kImportPreviewRows + 500);

@@ -330,7 +330,8 @@ TEST_F(KoukaiTest, MainWindowClassesSearchNoticesAndShortcut) {
 
   // A class of one book opens its detail; a class of two lists them; an empty class names its code.
   f->show();
-  QApplication::processEvents();
+  ASSERT_TRUE(ui::testing::Activate(f.get()));
+  EXPECT_EQ(f->focusWidget(), f->Ekeyword);  // the search line, not 総記(000)
   QString shownTitle;
   ui::testing::WhenShown(f->SyousaiDialog, [&] {
     shownTitle = f->SyousaiDialog->Efields[0]->text();

@@ -154,10 +154,11 @@ RecordOutcome RecordCheckResults(frame::Session& session, const QStringList& lis
     return groups;
   };
   // The items of one file go under its locks taken once for up to kItemsPerTake of them (a terminal waiting
-  // for one gets its turn between), kept fresh meanwhile: each group on a session of its own, whose lock set
-  // the writes' locks join. The lock wait mark is the window's: these sessions show none.
-  const auto underLocks = [&session](const QStringList& names, const QList<qsizetype>& group,
-                                     const std::function<void(frame::Session&, qsizetype)>& work) {
+  // for one gets its turn between), kept fresh meanwhile: each take on a session of its own, whose lock set
+  // the writes' locks join, and the take's records of each kind read and written together (RecordUpdates.h).
+  // The lock wait mark is the window's: these sessions show none.
+  using TakeWork = std::function<void(frame::Session&, const QList<qsizetype>&, const std::function<void()>& fresh)>;
+  const auto underLocks = [&session](const QStringList& names, const QList<qsizetype>& group, const TakeWork& work) {
     for (qsizetype from = 0; from < group.size(); from += kItemsPerTake) {
       frame::Session mine = session;
       mine.lockSet = nullptr;
@@ -166,14 +167,12 @@ RecordOutcome RecordCheckResults(frame::Session& session, const QStringList& lis
       frame::HaitaLockSet set(mine, names);
       QElapsedTimer fresh;
       fresh.start();
-      for (qsizetype x = from; x < group.size() && x < from + kItemsPerTake; ++x) {
-        if (fresh.elapsed() >= frame::kLockRefreshMs) {
-          // A lock found another terminal's is let go: the item's own write takes it again.
-          set.RefreshHeld();
-          fresh.restart();
-        }
-        work(mine, group[x]);
-      }
+      work(mine, group.mid(from, kItemsPerTake), [&] {
+        if (fresh.elapsed() < frame::kLockRefreshMs) return;
+        // A lock found another terminal's is let go: the take's own write takes it again.
+        set.RefreshHeld();
+        fresh.restart();
+      });
     }
   };
   QList<QList<store::ZentorySlot>> read(entryFiles.size());
@@ -188,17 +187,22 @@ RecordOutcome RecordCheckResults(frame::Session& session, const QStringList& lis
   const QList<QList<qsizetype>> records = byFile([](const Item& i) { return i.e.file; }, placed);
   run(records.size(), [&](qsizetype g) {
     const int f = items[records[g].first()].e.file;
-    underLocks({store::BsyosiLockName(f), store::LsyosiLockName(f)}, records[g], [&](frame::Session& mine, qsizetype x) {
-      Item& item = items[x];
-      for (store::RecordKind kind : {store::RecordKind::Basic, store::RecordKind::Holding}) {
-        const int rc = store::UpdateSyosiRecordUnits(mine, kind, item.e.file, item.e.record, [&](QString& text) {
-          const int r = SetCheckState(text, kind, mode, excludeWithdrawn);
-          return r == 0 ? 0 : 100 - r;  // a rule that leaves the record: no failure
-        });
-        if (rc == 0) ++item.rewritten;
-        else if (rc < 100) ++item.failures;
-      }
-    });
+    underLocks({store::BsyosiLockName(f), store::LsyosiLockName(f)}, records[g],
+               [&](frame::Session& mine, const QList<qsizetype>& take, const std::function<void()>& fresh) {
+                 QList<int> places;
+                 for (const qsizetype x : take) places.append(items[x].e.record);
+                 for (store::RecordKind kind : {store::RecordKind::Basic, store::RecordKind::Holding}) {
+                   fresh();
+                   const QList<int> rc = store::UpdateSyosiRecordsUnits(mine, kind, f, places, [&](qsizetype, QString& text) {
+                     const int r = SetCheckState(text, kind, mode, excludeWithdrawn);
+                     return r == 0 ? 0 : 100 - r;  // a rule that leaves the record: no failure
+                   });
+                   for (qsizetype i = 0; i < take.size(); ++i) {
+                     if (rc[i] == 0) ++items[take[i]].rewritten;
+                     else if (rc[i] < 100) ++items[take[i]].failures;
+                   }
+                 }
+               });
   });
   // The entry slots by entry file and the statistics records by place file, all side by side.
   const auto rewritten = [](const Item& i) { return i.rewritten > 0; };
@@ -208,28 +212,34 @@ RecordOutcome RecordCheckResults(frame::Session& session, const QStringList& lis
   run(entries.size() + statistics.size(), [&](qsizetype g) {
     if (g < entries.size()) {
       const QString lock = store::ZentoryLockName(store::EntryFileOf(items[entries[g].first()].e.number));
-      underLocks({lock}, entries[g], [&](frame::Session& mine, qsizetype x) {
-        const Entry& e = items[x].e;
-        const int zc = store::UpdateZentorySlotIf(mine, e.number, [&](store::ZentorySlot& s) {
+      underLocks({lock}, entries[g], [&](frame::Session& mine, const QList<qsizetype>& take, const std::function<void()>&) {
+        QList<int> numbers;
+        for (const qsizetype x : take) numbers.append(items[x].e.number);
+        const QList<int> zc = store::UpdateZentorySlotsIf(mine, numbers, [&](qsizetype i, store::ZentorySlot& s) {
+          const Entry& e = items[take[i]].e;
           if (s.placeFile != e.file || s.placeRecord != e.record) return false;
           if (excludeWithdrawn && s.state == store::kStateWithdrawn) return false;
           s.state = missing ? store::kStateMissing : store::kStateRegistered;
           return true;
         });
-        if (zc < 0) entryFailed[x] = 1;
+        for (qsizetype i = 0; i < take.size(); ++i)
+          if (zc[i] < 0) entryFailed[take[i]] = 1;
       });
       return;
     }
     const QList<qsizetype>& group = statistics[g - entries.size()];
-    underLocks({store::ZtoukeiLockName(items[group.first()].e.file)}, group, [&](frame::Session& mine, qsizetype x) {
-      const Entry& e = items[x].e;
+    const int f = items[group.first()].e.file;
+    underLocks({store::ZtoukeiLockName(f)}, group, [&](frame::Session& mine, const QList<qsizetype>& take, const std::function<void()>&) {
+      QList<int> places;
+      for (const qsizetype x : take) places.append(items[x].e.record);
       // Statistics records keep 0 in collection, 1 withdrawn, 2 missing.
-      const int tc = store::UpdateZtoukeiRecordIf(mine, e.file, e.record, [&](store::ZtoukeiRecord& z) {
+      const QList<int> tc = store::UpdateZtoukeiRecordsIf(mine, f, places, [&](qsizetype, store::ZtoukeiRecord& z) {
         if (excludeWithdrawn && z.withdrawnCode == 1) return false;
         z.withdrawnCode = missing ? 2 : 0;
         return true;
       });
-      if (tc < 0) statisticsFailed[x] = 1;
+      for (qsizetype i = 0; i < take.size(); ++i)
+        if (tc[i] < 0) statisticsFailed[take[i]] = 1;
     });
   });
   for (qsizetype x = 0; x < items.size(); ++x) {

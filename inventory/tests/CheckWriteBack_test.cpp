@@ -11,6 +11,7 @@
 #include "store/collection/SyosiRecords.h"
 #include "inventory/CheckWriteBack.h"
 #include "inventory/tests/TenkenFixture.h"
+#include "platform/TwoPcShare.h"
 
 namespace lx::tenken {
 namespace {
@@ -68,6 +69,47 @@ TEST_F(CheckWriteBack, BackupGathersThePlaceFilesOfALongListAtOnce) {
   const QStringList copies = QDir(Data("LXBASEDAT/BKup/ZLDATA")).entryList(QDir::Files);
   EXPECT_EQ(copies, (QStringList{"LSYOSI0-x", "LSYOSI7-x"}));
   EXPECT_EQ(GetFile(Data("LXBASEDAT/BKup/ZBDATA/BSYOSI7-x")), GetFile(Data("LXBASEDAT/ZBDATA/BSYOSI7")));
+}
+
+// On a share every open, read and write is a round trip: the write-back of items spread over one place file
+// opens each file it changes once per take of its locks and reads the records it changes, no more (the slots
+// and statistics records of a take in one read each).
+TEST_F(CheckWriteBack, OnAShareEachFileIsOpenedOncePerTakeAndEachRecordReadOnce) {
+  constexpr int kItems = 40;
+  QList<Item> items;
+  QStringList entries;
+  for (int x = 0; x < kItems; ++x) {
+    const int n = 3 * x + 1, r = 3 * x;
+    const QString v = QString::number(n);
+    items.append({n, 0, r, store::kStateRegistered, ",$T本" + v + ",$q1,$b913,$", 0, 0, ",$T本" + v + ",$v" + v + ",$"});
+    entries << QStringLiteral("%1,0,%2").arg(n).arg(r);
+  }
+  Build(items);
+  QDir().mkpath(Data("LXBASEGYO/HAITA"));
+  platform::TwoPcShare share(200, roots.data());
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  const auto trips = [&share] {
+    QMap<QByteArray, qint64> out;
+    QFile f(share.mount(1) + QStringLiteral("/.slowfs-count"));
+    if (f.open(QIODevice::ReadOnly))
+      for (const QByteArray& line : f.readAll().split('\n'))
+        if (const QList<QByteArray> w = line.split(' '); w.size() == 2) out.insert(w[0], w[1].toLongLong());
+    return out;
+  };
+  frame::Session session;
+  session.lockMode = 3;
+  session.lockWait = 0;
+  session.terminalNumber = 1;
+  const QMap<QByteArray, qint64> before = trips();
+  const RecordOutcome o = RecordCheckResults(session, entries, CheckStateMode::Missing, false);
+  const QMap<QByteArray, qint64> after = trips();
+  EXPECT_EQ(o.written, kItems);
+  const qint64 opens = after.value("open") - before.value("open"), reads = after.value("read") - before.value("read");
+  EXPECT_LE(opens, 8) << "reads " << reads;
+  EXPECT_LE(reads, 2 * kItems + 8) << "opens " << opens;
+  QStringList basic;
+  ASSERT_EQ(store::ReadBsyosiFile(0, basic), 0);
+  EXPECT_EQ(basic.filter(QStringLiteral(",$U2")).size(), kItems);
 }
 
 TEST_F(CheckWriteBackRace, AWriteBackBesideARegistrationsRewriteOfTheSameRecordsLosesNeither) {

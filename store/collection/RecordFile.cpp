@@ -22,9 +22,6 @@
 
 namespace lx::store {
 
-namespace {
-
-// The range of an open file, read into `out` (the file stays open). ReadRange's results.
 int ReadRangeOpen(int fd, qint64 offset, int size, QByteArray& out) {
   if (offset < 0) return -4;
   out.resize(size);
@@ -39,7 +36,6 @@ int ReadRangeOpen(int fd, qint64 offset, int size, QByteArray& out) {
   return got == size ? 0 : -4;
 }
 
-// Writes all of `bytes` at `offset` of an open file.
 bool WriteAllAt(int fd, qint64 offset, const QByteArray& bytes) {
   for (qint64 done = 0; done < bytes.size();) {
     const ssize_t n = ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
@@ -49,6 +45,8 @@ bool WriteAllAt(int fd, qint64 offset, const QByteArray& bytes) {
   }
   return true;
 }
+
+namespace {
 
 // WriteRange on an open file, which it closes.
 int WriteRangeOpen(int fd, qint64 offset, const QByteArray& bytes) {

@@ -11,6 +11,10 @@ namespace lx::store {
 
 // Reads `size` bytes at `offset`. 0 read; -1 file missing; -3 cannot be opened; -4 fewer bytes there.
 int ReadRange(const QString& nativePath, qint64 offset, int size, QByteArray& out);
+// The same on an open file, which stays open (`out` then holds what was there, fewer bytes at its end).
+int ReadRangeOpen(int fd, qint64 offset, int size, QByteArray& out);
+// Writes all of `bytes` at `offset` of an open file. False when not all was written.
+bool WriteAllAt(int fd, qint64 offset, const QByteArray& bytes);
 // Reads a whole file. 0 read; -1 missing; -3 cannot be opened or read.
 int ReadWhole(const QString& nativePath, QByteArray& out);
 // Opens a file of the data folder (a suite path) for reading: as spelt first, through MapPath's lookup of

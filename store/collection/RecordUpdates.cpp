@@ -2,77 +2,180 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "frame/HaitaLock.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
+#include "platform/WriteOpen.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/RecordFile.h"
 
 namespace lx::store {
+namespace {
 
-int UpdateSyosiRecordUnits(frame::Session& session, RecordKind kind, int placeFile, int placeRecord,
-                           const std::function<int(QString& units)>& change) {
-  if (!ValidPlace(placeFile, placeRecord)) return -1;
+// What a share's client fetches at least for any read: records closer than this are read as one.
+constexpr qint64 kPage = 4096;
+
+// The results one kind of record file gives (-1 is always a missing file or no such record).
+struct Codes {
+  int cannotOpen, notThere;
+};
+
+// The records `records` (numbers, each `size` bytes at number × size) of the file `native`, changed under
+// the lock `lockName` as the header says. change(i, bytes) returns 0 to write the bytes it left (of the same
+// size), anything else to leave the record; a record `valid` refuses gives -1 and is not read.
+QList<int> UpdateRecords(frame::Session& session, const QString& native, const QString& lockName, int size,
+                         const QList<int>& records, const std::function<bool(int)>& valid, const Codes& codes,
+                         const std::function<int(qsizetype, QByteArray&)>& change) {
+  QList<int> results(records.size(), -1);
+  QList<int> places;  // the distinct valid records, in file order
+  for (const int r : records)
+    if (valid(r)) places.append(r);
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  if (places.isEmpty() || !QFileInfo::exists(native)) return results;
+  frame::ScopedHaitaLock lock(session, lockName, frame::kLockFull);
+  if (!lock.held()) {
+    for (qsizetype i = 0; i < records.size(); ++i)
+      if (valid(records[i])) results[i] = -999;
+    return results;
+  }
+  const int fd = platform::OpenForWrite(native, O_RDWR);  // a link in the file's place is refused
+  if (fd < 0) {
+    const int code = errno == ENOENT || errno == ENOTDIR ? -1 : codes.cannotOpen;
+    for (qsizetype i = 0; i < records.size(); ++i)
+      if (valid(records[i])) results[i] = code;
+    return results;
+  }
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);  // the pages asked for, none after them
+  QList<QByteArray> bytes(places.size());
+  QList<bool> there(places.size()), dirty(places.size());
+  for (qsizetype a = 0; a < places.size();) {
+    const qint64 from = qint64(places[a]) * size;
+    qint64 end = from + size;
+    qsizetype b = a + 1;
+    for (; b < places.size() && qint64(places[b]) * size - end < kPage; ++b) end = qint64(places[b]) * size + size;
+    QByteArray span;
+    ReadRangeOpen(fd, from, static_cast<int>(end - from), span);
+    for (qsizetype k = a; k < b; ++k) {
+      const qint64 at = qint64(places[k]) * size - from;
+      there[k] = at + size <= span.size();
+      if (there[k]) bytes[k] = span.mid(at, size);
+    }
+    a = b;
+  }
+  const auto placeOf = [&places](int r) { return std::lower_bound(places.cbegin(), places.cend(), r) - places.cbegin(); };
+  for (qsizetype i = 0; i < records.size(); ++i) {
+    if (!valid(records[i])) continue;
+    const qsizetype k = placeOf(records[i]);
+    if (!there[k]) {
+      results[i] = codes.notThere;
+      continue;
+    }
+    QByteArray changed = bytes[k];
+    results[i] = change(i, changed);
+    if (results[i] != 0) continue;
+    if (changed.size() != size) {
+      results[i] = codes.notThere;
+      continue;
+    }
+    bytes[k] = changed;
+    dirty[k] = true;
+  }
+  QList<bool> written(places.size(), true);
+  for (qsizetype a = 0; a < places.size();) {
+    if (!dirty[a]) {
+      ++a;
+      continue;
+    }
+    qsizetype b = a + 1;
+    while (b < places.size() && dirty[b] && places[b] == places[b - 1] + 1) ++b;
+    QByteArray run;
+    for (qsizetype k = a; k < b; ++k) run += bytes[k];
+    const bool ok = WriteAllAt(fd, qint64(places[a]) * size, run);
+    for (qsizetype k = a; k < b; ++k) written[k] = ok;
+    a = b;
+  }
+  const bool closed = ::close(fd) == 0;  // the share's answer to the writes
+  for (qsizetype i = 0; i < records.size(); ++i)
+    if (results[i] == 0 && (!closed || !written[placeOf(records[i])])) results[i] = codes.notThere;
+  return results;
+}
+
+}  // namespace
+
+QList<int> UpdateSyosiRecordsUnits(frame::Session& session, RecordKind kind, int placeFile, const QList<int>& placeRecords,
+                                   const std::function<int(qsizetype i, QString& units)>& change) {
   const bool basic = kind == RecordKind::Basic;
   const int units = basic ? kBsyosiUnits : kLsyosiUnits;
   const int size = units * 2;
-  const QString native = platform::MapPath(basic ? BsyosiPath(placeFile) : LsyosiPath(placeFile));
-  if (!QFileInfo::exists(native)) return -1;
-  frame::ScopedHaitaLock lock(session, basic ? BsyosiLockName(placeFile) : LsyosiLockName(placeFile), frame::kLockFull);
-  if (!lock.held()) return -999;
-  const qint64 offset = qint64(placeRecord) * size;
-  QByteArray bytes;
-  const int rc = ReadRange(native, offset, size, bytes);
-  if (rc == -1) return -1;
-  if (rc == -3) return -3;
-  if (rc < 0) return -4;
-  QString text = RecordUnitsText(bytes.constData(), units);
-  const int decision = change(text);
-  if (decision != 0) return decision;
-  if (text.size() > units - 3 || text.contains(QChar(0))) return kRecordTextRefused;
-  QByteArray record = platform::ToUtf16Le(text);
-  record.append(QByteArray(size - record.size(), '\0'));
-  record.replace(size - 4, 4, platform::ToUtf16Le(QStringLiteral("\r\n")));
-  const int wc = WriteRange(native, offset, record);
-  return wc == -3 ? -3 : wc < 0 ? -4 : 0;
+  const auto valid = [placeFile](int r) { return ValidPlace(placeFile, r); };
+  if (!ValidPlace(placeFile, 0)) return QList<int>(placeRecords.size(), -1);
+  return UpdateRecords(
+      session, platform::MapPath(basic ? BsyosiPath(placeFile) : LsyosiPath(placeFile)),
+      basic ? BsyosiLockName(placeFile) : LsyosiLockName(placeFile), size, placeRecords, valid, Codes{-3, -4},
+      [&](qsizetype i, QByteArray& bytes) {
+        QString text = RecordUnitsText(bytes.constData(), units);
+        const int decision = change(i, text);
+        if (decision != 0) return decision;
+        if (text.size() > units - 3 || text.contains(QChar(0))) return kRecordTextRefused;
+        bytes = platform::ToUtf16Le(text);
+        bytes.append(QByteArray(size - bytes.size(), '\0'));
+        bytes.replace(size - 4, 4, platform::ToUtf16Le(QStringLiteral("\r\n")));
+        return 0;
+      });
+}
+
+int UpdateSyosiRecordUnits(frame::Session& session, RecordKind kind, int placeFile, int placeRecord,
+                           const std::function<int(QString& units)>& change) {
+  return UpdateSyosiRecordsUnits(session, kind, placeFile, {placeRecord},
+                                 [&](qsizetype, QString& units) { return change(units); })
+      .first();
+}
+
+QList<int> UpdateZentorySlotsIf(frame::Session& session, const QList<int>& materialNumbers,
+                                const std::function<bool(qsizetype i, ZentorySlot&)>& change) {
+  if (materialNumbers.isEmpty() || !ValidMaterialNumber(materialNumbers.first())) return QList<int>(materialNumbers.size(), -1);
+  const int k = EntryFileOf(materialNumbers.first());
+  const auto valid = [k](int slot) { return slot >= 0 && slot < kSlotsPerFile; };
+  QList<int> places;
+  for (const int n : materialNumbers) places.append(ValidMaterialNumber(n) && EntryFileOf(n) == k ? EntrySlotOf(n) : -1);
+  return UpdateRecords(session, platform::MapPath(ZentoryPath(k)), ZentoryLockName(k), kZentorySlotSize, places, valid,
+                       Codes{-2, -3}, [&](qsizetype i, QByteArray& bytes) {
+                         ZentorySlot slot = DecodeZentorySlot(bytes.constData());
+                         if (!change(i, slot)) return 1;
+                         bytes = EncodeZentorySlot(slot);
+                         return 0;
+                       });
 }
 
 int UpdateZentorySlotIf(frame::Session& session, int materialNumber, const std::function<bool(ZentorySlot&)>& change) {
-  if (!ValidMaterialNumber(materialNumber)) return -1;
-  const int k = EntryFileOf(materialNumber);
-  const QString native = platform::MapPath(ZentoryPath(k));
-  if (!QFileInfo::exists(native)) return -1;
-  frame::ScopedHaitaLock lock(session, ZentoryLockName(k), frame::kLockFull);
-  if (!lock.held()) return -999;
-  const qint64 offset = qint64(EntrySlotOf(materialNumber)) * kZentorySlotSize;
-  QByteArray bytes;
-  const int rc = ReadRange(native, offset, kZentorySlotSize, bytes);
-  if (rc == -1) return -1;
-  if (rc == -3) return -2;
-  if (rc < 0) return -3;
-  ZentorySlot slot = DecodeZentorySlot(bytes.constData());
-  if (!change(slot)) return 1;
-  const int wc = WriteRange(native, offset, EncodeZentorySlot(slot));
-  return wc == -1 ? -1 : wc == -3 ? -2 : wc < 0 ? -3 : 0;
+  return UpdateZentorySlotsIf(session, {materialNumber}, [&](qsizetype, ZentorySlot& slot) { return change(slot); }).first();
+}
+
+QList<int> UpdateZtoukeiRecordsIf(frame::Session& session, int placeFile, const QList<int>& placeRecords,
+                                  const std::function<bool(qsizetype i, ZtoukeiRecord&)>& change) {
+  if (!ValidPlace(placeFile, 0)) return QList<int>(placeRecords.size(), -1);
+  const auto valid = [placeFile](int r) { return ValidPlace(placeFile, r); };
+  return UpdateRecords(session, platform::MapPath(ZtoukeiPath(placeFile)), ZtoukeiLockName(placeFile),
+                       kZtoukeiRecordSize, placeRecords, valid, Codes{-3, -4}, [&](qsizetype i, QByteArray& bytes) {
+                         ZtoukeiRecord z = DecodeZtoukei(bytes.constData());
+                         if (!change(i, z)) return 1;
+                         bytes = EncodeZtoukei(z);
+                         return 0;
+                       });
 }
 
 int UpdateZtoukeiRecordIf(frame::Session& session, int placeFile, int placeRecord,
                           const std::function<bool(ZtoukeiRecord&)>& change) {
-  if (!ValidPlace(placeFile, placeRecord)) return -1;
-  const QString native = platform::MapPath(ZtoukeiPath(placeFile));
-  if (!QFileInfo::exists(native)) return -1;
-  frame::ScopedHaitaLock lock(session, ZtoukeiLockName(placeFile), frame::kLockFull);
-  if (!lock.held()) return -999;
-  const qint64 offset = qint64(placeRecord) * kZtoukeiRecordSize;
-  QByteArray bytes;
-  const int rc = ReadRange(native, offset, kZtoukeiRecordSize, bytes);
-  if (rc == -1) return -1;
-  if (rc == -3) return -3;
-  if (rc < 0) return -4;
-  ZtoukeiRecord z = DecodeZtoukei(bytes.constData());
-  if (!change(z)) return 1;
-  const int wc = WriteRange(native, offset, EncodeZtoukei(z));
-  return wc == -3 ? -3 : wc < 0 ? -4 : 0;
+  return UpdateZtoukeiRecordsIf(session, placeFile, {placeRecord},
+                                [&](qsizetype, ZtoukeiRecord& z) { return change(z); })
+      .first();
 }
 
 }  // namespace lx::store

@@ -26,6 +26,7 @@
 #include "inventory/CheckWriteBack.h"
 #include "tools/bench/SyntheticCollection.h"
 #include "tools/bench/JobArgs.h"
+#include "tools/bench/LinkBytes.h"
 #include "tools/bench/TripCount.h"
 
 namespace {
@@ -77,13 +78,15 @@ int main(int argc, char** argv) {
     session.terminalNumber = 1;
     const bench::TripCount trips(data);
     const qint64 trips0 = trips.Now();
+    const bench::LinkBytes link(data);
     QElapsedTimer t;
     t.start();
     const tenken::RecordOutcome o = tenken::RecordCheckResults(session, list, tenken::CheckStateMode::Missing, false);
     const double record = Ms(t);
     const qint64 trips1 = trips.Now();
+    const QByteArray linkText = link.Since();  // the write-back's, before the digest reads the files
     std::printf("write-back of %lld items (full locking)  %8.1f ms", static_cast<long long>(list.size()), record);
-    if (trips.counting()) std::printf(" (%lld round trips)", static_cast<long long>(trips1 - trips0));
+    if (trips.counting()) std::printf(" (%lld round trips%s)", static_cast<long long>(trips1 - trips0), linkText.constData());
     std::printf("  (written %d, failed %d, moved %d, unchanged %d); digest %s\n", o.written, o.failed, o.moved,
                 o.unchanged, WrittenDigest(data + QStringLiteral("/LXBASEDAT"), files).constData());
     return 0;

@@ -372,8 +372,8 @@ void TMainForm::BuildPanels() {
   Plastznum->setAutoFillBackground(true);
   // The checks stand on the left, the unneeded entry files on the right; the panel shows the right part only
   // while the check has listed files (BlastznumCHClick), so each part keeps its own width.
-  auto* leftPart = new QWidget(Plastznum);
-  auto* rightPart = new QWidget(Plastznum);
+  leftPart = new QWidget(Plastznum);
+  rightPart = new QWidget(Plastznum);
   auto* pl = new QGridLayout(leftPart);
   auto* pr = new QGridLayout(rightPart);
   pl->addWidget(new QLabel(QStringLiteral("◆最終登録番号の検査"), Plastznum), 0, 0, 1, 2);
@@ -436,14 +436,7 @@ void TMainForm::BuildPanels() {
   pl->addWidget(note("次に登録する資料の書誌データ記録位置を、空き位置を探して登録する場合は「最初の空きエントリーを･･･」、空き位置を使わずに最後尾に登録する場合は「最後尾の･･･」を選択して下さい。"), 10, 0, 1, 2);
   pl->addWidget(Lexpentory, 9, 0);
   pl->addWidget(Lcloseplastznum, 9, 1);
-  // The Part's 390 by 420, wider or taller where the checks' captions need it.
-  const int leftWidth = qMax(390, leftPart->minimumSizeHint().width());
-  const QSize left(leftWidth, qMax(420, leftPart->layout()->totalHeightForWidth(leftWidth)));
-  plastznumNarrow_ = left.width();
-  plastznumWide_ = left.width() + qMax(270, rightPart->sizeHint().width());
-  leftPart->setGeometry(0, 0, left.width(), left.height());
-  rightPart->setGeometry(left.width(), 0, plastznumWide_ - left.width(), left.height());
-  Plastznum->resize(plastznumNarrow_, left.height());
+  PlaceEntryCheckParts(false);
   Plastznum->move(236, 80);
   Plastznum->hide();
   ui::DragWithMouse(Plastznum);
@@ -901,7 +894,19 @@ void TMainForm::ShowCurrentValues() {
   Lchlastzdn->setText(QString::number(e.lastPlaceRecord));
 }
 
+void TMainForm::PlaceEntryCheckParts(bool withLists) {
+  // The Part's 390 by 420, wider or taller where the checks' captions need them in the font the window has
+  // now; the lists' part beside them only while the check has listed files.
+  const int leftWidth = qMax(390, leftPart->minimumSizeHint().width());
+  const int height = qMax(420, leftPart->layout()->totalHeightForWidth(leftWidth));
+  const int rightWidth = qMax(270, rightPart->minimumSizeHint().width());
+  leftPart->setGeometry(0, 0, leftWidth, height);
+  rightPart->setGeometry(leftWidth, 0, rightWidth, height);
+  Plastznum->resize(withLists ? leftWidth + rightWidth : leftWidth, height);
+}
+
 void TMainForm::N13Click() {
+  PlaceEntryCheckParts(false);
   Plastznum->show();
   Plastznum->raise();
   Echeckednum->clear();
@@ -919,11 +924,10 @@ void TMainForm::BlastznumCHClick() {
   }
   LBhuyouzentory->clear();
   LBhuyouzentory->addItems(r.unusedEntryFiles);
+  PlaceEntryCheckParts(!r.unusedEntryFiles.isEmpty());
   if (r.unusedEntryFiles.isEmpty()) {
-    Plastznum->resize(plastznumNarrow_, Plastznum->height());
     Plastznum->move(236, Plastznum->y());
   } else {
-    Plastznum->resize(plastznumWide_, Plastznum->height());
     Plastznum->move(100, Plastznum->y());
   }
   const store::EbaseRecord& e = program_.ebase;

@@ -72,7 +72,8 @@ class TMainForm : public QMainWindow {
   QPushButton *Btouroku, *Pznumlistclose;
   // Entry check
   QFrame* Plastznum;
-  int plastznumNarrow_ = 390, plastznumWide_ = 660;  // the entry check panel without and with its file lists
+  QWidget *leftPart = nullptr, *rightPart = nullptr;  // the entry check panel's checks and its file lists
+  void PlaceEntryCheckParts(bool withLists);
   QLabel *Lchlastznum, *Lchlastzfn, *Lchlastzdn;
   QLineEdit *Echeckednum, *Echeckedlastzfn, *Echeckedlastzdn;
   QRadioButton *RBzfnlast, *RBzfnfirst;

@@ -15,6 +15,7 @@
 #include "U_kuser.h"
 #include "platform/ShellOpen.h"
 #include "ui/ClickLabel.h"
+#include "ui/ColumnHeadings.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
@@ -26,14 +27,39 @@
 namespace lx::kuser {
 
 namespace {
-QTableWidget* MakeGrid(QWidget* parent, int columns) {
+// The grids' design size and the design widths of their data columns, chosen so that every data column lies
+// inside the 413-pixel grid beside the vertical scroll bar: pupils 番号, ID, 年, 組, 席, 氏名, 状態; staff 番号,
+// ID, 所属コード, 所属, 氏名, 状態.
+constexpr int kGridWidth = 413, kGridHeight = 441;
+const int kPupilWidths[] = {36, 84, 32, 32, 32, 122, 52};
+const int kStaffWidths[] = {36, 84, 44, 96, 88, 42};
+
+QTableWidget* MakeGrid(QWidget* parent, int columns, std::initializer_list<int> widths) {
   auto* g = new QTableWidget(1010, columns, parent);
   g->horizontalHeader()->hide();
   g->verticalHeader()->hide();
   g->verticalHeader()->setDefaultSectionSize(18);
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->setFixedSize(kGridWidth, kGridHeight);
+  int c = 0;
+  for (const int w : widths) g->setColumnWidth(c++, w);
   return g;
+}
+
+// Clickable headings over the columns of `grid` that sort the list by `order`, in a strip above it.
+ui::ColumnHeadings* SortHeadings(QTableWidget* grid, QWidget* parent,
+                                 std::initializer_list<std::tuple<const char*, const char*, int, int>> heads,
+                                 const std::function<void(int)>& click) {
+  auto* strip = new ui::ColumnHeadings(grid, parent);
+  for (const auto& [text, name, column, order] : heads) {
+    auto* l = new ui::ClickLabel(QString::fromUtf8(text), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setLinkStyle();
+    QObject::connect(l, &ui::ClickLabel::clicked, parent, [click, order = order] { click(order); });
+    strip->Add(l, column);
+  }
+  return strip;
 }
 // The four arrows "∧∧", "∧", "∨", "∨∨" in a column beside a grid, named Ltop, Lup, Ldown, Lbtm + suffix.
 QVBoxLayout* ArrowColumn(QWidget* parent, const QString& suffix, const std::function<void(int)>& click) {
@@ -72,18 +98,13 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
   pupils_ = new QWidget(this);
   auto* pupils = pupils_;
   auto* pl = new QVBoxLayout(pupils);
-  auto* ph = new QHBoxLayout;
-  const std::initializer_list<std::tuple<const char*, const char*, int>> pupilHeads{
-      {"ＩＤ：", "LidS", 0}, {"年：　組：  席：", "Lgcn", 1}, {"氏名：", "LnmS", 2}};
-  for (const auto& [text, name, order] : pupilHeads) {
-    auto* l = new ui::ClickLabel(QString::fromUtf8(text), pupils);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setLinkStyle();
-    connect(l, &ui::ClickLabel::clicked, this, [this, order] { HeadingClick(1, order); });
-    ph->addWidget(l);
-  }
-  pl->addLayout(ph);
-  SGsdata = MakeGrid(pupils, 30);
+  SGsdata = MakeGrid(pupils, 30, {kPupilWidths[0], kPupilWidths[1], kPupilWidths[2], kPupilWidths[3],
+                                   kPupilWidths[4], kPupilWidths[5], kPupilWidths[6]});
+  // "年：　組：  席：" heads the three columns of grade, class and seat, one label over each of them.
+  pl->addWidget(SortHeadings(SGsdata, pupils,
+                             {{"ＩＤ：", "LidS", 1, 0}, {"年：", "Lgcn", 2, 1}, {"組：", "Lgcn2", 3, 1},
+                              {"席：", "Lgcn3", 4, 1}, {"氏名：", "LnmS", 5, 2}},
+                             [this](int order) { HeadingClick(1, order); }));
   auto* pg = new QHBoxLayout;
   pg->addWidget(SGsdata, 1);
   pg->addLayout(ArrowColumn(pupils, QString(), [this](int a) { ArrowClick(a); }));
@@ -93,18 +114,10 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
   // Staff.
   Psyokuin = new QWidget(this);
   auto* tl = new QVBoxLayout(Psyokuin);
-  auto* th = new QHBoxLayout;
-  const std::initializer_list<std::tuple<const char*, const char*, int>> staffHeads{
-      {"ＩＤ：", "LidT", 0}, {"所属：", "Lsyo", 1}, {"氏名：", "LnmT", 2}};
-  for (const auto& [text, name, order] : staffHeads) {
-    auto* l = new ui::ClickLabel(QString::fromUtf8(text), Psyokuin);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setLinkStyle();
-    connect(l, &ui::ClickLabel::clicked, this, [this, order] { HeadingClick(2, order); });
-    th->addWidget(l);
-  }
-  tl->addLayout(th);
-  SGtdata = MakeGrid(Psyokuin, 30);
+  SGtdata = MakeGrid(Psyokuin, 30, {kStaffWidths[0], kStaffWidths[1], kStaffWidths[2], kStaffWidths[3],
+                                     kStaffWidths[4], kStaffWidths[5]});
+  tl->addWidget(SortHeadings(SGtdata, Psyokuin, {{"ＩＤ：", "LidT", 1, 0}, {"所属：", "Lsyo", 3, 1}, {"氏名：", "LnmT", 4, 2}},
+                             [this](int order) { HeadingClick(2, order); }));
   auto* tg = new QHBoxLayout;
   tg->addWidget(SGtdata, 1);
   tg->addLayout(ArrowColumn(Psyokuin, QStringLiteral("2"), [this](int a) { ArrowClick(a); }));
@@ -230,7 +243,7 @@ void TItiranDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
   QTableWidget* const grids[] = {SGsdata, SGtdata};
   for (int g = 0; g < 2; ++g) {
     QTableWidget* grid = grids[g];
-    grid->setFixedSize(qRound(413 * horizontal), qRound(441 * vertical));
+    grid->setFixedSize(qRound(kGridWidth * horizontal), qRound(kGridHeight * vertical));
     for (int c = 0; c < 15; ++c) grid->setColumnWidth(c, qRound(designWidths_[static_cast<size_t>(g * 15 + c)] * horizontal));
     grid->verticalHeader()->setDefaultSectionSize(qRound(18 * vertical));
   }

@@ -3,6 +3,8 @@
 // update from a roster, a hand save beside another terminal's roster runs, and the program through the frame.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,6 +24,7 @@
 #include "C_kuser.h"
 #include "U_file.h"
 #include "U_itiran.h"
+#include "ui/ColumnHeadings.h"
 #include "U_kousin.h"
 #include "U_kuser.h"
 #include "frame/HaitaLock.h"
@@ -331,6 +334,37 @@ TEST_F(Kuser, TheListDialogWritesItsTwoFiles) {
   EXPECT_EQ(ListTopRow(1, 10, 50), 0);  // "∧" goes up (listed departure)
   EXPECT_EQ(FitToWidth("3", 10), QStringLiteral("3000000000"));
   EXPECT_EQ(FitToWidth("12345", 2), QStringLiteral("12"));
+}
+
+// Each grid of the list shows its data columns inside its view, and each heading stands over the column it sorts:
+// pupils "ＩＤ：" over the IDs, 年, 組 and 席 over theirs, "氏名：" over the names; staff likewise. A click on a
+// heading sorts by its column.
+TEST_F(Kuser, TheListsHeadingsStandOverTheColumnsTheySort) {
+  Open();
+  for (const char* folder : {"2016,2年生", "職員"}) {
+    form->SelectAdmissionYear(QString::fromUtf8(folder));
+    TItiranDialog& d = *form->ItiranDialog;
+    InDialog(&d, [&] { Click(form->Bitiran); }, [&] {
+      QTableWidget* grid = d.Psyokuin->isVisible() ? d.SGtdata : d.SGsdata;
+      const int columns = grid == d.SGtdata ? 6 : 7;
+      const int view = grid->viewport()->width();
+      for (int c = 0; c < columns; ++c)
+        EXPECT_LE(grid->columnViewportPosition(c) + grid->columnWidth(c), view) << folder << " column " << c;
+      const std::map<QString, int> over = grid == d.SGtdata
+          ? std::map<QString, int>{{"ＩＤ：", 1}, {"所属：", 3}, {"氏名：", 4}}
+          : std::map<QString, int>{{"ＩＤ：", 1}, {"年：", 2}, {"組：", 3}, {"席：", 4}, {"氏名：", 5}};
+      std::map<QString, int> seen;
+      for (const ui::HeadingPlacement& p : ui::HeadingPlacements(&d)) {
+        EXPECT_TRUE(p.placed()) << folder << " " << p.text.toStdString();
+        seen[p.text] = p.column;
+      }
+      EXPECT_EQ(seen, over) << folder;
+      // The name heading sorts by name.
+      Click(Child<QWidget>(&d, QString::fromLatin1(grid == d.SGtdata ? "LnmT" : "LnmS")));
+      EXPECT_EQ(grid->item(0, columns - 2)->text(), program.rows[0][static_cast<size_t>(columns - 2)]);
+      d.reject();
+    });
+  }
 }
 
 TEST_F(Kuser, TheListArrowsScrollTheGridShown) {

@@ -22,6 +22,7 @@
 #include "platform/Paths.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
+#include "ui/ColumnHeadings.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -40,13 +41,12 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   root->addWidget(new QLabel(QStringLiteral("メニューを停止させるには、コマンド受信端末で「多機能時計」が起動している必要があります。"), central));
 
   auto* body = new QHBoxLayout;
-  auto* legend = new QVBoxLayout;
-  legend->addWidget(new QLabel(QStringLiteral("端末番号："), central));
-  legend->addWidget(new QLabel(QStringLiteral("状態または"), central));
-  legend->addWidget(new QLabel(QStringLiteral("起動中のメニュー："), central));
-  legend->addStretch();
-  body->addLayout(legend);
   SGdata = new QTableWidget(kGridRows, kTerminals, central);
+  // Left of the grid, beside the rows they name: the header row, the status row and the first program row.
+  auto* captions = new ui::RowHeadings(SGdata, central);
+  const char* const kRowCaptions[] = {"端末番号：", "状態または", "起動中のメニュー："};
+  for (int r = 0; r < 3; ++r) captions->Add(new QLabel(QString::fromUtf8(kRowCaptions[r])), r);
+  body->addWidget(captions);
   SGdata->horizontalHeader()->hide();
   SGdata->verticalHeader()->hide();
   SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@
 #include "menus/Login.h"
 #include "menus/MakerPages.h"
 #include "platform/ShellOpen.h"
+#include "ui/HeaderFit.h"
 #include "ui/FormEvents.h"
 #include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
@@ -69,6 +71,7 @@ QTableWidget* Grid(int rows, const QStringList& headers, const QList<int>& width
   auto* g = new QTableWidget(rows, static_cast<int>(headers.size()), parent);
   g->setHorizontalHeaderLabels(headers);
   for (int c = 0; c < widths.size(); ++c) g->setColumnWidth(c, widths[c]);
+  ui::WidenColumnsToHeader(g);  // "番号：" and "設定値：" need more than their design widths
   g->verticalHeader()->setDefaultSectionSize(18);
   g->verticalHeader()->hide();
   for (int r = 0; r < rows; ++r)
@@ -158,6 +161,12 @@ TMainForm::TMainForm(CNinsyou& program, QWidget* parent) : QMainWindow(parent), 
   right->addLayout(nb);
   halves->addLayout(right);
   layout->addLayout(halves, 1);
+  // Each grid as wide as its columns: no column under the edge of its view.
+  for (QTableWidget* g : {SGuser, SGninsyou}) {
+    int width = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < g->columnCount(); ++c) width += g->columnWidth(c);
+    g->setMinimumWidth(width);
+  }
 
   Phelp = new QFrame(central);
   Phelp->setFrameShape(QFrame::Panel);

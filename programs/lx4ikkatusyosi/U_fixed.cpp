@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 #include <array>
 #include <initializer_list>
@@ -81,9 +82,21 @@ void TMainForm::BuildFixedPanel(QWidget* parent) {
   CBzsiki = NamedChoice(store::RegistrationForm::ZsikiItems(), "CBzsiki", Pmise, false);
   CBtekiyouMset = NamedCheck(QStringLiteral("書店の割引・計算式を摘要する"), "CBtekiyouMset", Pmise);
   CBtekiyouMset->setChecked(true);
-  AddToRow(Pmise, {CBmise, Bmise, new QLabel(QStringLiteral("割引率："), Pmise), Ewari, UDwari,
-                   new QLabel(QStringLiteral("割引計算式："), Pmise), CBwsiki, new QLabel(QStringLiteral("税計算式："), Pmise),
-                   CBzsiki, CBtekiyouMset});
+  // Two lines: in one, the roundings and the check box were squeezed to "0:税と", "0:切り" and "書店の".
+  auto* lines = new QVBoxLayout;
+  auto* shop = new QHBoxLayout;
+  auto* roundings = new QHBoxLayout;
+  for (QWidget* w : {static_cast<QWidget*>(CBmise), static_cast<QWidget*>(Bmise), static_cast<QWidget*>(new QLabel(QStringLiteral("割引率："), Pmise)),
+                     static_cast<QWidget*>(Ewari), static_cast<QWidget*>(UDwari)})
+    shop->addWidget(w);
+  for (QWidget* w : {static_cast<QWidget*>(new QLabel(QStringLiteral("割引計算式："), Pmise)), static_cast<QWidget*>(CBwsiki),
+                     static_cast<QWidget*>(new QLabel(QStringLiteral("税計算式："), Pmise)), static_cast<QWidget*>(CBzsiki),
+                     static_cast<QWidget*>(CBtekiyouMset)})
+    roundings->addWidget(w);
+  roundings->addStretch();
+  lines->addLayout(shop);
+  lines->addLayout(roundings);
+  RowLayout(Pmise)->addLayout(lines, 1);
   Pzei = Row(g, 6, CBchZei, QStringLiteral("消費税："), "CBchZei", "Pzei", Pkobetukan);
   Eszei = NamedEdit("Eszei", Pzei);
   UDzei = Percent("UDzei", Pzei);
@@ -115,7 +128,7 @@ void TMainForm::BuildFixedPanel(QWidget* parent) {
   links->addStretch();
   links->addWidget(LclosePkobetu);
   g->addLayout(links, 14, 0, 1, 2);
-  Pkobetukan->resize(700, 470);
+  Pkobetukan->resize(QSize(700, 470).expandedTo(Pkobetukan->minimumSizeHint()));
 
   for (QCheckBox* b : {CBchUkey, CBchSsyu, CBchUsyu, CBchHimo, CBchMise, CBchZei, CBchTana, CBchBetu, CBchKyou, CBchBun, CBchKinka})
     connect(b, &QCheckBox::clicked, this, &TMainForm::CBchMiseClick);

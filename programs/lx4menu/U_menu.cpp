@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QStyle>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,6 +26,7 @@
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
+#include "ui/HeaderFit.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -396,12 +396,7 @@ void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
 
 void TMainForm::FitHeadings() {
   // A column is at least as wide as its heading ("メニュー番号" needs more than its design width of 72).
-  const QHeaderView* header = SGmenu->horizontalHeader();
-  const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
-  for (int c = 0; c < 8; ++c) {
-    const int needed = header->fontMetrics().horizontalAdvance(QString::fromUtf8(kHeadings[c])) + margins;
-    if (SGmenu->columnWidth(c) < needed) SGmenu->setColumnWidth(c, needed);
-  }
+  ui::WidenColumnsToHeader(SGmenu);
 }
 
 }  // namespace lx::menu

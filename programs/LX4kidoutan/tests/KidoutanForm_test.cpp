@@ -23,6 +23,8 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
+#include "ui/ColumnHeadings.h"
+#include "ui/CutText.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
@@ -73,6 +75,17 @@ class KidoutanTest : public ::testing::Test {
   frame::Session session;
   std::unique_ptr<TMainForm> form;
 };
+
+// The three captions left of the grid stand beside the rows they name (the header row, the status row, the
+// first program row), each shown whole.
+TEST_F(KidoutanTest, TheRowCaptionsStandBesideTheirRowsWhole) {
+  Create();
+  QStringList placed;
+  for (const ui::HeadingPlacement& p : ui::HeadingPlacements(form.get()))
+    placed << QStringLiteral("%1:%2%3").arg(p.text).arg(p.row).arg(p.placed() ? "" : " misplaced");
+  EXPECT_EQ(placed, (QStringList{"端末番号：:0", "状態または:1", "起動中のメニュー：:2"}));
+  for (const QString& cut : ui::CutLabels(*form)) ADD_FAILURE() << cut.toStdString();
+}
 
 TEST_F(KidoutanTest, GridOfTwoTerminalsRequestsAndTheRewriteOfStaleLines) {
   Put(Kidou(2), Crlf({"101,LXBASEV4・書誌登録", "101,LXBASEV4・書誌登録", "", "201,LXBASEV4・カウンター",

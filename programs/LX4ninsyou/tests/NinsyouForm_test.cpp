@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -107,6 +109,21 @@ class NinsyouFormTest : public ::testing::Test {
   CNinsyou program;
   std::unique_ptr<TMainForm> form;
 };
+
+// Both grids show every heading whole ("番号：" and "設定値：" were cut at their design widths of 37 and 51),
+// and every column within the view.
+TEST_F(NinsyouFormTest, EveryHeadingOfBothGridsIsShownWhole) {
+  Create();
+  for (const QTableWidget* g : {form->SGuser, form->SGninsyou}) {
+    const QHeaderView* header = g->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c < g->columnCount(); ++c) {
+      const QString heading = g->horizontalHeaderItem(c)->text();
+      EXPECT_LE(header->fontMetrics().horizontalAdvance(heading), header->sectionSize(c) - margins) << heading.toStdString();
+    }
+    EXPECT_LE(header->length(), g->viewport()->width()) << g->objectName().toStdString() << ": a column under the view's edge";
+  }
+}
 
 TEST_F(NinsyouFormTest, AUserAndARightSavedHereLetTheStartMenuLogIn) {
   Create();

@@ -15,6 +15,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -264,6 +267,31 @@ TEST_F(IkkatuForms, StartWithThreeLoadsTheHandOffList) {
   script.Push(ui::Answer::Yes);
   Click(form.Bkaisi);
   EXPECT_TRUE(StoredHolding(0, 124).contains(",$M3:三省堂,$w15,"));
+}
+
+// The fixed-value panel shows the bookshop row's roundings and its check box whole (they were squeezed into one
+// line to "0:税と", "0:切り" and "書店の").
+TEST_F(IkkatuForms, TheFixedValuePanelShowsTheBookshopRowWhole) {
+  CIkkatu program;
+  TMainForm form(program);
+  Show(form);
+  ChooseMenu(form.N4);
+  ASSERT_TRUE(form.Pkobetukan->isVisible());
+  QCoreApplication::processEvents();
+  for (QComboBox* c : {form.CBwsiki, form.CBzsiki}) {
+    QStyleOptionComboBox option;
+    option.initFrom(c);
+    option.editable = c->isEditable();
+    const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+    for (int i = 0; i < c->count(); ++i)
+      EXPECT_LE(c->fontMetrics().horizontalAdvance(c->itemText(i)), field.width()) << c->objectName().toStdString() << " " << c->itemText(i).toStdString();
+  }
+  QStyleOptionButton option;
+  option.initFrom(form.CBtekiyouMset);
+  const QRect room = form.CBtekiyouMset->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, form.CBtekiyouMset);
+  EXPECT_LE(form.CBtekiyouMset->fontMetrics().horizontalAdvance(form.CBtekiyouMset->text()), room.width());
+  // The panel's rows lie inside it.
+  EXPECT_TRUE(form.Pkobetukan->rect().contains(QRect(form.Pmise->mapTo(form.Pkobetukan, QPoint(0, 0)), form.Pmise->size())));
 }
 
 // A terminal file that cannot be read is kept byte for byte; the start says so and runs on the defaults.

@@ -27,6 +27,7 @@
 #include "platform/tests/SuiteFiles.h"
 #include "ui/ClickLabel.h"
 #include "ui/Script.h"
+#include "windows/backup/tests/LogFields.h"
 #include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
@@ -104,6 +105,17 @@ TEST_F(InitFormTest, ImageBackupIntoTheChosenFolderWithItsList) {
   Click(Backup());
   EXPECT_TRUE(Boxes().last().contains(QStringLiteral("データフォルダーの中には")));
   EXPECT_FALSE(QFileInfo::exists(inside + "/BKinfo.txt"));
+  // A copy that fails is logged with the folder (a blank in its path) and the message in one field: the log
+  // viewer still finds the computer and the user in their columns.
+  const QString blocked = roots.local() + "/usb 2/BK";
+  QDir().mkpath(blocked);
+  QFile inTheWay(blocked + "/LXBASEDAT");  // a file where the copy's folder goes
+  ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+  inTheWay.close();
+  script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(blocked + "/BKinfo.txt").Push(ui::Answer::OK);
+  Click(Backup());
+  EXPECT_NE(Boxes().last(), kBackupDoneText);
+  EXPECT_EQ(backupwindow::testing::SevenFieldFault(roots.base(), QStringLiteral("403009"), program.session.log), QString());
 }
 
 // The help menu top down: manual, download, the window submenu, the update history, the version; the history

@@ -245,8 +245,16 @@ void THikiatePanels::EnableSelectionButtons() {
   Bdelrenraku->setEnabled(any);
 }
 
+void THikiatePanels::Fold() {
+  if (Lhikiatesyori->text() == kNoticeShowText) return;
+  Lhikiatesyori->setText(kNoticeShowText);
+  ShowBody(false);
+  PlaceStrip();
+}
+
 void THikiatePanels::LhikiatesyoriClick() {
   if (Lhikiatesyori->text() == kNoticeShowText) {
+    main_.ShowingPanel(Phikiaterenraku);
     Lhikiatesyori->setText(kNoticeCloseText);
     ShowBody(true);
     PlaceStrip();

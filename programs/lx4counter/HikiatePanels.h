@@ -42,6 +42,8 @@ class THikiatePanels : public QObject {
   void ShowExpiredHolds();
 
   void LhikiatesyoriClick();
+  // The opened strip folded back to its first line.
+  void Fold();
   void CLBhikiaterenrakuClickCheck();
   void BselallClick();
   void BdelrenrakuClick();

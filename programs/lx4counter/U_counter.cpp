@@ -700,7 +700,16 @@ void TMainForm::TcheckerTimer() {
   if (!program_.desk.privacy.enabled) Tchecker->stop();
 }
 
-void TMainForm::N8Click() { MenuPanels->N8Click(); }
+void TMainForm::N8Click() {
+  ShowingPanel(MenuPanels->Pbarcodeformat);
+  MenuPanels->N8Click();
+}
+
+void TMainForm::ShowingPanel(const QWidget* panel) {
+  if (MenuPanels && panel != MenuPanels->Pbarcodeformat) MenuPanels->Pbarcodeformat->hide();
+  if (UserPanels && panel != UserPanels->Puskensaku) UserPanels->Puskensaku->hide();
+  if (HikiatePanels && panel != HikiatePanels->Phikiaterenraku) HikiatePanels->Fold();
+}
 
 void TMainForm::N15Click() { KobetuDialog->Open(); }
 

@@ -76,6 +76,9 @@ class TMainForm : public counterwindow::CounterMainForm {
   void FocusFirstFieldOfPage();
   // The page's next scan field: the user field while it is empty, else the item field.
   void FocusScanField();
+  // A floating panel about to be shown from a menu or link: the others shown before it (the barcode-format
+  // panel, the user search, the opened notice strip) close, so that none stays under it.
+  void ShowingPanel(const QWidget* panel);
   // The menu items of the launches, the panels and the maintenance tools.
   void N8Click();
   void N15Click();

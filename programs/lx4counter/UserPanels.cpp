@@ -272,6 +272,7 @@ void TUserPanels::N31Click() {
     Puskensaku->hide();
     return;
   }
+  main_.ShowingPanel(Puskensaku);
   Puskensaku->show();
   Puskensaku->raise();
   Eusname->setFocus();

@@ -16,7 +16,9 @@
 #include "CounterWindowFixture.h"
 #include "HikiatePanels.h"
 #include "U_counter.h"
+#include "UserPanels.h"
 #include "YoyakuPanels.h"
+#include "windows/counter/TMenuPanels.h"
 #include "windows/counter/TKenvDialog.h"
 #include <QComboBox>
 #include "circulation/tests/DeskFixture.h"
@@ -212,6 +214,29 @@ TEST_F(HikiatePanelsTest, TheExpiredHoldsPanelStaysOverTheNoticeStrip) {
   for (QWidget* w : panels->Phikiaterenraku->findChildren<QWidget*>())
     if (w->isVisible() && qobject_cast<QAbstractButton*>(w))
       EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+}
+
+// The floating panels opened from the menus and the strip's link do not stack: each closes the one shown before.
+TEST_F(HikiatePanelsTest, AFloatingPanelClosesTheOneShownBefore) {
+  WriteText("LXBASEDAT/YOYAKU/引当連絡.txt", "000124,ぐりとぐら,2012000003,職員室,鈴木　一,20240613\r\n");
+  Start();
+  ASSERT_TRUE(form->started());
+  QWidget* barcodes = form->MenuPanels->Pbarcodeformat;
+  QWidget* search = form->UserPanels->Puskensaku;
+  Click(panels->Lhikiatesyori);
+  ASSERT_EQ(panels->Lhikiatesyori->text(), kNoticeCloseText);
+  ChooseMenu(form->N8);
+  EXPECT_TRUE(barcodes->isVisible());
+  EXPECT_EQ(panels->Lhikiatesyori->text(), kNoticeShowText);  // the strip folded back
+  ClickMenuBarItem(form->UserPanels->N31);
+  EXPECT_TRUE(search->isVisible());
+  EXPECT_FALSE(barcodes->isVisible());
+  Click(panels->Lhikiatesyori);
+  EXPECT_EQ(panels->Lhikiatesyori->text(), kNoticeCloseText);
+  EXPECT_FALSE(search->isVisible());
+  ChooseMenu(form->N8);
+  EXPECT_TRUE(barcodes->isVisible());
+  EXPECT_EQ(panels->Lhikiatesyori->text(), kNoticeShowText);
 }
 
 }  // namespace

@@ -935,7 +935,7 @@ void TMainForm::N30Click() {
   Esansyounum->clear();
   Msansyou->clear();
   Boksansyou->setEnabled(false);
-  Psansyou->show();
+  ShowMenuPanel(Psansyou);
   Esansyounum->setFocus();
 }
 
@@ -959,7 +959,7 @@ void TMainForm::BoksansyouClick() {
 
 void TMainForm::N8Click() {
   for (int i = 0; i < store::kIndexItemCount; ++i) CBindex[i]->setChecked(program_.indexSettings.on[static_cast<size_t>(i)]);
-  Pselect->show();
+  ShowMenuPanel(Pselect);
 }
 
 void TMainForm::BsaveindexClick() {
@@ -1112,7 +1112,17 @@ void TMainForm::ShowTerminalPanel() {
   CBwebdatahani->setCurrentIndex(weblookup::LookupDepthOf(program_.webSearchDepth));
 }
 
-void TMainForm::N31Click() { Ptanmatu->setVisible(!Ptanmatu->isVisible()); }
+void TMainForm::N31Click() {
+  if (Ptanmatu->isVisible()) Ptanmatu->hide();
+  else ShowMenuPanel(Ptanmatu);
+}
+
+void TMainForm::ShowMenuPanel(QWidget* panel) {
+  // The menus' panels stand in the window's rows: one at a time, so that the window keeps its size.
+  for (QWidget* w : {static_cast<QWidget*>(Ptanmatu), static_cast<QWidget*>(Psansyou), static_cast<QWidget*>(Pselect)})
+    if (w != panel) w->hide();
+  panel->show();
+}
 
 void TMainForm::BsavetanmatuClick() {
   // The web data range goes into the system settings; a failure is said, not passed over.

@@ -78,6 +78,8 @@ class TMainForm : public QMainWindow {
   void MoveOnEnter(const QString& field);
   // The per-PC settings panel: shown or hidden by "書誌登録の端末設定"; "登録" saves it.
   void N31Click();
+  // `panel` shown from a menu, the other menu panels closed.
+  void ShowMenuPanel(QWidget* panel);
   void BsavetanmatuClick();
   // The other-record reference: "他の書誌を参照", Enter in the number field, "この書誌を参照", "閉じる".
   void N30Click();

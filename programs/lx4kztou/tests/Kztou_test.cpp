@@ -207,6 +207,28 @@ TEST_F(KztouForm, AFailedRegistrationIsLoggedAndTheNumberLeavesTheForm) {
 }
 
 // What a librarian does on the per-PC panel and the holding page, through keys and clicks.
+// The menus' panels and every record page leave the window as large as it was made: it never grows past the
+// screen while a person works in it.
+TEST_F(KztouForm, PanelsAndPagesKeepTheWindowsSize) {
+  Settings();
+  TMainForm& f = Start();
+  const QSize made = f.size();
+  ChooseMenu(f.N31);
+  ASSERT_TRUE(f.Ptanmatu->isVisible());
+  ChooseMenu(f.N8);
+  ASSERT_TRUE(f.Pselect->isVisible());
+  EXPECT_FALSE(f.Ptanmatu->isVisible());  // one menu panel at a time: they stand in the window's rows
+  QApplication::processEvents();
+  EXPECT_EQ(f.size(), made) << "the index panel: " << f.width() << "x" << f.height();
+  for (QTabWidget* tabs : {f.PCbase, f.PCkobetu})
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (!tabs->isTabVisible(i)) continue;
+      ChoosePage(tabs, i);
+      QApplication::processEvents();
+      EXPECT_EQ(f.size(), made) << tabs->tabText(i).toStdString() << ": " << f.width() << "x" << f.height();
+    }
+}
+
 TEST_F(KztouForm, ThePerPcChoicesTheTaxRateAndTheAutomaticLoad) {
   Settings();
   TMainForm& f = Start();

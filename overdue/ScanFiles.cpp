@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/ClosesBehind.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "store/collection/CollectionLayout.h"
+#include "store/collection/CollectionPaths.h"
 #include "store/collection/PlaceSlots.h"
+#include "store/collection/RecordFile.h"
+#include "store/collection/SyosiFileBlocks.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/lending/LendingPaths.h"
 
@@ -40,15 +45,14 @@ void ScanFiles::ReadItems(KasiFile& f) const {
   for (int i = 0; i < f.records; ++i)
     if (MayMakeRow(lend::DecodeKasiRecord(f.bytes, i * lend::kKasiRecordSize), withReservations_)) rows.append(i);
   if (rows.isEmpty()) return;
-  // Only the records that make rows are parsed, from one read of the whole file.
-  QByteArray holdings;
-  int status = 0;
-  const int whole = store::ReadSyosiFileBytes(store::RecordKind::Holding, f.n, holdings, &status);
-  if (status < -2) return;
+  // Only the holding records of the rows are read (a share's link carries no record the list does not show).
+  const int fd = store::OpenForReading(store::LsyosiPath(f.n));
+  if (fd < 0) return;
   QString copy;
-  for (const int i : rows)
-    if (i < whole)
-      f.items.insert(i, ParseItemRecord(store::RecordUnitsAt(store::RecordKind::Holding, holdings, i, copy).toString()));
+  store::ReadRecordsAt(fd, store::kLsyosiRecordSize, rows, [&](qsizetype k, const char* record) {
+    f.items.insert(rows[k], ParseItemRecord(store::RecordUnitsView(record, store::kLsyosiUnits, copy).toString()));
+  });
+  platform::CloseReadOnly(fd);
 }
 
 void ScanFiles::ReadAhead(platform::FileWork& work, const QString& kasiFolder) {

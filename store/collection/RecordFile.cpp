@@ -46,6 +46,24 @@ bool WriteAllAt(int fd, qint64 offset, const QByteArray& bytes) {
   return true;
 }
 
+void ReadRecordsAt(int fd, int size, const QList<int>& records, const std::function<void(qsizetype, const char*)>& record) {
+  constexpr qint64 kPage = 4096;
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);  // the pages asked for, none after them
+  QByteArray span;
+  for (qsizetype a = 0; a < records.size();) {
+    const qint64 from = qint64(records[a]) * size;
+    qint64 end = from + size;
+    qsizetype b = a + 1;
+    for (; b < records.size() && qint64(records[b]) * size - end < kPage; ++b) end = qint64(records[b]) * size + size;
+    ReadRangeOpen(fd, from, static_cast<int>(end - from), span);
+    for (qsizetype k = a; k < b; ++k) {
+      const qint64 at = qint64(records[k]) * size - from;
+      if (at + size <= span.size()) record(k, span.constData() + at);
+    }
+    a = b;
+  }
+}
+
 namespace {
 
 // WriteRange on an open file, which it closes.

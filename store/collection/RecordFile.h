@@ -15,6 +15,11 @@ int ReadRange(const QString& nativePath, qint64 offset, int size, QByteArray& ou
 int ReadRangeOpen(int fd, qint64 offset, int size, QByteArray& out);
 // Writes all of `bytes` at `offset` of an open file. False when not all was written.
 bool WriteAllAt(int fd, qint64 offset, const QByteArray& bytes);
+// Reads the records `records` (distinct numbers, ascending) of an open file, each `size` bytes at number ×
+// size, in as few reads as cover them: records less than a page apart in one read, as a share's client
+// fetches whole pages anyway, and nothing read ahead past them (on a share each byte read crosses the link).
+// record(k, bytes) for each records[k] that lies whole in the file, in their order.
+void ReadRecordsAt(int fd, int size, const QList<int>& records, const std::function<void(qsizetype k, const char* bytes)>& record);
 // Reads a whole file. 0 read; -1 missing; -3 cannot be opened or read.
 int ReadWhole(const QString& nativePath, QByteArray& out);
 // Opens a file of the data folder (a suite path) for reading: as spelt first, through MapPath's lookup of

@@ -18,9 +18,6 @@
 namespace lx::store {
 namespace {
 
-// What a share's client fetches at least for any read: records closer than this are read as one.
-constexpr qint64 kPage = 4096;
-
 // The results one kind of record file gives (-1 is always a missing file or no such record).
 struct Codes {
   int cannotOpen, notThere;
@@ -52,23 +49,12 @@ QList<int> UpdateRecords(frame::Session& session, const QString& native, const Q
       if (valid(records[i])) results[i] = code;
     return results;
   }
-  ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);  // the pages asked for, none after them
   QList<QByteArray> bytes(places.size());
   QList<bool> there(places.size()), dirty(places.size());
-  for (qsizetype a = 0; a < places.size();) {
-    const qint64 from = qint64(places[a]) * size;
-    qint64 end = from + size;
-    qsizetype b = a + 1;
-    for (; b < places.size() && qint64(places[b]) * size - end < kPage; ++b) end = qint64(places[b]) * size + size;
-    QByteArray span;
-    ReadRangeOpen(fd, from, static_cast<int>(end - from), span);
-    for (qsizetype k = a; k < b; ++k) {
-      const qint64 at = qint64(places[k]) * size - from;
-      there[k] = at + size <= span.size();
-      if (there[k]) bytes[k] = span.mid(at, size);
-    }
-    a = b;
-  }
+  ReadRecordsAt(fd, size, places, [&](qsizetype k, const char* record) {
+    there[k] = true;
+    bytes[k] = QByteArray(record, size);
+  });
   const auto placeOf = [&places](int r) { return std::lower_bound(places.cbegin(), places.cend(), r) - places.cbegin(); };
   for (qsizetype i = 0; i < records.size(); ++i) {
     if (!valid(records[i])) continue;

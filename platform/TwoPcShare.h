@@ -22,6 +22,7 @@
 #include <memory>
 #include <thread>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 namespace lx::platform {
@@ -84,6 +85,11 @@ class TwoPcShare {
   // PC `pc`'s view of the share (1 or 2).
   QString mount(int pc) const { return dir_.path() + QStringLiteral("/pc") + QString::number(pc); }
   QString local(int pc) const { return dir_.path() + QStringLiteral("/local") + QString::number(pc); }
+  // Stalls PC `pc`'s share (its client stops answering: every call on its mount waits, as while a PC loses
+  // the share for seconds) or lets it go on.
+  void Stall(int pc, bool stalled) const {
+    if (mounts_[pc - 1]) ::kill(static_cast<pid_t>(mounts_[pc - 1]->processId()), stalled ? SIGSTOP : SIGCONT);
+  }
   // Points this process at PC `pc`: its mount, its local root, its computer name.
   void BecomePc(int pc) const {
     qputenv("LX_DATA_ROOT", QFile::encodeName(mount(pc)));

@@ -5,14 +5,19 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "frame/HaitaLock.h"
+#include "frame/SystemSettings.h"
 #include "frame/tests/SideBySideTakes.h"
 #include "frame/tests/TestFiles.h"
 #include "platform/TwoPcShare.h"
@@ -92,3 +97,48 @@ TEST(TwoPcLocks, KeptLocksStayWithTheirHoldersAndAStoppedOnesIsTakenOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hidden file of a writer in `folder` (its new copy of a file), as the share's server holds it.
+bool NewCopyIn(const QString& folder) {
+  return !QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).filter(QRegularExpression("^\\.")).isEmpty();
+}
+
+}  // namespace
+
+// A settings rewrite on PC 1 whose share stalls after it read the file (its new copy half made) for longer
+// than the take-over age: PC 2 takes the lock over and writes its own line; PC 1, going on, finds its lock
+// lost before its rename, takes it again, reads the file again and writes its line beside PC 2's.
+TEST(TwoPcLocks, ASettingsRewriteStalledPastTheTakeOverAgeKeepsTheOtherPcsLine) {
+  lx::platform::TwoPcShare share(1000);
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  QDir().mkpath(share.back() + "/LXBASEGYO/HAITA");
+  lx::frame::test::WriteRaw(share.back() + "/LXBASEGYO/LXI/lsysenv.txt", "1,0,\r\n3,2,30,\r\n6,2,\r\n7,0,\r\n");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  Session s;
+  s.lockMode = 2;
+  s.lockWait = 30;
+  if (child == 0) {
+    s.terminalNumber = 1;
+    _exit(RewriteSystemRecord(s, 6, "5,") == 0 ? 0 : 1);
+  }
+  const QString lxi = share.back() + "/LXBASEGYO/LXI";
+  QElapsedTimer t;
+  t.start();
+  while (!NewCopyIn(lxi) && t.elapsed() < 20000) QThread::usleep(200);
+  share.Stall(1, true);
+  ASSERT_TRUE(NewCopyIn(lxi));
+  share.BecomePc(2);
+  s.terminalNumber = 2;
+  EXPECT_EQ(RewriteSystemRecord(s, 7, "1,"), 0);  // after the take-over age
+  share.Stall(1, false);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const QByteArray after = lx::frame::test::ReadRaw(share.back() + "/LXBASEGYO/LXI/lsysenv.txt");
+  EXPECT_TRUE(after.contains("\r\n6,5,\r\n")) << after.constData();
+  EXPECT_TRUE(after.contains("\r\n7,1,\r\n")) << after.constData();  // PC 2's line kept
+  EXPECT_FALSE(QFile::exists(share.back() + "/LXBASEGYO/HAITA/lsysenv_H.txt"));
+}

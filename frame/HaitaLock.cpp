@@ -19,6 +19,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include "frame/HaitaLockSeen.h"
 #include "frame/HaitaLockSet.h"
 #include "frame/OpLog.h"
 #include "platform/CallLanes.h"
@@ -249,41 +250,14 @@ bool ClearLockFileSeen(const QString& native, const QByteArray& seen) {
 
 namespace {
 
-// When this process first read each busy lock file as it stands (its bytes and its file): a lock is old once
-// it has not changed for kShortLockSeconds on this PC's steady clock (platform::SteadyMs: a time service that
-// steps the wall clock moves no lock's age), whatever clock its holder's line 4 was written by. A holder
-// refreshes its line 4 every kLockRefreshMs (its bytes change each time), so a live lock never stands.
-struct SeenLock {
-  QByteArray bytes;
-  platform::FileStamp stamp;
-  qint64 first = 0;  // steady ms
-};
-struct SeenLocks {
-  std::mutex mutex;
-  QHash<QString, SeenLock> seen;
-};
-SeenLocks& Seen() {
-  static SeenLocks s;
-  return s;
-}
-
-// A reading of another kind of clock (a test's fixed clock, then the steady one) is no age.
-constexpr qint64 kNoAgeMs = qint64(24) * 3600 * 1000;
-
+// When this PC first read each busy lock file as it stands (its bytes and its file, HaitaLockSeen.h): a lock
+// is old once it has not changed for kShortLockSeconds on this PC's steady clock (a time service that steps
+// the wall clock moves no lock's age), whatever clock its holder's line 4 was written by. A holder refreshes
+// its line 4 every kLockRefreshMs (its bytes change each time), so a live lock never stands.
 qint64 MsUnchanged(const QString& native, const QByteArray& bytes) {
   platform::FileStamp stamp;
   (void)platform::StampOf(native, stamp);
-  const qint64 now = platform::SteadyMs();
-  SeenLocks& s = Seen();
-  std::lock_guard<std::mutex> hold(s.mutex);
-  if (s.seen.size() > 4096) s.seen.clear();
-  const auto it = s.seen.find(native);
-  if (it == s.seen.end() || it->bytes != bytes || it->stamp != stamp || it->first > now ||
-      now - it->first > kNoAgeMs) {
-    s.seen.insert(native, {bytes, stamp, now});
-    return 0;
-  }
-  return now - it->first;
+  return MsSeenUnchanged(native, bytes, stamp);
 }
 
 // A lock its holder can no longer be holding: unchanged for kShortLockSeconds since this process first read
@@ -455,7 +429,9 @@ Try TakeFromOther(Attempt& a, const LockFile& f) {
   AppendOpLog(a.session, 1, EventCode(a.session.programCode, 950), QStringLiteral("排他ファイル引継ぎ"),
               HolderText(a.name, f.holder));
   // Another PC's private files here are aged as its locks are: their writers keep them for moments only.
-  platform::CleanDeadWriterFiles(QFileInfo(a.native).absolutePath(), kShortLockSeconds);
+  const QString folder = QFileInfo(a.native).absolutePath();
+  platform::CleanDeadWriterFiles(folder, kShortLockSeconds);
+  platform::CleanDeadWriterFiles(folder + QStringLiteral("/.lxlink"), kShortLockSeconds);
   if (!CreateExclusive(a.native, a.owner)) return Try::Busy;
   a.how = LockTake::TakenOver;
   return Try::Taken;
@@ -892,6 +868,24 @@ int RefreshHaitaLock(Session& session, const QString& name, int owner) {
     if (e->owner == owner) return e->held ? RefreshLocked(native, owner, e.get()) : 0;
   }
   return RefreshLocked(native, owner, nullptr);
+}
+
+void LookAtHaitaLocks(Session& session, const QStringList& names, int owner, platform::CallLanes* lanes) {
+  if (SkipLocks(session)) return;
+  QStringList natives;
+  for (const QString& name : names)
+    if (IsLockName(name)) natives.append(LockFileNamed(name));
+  const auto look = [&](qsizetype i) {
+    const LockFile f = Check(natives[i], owner);
+    if (f.state == LockState::Other) (void)MsUnchanged(natives[i], f.bytes);
+  };
+  if (lanes && natives.size() > 1 && lanes->sideBySide()) {
+    QList<int> on;
+    for (qsizetype i = 0; i < natives.size(); ++i) on.append(static_cast<int>(i % platform::CallLanes::kLanes));
+    lanes->RunOn(on, look);
+  } else {
+    for (qsizetype i = 0; i < natives.size(); ++i) look(i);
+  }
 }
 
 bool ConfirmHaitaLocks(Session& session, const QStringList& names, int owner, platform::CallLanes* lanes,

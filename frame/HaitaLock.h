@@ -40,6 +40,7 @@
 #include <thread>
 
 #include "frame/Session.h"
+#include "platform/WriterFiles.h"
 
 namespace lx::platform {
 class CallLanes;
@@ -57,6 +58,7 @@ enum LockLevel {
 
 // A lock whose file has not changed for this long (on the taker's clock) is taken over.
 inline constexpr int kShortLockSeconds = 10;
+static_assert(kShortLockSeconds == platform::kOtherPcLockFileSeconds);
 // How often a holder refreshes a lock it keeps.
 inline constexpr int kLockRefreshMs = 2000;
 
@@ -128,6 +130,11 @@ int LockZnRecord(Session& session, int materialNumber, int owner, int mode);
 // operator or long work runs (call it every kLockRefreshMs). 1 refreshed; 0 the lock is not `owner`'s (missing, or another
 // terminal's); -1 it could not be written. Read-only terminals that take no lock get 1.
 int RefreshHaitaLock(Session& session, const QString& name, int owner);
+
+// Reads the lock files of `names` that another terminal holds (side by side on `lanes` when given), so that
+// each one's age counts from this look: a step that needs several locks of a dead writer waits the take-over
+// age once for all of them, not once for each as its takes come to it.
+void LookAtHaitaLocks(Session& session, const QStringList& names, int owner, platform::CallLanes* lanes = nullptr);
 
 // A lock is a lease: another terminal takes a lock over once its file stood unchanged for the take-over age,
 // so a holder that stood still (stopped, swapped out, cut off from the share) may have lost it without

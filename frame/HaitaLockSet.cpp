@@ -209,6 +209,12 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
     else all = false;
   }
   if (all) return true;
+  // The ones another holds are looked at together, so the age of a dead writer's locks counts from now for
+  // all of them: the takes one by one that follow wait the take-over age once.
+  QStringList busy;
+  for (qsizetype i = 0; i < wanted.size(); ++i)
+    if (results[i] != 1) busy.append(wanted[i].name);
+  LookAtHaitaLocks(session_, busy, session_.terminalNumber, session_.lanes.get());
   QList<qsizetype> taken;
   for (qsizetype i = first; i < held_.size(); ++i) taken.append(i);
   ReleaseMany(taken);

@@ -39,13 +39,11 @@ bool TestClockSet() { return TestTime().has_value(); }
 
 qint64 SteadyMs() {
   if (TestTime() && !Running().isValid()) return TestTime()->toMSecsSinceEpoch();
-  static const QElapsedTimer since = [] {
-    QElapsedTimer t;
-    t.start();
-    return t;
-  }();
-  // Far from any test clock's reading, so that a time measured on one is never taken for one on the other.
-  return since.elapsed() + (qint64(1) << 50);
+  // The monotonic clock's own reference (the PC's start), so every process of the PC reads the same clock;
+  // far from any test clock's reading, so that a time measured on one is never taken for one on the other.
+  QElapsedTimer now;
+  now.start();
+  return now.msecsSinceReference() + (qint64(1) << 50);
 }
 
 void Sleep(int ms) {

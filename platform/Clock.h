@@ -19,7 +19,7 @@ void ClearTestClock();
 bool TestClockSet();
 
 // Milliseconds on a steady clock, for measuring how long something lasted or stood: never stepped by a time
-// service (CLOCK_MONOTONIC). While a fixed test clock is set (SetTestClock) it is that clock, so a test that
+// service (CLOCK_MONOTONIC), and the same in every process of the PC. While a fixed test clock is set (SetTestClock) it is that clock, so a test that
 // sets the time on, or sleeps, moves it as well; a running test clock leaves it alone.
 qint64 SteadyMs();
 

@@ -250,7 +250,7 @@ class LockFilePool {
     const QString own = folder + QStringLiteral("/.lxlink");
     if (FirstCleaningOf(folder)) {
       if (::mkdir(QFile::encodeName(own).constData(), 0777) != 0 && errno != EEXIST) return -1;
-      CleanDeadWriterFiles(own);
+      CleanDeadWriterFiles(own, kOtherPcLockFileSeconds);
     }
     Entry e;
     e.folder = folder;

@@ -45,6 +45,9 @@ class ShareClock {
 // clock, is a dead writer's, unless the caller knows a shorter age (the locks' take-over age, whose holders
 // refresh their locks far more often).
 inline constexpr int kOtherPcWriterFileSeconds = 3600;
+// The private lock files of other PCs (HAITA\.lxlink) are aged as their locks are, by the locks' take-over
+// age: a live writer whose idle file is cleaned makes a new one at its next take.
+inline constexpr int kOtherPcLockFileSeconds = 10;
 
 // Deletes the private files in a native folder that were left by writers that are gone: those of this PC's
 // writers that no longer run, those of this PC unchanged for an hour, and those of other PCs unchanged for

@@ -188,6 +188,27 @@ TEST_F(HaitaLockSetTest, AWriteAfterTheLeaseConfirmsTheLocksAndOneTakenOverIsRef
   lx::platform::ClearTestClock();
 }
 
+// Six locks of a PC that died (its lock files standing, their time unchanged): a commit that finds them held
+// when it takes its locks together looks at them all at once, so its takes one by one that follow wait the
+// take-over age once for all of them, not once each.
+TEST_F(HaitaLockSetTest, ADeadPcsLocksAreTakenOverAfterOneWaitForAll) {
+  const QDateTime start(QDate(2026, 12, 21), QTime(10, 0));
+  lx::platform::SetTestClock(start);
+  const QStringList names{"counter0", "counter1", "counter2", "kasikirokuA", "kasitoukei2026", "kasiinfo2026"};
+  for (const QString& n : names)
+    WriteRaw(roots.data() + "/LXBASEGYO/HAITA/" + n + "_H.txt", "1\r\npc1\r\n999999\r\n2026/12/21 10:00:00\r\n");
+  session.terminalNumber = 2;
+  session.lockWait = 30;
+  {
+    HaitaLockSet set(session, Order());
+    EXPECT_FALSE(set.TakeTogether(names, kLockFull));
+    for (const QString& n : names) EXPECT_TRUE(set.Take(n, kLockFull)) << n.toStdString();
+    EXPECT_LE(start.secsTo(lx::platform::Now()), 12);  // one wait of the take-over age, not six
+    for (const QString& n : names) EXPECT_TRUE(ReadRaw(roots.data() + "/LXBASEGYO/HAITA/" + n + "_H.txt").startsWith("2\r\n"));
+  }
+  lx::platform::ClearTestClock();
+}
+
 TEST_F(HaitaLockSetTest, ALockHeldElsewhereOrNotNeededIsNotTaken) {
   WriteRaw(roots.data() + "/LXBASEGYO/HAITA/kasiinfo2026_H.txt", "4\r\n");
   HaitaLockSet set(session, Order());

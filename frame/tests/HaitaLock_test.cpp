@@ -309,7 +309,10 @@ TEST_F(HaitaLockTest, ATakeOverCleansOtherPcsPrivateFilesPastTheTakeOverAge) {
   } cases[] = {
       {".counter5_H.txt.~take.pc09.4711.abcde", 30, true},
       {".counter6_H.txt.~new.pc09.4711.fghij", 0, false},
+      {".lxlink/.counter7_H.txt.~lock.pc09.4711.klmno", 30, true},  // a dead PC's private lock files too
+      {".lxlink/.counter8_H.txt.~lock.pc09.4711.pqrst", 0, false},
   };
+  QDir().mkpath(folder + ".lxlink");
   for (const Case& c : cases) {
     WriteRaw(folder + c.name, "2\r\n");
     const QDateTime at = QDateTime::currentDateTime().addSecs(-c.age);
@@ -549,6 +552,22 @@ TEST_F(TwoProcessLock, AClockSetOnDuringTheWaitTakesOverNoRefreshedLock) {
   lx::platform::ClearTestClock();
   EXPECT_TRUE(holder.waitForFinished(20000));
   EXPECT_EQ(holder.readAllStandardOutput().trimmed(), QByteArray("1"));  // still its own at its end
+}
+
+// What one process of this PC saw of a dead PC's lock counts for the next one: a program started after
+// another one gave up waiting for the lock waits only the rest of the take-over age.
+TEST_F(TwoProcessLock, ALockSeenUnchangedByAnEarlierProcessIsTakenOverSoonerByTheNext) {
+  if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
+  const QString lock = roots.data() + "/LXBASEGYO/HAITA/counter5_H.txt";
+  WriteRaw(lock, "1\r\npc1\r\n999999\r\n" + QDateTime::currentDateTime().toString("yyyy/MM/dd hh:mm:ss").toLatin1() + "\r\n");
+  QProcess first, next;
+  Start(first, 2, 4, 0, QString());
+  EXPECT_EQ(Result(first), -1);  // gave up after its wait of five seconds
+  QElapsedTimer t;
+  t.start();
+  Start(next, 2, 30, 0, QString());
+  EXPECT_EQ(Result(next), 1);
+  EXPECT_LT(t.elapsed(), 9000);  // the rest of the age, not all of it
 }
 
 // A terminal working through a batch takes the lock again the moment it let it go. One that waits meanwhile

@@ -1,5 +1,7 @@
 #include "U_kousin.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -98,7 +100,7 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   for (QWidget* w : std::initializer_list<QWidget*>{Bcan, Bclearset, Bidopen, Lsavetaiou, Lloadtaiou, Lopsion, CBnameTikan})
     map->addWidget(w);
   layout->addLayout(map);
-  BuildIdPanel(layout);
+  BuildIdPanel();
   // ⑤ the run.
   layout->addWidget(Caption(QStringLiteral("⑤＜更新ボタン＞をクリックすると、作業を開始します。"), this, "Lstep5"));
   auto* run = new QHBoxLayout;
@@ -137,7 +139,10 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Bstedend, &QPushButton::clicked, this, &TKousinDialog::BstedendClick);
   connect(Bcan, &QPushButton::clicked, SGtaiou, &MappingGrid::RemovePicked);
   connect(Bclearset, &QPushButton::clicked, SGtaiou, [this] { SGtaiou->ClearMappings(); });
-  connect(Bidopen, &QPushButton::clicked, this, [this] { Pid->setVisible(!Pid->isVisible()); });
+  connect(Bidopen, &QPushButton::clicked, this, [this] {
+    if (Pid->isVisible()) Pid->hide();
+    else ShowIdPanel();
+  });
   connect(Baddid, &QPushButton::clicked, this, &TKousinDialog::BaddidClick);
   connect(Lsavetaiou, &ui::ClickLabel::clicked, this, &TKousinDialog::LsavetaiouClick);
   connect(Lloadtaiou, &ui::ClickLabel::clicked, this, &TKousinDialog::LloadtaiouClick);
@@ -153,8 +158,9 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
                    Lsavetaiou, Lloadtaiou, Lgetid, Eaddid, Baddid, CBnameTikan, Btouroku, CBerrlist, Bsavelog, Lhyouziexp);
 }
 
-void TKousinDialog::BuildIdPanel(QVBoxLayout* layout) {
-  // The user-ID form of the system settings, as the main window shows it; dragged with the mouse.
+void TKousinDialog::BuildIdPanel() {
+  // The user-ID form of the system settings, as the main window shows it; a panel over the dialog (so that the
+  // dialog keeps its size on the screen), dragged with the mouse.
   const store::users::UserIdFormat& f = main_.program().state.idFormat;
   Pid = new QFrame(this);
   Pid->setObjectName(QStringLiteral("Pid"));
@@ -208,9 +214,19 @@ void TKousinDialog::BuildIdPanel(QVBoxLayout* layout) {
   Lpidclose->setObjectName(QStringLiteral("Lpidclose"));
   grid->addWidget(Lpidclose, row, 3);
   connect(Lpidclose, &ui::ClickLabel::clicked, Pid, &QWidget::hide);
+  Pid->setAutoFillBackground(true);
   Pid->hide();
-  layout->addWidget(Pid);
   new ui::PanelDrag(Pid);
+}
+
+void TKousinDialog::ShowIdPanel() {
+  // Over the lower part of the dialog, inside it.
+  Pid->adjustSize();
+  const QSize size = Pid->size().boundedTo(this->size());
+  Pid->resize(size);
+  Pid->move((width() - size.width()) / 2, std::max(0, height() - size.height() - 8));
+  Pid->show();
+  Pid->raise();
 }
 
 void TKousinDialog::FormActivate() {
@@ -240,7 +256,7 @@ void TKousinDialog::SGtaiouClick(int row, int column) {
   if (store::users::CheckUserIdLength(id, main_.program().state.idFormat) != 0) {
     ui::ShowMessage(this, QStringLiteral("ファイルのIDデータの形式が、設定形式と異なります！"));
     frame::AppendOpLog(main_.program().session, 0, QStringLiteral("204018"), QStringLiteral("更新：ID形式不正"), id);
-    Pid->show();
+    ShowIdPanel();
   }
 }
 

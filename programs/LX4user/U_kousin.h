@@ -72,7 +72,8 @@ class TKousinDialog : public QDialog {
   void BsavelogClick();
 
  private:
-  void BuildIdPanel(QVBoxLayout* layout);
+  void BuildIdPanel();
+  void ShowIdPanel();
 
   TMainForm& main_;
   ui::DialogWindowState place_;

@@ -294,6 +294,8 @@ TEST_F(UserForms, TheUpdateDialogsStepsPanelAndOptionByHand) {
   TKousinDialog& d = *form->KousinDialog;
   d.show();
   QApplication::processEvents();
+  const QSize sizeBefore = d.size();
+  QApplication::processEvents();
   EXPECT_EQ(d.windowTitle(), QStringLiteral("〈利用者管理〉　ファイルを利用して在校生を更新する"));
   EXPECT_TRUE(d.findChild<QLabel*>(QStringLiteral("Lstep1"))->text().startsWith(QStringLiteral("①次のリストから")));
   EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("Lstep5"))->text(), QStringLiteral("⑤＜更新ボタン＞をクリックすると、作業を開始します。"));
@@ -328,6 +330,9 @@ TEST_F(UserForms, TheUpdateDialogsStepsPanelAndOptionByHand) {
   clickCell(2, 1);
   EXPECT_EQ(BoxTexts().last(), QStringLiteral("ファイルのIDデータの形式が、設定形式と異なります！"));
   EXPECT_TRUE(d.Pid->isVisible());
+  // The panel lies over the dialog, which keeps its size.
+  EXPECT_EQ(d.size(), sizeBefore);
+  EXPECT_TRUE(d.rect().contains(d.Pid->geometry()));
   EXPECT_EQ(d.Lgetid->text(), QStringLiteral("5170002"));  // the line clicked last
   EXPECT_EQ(d.Lusbarmode->text(), QStringLiteral("10桁標準"));
   EXPECT_EQ(d.Luscustumnum->text(), QStringLiteral("----"));

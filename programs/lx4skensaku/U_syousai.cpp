@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -98,8 +99,13 @@ TSyousaiDialog::TSyousaiDialog(CSkensaku& program, QWidget* parent) : QDialog(pa
 
   PCbase = new QTabWidget;
   auto addTab = [this](const char* name, const QString& caption, const FieldSpec* specs, size_t count) {
+    // Each page scrolls where the dialog is lower than its fields, so that the dialog fits the screen.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QString::fromLatin1(name));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
     auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(name));
+    scroll->setWidget(page);
     auto* form = new QFormLayout(page);
     for (size_t i = 0; i < count; ++i) {
       QWidget* w = nullptr;
@@ -120,7 +126,7 @@ TSyousaiDialog::TSyousaiDialog(CSkensaku& program, QWidget* parent) : QDialog(pa
       fields_.insert(w->objectName(), w);
       form->addRow(QString::fromUtf8(specs[i].caption), w);
     }
-    PCbase->addTab(page, caption);
+    PCbase->addTab(scroll, caption);
     return form;
   };
   addTab("TSkihon", QStringLiteral("基本書誌"), kKihon, std::size(kKihon));

@@ -21,6 +21,7 @@
 #include "platform/SettingsText.h"
 #include "search/Synonyms.h"
 #include "ui/ClickLabel.h"
+#include "ui/CutText.h"
 #include "ui/FileDialog.h"
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
@@ -65,7 +66,7 @@ TRuigoDialog::TRuigoDialog(frame::Session& session, const QString& startFolder, 
   // A small field with the input method closed: the focus goes there before each file dialog and straight
   // on to the base word.
   Eimeclose = new QLineEdit(this);
-  Eimeclose->setFixedSize(8, 8);
+  ui::KeepWidthFor(Eimeclose, QStringLiteral("ｱ"), true);
   ui::SetImeMode(Eimeclose, ui::ImeMode::Off);
   Eimeclose->installEventFilter(this);
   words->addWidget(new QLabel(QStringLiteral("元の言葉："), this), 0, 0);
@@ -74,7 +75,6 @@ TRuigoDialog::TRuigoDialog(frame::Session& session, const QString& startFolder, 
   words->addWidget(new QLabel(QStringLiteral("置き換える言葉："), this), 1, 0);
   words->addWidget(Etikan, 1, 1);
   words->addWidget(new QLabel(QStringLiteral("ｴﾝﾀｰ"), this), 1, 2);
-  words->addWidget(Eimeclose, 1, 3);
   Bagain = Button(QStringLiteral("再入力"), QStringLiteral("登録する語を、再入力します。"), this);
   Badd = Button(QStringLiteral("追加・変更"), QStringLiteral("類語辞書の仮データに追加します。この操作では、まだ類語辞書には登録しません。"), this);
   Badd->setEnabled(false);
@@ -118,6 +118,7 @@ TRuigoDialog::TRuigoDialog(frame::Session& session, const QString& startFolder, 
                       [this] { LruigoitiranClick(); });
   links->addWidget(Lexport);
   links->addWidget(Linport);
+  links->addWidget(Eimeclose);
   links->addWidget(Lruigoitiran);
   links->addStretch();
   BBclose = new QPushButton(QStringLiteral("閉じる"), this);

@@ -16,7 +16,9 @@ command -v clang++ >/dev/null || { echo "clang++ is needed (apt-get install clan
 targets=()
 for h in "${harnesses[@]}"; do targets+=("fuzz_$h"); done
 cmake --build build-fuzz --target "${targets[@]}"
-export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+# A quarantine of 64 MB (the sanitizer's default is 256 MB): in runs of ten minutes the freed memory it held,
+# not what the readers kept (26 MB live at the stop), took fuzz_print_data past the 512 MB limit.
+export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64
 for h in "${harnesses[@]}"; do
   work=build-fuzz/fuzz-work/$h
   mkdir -p "$work/corpus"

@@ -13,6 +13,7 @@
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -33,7 +34,6 @@
 #include <memory>
 
 #include "platform/Files.h"
-#include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/Script.h"
 #include "ui/WindowPlace.h"
@@ -196,7 +196,8 @@ QList<Target> TargetsOf(QWidget* window) {
       if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || qobject_cast<QMessageBox*>(window)) continue;
       t.caption = Plain(b->text());
       t.key = QStringLiteral("button ") + t.name + QLatin1Char(' ') + t.caption;
-    } else if (auto* l = qobject_cast<ClickLabel*>(w); l && l->cursor().shape() == Qt::PointingHandCursor) {
+    } else if (auto* l = qobject_cast<QLabel*>(w); l && l->cursor().shape() == Qt::PointingHandCursor) {
+      // A link: a label that shows the hand over it (ClickLabel's links, or a label a form filters clicks of).
       t.caption = Plain(l->text());
       t.key = QStringLiteral("link ") + t.name + QLatin1Char(' ') + t.caption;
     } else {
@@ -385,6 +386,23 @@ void CloseWindow(Level& level) {
   w->close();
 }
 
+// The windows and panels the program has made that the sweep never saw shown: its own windows (not boxes or
+// Qt's dialogs) and the panels in them.
+QStringList Unseen(const Sweeper& s) {
+  QSet<QString> unseen;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (IsBox(top) || QtChoiceDialog(top) || qobject_cast<QMenu*>(top) || top->windowType() == Qt::Popup ||
+        top->windowType() == Qt::ToolTip)
+      continue;
+    if (Own(top->objectName()) && !s.seen.contains(top->objectName())) unseen.insert(top->objectName());
+    for (QWidget* w : top->findChildren<QWidget*>())
+      if (IsPanel(w, top) && !s.seen.contains(w->objectName())) unseen.insert(w->objectName());
+  }
+  QStringList out = unseen.values();
+  out.sort();
+  return out;
+}
+
 // The sweep's account: what it saw and how much it opened (once, before the program ends).
 void Report(Sweeper& s) {
   if (s.reported) return;
@@ -393,6 +411,7 @@ void Report(Sweeper& s) {
     QStringList names = s.seen.values();
     names.sort();
     Log(QStringLiteral("seen"), names.join(QLatin1Char(' ')));
+    Log(QStringLiteral("unseen"), Unseen(s).join(QLatin1Char(' ')));
     Log(QStringLiteral("done"), QStringLiteral("windows %1 panels %2 tabs %3 boxes %4 dialogs %5")
                                     .arg(s.windows).arg(s.panels).arg(s.tabs).arg(s.boxCount).arg(s.dialogs));
   }

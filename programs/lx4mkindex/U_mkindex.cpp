@@ -204,7 +204,9 @@ TMainForm::TMainForm(CMkindex& program, QWidget* parent) : QMainWindow(parent), 
   sel->addWidget(Bsetdef, 12, 0);
   sel->addWidget(Bsaveindexset, 12, 1);
   sel->addWidget(Lclose, 13, 1);
-  main->addWidget(Pselect);
+  // It floats over the window (it is dragged), on a background of its own: in the column of panels it made the
+  // window taller than the screen.
+  Pselect->setAutoFillBackground(true);
 
   // Single-kanji panel.
   Ptankanji = Panel(central);
@@ -484,11 +486,24 @@ void TMainForm::BkobetuokClick() {
 
 void TMainForm::BkobetucanClick() { Pkobetu->hide(); }
 
-void TMainForm::N8Click() { Pselect->show(); }
+void TMainForm::N8Click() { ShowItemPanel(); }
+
+void TMainForm::ShowItemPanel() {
+  // Whole, at the window's top right, over the other panels; where it was dragged to, once shown.
+  const QSize size = Pselect->sizeHint();
+  QWidget* area = centralWidget();
+  if (!Pselect->property("lxPlaced").toBool()) {
+    Pselect->setProperty("lxPlaced", true);
+    Pselect->move(std::max(0, area->width() - size.width() - 8), 8);
+  }
+  Pselect->resize(size);
+  Pselect->raise();
+  Pselect->show();
+}
 
 void TMainForm::CBselectClick() {
   if (CBselect->isChecked()) {
-    Pselect->show();
+    ShowItemPanel();
   } else {
     SetStandardIndexItems();
     Pselect->hide();

@@ -50,6 +50,7 @@ class TMainForm : public QMainWindow {
   void BkobetucanClick();
   // Item and single-kanji panels, dictionary program.
   void N8Click();
+  void ShowItemPanel();
   void CBselectClick();
   void SetStandardIndexItems();
   void BsaveindexsetClick();

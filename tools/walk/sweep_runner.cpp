@@ -16,7 +16,8 @@
 //                            installation puts beside the programs)
 //   handoff label | card     the hand-off files of a label or card print job, for a program started with one
 // The report: the counts of what was opened and the run time, every finding of the checks ("[input]" lines),
-// every expected window or panel not seen. The run fails on a finding, on one not seen, and when the program
+// every expected window or panel not seen, and the windows and panels the program made but the sweep never saw
+// shown, with the reason the rules give ("unopened"). The run fails on a finding, on one not seen, and when the program
 // did not end well or the sweep did not get to its end.
 #include <QCoreApplication>
 #include <QDate>
@@ -128,12 +129,14 @@ int main(int argc, char** argv) {
   QStringList findings, notes;
   QString counts, lastAct;
   QSet<QString> seen;
+  QStringList unseen;  // windows and panels the program made that were never shown
   for (const QString& l : run.log) {
     const QString head = l.section(QLatin1Char('\t'), 0, 0), detail = l.section(QLatin1Char('\t'), 1, 1);
     if (head.startsWith(QLatin1String("[input] "))) findings << l.section(QLatin1Char('\t'), 0, 1);
     else if (head == QLatin1String("[sweep] done")) counts = detail;
     else if (head == QLatin1String("[sweep] seen"))
       for (const QString& n : detail.split(QLatin1Char(' '), Qt::SkipEmptyParts)) seen.insert(n);
+    else if (head == QLatin1String("[sweep] unseen")) unseen = detail.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     else if (head.startsWith(QLatin1String("[sweep] act "))) lastAct = head.mid(12);
     else if (head.startsWith(QLatin1String("[sweep] note"))) notes << head.mid(8) + QLatin1Char(' ') + detail;
   }
@@ -144,7 +147,14 @@ int main(int argc, char** argv) {
 
   Print(QStringLiteral("sweep %1: %2 (%3 s)").arg(program, counts.isEmpty() ? QStringLiteral("not finished") : counts).arg(seconds, 0, 'f', 1));
   for (const QString& n : notes) Print(QStringLiteral("note: ") + n);
-  for (const auto& [name, why] : unopened) Print(QStringLiteral("not opened: %1 (%2)").arg(name, why));
+  // What it did not open: with the rules' reason, or (made by the program, never shown) without one.
+  QSet<QString> told;
+  for (const auto& [name, why] : unopened) {
+    Print(QStringLiteral("not opened: %1 (%2)").arg(name, why));
+    told.insert(name);
+  }
+  for (const QString& name : unseen)
+    if (!told.contains(name)) Print(QStringLiteral("not opened: %1 (no reason given in the rules)").arg(name));
   for (const QString& m : missing) Print(QStringLiteral("not seen: ") + m);
   for (const QString& f : findings) Print(QStringLiteral("finding: ") + f);
   if (!alone.isEmpty()) Print(QStringLiteral("not swept: ") + alone);

@@ -377,6 +377,23 @@ TEST_F(MkindexForm, RangeDeleteFromThePanel) {
 
 // One settings file for both programs: the registration's standard set shows as the builder's standard set,
 // and what the builder saves reads back in the registration as the same items by caption.
+// The item panel floats over the window (it can be dragged): showing it leaves the window's size alone (in the
+// column of panels it made the window 904x779, past the screen's foot) and it lies whole inside the window.
+TEST_F(MkindexForm, TheItemPanelFloatsInsideTheWindowWithoutGrowingIt) {
+  auto form = Open();
+  QCoreApplication::processEvents();
+  const QSize before = form->size();
+  ChooseMenu(Item(*form, "N8"));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(form->Pselect->isVisible());
+  EXPECT_EQ(form->size(), before);
+  EXPECT_LE(form->minimumSizeHint().height(), before.height());
+  const QRect inside(form->Pselect->mapTo(form.get(), QPoint(0, 0)), form->Pselect->size());
+  EXPECT_TRUE(form->rect().contains(inside)) << inside.x() << "," << inside.y() << " " << inside.width() << "x" << inside.height();
+  EXPECT_GE(form->Pselect->width(), form->Pselect->sizeHint().width());
+  EXPECT_GE(form->Pselect->height(), form->Pselect->sizeHint().height());
+}
+
 TEST_F(MkindexForm, TheItemPanelReadsAndWritesTheRegistrationsCodes) {
   frame::Session session;
   store::IndexSettings saved;

@@ -1,9 +1,10 @@
 // The sweep opens what a person can open in a program's window: menu items, tabs and the buttons that open
 // something, once more inside each dialog; it closes boxes and dialogs again, leaves alone what acts on data,
-// triggers the ending items last, and writes what it opened and saw to the log.
+// triggers the ending items last, and writes what it opened and saw, and what it never saw shown, to the log.
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -56,6 +57,28 @@ TEST(SweepTest, OpensEachWindowPanelTabAndBoxOnceAndLeavesWhatActsAlone) {
   central->layout()->addWidget(Pdetail);
   Pdetail->hide();
   QObject::connect(Button(QStringLiteral("一覧表示"), "Blist", central), &QPushButton::clicked, Pdetail, &QWidget::show);
+  // A panel nothing opens, and a label that shows the hand (a link) opening a second one.
+  auto* Pnever = new QWidget(central);
+  Pnever->setObjectName(QStringLiteral("Pnever"));
+  new QLabel(QStringLiteral("-"), Pnever);
+  Pnever->hide();
+  auto* Phelp = new QWidget(central);
+  Phelp->setObjectName(QStringLiteral("Phelp"));
+  new QLabel(QStringLiteral("ヘルプです。"), Phelp);
+  Phelp->hide();
+  auto* Lhelp = new QLabel(QStringLiteral("ヘルプ"), central);
+  Lhelp->setObjectName(QStringLiteral("Lhelp"));
+  Lhelp->setCursor(Qt::PointingHandCursor);
+  central->layout()->addWidget(Lhelp);
+  struct Opener : QObject {
+    QWidget* panel;
+    explicit Opener(QWidget* p) : panel(p) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::MouseButtonRelease) panel->show();
+      return false;
+    }
+  } opener(Phelp);
+  Lhelp->installEventFilter(&opener);
   int deleted = 0, ended = 0, heavy = 0, boxesClosed = 0;
   QObject::connect(Button(QStringLiteral("削除"), "Bdel", central), &QPushButton::clicked, [&] { ++deleted; });
   QMenu* menu = form.menuBar()->addMenu(QStringLiteral("メニュー(&M)"));
@@ -93,10 +116,12 @@ TEST(SweepTest, OpensEachWindowPanelTabAndBoxOnceAndLeavesWhatActsAlone) {
   QByteArray bytes;
   ASSERT_TRUE(lx::platform::ReadWholeFile(log, bytes));
   const QString text = QString::fromUtf8(bytes);
-  for (const char* line : {"[sweep] window TSetDialog", "[sweep] box ", "[sweep] panel Pdetail\t", "[sweep] tab PCmain 詳細",
+  for (const char* line : {"[sweep] window TSetDialog", "[sweep] box ", "[sweep] panel Pdetail\t", "[sweep] panel Phelp\t", "[sweep] tab PCmain 詳細",
                            "[sweep] act button Bhelp 説明を表示", "[sweep] act menu メニュー>終了"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("[sweep] done\twindows 2 panels 1 tabs 2 boxes 1 dialogs 0"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("[sweep] done\twindows 2 panels 2 tabs 2 boxes 1 dialogs 0"))) << text.toStdString();
+  // What the window holds but nothing opened is told.
+  EXPECT_TRUE(text.contains(QStringLiteral("[sweep] unseen\tPnever\t"))) << text.toStdString();
   const QString seen = text.section(QStringLiteral("[sweep] seen\t"), 1).section(QLatin1Char('\t'), 0, 0);
   for (const char* name : {"TMainForm", "TSetDialog", "Pdetail"}) EXPECT_TRUE(seen.split(QLatin1Char(' ')).contains(QLatin1String(name))) << seen.toStdString();
   // The ending item came after everything else.

@@ -99,6 +99,8 @@ TMainForm::TMainForm(CInfo& program, const QStringList& arguments) : program_(pr
   Lkey0->setObjectName(QStringLiteral("Lkey0"));
   Lkey0->setStyleSheet(QStringLiteral("background: white; font-size: 24px; padding: 2px;"));
   Lkey0->setFixedHeight(40);
+  // The keyword never widens the window: the field keeps the room the row gives it (ShowKeyword).
+  Lkey0->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   pk->addWidget(Ekey0 = new QLineEdit);
   Ekey0->setObjectName(QStringLiteral("Ekey0"));
   Ekey0->hide();
@@ -423,9 +425,16 @@ void TMainForm::BkeyClick(int key) {
     Ptyping->hide();
     Pkeybtn->show();
   }
-  Lkey0->setText(KeywordAfterKey(Lkey0->text(), kKeyText[key - 1]));
+  ShowKeyword(KeywordAfterKey(Lkey0->text(), kKeyText[key - 1]));
   Lkey0->repaint();
   Ekey0->setText(Lkey0->text());
+}
+
+void TMainForm::ShowKeyword(const QString& text) {
+  Lkey0->setText(text);
+  // A keyword longer than the field shows its end.
+  const bool over = Lkey0->fontMetrics().horizontalAdvance(text) > Lkey0->contentsRect().width();
+  Lkey0->setAlignment((over ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 void TMainForm::BdelallClick() {
@@ -437,12 +446,12 @@ void TMainForm::BdelallClick() {
 
 void TMainForm::BdelbackClick() {
   if (!Ekey0->text().isEmpty()) Ekey0->setText(Ekey0->text().chopped(1));
-  Lkey0->setText(Ekey0->text());
+  ShowKeyword(Ekey0->text());
 }
 
 void TMainForm::BspaceClick() {
   Ekey0->setText(Ekey0->text() + QStringLiteral("　"));
-  Lkey0->setText(Ekey0->text());
+  ShowKeyword(Ekey0->text());
 }
 
 void TMainForm::LkeyinputClick() {

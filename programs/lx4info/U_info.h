@@ -47,6 +47,8 @@ class TMainForm : public QMainWindow {
   bool FormCloseQuery();
 
   void BkeyClick(int key);  // key number 1-98
+  // The keyword shown in its field (its end when it is longer than the field).
+  void ShowKeyword(const QString& text);
   void BdelallClick();
   void BdelbackClick();
   void BspaceClick();

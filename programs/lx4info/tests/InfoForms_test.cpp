@@ -103,6 +103,19 @@ class InfoFormsTest : public InfoTest {
   std::unique_ptr<TMainForm> form_;
 };
 
+// A long keyword built with the keys stays in its field: the window keeps its width, and the field shows the
+// keyword's end, where the next key adds.
+TEST_F(InfoFormsTest, ALongKeywordKeepsTheWindowsWidth) {
+  TMainForm& f = Shown();
+  QApplication::processEvents();
+  const int width = f.width();
+  for (int i = 0; i < 26; ++i) PressKey(1 + i % 5);  // あいうえお ...
+  QApplication::processEvents();
+  EXPECT_EQ(f.Lkey0->text().size(), 26);
+  EXPECT_EQ(f.width(), width);
+  EXPECT_TRUE(f.Lkey0->alignment() & Qt::AlignRight);
+}
+
 TEST_F(InfoFormsTest, TheKeyboardSearchesFromTheThirdCharacterAndAHitShowsItsLoanStatus) {
   TMainForm& f = Shown();
   EXPECT_EQ(f.windowTitle(), QStringLiteral("LXBASEV4・インフォメーション"));

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -140,8 +141,17 @@ TEnvDialog::TEnvDialog(CInfo& program, QWidget* parent) : QDialog(parent), progr
   PCenv = new QTabWidget;
   PCenv->setObjectName(QStringLiteral("PCenv"));
   top->addWidget(PCenv, 1);
+  // Each page scrolls where the screen is lower than the page, so that 閉じる, the mode and the hint bar below
+  // the pages stay in view.
+  const auto page = [](QWidget* content) {
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    return scroll;
+  };
 
-  PCenv->addTab(TSkihon = BuildBaseTab(), QStringLiteral("基本設定"));
+  PCenv->addTab(page(TSkihon = BuildBaseTab()), QStringLiteral("基本設定"));
   TSkihon->setObjectName(QStringLiteral("TSkihon"));
 
   // The new-arrivals tab also rebuilds the list.
@@ -155,18 +165,18 @@ TEnvDialog::TEnvDialog(CInfo& program, QWidget* parent) : QDialog(parent), progr
   rb->addWidget(BnbookSai, 1, 1, Qt::AlignLeft);
   connect(BnbookSai, &QPushButton::clicked, this, &TEnvDialog::BnbookSaiClick);
 
-  PCenv->addTab(TSkensaku = BuildTextTab(kSearchScreen, nullptr), QStringLiteral("書誌の検索"));
+  PCenv->addTab(page(TSkensaku = BuildTextTab(kSearchScreen, nullptr)), QStringLiteral("書誌の検索"));
   TSkensaku->setObjectName(QStringLiteral("TSkensaku"));
-  PCenv->addTab(TSsintyaku = BuildTextTab(kNewBooksScreen, rebuild), QStringLiteral("新着"));
+  PCenv->addTab(page(TSsintyaku = BuildTextTab(kNewBooksScreen, rebuild)), QStringLiteral("新着"));
   TSsintyaku->setObjectName(QStringLiteral("TSsintyaku"));
-  PCenv->addTab(TSkasidasi = BuildKasiTab(), QStringLiteral("貸出"));
+  PCenv->addTab(page(TSkasidasi = BuildKasiTab()), QStringLiteral("貸出"));
   TSkasidasi->setObjectName(QStringLiteral("TSkasidasi"));
-  PCenv->addTab(TSitiran = BuildTextTab(kListScreen, nullptr), QStringLiteral("書誌の一覧"));
+  PCenv->addTab(page(TSitiran = BuildTextTab(kListScreen, nullptr)), QStringLiteral("書誌の一覧"));
   TSitiran->setObjectName(QStringLiteral("TSitiran"));
-  PCenv->addTab(TSsyousai = BuildTextTab(kDetailScreen, nullptr), QStringLiteral("書誌の詳細"));
+  PCenv->addTab(page(TSsyousai = BuildTextTab(kDetailScreen, nullptr)), QStringLiteral("書誌の詳細"));
   TSsyousai->setObjectName(QStringLiteral("TSsyousai"));
   TSmypageTab = new TSmypage(program_);
-  PCenv->addTab(TSmypageTab, QStringLiteral("マイページ"));
+  PCenv->addTab(page(TSmypageTab), QStringLiteral("マイページ"));
   PCenv->setCurrentIndex(0);
 
   auto* bottom = new QHBoxLayout;

@@ -4,6 +4,8 @@
 // idle timers back.
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,6 +81,12 @@ TEST_F(InfoSetteiTest, EachSaveButtonWritesTheTableWithOnlyItsOwnTabCollected) {
   EXPECT_EQ(d.PCenv->count(), 7);
   EXPECT_EQ(d.PCenv->tabText(6), QStringLiteral("マイページ"));
   EXPECT_EQ(d.Lmode->text(), QStringLiteral("Jrモード"));
+  // Its pages scroll, so that the dialog fits a 1280x800 screen with its frame, and the mode, 閉じる and the hint
+  // bar below the pages stay in view outside them.
+  EXPECT_LE(d.minimumSizeHint().height(), 800 - 60);
+  for (QWidget* w : {static_cast<QWidget*>(d.Lmode), static_cast<QWidget*>(d.BBclose), static_cast<QWidget*>(d.SBhelp)})
+    for (QWidget* p = w->parentWidget(); p && p != &d; p = p->parentWidget())
+      EXPECT_EQ(qobject_cast<QScrollArea*>(p), nullptr) << w->objectName().toStdString();
   ASSERT_EQ(d.CBkidoupage->count(), 3) << "the Jr mode offers the lending page";
   EXPECT_EQ(d.CBkidoupage->currentIndex(), 1);
   EXPECT_EQ(d.CBkentimer->currentText(), QStringLiteral("２０秒"));

@@ -35,6 +35,7 @@
 
 #include "platform/Files.h"
 #include "ui/FormEvents.h"
+#include "ui/InputScript.h"
 #include "ui/Script.h"
 #include "ui/WindowPlace.h"
 
@@ -105,6 +106,7 @@ bool IsPanel(const QWidget* w, const QWidget* window) {
 
 struct Rules {
   QStringList skip, press, last;
+  QStringList steps;  // input steps done in the main window before the sweep opens anything
   bool Has(const QStringList& list, const QString& name, const QString& caption) const {
     return list.contains(name) || (!caption.isEmpty() && list.contains(caption));
   }
@@ -123,6 +125,7 @@ Rules ReadRules() {
     if (word == QLatin1String("skip")) r.skip << name;
     else if (word == QLatin1String("press")) r.press << name;
     else if (word == QLatin1String("last")) r.last << name;
+    else if (word == QLatin1String("step")) r.steps << name;
   }
   return r;
 }
@@ -226,6 +229,7 @@ struct Sweeper {
   bool ending = false;    // "sweep end": only the program ended
   bool finishing = false;  // the main window's own pass is over: its last items, then its close
   QStringList lastItems;  // triggered one by one at the end
+  int stepIndex = 0;      // the rules' input steps done so far
   int lastIndex = 0;
   int endTicks = 0;
   int settle = 0;                      // ticks to wait before the next action
@@ -529,6 +533,14 @@ void Tick(std::shared_ptr<Sweeper> sp) {
     const QWidget* focus = QApplication::focusWidget();
     Log(QStringLiteral("focus ") + level.name,
         focus ? NameOf(focus) + QLatin1Char(' ') + QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("none"));
+  }
+  if (level.depth == 0 && s.stepIndex < s.rules.steps.size()) {
+    // A step of the rules first (data the windows show only on it: a scan, a card): one a tick.
+    const QString step = s.rules.steps[s.stepIndex++];
+    Log(QStringLiteral("act step ") + step, level.name);
+    if (RunInputStep(step) != 0) Log(QStringLiteral("note"), QStringLiteral("the step could not be done: ") + step);
+    s.settle = 2;
+    return;
   }
   if (!level.closing) {
     const int limit = level.depth == 0 ? kMainActions : kDialogActions;

@@ -14,6 +14,8 @@
 //   skip <name>    never triggered (it runs a job, or waits for something no one gives)
 //   press <name>   triggered though its caption does not say that it opens something
 //   last <name>    triggered after everything else, for an item that ends the program or hands it over
+//   step <step>    an input step (InputScript.h) done in the main window before the sweep opens anything, so
+//                  that what a window shows only on data (a scan, a card) is opened and looked at too
 //
 // The sweep writes to LX_UI_LOG one line a thing it did or saw: "[sweep] act <what>", "[sweep] window
 // <name>", "[sweep] box <caption>", "[sweep] dialog <Qt dialog class>", "[sweep] panel <name>", "[sweep] tab

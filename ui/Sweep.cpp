@@ -57,7 +57,7 @@ void Log(const QString& what, const QString& detail = QString()) {
   LogShown(QStringLiteral("[sweep] ") + what, detail, QStringLiteral("-"), false);
 }
 
-QString NameOf(const QWidget* w) {
+QString ControlName(const QWidget* w) {
   return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
@@ -80,13 +80,13 @@ bool QtChoiceDialog(const QWidget* w) {
 bool IsBox(const QWidget* w) { return qobject_cast<const QMessageBox*>(w) || w->property(kBoxProperty).toBool(); }
 
 // A window a person sees as one: shown, not a popup (a combo box's list, a menu) or a tool tip.
-bool Shown(const QWidget* top) {
+bool ShownAsWindow(const QWidget* top) {
   return top->isVisible() && top->windowType() != Qt::Popup && top->windowType() != Qt::ToolTip &&
          top->windowType() != Qt::SplashScreen && !qobject_cast<const QMenu*>(top);
 }
 
 // A part of a compound control (a combo box's field, a spin box's arrows, a scroll bar, a tab bar's arrows).
-bool InsideCompound(const QWidget* w, const QWidget* window) {
+bool PartOfCompound(const QWidget* w, const QWidget* window) {
   for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
     if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QTabBar*>(p) ||
         qobject_cast<const QScrollBar*>(p))
@@ -100,7 +100,7 @@ bool IsPanel(const QWidget* w, const QWidget* window) {
       qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
       qobject_cast<const QTabBar*>(w) || qobject_cast<const QTabWidget*>(w) || qobject_cast<const QStackedWidget*>(w))
     return false;
-  if (InsideCompound(w, window)) return false;
+  if (PartOfCompound(w, window)) return false;
   return !w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
@@ -183,7 +183,7 @@ QList<Target> TargetsOf(QWidget* window) {
       if (!bar->isTabEnabled(i) || !bar->isTabVisible(i)) continue;
       Target t;
       t.caption = Plain(bar->tabText(i));
-      t.name = NameOf(owner);
+      t.name = ControlName(owner);
       t.key = QStringLiteral("tab ") + t.name + QLatin1Char(' ') + t.caption;
       t.widget = bar;
       t.tab = i;
@@ -191,10 +191,10 @@ QList<Target> TargetsOf(QWidget* window) {
     }
   }
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (w->window() != window || !w->isVisible() || !w->isEnabled() || InsideCompound(w, window)) continue;
+    if (w->window() != window || !w->isVisible() || !w->isEnabled() || PartOfCompound(w, window)) continue;
     Target t;
     t.widget = w;
-    t.name = NameOf(w);
+    t.name = ControlName(w);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || qobject_cast<QMessageBox*>(window)) continue;
       t.caption = Plain(b->text());
@@ -251,14 +251,14 @@ std::shared_ptr<Sweeper>& Current() {
 QWidget* MainWindow() {
   QWidget* dialog = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (!Shown(top) || top->parentWidget() || IsBox(top) || QtChoiceDialog(top)) continue;
+    if (!ShownAsWindow(top) || top->parentWidget() || IsBox(top) || QtChoiceDialog(top)) continue;
     if (!qobject_cast<QDialog*>(top)) return top;
     if (!dialog) dialog = top;
   }
   return dialog;
 }
 
-void SendKey(QWidget* target, int key, const QString& text = QString()) {
+void PressKey(QWidget* target, int key, const QString& text = QString()) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
@@ -275,7 +275,7 @@ void Agree(QWidget* box) {
         return;
       }
     }
-  SendKey(box, Qt::Key_Return, QStringLiteral("\r"));
+  PressKey(box, Qt::Key_Return, QStringLiteral("\r"));
 }
 
 void Click(QWidget* w) {
@@ -290,7 +290,7 @@ void Click(QWidget* w) {
 // The names of the windows and panels shown now.
 void NoteSeen(Sweeper& s) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (!Shown(top) || QtChoiceDialog(top)) continue;
+    if (!ShownAsWindow(top) || QtChoiceDialog(top)) continue;
     if (Own(top->objectName())) s.seen.insert(top->objectName());
     for (QWidget* w : top->findChildren<QWidget*>())
       if (w->isVisible() && Own(w->objectName()) && IsPanel(w, top)) s.seen.insert(w->objectName());
@@ -301,7 +301,7 @@ void NoteSeen(Sweeper& s) {
 // cancelled, others swept (one level down from the main window) or closed.
 void TakeNewWindows(Sweeper& s) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (!Shown(top) || top->property(kKnownProperty).toBool()) continue;
+    if (!ShownAsWindow(top) || top->property(kKnownProperty).toBool()) continue;
     top->setProperty(kKnownProperty, true);
     const QString caption = top->windowTitle();
     if (IsBox(top)) {
@@ -319,10 +319,10 @@ void TakeNewWindows(Sweeper& s) {
       continue;
     }
     ++s.windows;
-    if (!s.ending) Log(QStringLiteral("window ") + NameOf(top), caption);
+    if (!s.ending) Log(QStringLiteral("window ") + ControlName(top), caption);
     Level level;
     level.window = top;
-    level.name = NameOf(top);
+    level.name = ControlName(top);
     // The main window comes under what opened before it (a help window at its start is swept first, as a
     // window opened from it).
     const bool main = top == MainWindow() && !s.finishing;
@@ -436,7 +436,7 @@ void EndTick(Sweeper& s) {
   }
   if (s.endTicks % 4 != 0) return;
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (!Shown(top)) continue;
+    if (!ShownAsWindow(top)) continue;
     if (IsBox(top)) Agree(top);
     else if (auto* dialog = qobject_cast<QDialog*>(top)) dialog->reject();
     else top->close();
@@ -479,7 +479,7 @@ void Tick(std::shared_ptr<Sweeper> sp) {
       if (auto* dialog = qobject_cast<QDialog*>(box.data()); dialog && !IsBox(box)) dialog->reject();
       else if (!IsBox(box)) box->close();
       else if (s.ending || s.finishing) Agree(box);
-      else SendKey(box, Qt::Key_Escape);
+      else PressKey(box, Qt::Key_Escape);
       // Escape on a box without a button for it: its first button.
       if (box && box->isVisible() && box->property("lxSweepTries").toInt() > 2) {
         if (auto* m = qobject_cast<QMessageBox*>(box.data()); m && !m->buttons().isEmpty()) m->buttons().first()->click();
@@ -515,7 +515,7 @@ void Tick(std::shared_ptr<Sweeper> sp) {
     }
     Level level;
     level.window = main;
-    level.name = NameOf(main);
+    level.name = ControlName(main);
     main->setProperty(kKnownProperty, true);
     ++s.windows;
     Log(QStringLiteral("window ") + level.name, main->windowTitle());
@@ -532,7 +532,7 @@ void Tick(std::shared_ptr<Sweeper> sp) {
     level.focusTold = true;
     const QWidget* focus = QApplication::focusWidget();
     Log(QStringLiteral("focus ") + level.name,
-        focus ? NameOf(focus) + QLatin1Char(' ') + QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("none"));
+        focus ? ControlName(focus) + QLatin1Char(' ') + QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("none"));
   }
   if (level.depth == 0 && s.stepIndex < s.rules.steps.size()) {
     // A step of the rules first (data the windows show only on it: a scan, a card): one a tick.

@@ -2,11 +2,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHeaderView>
 #include <QTableWidgetItem>
 
 namespace lx::counterwindow {
 
 void PaintCalendarGrid(QTableWidget* table, const store::lending::CalendarGrid& cells) {
+  // The grid's first row names the weekdays: no numbered headings stand over it or beside the weeks.
+  table->horizontalHeader()->hide();
+  table->verticalHeader()->hide();
   const QColor header(237, 254, 253);
   for (int r = 0; r < 7; ++r) {
     for (int c = 0; c < 7; ++c) {
@@ -24,6 +28,19 @@ void PaintCalendarGrid(QTableWidget* table, const store::lending::CalendarGrid& 
       table->setItem(r, c, item);
     }
   }
+}
+
+void FitCalendarGrid(QTableWidget* table, int columnWidth, int rowHeight) {
+  table->horizontalHeader()->hide();
+  table->verticalHeader()->hide();
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->horizontalHeader()->setMinimumSectionSize(1);
+  table->verticalHeader()->setMinimumSectionSize(1);
+  for (int c = 0; c < table->columnCount(); ++c) table->setColumnWidth(c, columnWidth);
+  for (int r = 0; r < table->rowCount(); ++r) table->setRowHeight(r, rowHeight);
+  const int frame = 2 * table->frameWidth();
+  table->setFixedSize(table->columnCount() * columnWidth + frame, table->rowCount() * rowHeight + frame);
 }
 
 }  // namespace lx::counterwindow

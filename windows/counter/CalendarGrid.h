@@ -9,4 +9,8 @@ namespace lx::counterwindow {
 
 void PaintCalendarGrid(QTableWidget* table, const store::lending::CalendarGrid& cells);
 
+// The 7 x 7 grid shown whole at `columnWidth` x `rowHeight` a cell: no numbered headings (its first row names
+// the weekdays) and no scroll bars.
+void FitCalendarGrid(QTableWidget* table, int columnWidth, int rowHeight);
+
 }  // namespace lx::counterwindow

@@ -31,6 +31,9 @@ QString DueWeekdayName(int year, int month, int day) {
 TDueDatePanel::TDueDatePanel(circulation::CounterState& program, QWidget* parent) : QObject(parent), program_(program) {
   Pcal = new QWidget(parent);
   auto* g = new QGridLayout(Pcal);
+  // Tight rows, so that the whole month fits the open panel's 258 pixels.
+  g->setContentsMargins(4, 2, 4, 2);
+  g->setVerticalSpacing(2);
   Lcal = new QPushButton(QStringLiteral("返却日変更カレンダーを表示"), Pcal);
   Lcal->setFlat(true);
   Lcal->setCursor(Qt::PointingHandCursor);
@@ -48,8 +51,8 @@ TDueDatePanel::TDueDatePanel(circulation::CounterState& program, QWidget* parent
       "一時的に表示の利用者への返却期限を変更する場合は、このカレンダーをクリックします。閉館日でも期限日に指定されます。"));
   SGentyouCal2->setStatusTip(QStringLiteral("クリックした年月日を、一時的な返却期限日に指定します。"));
   SGentyouCal2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (int c = 0; c < 7; ++c) SGentyouCal2->setColumnWidth(c, 22);
-  g->addWidget(SGentyouCal2, 2, 0, 1, 3);
+  FitCalendarGrid(SGentyouCal2, 22, 18);
+  g->addWidget(SGentyouCal2, 2, 0, 1, 3, Qt::AlignHCenter);
   LcloseCal = new QPushButton(QStringLiteral("閉じる"), Pcal);
   LcloseCal->setFlat(true);
   g->addWidget(LcloseCal, 3, 2);
@@ -95,7 +98,8 @@ void TDueDatePanel::Resize(int height) {
   for (QWidget* w : {static_cast<QWidget*>(Nbeformon), static_cast<QWidget*>(Lcaldate), static_cast<QWidget*>(Bnextmon),
                      static_cast<QWidget*>(SGentyouCal2), static_cast<QWidget*>(LcloseCal)})
     w->setVisible(open);
-  Pcal->resize(Pcal->width() > 0 && Pcal->height() > 0 ? qMax(Pcal->width(), 200) : 200, height);
+  // As wide as its widest row needs (the month caption between its buttons whole), 200 at least.
+  Pcal->resize(qMax(Pcal->layout()->sizeHint().width(), 200), height);
   if (Pcal->parentWidget()) Place();
 }
 

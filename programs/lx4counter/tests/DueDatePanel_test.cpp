@@ -1,6 +1,8 @@
 // The due-date panel of the main window, headless: picking today asks nothing and sets the due date in force;
 // picking a past day asks, and No keeps the previous due date and the open panel.
 #include <gtest/gtest.h>
+#include "ui/CutText.h"
+#include <QHeaderView>
 
 #include <QLabel>
 #include <QTableWidget>
@@ -52,6 +54,17 @@ TEST_F(DueDatePanelTest, TodayIsPickedWithoutAQuestionAndAPastDayAsks) {
   EXPECT_EQ(panel->Lcaldate->text(), "2024年6月");
   ui::testing::Click(panel->Lcal);
   EXPECT_EQ(panel->Pcal->height(), kPcalOpenHeight);
+  // The whole month shows: no numbered headings, every cell in view, the caption and buttons whole.
+  QTableWidget* grid = panel->SGentyouCal2;
+  EXPECT_FALSE(grid->horizontalHeader()->isVisible());
+  EXPECT_FALSE(grid->verticalHeader()->isVisible());
+  EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(6, 6))));
+  EXPECT_TRUE(QRect(QPoint(0, 0), panel->Pcal->size()).contains(grid->geometry()));
+  EXPECT_TRUE(QRect(QPoint(0, 0), panel->Pcal->size()).contains(panel->LcloseCal->geometry()));
+  panel->Lcaldate->setText(QStringLiteral("2026年12月"));
+  EXPECT_EQ(ui::CutLabels(*panel->Pcal), QStringList());
+  for (QPushButton* b : {panel->Nbeformon, panel->Bnextmon, panel->LcloseCal})
+    EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
   EXPECT_TRUE(panel->SGentyouCal2->toolTip().startsWith(QStringLiteral("一時的に表示の利用者への返却期限を変更する場合は")));
 
   // Yesterday, answered No: nothing changes and the panel stays open.

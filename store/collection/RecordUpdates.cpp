@@ -1,5 +1,6 @@
 #include "store/collection/RecordUpdates.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -42,7 +43,10 @@ QList<int> UpdateRecords(frame::Session& session, const QString& native, const Q
       if (valid(records[i])) results[i] = -999;
     return results;
   }
-  const int fd = platform::OpenForWrite(native, O_RDWR);  // a link in the file's place is refused
+  int fd = platform::OpenForWrite(native, O_RDWR);  // a link in the file's place is refused
+  // A file this terminal may only read is still read: a record the change leaves gives the change's answer.
+  const bool readOnly = fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
+  if (readOnly) fd = ::open(QFile::encodeName(native).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     const int code = errno == ENOENT || errno == ENOTDIR ? -1 : codes.cannotOpen;
     for (qsizetype i = 0; i < records.size(); ++i)
@@ -68,6 +72,10 @@ QList<int> UpdateRecords(frame::Session& session, const QString& native, const Q
     if (results[i] != 0) continue;
     if (changed.size() != size) {
       results[i] = codes.notThere;
+      continue;
+    }
+    if (readOnly) {
+      results[i] = codes.cannotOpen;
       continue;
     }
     bytes[k] = changed;

@@ -42,7 +42,8 @@ void CleanDeadWritersOfSharedFolders() {
 }
 
 bool StartProgramSession(Session& session, const ProgramInfo& info, const QString& caption,
-                         const std::function<bool()>& updateChosen, const LockRepair& repairDeadLocks) {
+                         const std::function<bool()>& updateChosen, const LockRepair& repairDeadLocks,
+                         const std::function<void()>& beforeUpdateOffer) {
   session.programCode = info.code;
   session.localLogWhenReadOnly = info.logsLocallyWhenReadOnly;
   session.skipLocksWhenReadOnly = info.skipsLocksWhenReadOnly;
@@ -57,11 +58,14 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
   if (info.readsSchoolSettings) ReadSchoolSettings(session);
   if (ReadSystemSettings(session) == -1 && session.showMessage) session.showMessage(kSystemSettingsUnreadableText);
 
-  if (info.checksBuildAtStart && !session.makerWebDisabled && !session.buildCheckDisabled) {
+  // The build check, and the update offer when a newer build is listed: true when the update was chosen.
+  const auto updateOffered = [&] {
+    if (!info.checksBuildAtStart || session.makerWebDisabled || session.buildCheckDisabled) return false;
     CheckMenuBuild(session, info.buildListCode ? info.buildListCode : info.code,
                    info.buildListOwnBuild ? info.buildListOwnBuild : OwnBuild(info));
-    if (session.updateAvailable && updateChosen && updateChosen()) return false;
-  }
+    return session.updateAvailable && updateChosen && updateChosen();
+  };
+  if (!beforeUpdateOffer && updateOffered()) return false;
 
   switch (info.tanmatuReader) {
     case TanmatuReader::Full: ReadTanmatuSettings(session); break;
@@ -72,6 +76,10 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
 
   UpdateKidouRecord(session, session.terminalNumber, info.code, 1, caption);
   if (info.startLineLast) startLine();
+  if (beforeUpdateOffer) {
+    beforeUpdateOffer();
+    if (updateOffered()) return false;
+  }
   // What writers that died on this PC left beside the shared settings, the locks, the lending and user
   // files, and the locks they held.
   if (!session.readOnly) {

@@ -25,10 +25,13 @@ void CleanDeadWritersOfSharedFolders();
 // terminal settings, the program's line in the launch record (with `caption`).
 // When the check finds a newer build, `updateChosen` is asked (the window half offers the update); when it
 // returns true the program ends at once and the start stops there (false is returned). True otherwise.
+// A program whose own start steps come between the launch record and the update offer gives them as
+// `beforeUpdateOffer`: the build check and the offer then follow the launch record and those steps.
 // Last, on a terminal that writes: the clean-up of what writers that are gone left — their private files
 // (CleanDeadWritersOfSharedFolders) and their locks (ClearDeadWritersLocks with `repairDeadLocks`).
 bool StartProgramSession(Session& session, const ProgramInfo& info, const QString& caption,
-                         const std::function<bool()>& updateChosen = {}, const LockRepair& repairDeadLocks = {});
+                         const std::function<bool()>& updateChosen = {}, const LockRepair& repairDeadLocks = {},
+                         const std::function<void()>& beforeUpdateOffer = {});
 
 // The launch record and the end line of the close order: takes the program out of the launch record and
 // writes the end line (kind 0, "終了", "－").

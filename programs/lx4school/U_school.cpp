@@ -162,13 +162,17 @@ void TMainForm::FormCreate() {
   QString message;
   ReadTanmatuNumberOrDefaults(p, message);
   if (!message.isEmpty()) ui::ShowMessage(this, message);
-  // Log settings and the start line, the system settings, the update offer and the launch record.
-  if (!frame_->FormCreate()) return;
+  // Log settings and the start line, the system settings and the launch record, the school table, then the
+  // update offer. A chosen update ends the program once the start steps below have run, without its close
+  // steps.
+  const bool goOn = frame_->FormCreate([this, &p] {
+    if (LoadSchoolSettingsTable(p) != 0) {
+      frame::AppendOpLog(p.session, 1, frame::EventCode(2, 1), QStringLiteral("起動"),
+                         QStringLiteral("学校設定の失敗"));
+      ui::ShowMessage(this, kSchoolRequiredText);
+    }
+  });
   const QSignalBlocker b1(Eschoolnum), b2(Eschoolname), b3(Egakunen), b4(Ekumi), b5(Eninzuu);
-  if (LoadSchoolSettingsTable(p) != 0) {
-    frame::AppendOpLog(p.session, 1, frame::EventCode(2, 1), QStringLiteral("起動"), QStringLiteral("学校設定の失敗"));
-    ui::ShowMessage(this, kSchoolRequiredText);
-  }
   Eschoolnum->setText(PadSchoolNumber(p.table.Value(0)));
   Eschoolname->setText(p.table.Value(1));
   Egakunen->setText(p.table.Value(2));
@@ -182,7 +186,7 @@ void TMainForm::FormCreate() {
     const QSignalBlocker b6(Eacount);
     Eacount->setText(p.master.name);
   }
-  started_ = true;
+  started_ = goOn;
 }
 
 void TMainForm::CreateDefaultTables() {

@@ -243,7 +243,7 @@ void ProgramFrame::AddHelpItems(QMenu* help, const QList<QAction*>& programItems
   help->addActions(programItems.mid(nextOwn));
 }
 
-bool ProgramFrame::FormCreate() {
+bool ProgramFrame::FormCreate(const std::function<void()>& beforeUpdateOffer) {
   const bool goOn = StartProgramSession(session_, info_, form_->windowTitle(), [this] {
     if (ui::AskYesNo(form_, kUpdateCaption, kUpdateOfferText) != ui::Answer::Yes) return false;
     LogUpdate(session_, info_, info_.updateAtStartEvent);
@@ -251,7 +251,7 @@ bool ProgramFrame::FormCreate() {
     ui::TerminateApplication();
     closed_ = true;  // the program ends at once: no close steps
     return true;
-  }, index::RepairIndexLockFolders);
+  }, index::RepairIndexLockFolders, beforeUpdateOffer);
   if (webPermission_) webPermission_->setText(WebPermissionMark(session_));
   if (!goOn) return false;
   if (!info_.rememberSwitchName.isEmpty()) {

@@ -72,7 +72,8 @@ class ProgramFrame : public QObject {
 
   // The start order while the main form is created (ProgramStart.h), the update offer when a newer build is
   // listed, and the window state of the main form. False when the user chose the update: the program ends.
-  bool FormCreate();
+  // `beforeUpdateOffer`: the program's own start steps between the launch record and the update offer.
+  bool FormCreate(const std::function<void()>& beforeUpdateOffer = {});
   // Shows the lock-status label and applies a loaded window state.
   void FormActivate();
   // Saves the window state when remembering is on, takes the program out of the launch record and writes

@@ -27,6 +27,7 @@
 #include "U_school.h"
 #include "U_users.h"
 #include "U_web.h"
+#include "frame/BuildCheck.h"
 #include "frame/tests/DayLog.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
@@ -176,6 +177,23 @@ TEST_F(SchoolFormTest, FirstStartWritesTheDefaultFilesAndRegistersTheSchool) {
   EXPECT_FALSE(Read(kScrt).contains("secret1"));
   EXPECT_FALSE(form->BBok->isEnabled());
   EXPECT_FALSE(program->pending);
+}
+
+// The school table is read, and its absence told, before a newer build is offered; a declined offer goes on
+// with the start.
+TEST_F(SchoolFormTest, TheSchoolTableIsReadBeforeTheUpdateOffer) {
+  Put(kTanmatu, Crlf({"0,4"}));
+  Put(kSysenv, Crlf({"3,0,5,", "7,0,"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\menubldlist.txt"), Crlf({"2,lx4school.exe,141,141"}));
+  script.Push(ui::Answer::OK).Push(ui::Answer::No);
+  Create();
+  EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("学校設定が必要です！"), frame::kUpdateOfferText}));
+  EXPECT_EQ(script.unanswered(), 0);
+  const QString log = TodayLog();
+  EXPECT_TRUE(log.contains(QStringLiteral(",2,起動,002001,学校設定の失敗,"))) << log.toStdString();
+  EXPECT_FALSE(log.contains(QStringLiteral("002888")));
+  EXPECT_TRUE(Exists(QStringLiteral("\\LXBASEGYO\\LXI\\SIRYOU.csv")));
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu4.txt")).contains("2,"));
 }
 
 TEST_F(SchoolFormTest, SavingKeepsOtherCodesAndLoginUsers) {

@@ -674,6 +674,7 @@ void TMainForm::ReportTotalsWrite() {
 void TMainForm::N9Click() {
   if (Phenkyaku->isHidden()) {
     PCkasidasi->setCurrentIndex(0);
+    HideFloatingPanelsBut(Phenkyaku);
     ToggleFloatingPanel(Phenkyaku, true);
   } else {
     Phenkyaku->hide();
@@ -690,7 +691,14 @@ void TMainForm::N13Click() {
 void TMainForm::N8Click() {
   QFrame* panel = PCkasidasi->currentIndex() == 0 ? Pout1 : PCkasidasi->currentIndex() == 1 ? Pout2 : nullptr;
   if (!panel) return;
+  if (panel->isHidden()) HideFloatingPanelsBut(panel);
   ToggleFloatingPanel(panel, panel->isHidden());
+}
+
+void TMainForm::HideFloatingPanelsBut(const QWidget* panel) {
+  // The menus' floating panels do not stack: the one shown before closes.
+  for (QWidget* w : {static_cast<QWidget*>(Phenkyaku), static_cast<QWidget*>(Pout1), static_cast<QWidget*>(Pout2)})
+    if (w != panel) w->hide();
 }
 
 void TMainForm::CByohikiClick() {

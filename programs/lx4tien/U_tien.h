@@ -100,6 +100,7 @@ class TMainForm : public QMainWindow {
   void N13Click();
   class TSeisanDialog* SeisanDialog = nullptr;
   void N8Click();
+  void HideFloatingPanelsBut(const QWidget* panel);
   void CByohikiClick();
   void CBskubunClick();
   void CBukubunClick();

@@ -106,7 +106,16 @@ TEST_F(TienForm, TheChoicesNarrowTheListAndActivationResetsThem) {
 }
 
 TEST_F(TienForm, TickedLoansAreReturnedFromThePanel) {
+  // 一覧出力 and 一括返却 do not stack: each closes the panel shown before.
+  ChooseMenu(form->N8);
+  ASSERT_FALSE(form->Pout1->isHidden());
   ChooseMenu(form->N9);
+  EXPECT_TRUE(form->Pout1->isHidden());
+  EXPECT_FALSE(form->Phenkyaku->isHidden());
+  ChooseMenu(form->N8);
+  EXPECT_TRUE(form->Phenkyaku->isHidden());
+  ChooseMenu(form->N9);
+  EXPECT_TRUE(form->Pout1->isHidden());
   EXPECT_FALSE(form->Phenkyaku->isHidden());
   EXPECT_FALSE(form->Bhenok->isEnabled());
   ClickCell(form->SGdata, 0, 0);

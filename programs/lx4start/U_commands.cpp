@@ -153,7 +153,11 @@ void TMainForm::N11Click() {
 }
 
 void TMainForm::N3Click() { pages->SwitchPage(pages->TSMpage2); }
-void TMainForm::N4Click() { pages->SwitchPage(pages->TSMpage3); }
+void TMainForm::N4Click() {
+  // Only the page switches (no page-change steps); the focus goes where the purpose is typed.
+  pages->SwitchPage(pages->TSMpage3);
+  if (pages->Emokuteki->isEnabled()) pages->Emokuteki->setFocus();
+}
 
 void TMainForm::N12Click() {
   if (RefusedOnReadOnly()) return;

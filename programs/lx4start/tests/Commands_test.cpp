@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "StartFormFixture.h"
 #include "frame/tests/DayLog.h"
 #include "menus/StartLog.h"
@@ -218,7 +220,9 @@ TEST_F(CommandsTest, TheDesktopShortcutIsMadeOnAFreshStartWhenMissing) {
 
 TEST_F(CommandsTest, PrinterPagesSubMenuPageAndWindowState) {
   tanmatu << QStringLiteral("21,11");
+  Put(QStringLiteral("\\LX4\\Bin\\menuindex.csv"), {QStringLiteral("本を借りる,201")});
   Create();
+  ASSERT_TRUE(ui::testing::ShowActive(form.get()));
   script.Push(ui::Answer::OK);
   Command("N22");
   EXPECT_EQ(script.boxes().last().caption, QStringLiteral("プリンターの設定"));
@@ -227,6 +231,7 @@ TEST_F(CommandsTest, PrinterPagesSubMenuPageAndWindowState) {
   Command("N4");
   EXPECT_EQ(form->pages->PCmenu->currentWidget(), form->pages->TSMpage3);
   EXPECT_EQ(program.menu.options.currentPage, 2);
+  EXPECT_EQ(form->focusWidget(), form->pages->Emokuteki);  // where the purpose is typed next
   Command("N3");
   EXPECT_EQ(form->pages->PCmenu->currentWidget(), form->pages->TSMpage2);
   ui::testing::ChoosePage(form->pages->PCcategory, 2);

@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
   QObject::connect(form.Lbuild, &QPushButton::clicked, &form, [&form] {
     lx::ui::ShowMessage(&form, QString::fromLatin1(kLxBuildText) + QStringLiteral("\nLXBASEV4 蔵書点検 lx4tenken.exe"));
   });
+  // The boxes carry the window's caption, as every program's do.
+  lx::ui::SetProgramTitle(form.windowTitle());
   const QSize designed = form.sizeHint();
   form.show();
   const QString picture = qEnvironmentVariable("LX_SCREENSHOT");

@@ -15,6 +15,8 @@
 #include "store/collection/SyosiRecords.h"
 #include "store/users/MypageFile.h"
 #include "store/users/PasswordHash.h"
+#include "store/users/UserFile.h"
+#include "store/users/UserPaths.h"
 
 namespace lx::kiosk {
 
@@ -24,6 +26,14 @@ namespace {
 QString RecordLine(const QString& record) {
   const qsizetype comma = record.indexOf(QLatin1Char(','));
   return QStringLiteral("9") + (comma < 0 ? QString() : record.mid(comma));
+}
+
+// A pupil whom user management deleted (the state line of his user file "0,0"). A page whose user file is
+// not there reads as the page says.
+bool PupilDeleted(const QString& userId) {
+  const QString path = store::users::UserFilePathOfId(userId);
+  QStringList lines;
+  return !path.isEmpty() && store::users::LoadUserFile(path, lines) == 0 && store::users::UserValues(lines).deleted();
 }
 
 bool PasswordMatches(const QString& typed, const QString& stored) {
@@ -143,6 +153,12 @@ int OpenMypage(const QString& userId, const QString& account, const QString& pas
     page = KioskMypage{};
     page.message = kMypageDamaged;
     return -3;
+  }
+  // Only once the account matched, so that a guess learns nothing of the pupil.
+  if (PupilDeleted(userId)) {
+    page = KioskMypage{};
+    page.message = kMypageUserDeleted;
+    return -5;
   }
   page.userId = userId;
   page.account = account;

@@ -18,6 +18,7 @@ inline const QString kMypageNotCreated = QStringLiteral("あなたのアカウ�
 inline const QString kMypageDamaged = QStringLiteral("マイページデータが破損しています！\n管理者に連絡して下さい。");
 inline const QString kMypageWrongAccount =
     QStringLiteral("アカウント情報が正しくありません！\n正しいアカウント情報でアクセスして下さい。");
+inline const QString kMypageUserDeleted = QStringLiteral("このアカウントは利用できません！\n管理者に連絡して下さい。");
 inline const QString kMypageNoAccess = QStringLiteral("マイページにアクセスできません！ err=");
 inline const QString kMypageInitialPassword =
     QStringLiteral("パスワードが初期設定のままです！　このままではプライバシーが保護できません。　必ず変更して下さい。");
@@ -37,7 +38,9 @@ struct KioskMypage {
 
 // OpenMypage: 1 opened, never saved by the pupil; 2 opened, saved before; -1 no \LXBASEMYPG; -2 empty
 // account name or no folder of it; -3 no file, or damaged (no account line, or one without exactly four
-// fields); -4 an account line does not match the typed values. `page.message` gets the message to show.
+// fields); -4 an account line does not match the typed values; -5 the account matched, but the pupil is
+// deleted in user management (his user file's state "0"), so he is no user any more. `page.message` gets the
+// message to show.
 int OpenMypage(const QString& userId, const QString& account, const QString& password, KioskMypage& page);
 // OpenMypage as the kiosk's window opens a page: a failed attempt (a negative result) is logged in the
 // operation log (event <program>099 "マイページ認証失敗", with the ID and the account name as typed, cut and

@@ -21,6 +21,8 @@
 #include "platform/Paths.h"
 #include "store/users/MypageFile.h"
 #include "store/users/PasswordHash.h"
+#include "store/users/UserFile.h"
+#include "store/users/UserPaths.h"
 #include "tests/InfoFixture.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
@@ -176,6 +178,40 @@ TEST_F(InfoMypageTest, AWrongPasswordAtTheLoginShowsItsCode) {
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("マイページにアクセスできません！ err=-4"));
   EXPECT_EQ(f.OpenMypageDialog(QStringLiteral("1012150034"), QString(), QStringLiteral("abc"), 0), -2);
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("マイページにアクセスできません！ err=-2"));
+}
+
+// A pupil deleted in user management (his user file's state "0,0"; the file and the page stay) logs on at
+// the kiosk with the right account: the page is not opened, as a pupil's page is before the deletion.
+TEST_F(InfoMypageTest, ADeletedPupilsPageDoesNotOpenAtTheLogin) {
+  PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("5,1")});
+  const QString user = store::users::UserFilePathOfId(QStringLiteral("1012150034"));
+  QDir().mkpath(platform::MapPath(store::users::UserFolderPath(QStringLiteral("S15"))));
+  ASSERT_EQ(store::users::SaveUserFile(user, {QStringLiteral("0,1"), QStringLiteral("1,1012150034"),
+                                              QStringLiteral("7,星野　光"), QStringLiteral("81,abc")}),
+            0);
+  TMainForm f(program_, {});
+  ASSERT_TRUE(ShowActive(&f));
+  const auto logOn = [&] {
+    Click(Child(&f, "BBmypage"));
+    Retype(f.Eid, QStringLiteral("1012150034"));
+    Retype(f.Euser, QStringLiteral("abc"));
+    Retype(f.Epass, QStringLiteral("abc"));
+    bool shown = false;
+    WhenShown(f.mypage, [&] {
+      shown = true;
+      f.mypage->close();
+    });
+    Click(f.Bmypageok);
+    return shown;
+  };
+  EXPECT_TRUE(logOn());
+  ASSERT_EQ(store::users::DeleteUserFile(user), 0);
+  ui_->Clear();
+  EXPECT_FALSE(logOn());
+  ASSERT_EQ(ui_->boxes().size(), 2);
+  EXPECT_EQ(ui_->boxes()[0].text, kiosk::kMypageUserDeleted);
+  EXPECT_EQ(ui_->boxes()[1].text, QStringLiteral("マイページにアクセスできません！ err=-5"));
+  EXPECT_EQ(Lines().size(), 4) << "the page stays as it was";
 }
 
 TEST_F(InfoMypageTest, RecordsAreAddedByNumberOrByTitle) {

@@ -81,6 +81,9 @@ QList<int> UpdateRecords(frame::Session& session, const QString& native, const Q
     bytes[k] = changed;
     dirty[k] = true;
   }
+  // A lock is a lease (frame/HaitaLock.h): one taken over while the changes were worked out writes nothing.
+  const bool leased = std::find(dirty.cbegin(), dirty.cend(), true) == dirty.cend() || lock.Confirm();
+  if (!leased) dirty.fill(false);
   QList<bool> written(places.size(), true);
   for (qsizetype a = 0; a < places.size();) {
     if (!dirty[a]) {
@@ -97,7 +100,7 @@ QList<int> UpdateRecords(frame::Session& session, const QString& native, const Q
   }
   const bool closed = ::close(fd) == 0;  // the share's answer to the writes
   for (qsizetype i = 0; i < records.size(); ++i)
-    if (results[i] == 0 && (!closed || !written[placeOf(records[i])])) results[i] = codes.notThere;
+    if (results[i] == 0) results[i] = !leased ? -999 : !closed || !written[placeOf(records[i])] ? codes.notThere : 0;
   return results;
 }
 

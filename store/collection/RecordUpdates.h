@@ -1,8 +1,10 @@
 #pragma once
 // Read-modify-write of records that may refuse the change after reading: the records are read under the
 // file's lock (when the lock mode asks for one), handed to `change`, and written back only when `change`
-// accepts them, still under the lock. For the programs that change one field of a record another terminal
-// may be rewriting (the inventory check's missing and found states, a discard, a repair).
+// accepts them, still under the lock and only while it is still this terminal's (a lock taken over by another
+// terminal meanwhile gives -999, as a lock refused, and nothing is written). For the programs that change one
+// field of a record another terminal may be rewriting (the inventory check's missing and found states, a
+// discard, a repair).
 //
 // The forms for many records of one file take its lock once and open the file once: the records are read in
 // as few reads as cover them (records less than a page apart in one read, as a share's client fetches whole

@@ -5,6 +5,14 @@
 
 #include <QDir>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "frame/HaitaLock.h"
+#include "platform/Clock.h"
+
 #include "store/collection/EntrySlots.h"
 #include "store/collection/RecordUpdates.h"
 #include "store/collection/StatisticsRecords.h"
@@ -99,6 +107,71 @@ TEST_F(RecordUpdates, SlotsOfOneEntryFileAndStatisticsRecordsOfOnePlaceFile) {
   EXPECT_EQ(DecodeZtoukei(t.constData() + 2 * kZtoukeiRecordSize).withdrawnCode, 2);
   EXPECT_EQ(DecodeZtoukei(t.constData()).withdrawnCode, 2);
   EXPECT_EQ(DecodeZtoukei(t.constData() + kZtoukeiRecordSize).withdrawnCode, 0);
+}
+
+// A lock is a lease: changes worked out while this terminal stood still past it (another terminal took the
+// lock over meanwhile) are not written, and the records keep their bytes.
+TEST_F(RecordUpdates, ChangesAreNotWrittenUnderALockTakenOverMeanwhile) {
+  platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  for (int r = 0; r < 3; ++r) ASSERT_EQ(WriteBsyosiRecord(session, 3, r, QStringLiteral(",$v1,$T本%1,$").arg(r)), 0);
+  const QByteArray before = Bytes("LXBASEDAT/ZBDATA/BSYOSI3");
+  const QList<int> rc = UpdateSyosiRecordsUnits(session, RecordKind::Basic, 3, {0, 2}, [&](qsizetype i, QString& units) {
+    if (i == 0) {
+      platform::SetTestClock(platform::Now().addSecs(frame::kLeaseMs / 1000 + 1));
+      Put("LXBASEGYO/HAITA/bsyosi3_H.txt", "2\r\npc02\r\n4711\r\n2026/12/21 10:00:09\r\n");
+    }
+    units.replace(QStringLiteral(",$T"), QStringLiteral(",$U2,$T"));
+    return 0;
+  });
+  platform::ClearTestClock();
+  EXPECT_EQ(rc, (QList<int>{-999, -999}));
+  EXPECT_EQ(Bytes("LXBASEDAT/ZBDATA/BSYOSI3"), before);
+}
+
+// A record file this terminal may only read (here one marked unchangeable, which even an administrator cannot
+// open for writing): a change the rule leaves answers as the rule says, one it makes is refused as a file that
+// cannot be opened, for each kind of record, and nothing is written.
+TEST_F(RecordUpdates, AFileThatMayOnlyBeReadIsReadAndLeftAsItWas) {
+  ASSERT_EQ(WriteBsyosiRecord(session, 3, 0, QStringLiteral(",$v1,$T本,$")), 0);
+  ZentorySlot slot;
+  ASSERT_EQ(ReadZentorySlot(3, slot), 0);  // makes the entry file
+  ASSERT_EQ(WriteZtoukeiEntry(session, 0, 0, ZtoukeiRecord{}), 0);
+  const QStringList files{"LXBASEDAT/ZBDATA/BSYOSI3", "LXBASEDAT/ZENTORY/Zentory0", "LXBASEDAT/ZTOUKEI/Ztoukei0"};
+  QList<QByteArray> before;
+  const auto setFixed = [&](bool fixed) {
+    for (const QString& f : files) {
+      const int fd = ::open(QFile::encodeName(Native(f)).constData(), O_RDONLY);
+      int flags = 0;
+      bool ok = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+      flags = fixed ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+      if (fd >= 0) ::close(fd);
+      if (!ok) return false;
+    }
+    return true;
+  };
+  for (const QString& f : files) {
+    ASSERT_FALSE(Bytes(f).isEmpty()) << qPrintable(f);
+    before.append(Bytes(f));
+  }
+  if (!setFixed(true)) {
+    setFixed(false);
+    GTEST_SKIP() << "this file system cannot mark a file unchangeable here";
+  }
+  const auto basic = [&](int decision) {
+    return UpdateSyosiRecordsUnits(session, RecordKind::Basic, 3, {0}, [&](qsizetype, QString& units) {
+      units += QStringLiteral("x");
+      return decision;
+    });
+  };
+  const QList<int> codes{basic(7).first(), basic(0).first(),
+                         UpdateZentorySlotIf(session, 3, [](ZentorySlot&) { return false; }),
+                         UpdateZentorySlotIf(session, 3, [](ZentorySlot& s) { return ++s.placeRecord, true; }),
+                         UpdateZtoukeiRecordIf(session, 0, 0, [](ZtoukeiRecord&) { return false; }),
+                         UpdateZtoukeiRecordIf(session, 0, 0, [](ZtoukeiRecord& z) { return z.withdrawnCode = 2, true; })};
+  setFixed(false);
+  EXPECT_EQ(codes, (QList<int>{7, -3, 1, -2, 1, -3}));
+  for (qsizetype i = 0; i < files.size(); ++i) EXPECT_EQ(Bytes(files[i]), before[i]) << qPrintable(files[i]);
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ TTanendoDialog::TTanendoDialog(CKtoukei& program, TMainForm* owner)
   CBktknendo->setEditable(true);
   CBktknendo->setToolTip(QStringLiteral("参照する統計年度を選択して下さい。リストに無い年度の統計はありません。"));
   top->addWidget(CBktknendo);
-  top->addWidget(new QLabel(
-      QStringLiteral("他年度の貸出統計の表示で示される「学年」は、実際の学年とずれる場合があります。"), this));
+  auto* Label1 = new QLabel(
+      QStringLiteral("他年度の貸出統計の表示で示される「学年」は、実際の学年とずれる場合があります。"), this);
+  top->addWidget(Label1);
   top->addStretch();
   v->addLayout(top);
   PCtoukei = new QTabWidget(this);
@@ -110,8 +111,9 @@ TTanendoDialog::TTanendoDialog(CKtoukei& program, TMainForm* owner)
   bottom->addWidget(BBclose);
   v->addLayout(bottom);
 
-#define LX_NAME(w) w->setObjectName(QStringLiteral("tanendo_" #w))
-  LX_NAME(CBktknendo); LX_NAME(CBcmonth); LX_NAME(CBcuser); LX_NAME(Bcsaihyouzi); LX_NAME(SGctoukei);
+#define LX_NAME(w) w->setObjectName(QStringLiteral(#w))
+  setObjectName(QStringLiteral("TTanendoDialog"));
+  LX_NAME(Label1); LX_NAME(CBktknendo); LX_NAME(CBcmonth); LX_NAME(CBcuser); LX_NAME(Bcsaihyouzi); LX_NAME(SGctoukei);
   LX_NAME(SGtuusan); LX_NAME(SGtnendo); LX_NAME(CBtmonth); LX_NAME(CBkmonth); LX_NAME(CBkuser);
   LX_NAME(Bksaihyouzi); LX_NAME(SGktoukei); LX_NAME(BBclose);
 #undef LX_NAME

@@ -149,15 +149,25 @@ int SaveKasienvSettings(frame::Session& session, const KasienvChoices& choices, 
   frame::ScopedHaitaLock lock(session, QStringLiteral("kasienv"), 2);
   if (!lock.held()) return -999;
   EnsureFolder(kGyoKasidasi);
-  if (lastCode < 19) {
+  // A dialog without magazine values (the counter's, which neither reads nor shows codes 12 and 13) keeps the
+  // magazine lines the simple counter saved.
+  const bool keepsMagazines = lastCode >= 13 && choices.magazineNewest < 0 && choices.text[12].isEmpty();
+  if (lastCode < 19 || keepsMagazines) {
     // The lines of the codes this writer does not own stay as the file holds them now, under the lock.
     QStringList old;
     if (platform::LoadTextLines(Native(KasienvPath()), old) == 0) {
+      bool kept[2] = {false, false};
       for (const QString& line : old) {
         const QStringList f = line.split(QLatin1Char(','));
         bool ok = false;
         const int code = f.value(0).trimmed().toInt(&ok);
-        if (!f.value(0).trimmed().isEmpty() && (!ok || code < 1 || code > lastCode)) lines << line;
+        if (f.value(0).trimmed().isEmpty()) continue;
+        if (!ok || code < 1 || code > lastCode) {
+          lines << line;
+        } else if (keepsMagazines && (code == 12 || code == 13) && !kept[code - 12]) {
+          lines[code - 1] = line;
+          kept[code - 12] = true;
+        }
       }
     }
   }

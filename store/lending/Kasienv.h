@@ -77,7 +77,8 @@ int LoadKasienvSettings(KasienvSettings& settings, KasienvChoices& choices,
 QStringList KasienvLines(const KasienvChoices& choices);
 // Writes the dialog state over KASIENV.csv (SaveKasienvSettings), under the exclusive lock "kasienv" when the
 // lock mode is above 1: codes 1 to `lastCode` (the simple counter writes 1 to 17), followed by every other
-// line of the file as it is, unchanged. 0 saved; -999 the lock was refused (nothing written; the caller shows
+// line of the file as it is, unchanged; a dialog state without magazine values (the counter's) keeps the
+// file's lines of codes 12 and 13 in their places. 0 saved; -999 the lock was refused (nothing written; the caller shows
 // kKasienvLockRefusedText); -1 the file could not be written (the old file stays).
 int SaveKasienvSettings(frame::Session& session, const KasienvChoices& choices, int lastCode = 19);
 

@@ -35,8 +35,9 @@ namespace {
 using circulation::testing::DeskTest;
 using namespace lx::ui::testing;
 
+// The magazine lines 12 and 13 are the simple counter's: this counter neither reads nor shows them.
 const QByteArray kKasienv =
-    "1,3\r\n2,10\r\n3,0\r\n4,3\r\n5,14\r\n6,14\r\n7,21\r\n8,4\r\n9,12\r\n10,12\r\n11,21\r\n12,0\r\n13,0\r\n"
+    "1,3\r\n2,10\r\n3,0\r\n4,3\r\n5,14\r\n6,14\r\n7,21\r\n8,4\r\n9,12\r\n10,12\r\n11,21\r\n12,5\r\n13,1\r\n"
     "14,0\r\n15,1\r\n16,1\r\n17,2\r\n18,2\r\n19,0\r\n";
 
 class KenvDialogTest : public DeskTest {

@@ -24,6 +24,7 @@
 #include "windows/frame/ProgramWindow.h"
 #include "frame/ReadonlyCheck.h"
 #include "platform/Launch.h"
+#include "ui/WindowPlace.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
@@ -527,7 +528,13 @@ void TMainForm::PCtanmatuGesture(int gesture) {
 }
 
 void TMainForm::N11Click() { close(); }
-void TMainForm::N2Click() { BKDialog->exec(); }
+void TMainForm::N2Click() {
+  // Centred over the window, its frame inside the screen, at every opening.
+  BKDialog->adjustSize();
+  ui::CenterOver(BKDialog, this);
+  ui::KeepOnScreen(BKDialog);
+  BKDialog->exec();
+}
 void TMainForm::N9Click() { Pkousinrireki->show(); }
 
 void TMainForm::N4Click() {

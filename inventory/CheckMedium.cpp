@@ -79,7 +79,8 @@ int ReadCheckBlockList(QChar drive, QList<int>& blocks, QStringList* linesOut) {
   blocks.clear();
   if (linesOut) linesOut->clear();
   QStringList lines;
-  if (!LoadMediumText(Native(drive, kCheckBlockList), lines)) return -1;
+  const int read = ReadMediumText(Native(drive, kCheckBlockList), lines);
+  if (read != 0) return read;
   for (const QString& l : lines) {
     if (l.trimmed().isEmpty()) continue;
     blocks.append(LeadingNumber(l));

@@ -107,7 +107,8 @@ int ReadMediumText(const QString& nativePath, QStringList& lines);
 // The message for a medium's file past the bounds.
 QString MediumFileTooLargeText(const QString& name);
 
-// The block numbers of a medium's block list (non-empty lines, as decimal numbers). 0 read; -1 missing.
+// The block numbers of a medium's block list (non-empty lines, as decimal numbers). 0 read; -1 missing; -2 past
+// the bounds of ReadMediumText.
 int ReadCheckBlockList(QChar drive, QList<int>& blocks, QStringList* lines = nullptr);
 
 class CheckMedium {

@@ -192,7 +192,8 @@ TEST_F(CheckMediumTest, KeyLockHistoryAndRunLists) {
   EXPECT_EQ(medium.history.size(), 1);  // only this run's own line
   PutText("tenkenentory.txt", QByteArray(kMaxMediumTextLines + 1, '\n'));
   QList<int> blocks;
-  EXPECT_EQ(ReadCheckBlockList(QLatin1Char('E'), blocks), -1);
+  EXPECT_EQ(ReadCheckBlockList(QLatin1Char('E'), blocks), -2);  // told apart from a missing list
+  EXPECT_TRUE(blocks.isEmpty());
   // A log name that is a link on the medium is not followed: the file it points at stays as it was.
   const QString outside = roots.base() + "/keep";
   PutFile(outside, "keep");

@@ -315,9 +315,11 @@ void TSyousaiDialog::BstartClick() {
   Lschoolname->setText(school ? number + QLatin1Char(':') + name : QStringLiteral(":"));
   QList<int> blocks;
   QStringList blockLines;
-  if (tenken::ReadCheckBlockList(t[0], blocks, &blockLines) != 0) {
+  const int blockRead = tenken::ReadCheckBlockList(t[0], blocks, &blockLines);
+  if (blockRead != 0) {
     CBtenkenlist->clear();
-    ui::ShowMessage(this, QStringLiteral("tenkenentory.txt ファイルが見つかりません！"));
+    ui::ShowMessage(this, blockRead == -2 ? tenken::MediumFileTooLargeText(tenken::kCheckBlockList)
+                                          : QStringLiteral("tenkenentory.txt ファイルが見つかりません！"));
     return;
   }
   QStringList entries;

@@ -509,16 +509,20 @@ TEST_F(ZtenkenForms, DetailFileListsTheNumbersAfterAGap) {
   EXPECT_TRUE(lines[8].startsWith("3,3,未点検,")) << lines[8].toStdString();
 }
 
-// The detail viewer tells a base file past the medium's bounds from a missing one.
+// The detail viewer tells a base file or a block list past the medium's bounds from a missing one.
 TEST_F(ZtenkenForms, DetailViewerSaysTheBaseFileIsTooLarge) {
-  PutFile(Drive() + "/tenkenbase.txt", QByteArray(tenken::kMaxMediumTextBytes + 1, ','));
-  ui::TestScript script;
-  CZtenken program;
-  TSyousaiDialog dialog(program);
-  StartOnDriveE(&dialog);
-  ASSERT_FALSE(script.boxes().isEmpty());
-  EXPECT_EQ(script.boxes().last().text, tenken::MediumFileTooLargeText("tenkenbase.txt"));
-  EXPECT_TRUE(script.boxes().last().text.startsWith("tenkenbase.txt ファイルが大きすぎるため読み込めません！"));
+  for (const QString name : {"tenkenbase.txt", "tenkenentory.txt"}) {
+    const QByteArray before = GetFile(Drive() + "/" + name);
+    PutFile(Drive() + "/" + name, QByteArray(tenken::kMaxMediumTextBytes + 1, ','));
+    ui::TestScript script;
+    CZtenken program;
+    TSyousaiDialog dialog(program);
+    StartOnDriveE(&dialog);
+    ASSERT_FALSE(script.boxes().isEmpty()) << name.toStdString();
+    EXPECT_EQ(script.boxes().last().text, tenken::MediumFileTooLargeText(name));
+    EXPECT_TRUE(script.boxes().last().text.startsWith(name + " ファイルが大きすぎるため読み込めません！"));
+    PutFile(Drive() + "/" + name, before);
+  }
 }
 
 }  // namespace

@@ -622,13 +622,18 @@ TEST_F(UserForms, NotUpdatedPupilsAreMarkedAndRepairedFromThePanel) {
   EXPECT_EQ(Cell(0, 7), QStringLiteral("更新済み"));
   EXPECT_EQ(Read(UserPath("S16", "1005160001")), Crlf(Pupil("1005160001", "1", "2", "1", "1", "井上　陽")));
 
-  // The graduated year's folder deleted whole.
+  // The graduated year's folder deleted whole, with the my page of the pupil who has one.
+  Put(UserPath("S16", "1005160002"), Crlf(Pupil("1005160002", "2,未更新", "1", "1", "2", "木下　月", {"81,tuki"})));
+  const QString page = store::users::MypageFilePath("tuki", "1005160002");
+  platform::MakeFolders(platform::MapPath(store::users::MypageFolderOf("tuki")));
+  ASSERT_EQ(store::users::SaveMypage(page, {"0,0", "1,1005160002,tuki,tuki", "2,tuki"}), 0);
   Click(form->CBdelall);
   EXPECT_TRUE(form->CBdelall->isChecked());
   script.Push(ui::Answer::Yes);
   Click(form->Bdelall);
   EXPECT_TRUE(BoxTexts().contains(QStringLiteral("2 件のユーザーを削除しました。")));
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KASIDASI\\S16")));
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(page)));
   EXPECT_EQ(form->CBuserfnm->findText("S16"), -1);
 }
 

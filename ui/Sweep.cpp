@@ -107,6 +107,7 @@ bool IsPanel(const QWidget* w, const QWidget* window) {
 struct Rules {
   QStringList skip, press, last;
   QStringList steps;  // input steps done in the main window before the sweep opens anything
+  QString only;       // LX_SWEEP_ONLY: the one item triggered (a run of its own for an item that ends)
   bool Has(const QStringList& list, const QString& name, const QString& caption) const {
     return list.contains(name) || (!caption.isEmpty() && list.contains(caption));
   }
@@ -114,6 +115,7 @@ struct Rules {
 
 Rules ReadRules() {
   Rules r;
+  r.only = qEnvironmentVariable("LX_SWEEP_ONLY");
   const QString path = qEnvironmentVariable("LX_SWEEP_RULES");
   QByteArray bytes;
   if (path.isEmpty() || !platform::ReadWholeFile(path, bytes)) return r;
@@ -126,6 +128,7 @@ Rules ReadRules() {
     else if (word == QLatin1String("press")) r.press << name;
     else if (word == QLatin1String("last")) r.last << name;
     else if (word == QLatin1String("step")) r.steps << name;
+    else if (word == QLatin1String("also")) r.skip << name;  // an ending item of a second run (LX_SWEEP_ONLY)
   }
   return r;
 }
@@ -542,6 +545,8 @@ void Tick(std::shared_ptr<Sweeper> sp) {
     s.settle = 2;
     return;
   }
+  // A second run for one more item that ends the program: that item alone.
+  if (!s.rules.only.isEmpty()) level.closing = true;
   if (!level.closing) {
     const int limit = level.depth == 0 ? kMainActions : kDialogActions;
     for (const Target& t : TargetsOf(level.window)) {
@@ -563,6 +568,7 @@ void Tick(std::shared_ptr<Sweeper> sp) {
     s.finishing = true;
     // Items marked "*" hand the program over to another: they come last as well.
     s.lastItems = s.rules.last;
+    if (!s.rules.only.isEmpty()) s.lastItems = {s.rules.only};
     for (const Target& t : TargetsOf(level.window))
       if (t.action && HandsOver(t.caption) && !s.rules.Has(s.rules.skip, t.name, t.caption)) s.lastItems << t.caption;
   }

@@ -14,6 +14,8 @@
 //   skip <name>    never triggered (it runs a job, or waits for something no one gives)
 //   press <name>   triggered though its caption does not say that it opens something
 //   last <name>    triggered after everything else, for an item that ends the program or hands it over
+//   also <name>    left out, for a second run of its own in which LX_SWEEP_ONLY names it: that item is then
+//                  the one triggered (a further item that ends the program)
 //   step <step>    an input step (InputScript.h) done in the main window before the sweep opens anything, so
 //                  that what a window shows only on data (a scan, a card) is opened and looked at too
 //

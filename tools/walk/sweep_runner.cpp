@@ -8,6 +8,8 @@
 //   expect <name>            a window or panel the program's forms name: the sweep must see it shown
 //   unopened <name> <why>    one the sweep cannot open, and why (listed in the report)
 //   pending <why>            the sweep still reports findings that are not mended: the test is expected to fail
+//   also <caption>           an item that ends or hands over the program as a "last" one does: triggered
+//                            alone in a second run on the same school
 //   alone <why>              the program does its work and ends by itself, with nothing to open: it passes
 //                            without the sweep's end when it ended well and the checks found nothing
 //   arg <text>               an argument of the program (one a line, in order)
@@ -73,7 +75,7 @@ int main(int argc, char** argv) {
     Print(QStringLiteral("no rules file: ") + args[1]);
     return 2;
   }
-  QStringList expected, programArgs, handoffs;
+  QStringList expected, programArgs, handoffs, also;
   QString alone;
   QList<QPair<QString, QString>> unopened, puts, installs;
   static const QRegularExpression date(QStringLiteral("\\{date:([^}]*)\\}"));
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
     else if (word == QLatin1String("put")) puts.append({rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1)});
     else if (word == QLatin1String("handoff")) handoffs << rest.trimmed();
     else if (word == QLatin1String("alone")) alone = rest.trimmed();
+    else if (word == QLatin1String("also")) also << rest.trimmed();
     else if (word == QLatin1String("install")) installs.append({rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1)});
   }
 
@@ -122,6 +125,17 @@ int main(int argc, char** argv) {
     extra.insert(QStringLiteral("LX_UI_ANSWERS"), QString());  // boxes and dialogs shown, closed by the sweep
     extra.insert(QStringLiteral("LX_SWEEP_RULES"), QFileInfo(args[1]).absoluteFilePath());
     run = school.Run(program, steps, {}, programArgs, extra, 150000);
+    // Each further item that ends the program, in a run of its own: its findings count as the first run's.
+    for (const QString& item : also) {
+      QProcessEnvironment only = extra;
+      only.insert(QStringLiteral("LX_SWEEP_ONLY"), item);
+      const lx::walk::WalkRun second = school.Run(program, steps, {}, programArgs, only, 150000);
+      for (const QString& l : second.log)
+        if (l.startsWith(QLatin1String("[input] ")) || l.startsWith(QLatin1String("[sweep] note"))) run.log << l;
+      if (!second.finished || second.exitCode != 0)
+        run.log << QStringLiteral("[input] second run for %1\t%2\t-").arg(item, second.finished ? QStringLiteral("exit code %1").arg(second.exitCode) : QStringLiteral("killed"));
+      else Print(QStringLiteral("second run: %1 (%2 boxes)").arg(item).arg(second.log.filter(QStringLiteral("[sweep] box ")).size()));
+    }
   }
   StopDesktop(desktopDir.path());
   const double seconds = clock.elapsed() / 1000.0;

@@ -374,9 +374,11 @@ BuiltTexts BuildRecordTexts(OpacautoFields& f, bool perLibraryClassFixed, int sh
   Add(h, u"b", f.Lbunrui2, kCode);
   Add(h, u"M", f.Lmise, kItem);
   Add(h, u"w", f.Lwari, kCode);
-  const int m = f.Lwari.isEmpty() ? 0 : Int(f.Lwari);
+  // The rates are worked out from the values as the holding record carries them (cleaned as codes), so a
+  // cell such as ",-5" or "1 50" cannot pass the range check as one number and be written as another.
+  const int m = f.Lwari.isEmpty() ? 0 : Int(store::CleanCodeValue(f.Lwari));
   Add(h, u"E", f.Lszei, kCode);
-  const int u = f.Lszei.isEmpty() ? 0 : Int(f.Lszei);
+  const int u = f.Lszei.isEmpty() ? 0 : Int(store::CleanCodeValue(f.Lszei));
   Add(h, u"X", f.Lwsiki, kItem);
   const int a = f.Lwsiki.isEmpty() ? shopDiscountRounding : Int(f.Lwsiki);
   Add(h, u"e", f.Lzsiki, kItem);

@@ -387,7 +387,10 @@ TEST_F(OpacautoTest, RecordTextsPricesAndNumbers) {
   // (a discount of -2147483648 overflowed "100 - discount").
   for (const auto& [list, discount, tax] :
        {std::tuple{"1", "-2147483648", ""}, std::tuple{"1000", "101", ""}, std::tuple{"1", "", "2147483647"},
-        std::tuple{"2147483647", "", "100"}}) {
+        std::tuple{"2147483647", "", "100"},
+        // A rate is judged as the holding record carries it: commas and blanks are dropped from a code there.
+        std::tuple{"1000", ",-5", ""}, std::tuple{"1000", "1 50", ""}, std::tuple{"1000", "-,5", ""},
+        std::tuple{"1000", "", ",-3"}, std::tuple{"1000", "", "2 00"}}) {
     OpacautoFields r;
     r.Eteika = QLatin1String(list);
     r.Lwari = QLatin1String(discount);

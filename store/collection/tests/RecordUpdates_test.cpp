@@ -112,9 +112,9 @@ TEST_F(RecordUpdates, SlotsOfOneEntryFileAndStatisticsRecordsOfOnePlaceFile) {
 // A lock is a lease: changes worked out while this terminal stood still past it (another terminal took the
 // lock over meanwhile) are not written, and the records keep their bytes.
 TEST_F(RecordUpdates, ChangesAreNotWrittenUnderALockTakenOverMeanwhile) {
-  platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
   for (int r = 0; r < 3; ++r) ASSERT_EQ(WriteBsyosiRecord(session, 3, r, QStringLiteral(",$v1,$T本%1,$").arg(r)), 0);
   const QByteArray before = Bytes("LXBASEDAT/ZBDATA/BSYOSI3");
+  platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
   const QList<int> rc = UpdateSyosiRecordsUnits(session, RecordKind::Basic, 3, {0, 2}, [&](qsizetype i, QString& units) {
     if (i == 0) {
       platform::SetTestClock(platform::Now().addSecs(frame::kLeaseMs / 1000 + 1));

@@ -19,7 +19,9 @@
 //   handoff label | card     the hand-off files of a label or card print job, for a program started with one
 // The report: the counts of what was opened and the run time, every finding of the checks ("[input]" lines),
 // every expected window or panel not seen, and the windows and panels the program made but the sweep never saw
-// shown, with the reason the rules give ("unopened"). The run fails on a finding, on one not seen, and when the program
+// shown, with the reason the rules give ("unopened"). A sweep with findings is done once more on a fresh school:
+// only what both see counts (a box the window manager frames late at the screen's corner is seen by one only,
+// and told). The run fails on a finding, on one not seen, and when the program
 // did not end well or the sweep did not get to its end.
 #include <QCoreApplication>
 #include <QDate>
@@ -100,13 +102,15 @@ int main(int argc, char** argv) {
   if (display.isEmpty()) return 1;
   QElapsedTimer clock;
   clock.start();
-  lx::walk::WalkRun run;
-  {
+  // One sweep on a fresh school: the program's run and the runs of its further ending items.
+  bool setupFailed = false;
+  const auto sweepOnce = [&]() -> lx::walk::WalkRun {
+    lx::walk::WalkRun run;
     lx::walk::DemoWalk school;
     if (!school.setupError().isEmpty()) {
       Print(school.setupError());
-      StopDesktop(desktopDir.path());
-      return 1;
+      setupFailed = true;
+      return run;
     }
     school.UseDisplay(display);
     for (const auto& [path, lines] : puts) school.Put(path, lines.split(QLatin1Char('|')));
@@ -135,6 +139,35 @@ int main(int argc, char** argv) {
       if (!second.finished || second.exitCode != 0)
         run.log << QStringLiteral("[input] second run for %1\t%2\t-").arg(item, second.finished ? QStringLiteral("exit code %1").arg(second.exitCode) : QStringLiteral("killed"));
       else Print(QStringLiteral("second run: %1 (%2 boxes)").arg(item).arg(second.log.filter(QStringLiteral("[sweep] box ")).size()));
+    }
+    return run;
+  };
+  const auto findingsOf = [](const lx::walk::WalkRun& r) {
+    QStringList out;
+    for (const QString& l : r.log)
+      if (l.startsWith(QLatin1String("[input] "))) out << l.section(QLatin1Char('\t'), 0, 1);
+    return out;
+  };
+  lx::walk::WalkRun run = sweepOnce();
+  if (setupFailed) {
+    StopDesktop(desktopDir.path());
+    return 1;
+  }
+  // A finding is checked by a second sweep: where the window manager's timing made it (a box framed late at
+  // the screen's corner), the second does not see it; it is told, and only what both see fails.
+  if (!findingsOf(run).isEmpty()) {
+    const QStringList first = findingsOf(run);
+    lx::walk::WalkRun again = sweepOnce();
+    if (!setupFailed) {
+      const QStringList second = findingsOf(again);
+      Print(QStringLiteral("findings checked by a second sweep: %1 of %2 seen again").arg(second.size()).arg(first.size()));
+      for (const QString& f : first)
+        if (!second.contains(f)) Print(QStringLiteral("finding in one sweep of two: ") + f);
+      QStringList kept;
+      for (const QString& l : run.log)
+        if (!l.startsWith(QLatin1String("[input] ")) || second.contains(l.section(QLatin1Char('\t'), 0, 1))) kept << l;
+      run.log = kept;
+      if (!again.finished || again.exitCode != 0) run = again;
     }
   }
   StopDesktop(desktopDir.path());

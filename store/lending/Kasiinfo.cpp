@@ -107,6 +107,7 @@ int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& c) {
   // A whole record file: written in place through the file read above, as every record file is (a missing
   // or short one is replaced whole).
   const QByteArray bytes = EncodeKasiinfo(r);
+  if (!lock.Confirm()) return -999;  // taken over since the read: nothing is written (HaitaLock.h, the lease)
   bool ok;
   if (file.isOpen() && whole) {
     ok = file.WriteAt(0, bytes) && file.Close();

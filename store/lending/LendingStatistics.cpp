@@ -98,6 +98,7 @@ int AddKtoukeiLoan(LendingContext& ctx, int userKind, int group, int grade, int 
   }
   if (overflow >= 0)
     ctx.log.Op(9, QStringLiteral("201999"), ofMessage, detail + QLatin1Char('/') + QString::number(overflow));
+  if (!lock.Confirm()) return fail(-999);  // taken over since the read: nothing is written (the lease)
   const bool written = WriteRecord(file, at, rec) == RecordIo::Done && file.Close();
   // The group's counters of the day as they stand now; a pupil's counter only for a grade and class it has.
   ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("KTK[].Tkt[bun]"),
@@ -134,6 +135,7 @@ int AddTtkLoan(LendingContext& ctx, int fileNumber, int index) {
     v = 0;
   }
   PutU8(rec, m, v + 1);
+  if (!lock.Confirm()) return -999;  // taken over since the read: nothing is written (the lease)
   if (WriteRecord(file, at, rec) != RecordIo::Done || !file.Close()) return -4;
   ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("TTK[].nendo[Tmonth-1]"), QString::number(v + 1));
   ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("貸統計ttk記録：終了"), detail);

@@ -100,6 +100,7 @@ int WriteUserkasiOnLend(LendingContext& ctx, int userKind, const QString& userId
   if (ReadRecord(file, Offset(number), kUserkasiRecordSize, bytes) != RecordIo::Done) return -4;
   UserkasiRecord r = DecodeUserkasi(bytes);
   CountLoan(r, group, userKind == 1 ? grade : 1, platform::Today().month(), countOut);
+  if (!lock.Confirm()) return -999;  // taken over since the read: nothing is written (HaitaLock.h, the lease)
   if (WriteRecord(file, Offset(number), EncodeUserkasi(r)) != RecordIo::Done) return -4;
   ctx.userkasi[buffer == 1 ? 1 : 0] = r;
   ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("利用者貸出統計記録：終了"), userId);
@@ -204,6 +205,7 @@ int WriteUserkasiOnReturn(LendingContext& ctx, int userKind, const QString& user
     if (r.words[g] > 2000) r.words[g] = 0;
     r.words[userkasi::kOut] = static_cast<qint16>(qMax(0, r.out() - 1));
   }
+  if (!lock.Confirm()) return -999;  // taken over since the read: nothing is written (HaitaLock.h, the lease)
   if (WriteRecord(file, Offset(number), EncodeUserkasi(r)) != RecordIo::Done || !file.Close()) return -5;
   ctx.userkasi[buffer == 1 ? 1 : 0] = r;
   ctx.userItemsOutShown = r.out();

@@ -47,6 +47,7 @@
 #include "tools/stress/ImageBackupRole.h"
 #include "tools/stress/LendingConsistency.h"
 #include "tools/stress/SchoolYearRole.h"
+#include "tools/stress/StopRole.h"
 #include "tools/stress/TwoPcMode.h"
 #include "tools/stress/UserCorrectionRole.h"
 
@@ -64,6 +65,7 @@ struct TerminalRun {
   int reservations = 0;
   int sougoLends = 0;    // loans of borrowed items
   int kioskLoans = 0;    // loans made at the kiosk
+  int returns = 0;       // the counters' returns
 };
 
 // What a terminal of a mix is (LX_STRESS_ROLES, one letter per terminal from terminal 1; a counter for a
@@ -74,7 +76,8 @@ struct TerminalRun {
 // discarding program discarding the counters' items and registering them again (DiscardRole.h), 'b' the
 // image backup, each backup checked (ImageBackupRole.h), 'y' the start menu's school-year preparation marking
 // the pupils not updated again and again (SchoolYearRole.h; a counter then updates a marked pupil at its
-// update panel before the loan).
+// update panel before the loan), 's' a counter stopped past the locks' take-over age while it holds a lock
+// (StopRole.h; LX_STRESS_STOPS times, default 1, for LX_STRESS_STOP_SECONDS, default 14).
 QChar RoleOf(int terminal) {
   const QString roles = qEnvironmentVariable("LX_STRESS_ROLES");
   return terminal >= 1 && terminal <= roles.size() ? roles[terminal - 1] : QLatin1Char('c');
@@ -260,6 +263,7 @@ TerminalRun RunTerminal(int terminal, int operations) {
       take(m);
       SetReturnItem(desk, m);
       const ReturnCommitResult rr = CommitReturnBatch(desk, {});
+      run.returns += rr.returned;
       if (rr.kasiinfoResult != 0) fprintf(stderr, "RETURN KASIINFO %d\n", rr.kasiinfoResult);
       desk.CLBhensiryou.clear();
     }
@@ -276,8 +280,8 @@ TEST(CirculationStressTerminal, RunsOneTerminal) {
     platform::SetRunningTestClock(
         QDateTime::currentDateTime().addMSecs(qEnvironmentVariable("LX_STRESS_CLOCK_SHIFT_MS").toLongLong()));
   const TerminalRun run = RunTerminal(terminal, qEnvironmentVariableIntValue("LX_STRESS_OPERATIONS"));
-  printf("STRESS loans=%d reservations=%d kiosk=%d sougo=%d\n", run.loans, run.reservations, run.kioskLoans,
-         run.sougoLends);
+  printf("STRESS loans=%d reservations=%d kiosk=%d sougo=%d returns=%d\n", run.loans, run.reservations,
+         run.kioskLoans, run.sougoLends, run.returns);
 }
 
 // A terminal started by a test, or the long run of tools/stress/run.sh: the suite's short runs do nothing.
@@ -419,9 +423,18 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
   QList<QProcess*> terminals;
   for (int t = 1; t <= kTerminals; ++t)
     terminals << StartTerminal(t, kOperations, simpleTerminal == 0, simpleTerminal, roles, share.get());
-  int loans = 0, sougoLends = 0, kioskLoans = 0;
+  int loans = 0, sougoLends = 0, kioskLoans = 0, returns = 0;
   std::vector<stress::PupilUpdate> pupilUpdates;
   std::vector<stress::PreparationRun> preparations;
+  QList<std::pair<int, qint64>> stopped;
+  for (int t = 1; t <= kTerminals; ++t)
+    if (t <= roles.size() && roles[t - 1] == QLatin1Char('s')) stopped.append({t, terminals[t - 1]->processId()});
+  const int stops = qEnvironmentVariableIsSet("LX_STRESS_STOPS") ? qEnvironmentVariableIntValue("LX_STRESS_STOPS") : 1;
+  const int stopSeconds = qEnvironmentVariableIsSet("LX_STRESS_STOP_SECONDS")
+                              ? qEnvironmentVariableIntValue("LX_STRESS_STOP_SECONDS")
+                              : frame::kShortLockSeconds + 4;
+  auto stopper = std::make_unique<stress::TerminalStopper>(Path(QStringLiteral("LXBASEGYO/HAITA")), stopped, stops,
+                                                           stopSeconds);
   for (QProcess* p : terminals) {
     ASSERT_TRUE(platform::FinishPatiently(*p, 1200000)) << qPrintable(p->errorString());
     EXPECT_EQ(p->exitCode(), 0);
@@ -431,11 +444,29 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
     const qsizetype at = out.indexOf(QStringLiteral("STRESS loans="));
     ASSERT_GE(at, 0) << qPrintable(out);
     loans += out.mid(at + 13).section(QLatin1Char(' '), 0, 0).toInt();
-    sougoLends += out.section(QStringLiteral("sougo="), 1, 1).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+    sougoLends += out.section(QStringLiteral("sougo="), 1, 1).section(QLatin1Char(' '), 0, 0).toInt();
     kioskLoans += out.section(QStringLiteral("kiosk="), 1, 1).section(QLatin1Char(' '), 0, 0).toInt();
+    returns += out.section(QStringLiteral("returns="), 1, 1).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
     stress::ReadSchoolYearLines(out, pupilUpdates, preparations);
     delete p;
   }
+  const int stopsMade = stopper->made();
+  stopper.reset();
+  if (!stopped.isEmpty()) {
+    EXPECT_GT(stopsMade, 0) << "no counter was stopped while it held a lock";
+  }
+  // The run's figures, whatever its checks find below.
+  const struct Figures {
+    const QString roles;
+    const int loans, returns, stops;
+    ~Figures() {
+      const ::testing::TestResult* r = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+      printf("STRESS-MIX %s: loans %d, returns %d, stops %d, anomalies %d\n",
+             qPrintable(roles.isEmpty() ? QStringLiteral("counters") : roles), loans, returns, stops,
+             r->total_part_count());
+      fflush(stdout);
+    }
+  } figures{roles, loans, returns, stopsMade};
   ASSERT_GT(loans, kOperations / 4);
   if (roles.contains(QLatin1Char('k'))) EXPECT_GT(kioskLoans, 0) << "the kiosk lent nothing";
   const int counterLoans = loans - sougoLends;
@@ -633,7 +664,8 @@ class TwoPcTakeover : public CirculationStress {
     }
     return {};
   }
-  platform::TwoPcShare share_{200, roots.data()};
+  platform::TwoPcShare share_{qEnvironmentVariableIsSet("LX_STRESS_CALL_US") ? qEnvironmentVariableIntValue("LX_STRESS_CALL_US") : 200,
+                              roots.data()};
   int year_ = 0;
 };
 
@@ -665,6 +697,8 @@ TEST_F(TwoPcTakeover, ALendKilledOnOnePcLeavesLocksTheOtherPcsLendTakesOver) {
   t.start();
   ASSERT_FALSE(SetLendItem(desk, m).askRefusal);
   const LendCommitResult c = CommitLendBatch(desk);
+  printf("STRESS-KILL the other PC lent %lld ms after the kill, %lld locks left: %s\n",
+         static_cast<long long>(t.elapsed()), static_cast<long long>(left.size()), qPrintable(left.join(QLatin1Char(' '))));
   EXPECT_LT(t.elapsed(), 15000) << qPrintable(left.join(QLatin1Char(' ')));
   EXPECT_GE(t.elapsed(), 9000) << "the lend did not wait for the locks left on PC 2";
   EXPECT_EQ(c.written, 1);

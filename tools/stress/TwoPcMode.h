@@ -23,7 +23,9 @@ inline std::unique_ptr<platform::TwoPcShare> TwoPcsWhenAsked(const QString& data
   const char* kept[] = {"LX_DATA_ROOT", "LX_LOCAL_ROOT", "LX_COMPUTER_NAME", "XDG_RUNTIME_DIR"};
   QList<QByteArray> values;
   for (const char* name : kept) values.append(qgetenv(name));
-  auto share = std::make_unique<platform::TwoPcShare>(200, dataFolder);
+  // The share's time per call: LX_STRESS_CALL_US microseconds (200 when unset; a school LAN: 200 to 2000).
+  const int callUs = qEnvironmentVariableIsSet("LX_STRESS_CALL_US") ? qEnvironmentVariableIntValue("LX_STRESS_CALL_US") : 200;
+  auto share = std::make_unique<platform::TwoPcShare>(callUs, dataFolder);
   // The share made this process PC 1; it stays what it was.
   for (qsizetype i = 0; i < values.size(); ++i) {
     if (values[i].isNull()) qunsetenv(kept[i]);

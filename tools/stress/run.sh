@@ -9,13 +9,17 @@
 # (LX_STRESS_ROLES, one letter per terminal: c counter, o overdue program, v counter starting up,
 # i inter-library loan, k kiosk, u the maintenance program's user corrections, d the discarding program on the
 # counters' items, b image backup, y the start menu's school-year preparation marking the counters' pupils not
-# updated, which the counters then update at their panel; with k the terminal before the kiosk runs the simple
-# counter). The mixes run at lock mode 3; the school-year mix also at lock mode 0 (no locks: one counter beside
+# updated, which the counters then update at their panel; s a counter stopped (SIGSTOP) past the locks'
+# take-over age while it holds a lock, LX_STRESS_STOPS times for LX_STRESS_STOP_SECONDS each, default once for
+# 14 s; with k the terminal before the kiosk runs the simple counter). Each mix reports its loans, returns,
+# stops and anomalies (the checks that failed). The mixes run at lock mode 3; the school-year mix also at lock mode 0 (no locks: one counter beside
 # the preparation). The test suite runs shorter versions of each (stress_tests: CirculationStress.*).
 # With --two-pcs every mix runs on two PCs of one share: the data folder mounted twice through the share
 # stand-in (slowfs: SLOWFS names its binary, default /tmp/slowfs; see ../shared/tools/slowfs/README.md), each
 # mount with its own client cache, the odd terminals on one and the even ones on the other, each terminal with
-# its own local root and computer name (tools/stress/TwoPcMode.h).
+# its own local root and computer name (tools/stress/TwoPcMode.h), every call of the share answered after
+# LX_STRESS_CALL_US microseconds (default 200; 1000 for a slow school LAN). The two-PC mode also kills a
+# PC's lend while it holds its locks and times the other PC's next lend (it must come within 15 s).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 two_pcs=0
@@ -38,19 +42,32 @@ mix() {  # mix <others>: counters for the first terminals, then the given letter
   for (( i = 0; i < n; ++i )); do roles+=c; done
   printf '%s%s' "$roles" "$others"
 }
-for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)" "$(mix ck)" "$(mix uu)" "$(mix dd)" "$(mix b)" "$(mix y)" cy@0; do
+failed=0
+# Runs the test binary $1 with filter $2, showing only its figures (lines that begin with $3) and, when it
+# fails, its whole output.
+run_quietly() {
+  local out
+  if out=$("$1" --gtest_filter="$2" 2>&1); then grep -a "^$3" <<<"$out" || true
+  else echo "$out"; failed=1; fi
+}
+for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)" "$(mix ck)" "$(mix uu)" "$(mix dd)" "$(mix b)" "$(mix y)" "$(mix ss)" cy@0; do
   start=$(date +%s)
   mode=3 n=$terminals
   [[ $roles == *@* ]] && { mode=${roles#*@}; roles=${roles%@*}; n=${#roles}; }
   simple=0
   [[ $roles == *k ]] && simple=$(( n - 1 ))
   LX_STRESS_LOCK_MODE=$mode LX_STRESS_SIMPLE_TERMINAL=$simple LX_STRESS_TERMINALS=$n LX_STRESS_OPERATIONS=$operations \
-    LX_STRESS_ROLES=$roles "$build/bin/stress_tests" --gtest_filter='CirculationStress.TwoTerminals*'
+    LX_STRESS_ROLES=$roles run_quietly "$build/bin/stress_tests" 'CirculationStress.TwoTerminals*' STRESS-MIX
   echo "${roles:-counters only}: $n terminals x $operations operations at lock mode $mode$([ $two_pcs = 1 ] && echo ' on two PCs'): $(( $(date +%s) - start )) s"
 done
 # Registration windows and lx4opacauto's import runs registering into one data folder (half the terminals
 # each): no record place or number claimed twice, every registered record whole.
 start=$(date +%s)
 LX_REGSTRESS_TERMINALS=$terminals LX_REGSTRESS_OPERATIONS=$operations \
-  "$build/bin/registration_stress_tests" --gtest_filter='RegistrationStress.*'
+  run_quietly "$build/bin/registration_stress_tests" 'RegistrationStress.*' '\[  PASSED'
 echo "registration windows and imports: $terminals terminals x $operations operations$([ $two_pcs = 1 ] && echo ' on two PCs'): $(( $(date +%s) - start )) s"
+if [ $two_pcs = 1 ]; then
+  # A PC killed while its lend holds its locks: the other PC's next lend, timed.
+  LX_STRESS_TWO_PCS=0 run_quietly "$build/bin/stress_tests" 'TwoPcTakeover.ALendKilled*' STRESS-KILL
+fi
+[ $failed = 0 ] && echo "stress: PASSED" || { echo "stress: FAILED"; exit 1; }

@@ -82,6 +82,9 @@ QSize ColumnHeadings::minimumSizeHint() const {
 void ColumnHeadings::Relayout() {
   // Until the grid and the strip stand in one window there is nothing to line up with.
   if (!grid_ || grid_->window() != window()) return;
+  // A column made narrower than its heading (design widths rescaled, a larger font) is widened to it again.
+  for (const Heading& x : headings_)
+    if (x.widget) Widen(x.line, Needed(x.widget));
   const QWidget* viewport = grid_->viewport();
   for (const Heading& x : headings_) {
     if (!x.widget) continue;

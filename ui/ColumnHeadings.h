@@ -2,7 +2,8 @@
 // Captions over the columns of a grid whose own header is hidden (the suite's forms put labels or flat
 // buttons above a grid as their headings), or labels beside its rows. The strip places each heading over its
 // column, as wide as the column (or beside its row, as high as the row), and follows the grid when columns or
-// rows are resized, the grid scrolls or the window is resized.
+// rows are resized, the grid scrolls or the window is resized. A column is never narrower than its heading's
+// text, nor a row lower than its label: one made so (design widths rescaled, a larger font) is widened again.
 #include <QList>
 #include <QPointer>
 #include <QString>

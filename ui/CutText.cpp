@@ -1,24 +1,43 @@
 #include "ui/CutText.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTextDocument>
 
 #include "ui/PanelSlide.h"
 
 namespace lx::ui {
 
+QString ControlName(const QObject* o) {
+  return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+}
+
 namespace {
 
-QString NameOf(const QWidget* w) {
-  return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+// A control in a panel that is sliding open or shut: not yet at the size a person reads it at.
+bool InASlidingPanel(const QWidget* w, const QWidget& window) {
+  for (const QWidget* p = w; p && p != &window; p = p->parentWidget())
+    if (p->property(kSlidingProperty).toBool()) return true;
+  return false;
 }
 
 }  // namespace
@@ -26,7 +45,8 @@ QString NameOf(const QWidget* w) {
 QStringList CutLabels(const QWidget& window) {
   QStringList out;
   for (const QLabel* l : window.findChildren<QLabel*>()) {
-    if (l->window() != &window || !l->isVisible() || l->text().trimmed().isEmpty() || !l->pixmap().isNull() || l->movie())
+    if (l->window() != &window || !l->isVisible() || l->text().trimmed().isEmpty() || !l->pixmap().isNull() || l->movie() ||
+        InASlidingPanel(l, window))
       continue;
     const int m = l->margin();
     const QRect room = l->contentsRect().adjusted(m, m, -m, -m);
@@ -35,7 +55,13 @@ QStringList CutLabels(const QWidget& window) {
     bool scrolled = false;
     for (const QWidget* p = l->parentWidget(); p && p != &window && !scrolled; p = p->parentWidget())
       scrolled = qobject_cast<const QAbstractScrollArea*>(p) != nullptr;
-    const QRect shown = scrolled ? room : room & l->visibleRegion().boundingRect();
+    // What lies over it does not count (a panel floating over it by design).
+    QRect clip = l->rect();
+    for (const QWidget* p = l->parentWidget(); p && !scrolled; p = p->parentWidget()) {
+      clip &= QRect(l->mapFrom(p, QPoint(0, 0)), p->size());
+      if (p == &window) break;
+    }
+    const QRect shown = scrolled ? room : room & clip;
     // Nothing of it shown (under another control whole): not cut.
     if (shown.isEmpty()) continue;
     QSize needed;
@@ -54,7 +80,7 @@ QStringList CutLabels(const QWidget& window) {
       needed = l->fontMetrics().boundingRect(bounds, flags, l->text()).size();
     }
     if (needed.width() <= shown.width() && needed.height() <= shown.height()) continue;
-    const QString name = NameOf(l);
+    const QString name = ControlName(l);
     QString text = l->text();
     text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     out << name + QLatin1Char('\t') + text + QLatin1Char('\t') +
@@ -137,10 +163,202 @@ QStringList CutLineEdits(const QWidget& window) {
     if (!textCut && shown == e->rect()) continue;
     QString shownText = text;
     shownText.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    out << NameOf(e) + QLatin1Char('\t') + shownText + QLatin1Char('\t') +
+    out << ControlName(e) + QLatin1Char('\t') + shownText + QLatin1Char('\t') +
                (textCut ? QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height())
                         : QStringLiteral("frame %1x%2 shown %3x%4")
                               .arg(e->width()).arg(e->height()).arg(std::max(shown.width(), 0)).arg(std::max(shown.height(), 0)));
+  }
+  return out;
+}
+
+void MarkFreeLength(QWidget* control) { control->setProperty(kFreeLengthProperty, true); }
+
+namespace {
+
+// Qt's own dialogs (file, colour, font, print) and the parts Qt names itself are left to Qt.
+bool QtsOwn(const QWidget& window, const QWidget* w) {
+  static const char* const dialogs[] = {"QFileDialog", "QColorDialog", "QFontDialog", "QPrintDialog",
+                                        "QPageSetupDialog", "QPrintPreviewDialog", "QAbstractPrintDialog"};
+  for (const char* d : dialogs)
+    if (window.inherits(d)) return true;
+  for (const QWidget* p = w; p && p != &window; p = p->parentWidget())
+    if (p->objectName().startsWith(QLatin1String("qt_")) && p->objectName() != QLatin1String("qt_tabwidget_tabbar"))
+      return true;
+  return false;
+}
+
+QString OneLine(QString text) {
+  return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+QString CutLine(const QString& name, const QString& text, const QSize& needed, const QSize& room) {
+  return name + QLatin1Char('\t') + OneLine(text) + QLatin1Char('\t') +
+         QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+}
+
+// The room an icon takes before a text: the icon and the style's spacing after it.
+int IconRoom(const QIcon& icon, const QSize& iconSize) { return icon.isNull() ? 0 : iconSize.width() + 4; }
+
+// A text that needs more room than it has; `needed` is its size.
+bool Exceeds(const QSize& needed, const QRect& room) { return needed.width() > room.width() || needed.height() > room.height(); }
+
+// The text an edit field inside a combo box or a spin box shows against its text room.
+void EditFieldCut(const QString& name, const QLineEdit* e, QStringList& out) {
+  if (!e || !e->isVisible()) return;
+  const QString text = e->displayText();
+  if (text.isEmpty()) return;
+  const QRect room = EditTextRoom(*e, e->size());
+  const QSize needed(e->fontMetrics().horizontalAdvance(text), e->fontMetrics().height());
+  if (Exceeds(needed, room)) out << CutLine(name, text, needed, room.size());
+}
+
+void ButtonCut(const QAbstractButton* b, QStringList& out) {
+  const QString text = b->text();
+  if (text.isEmpty()) return;
+  QStyleOptionButton option;
+  option.initFrom(b);
+  option.text = text;
+  option.icon = b->icon();
+  option.iconSize = b->iconSize();
+  QStyle::SubElement element = QStyle::SE_PushButtonContents;
+  if (qobject_cast<const QCheckBox*>(b)) element = QStyle::SE_CheckBoxContents;
+  else if (qobject_cast<const QRadioButton*>(b)) element = QStyle::SE_RadioButtonContents;
+  else if (const auto* p = qobject_cast<const QPushButton*>(b)) {
+    if (p->isFlat()) option.features |= QStyleOptionButton::Flat;
+    if (p->menu()) option.features |= QStyleOptionButton::HasMenu;
+    if (p->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+    if (p->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+  } else {
+    return;  // tool buttons show icons; their texts are hints
+  }
+  // A flat button draws no frame: its text may use the whole button.
+  const bool flat = (option.features & QStyleOptionButton::Flat) != 0;
+  QRect room = flat ? b->rect() : b->style()->subElementRect(element, &option, b);
+  if (option.features & QStyleOptionButton::HasMenu)
+    room.setWidth(room.width() - b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, b));
+  QSize needed = b->fontMetrics().size(Qt::TextShowMnemonic, text);
+  needed.rwidth() += IconRoom(option.icon, option.iconSize);
+  if (Exceeds(needed, room)) out << CutLine(ControlName(b), QString(text).remove(QLatin1Char('&')), needed, room.size());
+}
+
+void ComboCut(const QComboBox* c, QStringList& out) {
+  if (c->isEditable()) {
+    EditFieldCut(ControlName(c), c->lineEdit(), out);
+    return;
+  }
+  const QString text = c->currentText();
+  if (text.isEmpty()) return;
+  QStyleOptionComboBox option;
+  option.initFrom(c);
+  option.editable = false;
+  option.frame = c->hasFrame();
+  option.currentText = text;
+  option.currentIcon = c->itemIcon(c->currentIndex());
+  option.iconSize = c->iconSize();
+  option.subControls = QStyle::SC_All;
+  // The style draws the text a pixel in from each side of the edit field, clipped to it: what is drawn of the
+  // text (not the blank after a full-width bracket) must lie inside.
+  const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+  QSize needed(c->fontMetrics().boundingRect(text).width() + 2, c->fontMetrics().height());
+  needed.rwidth() += IconRoom(option.currentIcon, option.iconSize);
+  if (Exceeds(needed, field)) out << CutLine(ControlName(c), text, needed, field.size());
+}
+
+void TabsCut(const QTabBar* bar, QStringList& out) {
+  // A page control's bar is named after the page control.
+  const bool pages = bar->parentWidget() && bar->objectName() == QLatin1String("qt_tabwidget_tabbar");
+  const QString owner = pages ? ControlName(bar->parentWidget()) : ControlName(bar);
+  for (int i = 0; i < bar->count(); ++i) {
+    if (!bar->isTabVisible(i)) continue;
+    const QString text = bar->tabText(i);
+    if (text.isEmpty()) continue;
+    QStyleOptionTab option;
+    option.initFrom(bar);
+    option.rect = bar->tabRect(i);
+    option.text = text;
+    option.icon = bar->tabIcon(i);
+    option.iconSize = bar->iconSize();
+    option.shape = bar->shape();
+    option.documentMode = bar->documentMode();
+    if (const QWidget* left = bar->tabButton(i, QTabBar::LeftSide)) option.leftButtonSize = left->size();
+    if (const QWidget* right = bar->tabButton(i, QTabBar::RightSide)) option.rightButtonSize = right->size();
+    // The caption's room is the tab less the style's padding on each side (and its icon and buttons).
+    const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, bar);
+    const bool across = bar->shape() == QTabBar::RoundedNorth || bar->shape() == QTabBar::RoundedSouth ||
+                        bar->shape() == QTabBar::TriangularNorth || bar->shape() == QTabBar::TriangularSouth;
+    const int length = across ? option.rect.width() : option.rect.height();
+    const QSize room(length - padding - IconRoom(option.icon, option.iconSize) - option.leftButtonSize.width() -
+                         option.rightButtonSize.width(),
+                     across ? option.rect.height() : option.rect.width());
+    const QSize needed = bar->fontMetrics().size(Qt::TextShowMnemonic, text);
+    if (needed.width() > room.width())
+      out << CutLine(owner + QLatin1Char(':') + QString::number(i), QString(text).remove(QLatin1Char('&')), needed, room);
+  }
+}
+
+void GroupBoxCut(const QGroupBox* box, QStringList& out) {
+  if (box->title().isEmpty()) return;
+  QStyleOptionGroupBox option;
+  option.initFrom(box);
+  option.text = box->title();
+  option.lineWidth = 1;
+  option.midLineWidth = 0;
+  option.textAlignment = box->alignment();
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  if (box->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+  if (box->isFlat()) option.features |= QStyleOptionFrame::Flat;
+  const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+  if (box->rect().contains(label)) return;
+  out << CutLine(ControlName(box), QString(box->title()).remove(QLatin1Char('&')), label.size(), (label & box->rect()).size());
+}
+
+QString HeadingText(const QHeaderView& header, int section) {
+  return header.model() ? header.model()->headerData(section, header.orientation(), Qt::DisplayRole).toString() : QString();
+}
+
+// The room Qt elides a heading to when its section is `size` long.
+QRect HeadingRoom(const QHeaderView& header, int section, int size) {
+  QStyleOptionHeader option;
+  option.initFrom(&header);
+  option.orientation = header.orientation();
+  option.section = section;
+  option.text = HeadingText(header, section);
+  option.textAlignment = header.defaultAlignment();
+  option.rect = header.orientation() == Qt::Horizontal ? QRect(0, 0, size, header.height()) : QRect(0, 0, header.width(), size);
+  if (header.isSortIndicatorShown() && header.sortIndicatorSection() == section)
+    option.sortIndicator = header.sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                              : QStyleOptionHeader::SortUp;
+  return header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+}
+
+void HeaderCut(const QHeaderView* header, QStringList& out) {
+  const QWidget* view = header->parentWidget();
+  const QString grid = view ? ControlName(view) : ControlName(header);
+  for (int i = 0; i < header->count(); ++i) {
+    if (header->isSectionHidden(i) || header->sectionSize(i) <= 0) continue;
+    const QString text = HeadingText(*header, i);
+    if (text.isEmpty()) continue;
+    const QRect room = HeadingRoom(*header, i, header->sectionSize(i));
+    const QSize needed = header->fontMetrics().size(Qt::TextShowMnemonic, text);
+    if (needed.width() > room.width())
+      out << CutLine(grid + QStringLiteral(":heading ") + QString::number(i), text, needed, room.size());
+  }
+}
+
+}  // namespace
+
+QStringList CutControls(const QWidget& window) {
+  QStringList out;
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->window() != &window || !w->isVisible() || w->property(kFreeLengthProperty).toBool() || QtsOwn(window, w) ||
+        InASlidingPanel(w, window))
+      continue;
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) ButtonCut(b, out);
+    else if (const auto* c = qobject_cast<const QComboBox*>(w)) ComboCut(c, out);
+    else if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w)) EditFieldCut(ControlName(s), s->findChild<QLineEdit*>(), out);
+    else if (const auto* t = qobject_cast<const QTabBar*>(w)) TabsCut(t, out);
+    else if (const auto* g = qobject_cast<const QGroupBox*>(w)) GroupBoxCut(g, out);
+    else if (const auto* h = qobject_cast<const QHeaderView*>(w)) HeaderCut(h, out);
   }
   return out;
 }

@@ -1,19 +1,37 @@
 #pragma once
 // Texts a person cannot read whole: a shown label whose text needs more room than the label has (wider than
-// it, or more lines than it is high), also where a panel or window around it, or a control over it, cuts the
-// label off; in a scroll area only the label's own room counts (the view shows a part of what it holds). A label
-// of which nothing is shown is not cut.
+// it, or more lines than it is high), also where a panel or window around it cuts the label off (what lies over
+// it does not count: a panel floating over it by design); in a scroll area only the label's own room counts (the
+// view shows a part of what it holds). A label of which nothing is shown is not cut, nor one in a panel sliding
+// open or shut.
 #include <QStringList>
 
 class QLineEdit;
+class QObject;
 class QWidget;
 
 namespace lx::ui {
+
+// A control's object name, or its class where it has none, for the checks' reports.
+QString ControlName(const QObject* o);
 
 // One line per such label of `window` (the labels of windows of their own left out), tab-separated: the label's
 // object name (its class when it has none), its text (line breaks as blanks) and "<needed width>x<height> in
 // <shown width>x<height>". Empty when every label's text is shown whole.
 QStringList CutLabels(const QWidget& window);
+
+// A control that shows a value of free length (a title, a name, a path) in the width its form gives it is
+// marked so; the checks of cut texts leave it out.
+inline constexpr char kFreeLengthProperty[] = "lxFreeLength";
+void MarkFreeLength(QWidget* control);
+
+// One line per shown control of `window` other than labels and edit fields whose text the style gives too
+// little room, in the same form as CutLabels: a push button's, check box's or radio button's text (with its
+// icon) against the style's contents rectangle, a combo box's current text or a spin box's value (prefix and
+// suffix included) against its edit field, a tab's caption against its tab, a group box's title against the
+// box, a grid heading's text against its section less the header's margins. Controls marked free-length, and
+// the controls of Qt's own dialogs, are left out.
+QStringList CutControls(const QWidget& window);
 
 // One line per shown edit field of `window` that a person cannot read whole, in the same form as CutLabels:
 // its text (its placeholder while empty) needs more room than the field's text area has, or the panels and

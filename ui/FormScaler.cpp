@@ -1,7 +1,13 @@
 #include "ui/FormScaler.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLayout>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -21,6 +27,16 @@ QFont Scaled(const QFont& design, double f) {
 }
 
 int Times(int v, double f) { return static_cast<int>(std::lround(v * f)); }
+
+// A control the form places by hand: its parent has no layout. Qt's own parts that their control places (a
+// page control's pages and tabs, a scroll area's view, a combo box's field) follow their control instead:
+// their geometry before the form was first laid out is no design.
+bool PlacedByHand(const QWidget* w) {
+  const QWidget* p = w->parentWidget();
+  if (!p || p->layout() || w->objectName().startsWith(QLatin1String("qt_"))) return false;
+  return !qobject_cast<const QTabWidget*>(p) && !qobject_cast<const QTabBar*>(p) && !qobject_cast<const QAbstractScrollArea*>(p) &&
+         !qobject_cast<const QComboBox*>(p) && !qobject_cast<const QAbstractSpinBox*>(p) && !qobject_cast<const QSplitter*>(p);
+}
 
 }  // namespace
 
@@ -44,7 +60,7 @@ void FormScaler::Record(QWidget* w) {
   Design d;
   d.widget = w;
   d.geometry = w->geometry();
-  d.placed = w->parentWidget() && !w->parentWidget()->layout();
+  d.placed = PlacedByHand(w);
   d.ownFont = w->testAttribute(Qt::WA_SetFont);
   d.font = w->font();
   // Values now are design values divided by the factors in force.

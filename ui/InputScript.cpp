@@ -1,6 +1,7 @@
 #include "ui/InputScript.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -21,12 +22,14 @@
 #include <QRegion>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <memory>
@@ -37,7 +40,11 @@
 #include "ui/Gestures.h"
 #include "ui/NameReport.h"
 #include "ui/Script.h"
+<<<<<<< HEAD
 #include "ui/Sweep.h"
+=======
+#include "ui/WindowChecks.h"
+>>>>>>> 72f4b8ed (Every walk and input-script run checks what a person sees before each step: cut texts of buttons, boxes, lists, tabs and headings, controls cut off by their panels, headings off their columns or beside Qt's numbers, radio groups with none ticked, and clicks a hand cannot make; the form scaler leaves the parts Qt places itself alone, and the programs these checks found cutting or hiding texts show them whole)
 #include "ui/WindowPlace.h"
 
 namespace lx::ui {
@@ -75,6 +82,23 @@ void SendMouse(QWidget* target, const QPoint& at, QEvent::Type type) {
 void ClickAt(QWidget* target, const QPoint& at) {
   SendMouse(target, at, QEvent::MouseButtonPress);
   SendMouse(target, at, QEvent::MouseButtonRelease);
+}
+
+// A control in a scroll box of its form, scrolled into the view, as a hand scrolls to it before it clicks.
+void ScrollIntoView(QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(w, 0, 0);
+}
+
+// Whether a hand's press at `at` (in `w`'s coordinates) reaches `w`; otherwise `onTop` names what lies over it.
+bool Reaches(QWidget* w, const QPoint& at, QString* onTop, bool desktop) {
+  ScrollIntoView(w);
+  const QWidget* top = WidgetOnTop(w, at, desktop);
+  if (!top) return true;
+  if (onTop)
+    *onTop = ControlName(top) +
+             (top->isWindow() ? QStringLiteral(" [") + top->windowTitle() + QLatin1Char(']') : QString());
+  return false;
 }
 
 int KeyByName(const QString& name, QString& text) {
@@ -156,8 +180,11 @@ bool HasKeyboard(const QWidget* w) {
   return focus == w || w->isAncestorOf(focus) || focus->focusProxy() == w;
 }
 
+// How many checks have seen a window (the start state is checked at the first two).
+inline constexpr char kSightsProperty[] = "lxCheckSights";
+
 QString WindowName(const QWidget* w) {
-  return (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()) +
+  return ControlName(w) +
          QStringLiteral(" [") + w->windowTitle() + QLatin1Char(']');
 }
 
@@ -187,15 +214,46 @@ bool DesktopReady(const QString& step, bool desktop = true) {
   return !keys || HasKeyboard(w);
 }
 
-// Each shown window lies within the screen, its frame (title bar, borders) included, and shows each of its
-// edit fields whole, frame and text. A window that leaves it, or a field cut, is reported once, as a step that
-// could not be done.
+// What a person sees of each shown window, checked before each step: each edit field, label and control shows
+// its text whole (CutText.h), each named control lies inside what the window shows, the headings stand over
+// their columns, and when the window is first seen each radio group has one ticked (WindowChecks.h). A
+// finding counts when two checks in a row see it: right after a long step the window may not have been laid
+// out again yet, which a person never sees. On a desktop, too, each window lies within the screen, its frame
+// (title bar, borders) included, and its least size with its frame fits the screen. Each is reported once, as
+// a step that could not be done.
 void CheckScreen(QSet<QString>& reported, QSet<QString>& cutBefore) {
   QSet<QString> cutNow;
-  for (const QWidget* top : QApplication::topLevelWidgets()) {
-    if (!top->isVisible() || top->isMinimized() || top->windowType() == Qt::Popup ||
-        top->windowType() == Qt::ToolTip || !top->screen())
+  const bool desktop = OnDesktop();
+  const auto report = [&](const QString& line, const QString& why) {
+    cutNow.insert(line);
+    if (reported.contains(line) || !cutBefore.contains(line)) return;
+    reported.insert(line);
+    LogShown(line, why, QStringLiteral("-"), false);
+  };
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible() || top->isMinimized() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
       continue;
+    const QString window = WindowName(top) + QLatin1Char(' ');
+    const auto field = [](const QString& finding, int i) { return finding.section(QLatin1Char('\t'), i, i); };
+    const auto cut = [&](const QString& kind, const QStringList& findings) {
+      for (const QString& f : findings)
+        report(QStringLiteral("[input] ") + kind + QLatin1Char(' ') + window + field(f, 0),
+               QStringLiteral("is cut: \"%1\" %2").arg(field(f, 1), f.section(QLatin1Char('\t'), 2)));
+    };
+    cut(QStringLiteral("field"), CutLineEdits(*top));
+    cut(QStringLiteral("text"), CutLabels(*top) + CutControls(*top));
+    for (const QString& f : ControlsOutside(*top))
+      report(QStringLiteral("[input] outside ") + window + field(f, 0),
+             QStringLiteral("lies outside what its window shows: %1 %2").arg(field(f, 1), field(f, 2)));
+    for (const QString& f : HeadingFaults(*top))
+      report(QStringLiteral("[input] heading ") + window + field(f, 0) + QLatin1Char(' ') + field(f, 1), field(f, 2));
+    // The start state: the window's first two checks.
+    const int sights = top->property(kSightsProperty).toInt() + 1;
+    top->setProperty(kSightsProperty, sights);
+    if (sights <= 2)
+      for (const QString& f : UntickedRadioGroups(*top))
+        report(QStringLiteral("[input] radio ") + window + field(f, 0), QStringLiteral("none of its radio buttons ticked: ") + field(f, 2));
+    if (!desktop || !top->screen()) continue;
     const QRect frame = top->frameGeometry();
     const QRect screen = top->screen()->geometry();
     // The least size its layout allows, with its frame: a window manager may make a window smaller than that
@@ -203,16 +261,6 @@ void CheckScreen(QSet<QString>& reported, QSet<QString>& cutBefore) {
     const QSize least = (top->layout() ? top->minimumSizeHint().expandedTo(top->minimumSize()) : top->minimumSize())
                             .grownBy(FrameMargins(top));
     const bool fits = least.width() <= screen.width() && least.height() <= screen.height();
-    // A field is cut when two checks in a row find it so: right after a long step the window may not have
-    // been laid out again yet, which a person never sees.
-    for (const QString& cut : CutLineEdits(*top)) {
-      const QString line = QStringLiteral("[input] field ") + WindowName(top) + QLatin1Char(' ') + cut.section(QLatin1Char('\t'), 0, 0);
-      cutNow.insert(line);
-      if (reported.contains(line) || !cutBefore.contains(line)) continue;
-      reported.insert(line);
-      LogShown(line, QStringLiteral("is cut: \"%1\" %2").arg(cut.section(QLatin1Char('\t'), 1, 1), cut.section(QLatin1Char('\t'), 2)),
-               QStringLiteral("-"), false);
-    }
     if (screen.contains(frame) && fits) continue;
     const QString line = QStringLiteral("[input] window ") + WindowName(top);
     if (reported.contains(line)) continue;
@@ -269,8 +317,8 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
       return;
     }
     const QString step = runner->steps[runner->next];
+    CheckScreen(runner->offScreen, runner->cutBefore);
     if (OnDesktop()) {
-      CheckScreen(runner->offScreen, runner->cutBefore);
       if (!DesktopReady(step) && runner->readyWaited < kReadyLimitMs) {
         runner->readyWaited += kReadyPollMs;
         Schedule(runner, kReadyPollMs);
@@ -303,7 +351,8 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
       return;
     }
     Schedule(runner, kStepMs);
-    const int rc = RunInputStep(step);
+    QString onTop;
+    const int rc = RunInputStep(step, &onTop);
     if (rc != 0) {
       const QWidget* focus = QApplication::focusWidget();
       const QString reason = rc == -1   ? QStringLiteral("unknown step")
@@ -312,6 +361,7 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
                                               (focus ? focus->objectName() + QLatin1Char(' ') +
                                                            QString::fromLatin1(focus->metaObject()->className())
                                                      : QStringLiteral("no control"))
+                             : rc == -6 ? QStringLiteral("a hand cannot reach the control: it lies under ") + onTop
                              : rc == -5 ? (OnDesktop() ? QStringLiteral("the control lies outside what its window shows")
                                                        : QStringLiteral("the control is not shown"))
                                         : QStringLiteral("the control cannot take the step");
@@ -345,7 +395,7 @@ QWidget* FindControl(const QString& name) {
   return hidden;
 }
 
-int RunInputStep(const QString& line) {
+int RunInputStep(const QString& line, QString* onTop) {
   QString command, name, rest;
   Cut(line, command, name, rest);
   if (command == QLatin1String("wait")) {
@@ -362,6 +412,7 @@ int RunInputStep(const QString& line) {
       if (!window || !window->isVisible()) continue;
       for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (b->isVisible() && b->isEnabled() && b->text().startsWith(caption)) {
+          if (!Reaches(b, b->rect().center(), onTop, OnDesktop())) return -6;
           b->click();
           return 0;
         }
@@ -425,25 +476,29 @@ int RunInputStep(const QString& line) {
       return -5;
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       if (!b->isEnabled()) return -3;
-      // On a desktop a hand's click: the button takes the focus when its policy says so. A check or radio box
-      // is clicked on its box and caption (its row may be wider than they are).
-      if (OnDesktop()) {
-        QStyleOptionButton option;
-        option.initFrom(b);
-        QRect at = b->rect();
-        if (qobject_cast<QCheckBox*>(b)) at = b->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, b);
-        else if (qobject_cast<QRadioButton*>(b)) at = b->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, b);
-        ClickAt(b, (at.isValid() ? at : b->rect()).center());
-      } else {
-        b->click();
-      }
+      // A hand's click: the button takes the focus when its policy says so. A check or radio box is clicked on
+      // its box and caption (its row may be wider than they are).
+      QStyleOptionButton option;
+      option.initFrom(b);
+      QRect at = b->rect();
+      if (qobject_cast<QCheckBox*>(b)) at = b->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, b);
+      else if (qobject_cast<QRadioButton*>(b)) at = b->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, b);
+      const QPoint point = (at.isValid() ? at : b->rect()).center();
+      if (!Reaches(b, point, onTop, OnDesktop())) return -6;
+      if (OnDesktop()) ClickAt(b, point);
+      else b->click();
     } else {
-      ClickAt(w, w->rect().center());
+      // A scroll area (a memo, a list) takes the click on its view.
+      QWidget* target = w;
+      if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) target = area->viewport();
+      if (!Reaches(target, target->rect().center(), onTop, OnDesktop())) return -6;
+      ClickAt(target, target->rect().center());
     }
     return 0;
   }
   if (command == QLatin1String("dblclick")) {
     const QPoint at = w->rect().center();
+    if (!Reaches(w, at, onTop, OnDesktop())) return -6;
     ClickAt(w, at);
     SendMouse(w, at, QEvent::MouseButtonDblClick);
     SendMouse(w, at, QEvent::MouseButtonRelease);
@@ -497,6 +552,10 @@ int RunInputStep(const QString& line) {
         combo->hidePopup();
         return -3;
       }
+      if (!Reaches(list->viewport(), r.center(), onTop, OnDesktop())) {
+        combo->hidePopup();
+        return -6;
+      }
       ClickAt(list->viewport(), r.center());
       return 0;
     }
@@ -509,6 +568,7 @@ int RunInputStep(const QString& line) {
     view->scrollTo(index);
     QRect r = view->visualRect(index);
     if (!r.isValid()) return -3;
+    if (!Reaches(view->viewport(), r.center(), onTop, OnDesktop())) return -6;
     ClickAt(view->viewport(), r.center());
     return 0;
   }
@@ -530,6 +590,7 @@ int RunInputStep(const QString& line) {
         if (c->isVisible() && c->geometry().intersects(r)) return c;
       return nullptr;
     };
+    if (!Reaches(view->viewport(), r.center(), onTop, OnDesktop())) return -6;
     ClickAt(view->viewport(), r.center());
     if (!editor()) {
       SendMouse(view->viewport(), r.center(), QEvent::MouseButtonDblClick);
@@ -568,6 +629,18 @@ int RunInputStep(const QString& line) {
     if (!bar) return -3;
     for (int i = 0; i < bar->count(); ++i)
       if (bar->tabText(i).remove(QLatin1Char('&')) == rest && bar->isTabEnabled(i)) {
+        // A tab scrolled out of the bar is brought in with the bar's arrows, as a hand does.
+        for (int n = 0; n < bar->count() && !bar->rect().contains(bar->tabRect(i).center()); ++n) {
+          const bool across = bar->shape() % 4 < 2;  // a bar above or below its pages
+          const bool before = bar->tabRect(i).center().x() < 0 || bar->tabRect(i).center().y() < 0;
+          const Qt::ArrowType towards = before ? (across ? Qt::LeftArrow : Qt::UpArrow) : (across ? Qt::RightArrow : Qt::DownArrow);
+          QToolButton* arrow = nullptr;
+          for (QToolButton* t : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+            if (t->isVisible() && t->isEnabled() && t->arrowType() == towards) arrow = t;
+          if (!arrow) break;
+          arrow->click();
+        }
+        if (!Reaches(bar, bar->tabRect(i).center(), onTop, OnDesktop())) return -6;
         ClickAt(bar, bar->tabRect(i).center());
         return 0;
       }
@@ -607,7 +680,7 @@ void StartInputScript() {
   }
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, [runner] {
     runner->stopped = true;
-    if (OnDesktop()) CheckScreen(runner->offScreen, runner->cutBefore);
+    CheckScreen(runner->offScreen, runner->cutBefore);
   });
   Schedule(runner, kStepMs);
 }

@@ -12,7 +12,7 @@
 //   focus <control>                 the control takes the focus, as a person's click into a field gives it
 //                                   (a combo box's list is not opened)
 //   click <control>                 a click (a button is pressed; any other control gets a mouse press and
-//                                   release at its centre)
+//                                   release at its centre, a scroll area at its view's centre)
 //   dblclick <control>              a double click at the control's centre
 //   press <caption>                 a click on the visible button whose caption begins with <caption>
 //   menu <caption>                  the enabled menu item of a shown window whose caption is <caption>
@@ -44,7 +44,15 @@
 //                                   steps after it wait, and the screen is checked meanwhile
 //
 // A step that names a control that is not there, or that cannot be done, writes the line
-// "[input] <step>" TAB reason TAB "-" to the log and the script goes on.
+// "[input] <step>" TAB reason TAB "-" to the log and the script goes on. A step that clicks (click, dblclick,
+// press, row, tab, cell) presses only where a hand's press reaches its control: a control lying under
+// another one (a panel over it) at that point is not pressed, and the step names the one on top.
+//
+// Before each step every shown window is checked for what a person sees (headless too): an edit field, a
+// label or a control whose text is cut ("[input] field|text <window> <control>", CutText.h), a named control
+// its window or panels cut off ("[input] outside ..."), a heading beside the wrong column or a grid's
+// headings amiss ("[input] heading ..."), a radio group with none ticked when the window is first seen
+// ("[input] radio ..."; WindowChecks.h). Each counts when two checks in a row find it, and is written once.
 //
 // On a real display (QT_QPA_PLATFORM other than offscreen or minimal: an X server with a window manager) the
 // steps are a person's hands: a step waits (at most kReadyLimitMs) until its control's window is mapped and
@@ -69,8 +77,10 @@ inline constexpr int kReadyLimitMs = 6000;  // a loaded machine may map and acti
 void StartInputScript();
 
 // Runs one step now. 0 done, -1 unknown step, -2 no such control, -3 the control cannot take the step, -5 the
-// control is not shown (hidden, or its window is not open) or, on a desktop, cut off by its window.
-int RunInputStep(const QString& line);
+// control is not shown (hidden, or its window is not open) or, on a desktop, cut off by its window, -6 a
+// hand's press would not reach it (another control, or on a desktop another window, lies over the point the
+// step presses; `onTop` then names it).
+int RunInputStep(const QString& line, QString* onTop = nullptr);
 
 // The control of that object name (see above), or nullptr.
 QWidget* FindControl(const QString& name);

@@ -142,6 +142,7 @@ bool ScrollWhenTooLarge(QWidget* dialog) {
   page->setLayout(layout);
   auto* scroll = new QScrollArea(dialog);
   scroll->setObjectName(dialog->objectName() + QStringLiteral("Scroll"));
+  scroll->setProperty(kAddedScrollProperty, true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setWidget(page);

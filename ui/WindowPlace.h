@@ -35,7 +35,9 @@ void KeepOnScreen(QWidget* window);
 void PlaceWindow(QWidget* window, const QSize& size, const QPoint& frameTopLeft);
 // A dialog whose least size with its frame is larger than the work area: its contents go into a scroll
 // area, so that the dialog can be made to fit and every control can be reached. True when it did.
+// The scroll area it adds carries the property kAddedScrollProperty.
 bool ScrollWhenTooLarge(QWidget* dialog);
+inline constexpr char kAddedScrollProperty[] = "lxAddedScroll";
 // For every window of the application, each time it is shown: ScrollWhenTooLarge (dialogs), then KeepOnScreen. Every
 // application of the suite gets it once, at its start. These three act on a desktop only: headless (offscreen,
 // minimal) there is no screen a person sees, and windows keep the sizes they ask for.

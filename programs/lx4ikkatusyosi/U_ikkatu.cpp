@@ -296,9 +296,9 @@ void TMainForm::FormActivate() {
     }
   }
   Pikkatu->move(88, 8);
-  Pkobetukan->move(260, 98);
-  // The number panel lies over the target list, which is empty while numbers are chosen, and leaves the
-  // run and log buttons beside the list uncovered.
+  // The settings panel and the number panel lie over the target list, which is empty while they are open, and
+  // leave the run and log buttons beside the list uncovered.
+  Pkobetukan->move(8, 98);
   PznumSet->move(20, 130);
   if (program_.startMode < 1) {
     Lsetumei->setText(QStringLiteral("一括修正する資料を指定して下さい。"));

@@ -42,6 +42,11 @@ TEST(ColumnHeadings, FollowTheirColumnsThroughResizeAndScroll) {
   Settle();
   EXPECT_EQ(HeadingPlacements(&form).at(0).columnLeft, 30 + 2 * 90);
   check();
+  // A column rescaled narrower than its heading is widened to it again.
+  grid->setColumnWidth(3, 20);
+  Settle();
+  EXPECT_GT(grid->columnWidth(3), 20);
+  check();
   grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
   Settle();
   check();

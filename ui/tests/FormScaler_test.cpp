@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "platform/TestRoots.h"
@@ -57,6 +59,29 @@ TEST(FormScalerTest, ControlsAndFontsFollowTheWindowAndTheEndOfResizeReportsTheF
   EXPECT_DOUBLE_EQ(Ltitle->font().pointSizeF(), 12.0);
   EXPECT_DOUBLE_EQ(reported.last().first, 1.0);
   EXPECT_DOUBLE_EQ(reported.last().second, 1.0);
+}
+
+// A page control's pages are placed by the page control, not by the form: when the window grows (a wider
+// page shown), the page fills the page control instead of taking its size from before the form was laid out.
+TEST(FormScalerTest, APageControlsPagesFollowThePageControl) {
+  QWidget form;
+  auto* layout = new QVBoxLayout(&form);
+  auto* pages = new QTabWidget;
+  auto* page = new QWidget;
+  auto* caption = new QLabel(QStringLiteral("開始："), page);
+  caption->move(10, 10);
+  pages->addTab(page, QStringLiteral("その他の項目で集計"));
+  layout->addWidget(pages);
+  form.resize(400, 300);
+  FormScaler scaler(&form, form.size());
+  form.show();
+  lx::ui::testing::Settle();
+  form.resize(500, 300);
+  lx::ui::testing::Settle();
+  const QWidget* stack = page->parentWidget();
+  EXPECT_GT(stack->width(), 400);
+  EXPECT_EQ(page->size(), stack->size());
+  EXPECT_EQ(caption->pos(), QPoint(13, 10));  // a control placed by hand on the page still scales
 }
 
 }  // namespace

@@ -1,0 +1,160 @@
+#include "ui/WindowChecks.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QHash>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
+
+#include "ui/ColumnHeadings.h"
+#include "ui/CutText.h"
+#include "ui/PanelSlide.h"
+#include "ui/WindowPlace.h"
+
+namespace lx::ui {
+namespace {
+
+QString RectText(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(std::max(r.width(), 0)).arg(std::max(r.height(), 0));
+}
+
+// A part of a combo box, spin box, tab bar or scroll bar (shown by its owner), or a part Qt names itself.
+bool PartOfAControl(const QWidget* w) {
+  if (w->objectName().startsWith(QLatin1String("qt_"))) return true;
+  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QTabBar*>(p) ||
+        qobject_cast<const QScrollBar*>(p))
+      return true;
+  return false;
+}
+
+bool InsideAScrollArea(const QWidget* w) {
+  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+  return false;
+}
+
+}  // namespace
+
+QStringList ControlsOutside(const QWidget& window) {
+  QStringList out;
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->window() != &window || !w->isVisible() || w->objectName().isEmpty() || PartOfAControl(w)) continue;
+    // What the panels and the window around it leave of it, in the window's coordinates.
+    QRect shown(w->mapTo(&window, QPoint(0, 0)), w->size());
+    bool skip = false;
+    for (const QWidget* p = w->parentWidget(); p && !skip; p = p->parentWidget()) {
+      if (p->property(kSlidingProperty).toBool()) skip = true;
+      if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p)) {
+        // The scroll area a dialog too large for the screen is given counts at its opening place; a scroll
+        // area of the form shows a part of what it holds by design.
+        const auto* added = qobject_cast<const QScrollArea*>(area);
+        skip = !added || !added->property(kAddedScrollProperty).toBool() || added->widget() == w ||
+               added->horizontalScrollBar()->value() != 0 || added->verticalScrollBar()->value() != 0;
+      }
+      if (p == &window) break;
+      shown &= QRect(p->mapTo(&window, QPoint(0, 0)), p->size());
+    }
+    shown &= window.rect();
+    if (skip) continue;
+    // Its contents: a frame's inside, or the control less a border of a pixel or two.
+    const auto* frame = qobject_cast<const QFrame*>(w);
+    const QRect inner = frame ? w->contentsRect() : w->rect().adjusted(2, 2, -2, -2);
+    if (inner.isEmpty()) continue;
+    const QRect contents(w->mapTo(&window, inner.topLeft()), inner.size());
+    if (shown.adjusted(-1, -1, 1, 1).contains(contents)) continue;
+    out << ControlName(w) + QLatin1Char('\t') + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('\t') +
+               RectText(contents) + QStringLiteral(" shown ") + RectText(shown);
+  }
+  return out;
+}
+
+QStringList HeadingFaults(const QWidget& window) {
+  QStringList out;
+  for (const HeadingPlacement& p : HeadingPlacements(&window)) {
+    if (p.placed()) continue;
+    out << (p.row >= 0 ? QStringLiteral("row %1").arg(p.row) : QStringLiteral("column %1").arg(p.column)) +
+               QLatin1Char('\t') + p.text + QLatin1Char('\t') +
+               (p.row >= 0 ? QStringLiteral("%1..%2 beside %3..%4").arg(p.top).arg(p.bottom).arg(p.rowTop).arg(p.rowBottom)
+                           : QStringLiteral("%1..%2 over %3..%4").arg(p.left).arg(p.right).arg(p.columnLeft).arg(p.columnRight));
+  }
+  for (const QTableView* grid : window.findChildren<QTableView*>()) {
+    if (grid->window() != &window || !grid->isVisible() || !grid->model() || PartOfAControl(grid)) continue;
+    const QHeaderView* header = grid->horizontalHeader();
+    // Set headings beside columns that have none, which Qt numbers.
+    if (header->isVisible()) {
+      const auto* table = qobject_cast<const QTableWidget*>(grid);
+      const auto* standard = qobject_cast<const QStandardItemModel*>(grid->model());
+      QStringList numbered;
+      bool set = false;
+      for (int c = 0; c < header->count() && (table || standard); ++c) {
+        if (header->isSectionHidden(c) || header->sectionSize(c) <= 0) continue;
+        const bool has = table ? table->horizontalHeaderItem(c) != nullptr : standard->horizontalHeaderItem(c) != nullptr;
+        if (has) set = true;
+        else numbered << QString::number(c + 1);
+      }
+      if (set && !numbered.isEmpty())
+        out << ControlName(grid) + QStringLiteral("\tnumbered ") + numbered.join(QLatin1Char(',')) + QStringLiteral("\tbeside set headings");
+    }
+    // A grid that cannot scroll sideways shows its columns whole (the frozen rows and columns laid over a grid
+    // are parts of it).
+    if (!InsideAScrollArea(grid) && grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && header->length() > grid->viewport()->width())
+      out << ControlName(grid) + QStringLiteral("\tcolumns ") + QString::number(header->length()) + QStringLiteral("\tin a view of ") +
+                 QString::number(grid->viewport()->width());
+  }
+  return out;
+}
+
+QStringList UntickedRadioGroups(const QWidget& window) {
+  QHash<const QObject*, QList<const QRadioButton*>> groups;
+  QList<const QObject*> order;
+  for (const QRadioButton* r : window.findChildren<QRadioButton*>()) {
+    if (r->window() != &window) continue;
+    const QObject* group = r->group() ? static_cast<const QObject*>(r->group()) : r->parentWidget();
+    if (r->group() ? !r->group()->exclusive() : !r->autoExclusive()) continue;
+    if (group->property(kUserChoiceProperty).toBool()) continue;
+    if (!groups.contains(group)) order << group;
+    groups[group] << r;
+  }
+  QStringList out;
+  for (const QObject* group : order) {
+    int shown = 0;
+    bool ticked = false;
+    QStringList names;
+    for (const QRadioButton* r : groups[group]) {
+      ticked = ticked || r->isChecked();
+      if (r->isVisible()) ++shown;
+      names << ControlName(r);
+    }
+    if (shown < 2 || ticked) continue;
+    out << ControlName(group) +
+               QStringLiteral("\tnone ticked\t") + names.join(QLatin1Char(','));
+  }
+  return out;
+}
+
+QWidget* WidgetOnTop(QWidget* control, const QPoint& at, bool desktop) {
+  QWidget* window = control->window();
+  const QPoint inWindow = control->mapTo(window, at);
+  if (control != window) {
+    QWidget* hit = window->childAt(inWindow);
+    if (!hit) return window;  // the point lies off the control's window, or on the window itself
+    if (hit != control && !control->isAncestorOf(hit)) return hit;
+  }
+  if (!desktop) return nullptr;
+  QWidget* top = QApplication::topLevelAt(control->mapToGlobal(at));
+  if (top && top != window && top->windowType() != Qt::ToolTip) return top;
+  return nullptr;
+}
+
+}  // namespace lx::ui

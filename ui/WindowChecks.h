@@ -1,0 +1,38 @@
+#pragma once
+// What a person sees of a window, checked by the input script after each step (InputScript.h): controls
+// cut off by the panels around them, headings beside the wrong column, radio groups with none ticked, and
+// where a hand's press lands.
+#include <QPoint>
+#include <QStringList>
+
+class QWidget;
+
+namespace lx::ui {
+
+// One line per shown control of `window` that carries its form's name and that the window and the panels
+// around it cut, tab-separated as CutLabels: its name, its class, "<rect> shown <rect>" (window
+// coordinates). What lies over a control does not count (a panel floating over it by design), nor a border a
+// pixel over its panel's edge. Controls inside a scroll area of the form (a grid, a list, a scroll box) are
+// left out; those of the scroll area a dialog too large for the screen is given are not, at its opening
+// place (not scrolled).
+QStringList ControlsOutside(const QWidget& window);
+
+// One line per fault of the headings of `window`'s grids: a heading or row label that does not stand over
+// its column or beside its row (ColumnHeadings.h), a shown heading row that mixes set headings with Qt's
+// numbers for the columns that have none, and a grid that cannot scroll sideways whose shown columns are
+// wider than its view.
+QStringList HeadingFaults(const QWidget& window);
+
+// One line per group of radio buttons of `window` (the auto-exclusive ones of one parent, or those of one
+// exclusive button group) of which two or more are shown and none is ticked. A group whose parent (or button
+// group) carries kUserChoiceProperty is left out: a choice the user must make before a step that changes data
+// (which of two differing values to mend), none ticked on purpose.
+inline constexpr char kUserChoiceProperty[] = "lxUserChoice";
+QStringList UntickedRadioGroups(const QWidget& window);
+
+// The widget a hand's press at `at` (in `control`'s coordinates) would reach in place of `control`: the
+// widget Qt gives the press to when it is neither the control nor one of its parts, or (with `desktop`) the
+// window over the point. Null when the press reaches the control.
+QWidget* WidgetOnTop(QWidget* control, const QPoint& at, bool desktop);
+
+}  // namespace lx::ui

@@ -1,0 +1,248 @@
+// What a person sees of a window: texts cut by the room the style gives them, controls cut off by their
+// panels, headings beside the wrong column, radio groups with none ticked, and presses that land on a control
+// lying over the one meant.
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "ui/ColumnHeadings.h"
+#include "ui/CutText.h"
+#include "ui/InputScript.h"
+#include "ui/WindowChecks.h"
+#include "ui/WindowPlace.h"
+#include "ui/tests/TestApp.h"
+
+namespace lx::ui {
+namespace {
+
+using lx::ui::testing::App;
+using lx::ui::testing::RunUntil;
+using lx::ui::testing::Settle;
+
+QStringList Names(const QStringList& lines) {
+  QStringList names;
+  for (const QString& l : lines) names << l.section(QLatin1Char('\t'), 0, 0);
+  names.sort();
+  return names;
+}
+
+template <class W>
+W* Named(W* w, const char* name, QWidget* parent, const QRect& at = {}) {
+  w->setObjectName(QLatin1String(name));
+  w->setParent(parent);
+  if (at.isValid()) w->setGeometry(at);
+  else w->resize(w->sizeHint());
+  return w;
+}
+
+void ShowAndSettle(QWidget& form) {
+  form.show();
+  RunUntil([&form] { return form.isVisible(); }, 200);
+  Settle();
+}
+
+// Each kind of control at the size its text needs, and squeezed: only the squeezed ones are named. A 60 px
+// button whose "OK" fits is no cut (the style's wish of 80 px is no room it needs), nor a squeezed control
+// whose form marks its value as free of length.
+TEST(WindowChecksTest, CutControlsNamesEachControlWhoseTextTheStyleGivesTooLittleRoom) {
+  App();
+  QWidget form;
+  form.resize(900, 700);
+  const QString longText = QStringLiteral("税込み価格で計算する");
+  Named(new QPushButton(QStringLiteral("OK")), "Bok", &form, QRect(0, 0, 60, 26));
+  Named(new QPushButton(longText), "Bwide", &form, {});
+  Named(new QPushButton(longText), "Bnarrow", &form, QRect(0, 40, 60, 26));
+  Named(new QPushButton(QStringLiteral("&") + longText), "Bmnemonic", &form, {})->move(0, 80);
+  Named(new QCheckBox(longText), "CBfits", &form, {})->move(200, 0);
+  Named(new QCheckBox(longText), "CBnarrow", &form, QRect(200, 40, 70, 20));
+  Named(new QRadioButton(longText), "RBnarrow", &form, QRect(200, 80, 70, 20));
+  auto* combo = Named(new QComboBox, "CBtax", &form, {});
+  combo->addItems({QStringLiteral("0:税込み"), QStringLiteral("1:税抜き")});
+  combo->resize(combo->sizeHint());
+  combo->move(400, 0);
+  auto* narrowCombo = Named(new QComboBox, "CBcut", &form, QRect(400, 40, 60, 24));
+  narrowCombo->addItems({QStringLiteral("0:税込み"), QStringLiteral("1:税抜き")});
+  auto* editable = Named(new QComboBox, "CBeditcut", &form, QRect(400, 80, 60, 24));
+  editable->setEditable(true);
+  editable->addItem(QStringLiteral("2:10001-20000"));
+  auto* spin = Named(new QSpinBox, "SEfits", &form, {});
+  spin->setRange(0, 100);
+  spin->setSuffix(QStringLiteral(" %"));
+  spin->resize(spin->sizeHint());
+  spin->move(600, 0);
+  auto* narrowSpin = Named(new QSpinBox, "SEcut", &form, QRect(600, 40, 40, 24));
+  narrowSpin->setRange(0, 100000);
+  narrowSpin->setValue(99999);
+  narrowSpin->setSuffix(QStringLiteral(" 円"));
+  auto* pages = Named(new QTabWidget, "PCfits", &form, QRect(0, 200, 400, 100));
+  pages->addTab(new QWidget, QStringLiteral("費目別蔵書統計"));
+  pages->addTab(new QWidget, QStringLiteral("分類別"));
+  auto* squeezed = Named(new QTabWidget, "PCcut", &form, QRect(0, 320, 120, 100));
+  squeezed->setUsesScrollButtons(false);
+  squeezed->setElideMode(Qt::ElideRight);
+  for (int i = 0; i < 4; ++i) squeezed->addTab(new QWidget, QStringLiteral("費目別蔵書統計"));
+  Named(new QGroupBox(longText), "GBfits", &form, QRect(450, 200, 300, 60));
+  Named(new QGroupBox(longText), "GBcut", &form, QRect(450, 280, 60, 60));
+  auto* grid = Named(new QTableWidget(2, 2), "SGgrid", &form, QRect(450, 360, 400, 120));
+  grid->setHorizontalHeaderLabels({QStringLiteral("登録番号"), QStringLiteral("タイトル")});
+  grid->setColumnWidth(1, 30);  // "タイトル" elided
+  Named(new QPushButton(longText), "Btitle", &form, QRect(0, 500, 60, 26));
+  MarkFreeLength(form.findChild<QPushButton*>(QStringLiteral("Btitle")));
+  ShowAndSettle(form);
+
+  EXPECT_EQ(Names(CutControls(form)), (QStringList{"Bnarrow", "CBcut", "CBeditcut", "CBnarrow", "GBcut", "PCcut:0",
+                                                   "PCcut:1", "PCcut:2", "PCcut:3", "RBnarrow", "SEcut", "SGgrid:heading 1"}))
+      << CutControls(form).join('\n').toStdString();
+}
+
+// A button half outside its panel and a control under the scroll area a too large dialog was given that lies
+// beyond its view are cut off; a panel floating over a button, a border a pixel over, and what a grid or a
+// form's own scroll box holds beyond its view are not.
+TEST(WindowChecksTest, ControlsOutsideNamesWhatTheWindowOrItsPanelsCutOff) {
+  App();
+  QWidget form;
+  form.resize(600, 500);
+  auto* panel = Named(new QWidget, "Ppanel", &form, QRect(0, 0, 200, 100));
+  Named(new QPushButton(QStringLiteral("登録")), "Bhalf", panel, QRect(150, 10, 100, 26));
+  Named(new QPushButton(QStringLiteral("閉じる")), "Bborder", panel, QRect(0, 75, 100, 26));  // a pixel over
+  Named(new QPushButton(QStringLiteral("検索")), "Bcovered", &form, QRect(0, 120, 100, 26));
+  auto* floating = Named(new QWidget, "Pfloat", &form, QRect(0, 110, 200, 60));
+  floating->setStyleSheet(QStringLiteral("background: yellow;"));
+  floating->raise();
+  auto* own = Named(new QScrollArea, "SBbox", &form, QRect(300, 0, 200, 100));
+  auto* ownPage = new QWidget;
+  ownPage->resize(200, 400);
+  Named(new QPushButton(QStringLiteral("次へ")), "Bbelow", ownPage, QRect(0, 300, 100, 26));
+  own->setWidget(ownPage);
+  auto* added = Named(new QScrollArea, "DlgScroll", &form, QRect(300, 200, 200, 100));
+  added->setProperty(kAddedScrollProperty, true);
+  auto* addedPage = new QWidget;
+  addedPage->resize(200, 400);
+  Named(new QPushButton(QStringLiteral("更新")), "Bupdate", addedPage, QRect(0, 300, 100, 26));
+  added->setWidget(addedPage);
+  ShowAndSettle(form);
+
+  EXPECT_EQ(Names(ControlsOutside(form)), (QStringList{"Bhalf", "Bupdate"})) << ControlsOutside(form).join('\n').toStdString();
+  // Once scrolled by the user, what the view shows is the user's choice.
+  added->verticalScrollBar()->setValue(50);
+  EXPECT_EQ(Names(ControlsOutside(form)), QStringList{"Bhalf"});
+}
+
+// A heading label over the next column, set headings beside Qt's numbers, and a grid that cannot scroll
+// sideways with columns beyond its view; a grid that scrolls on purpose and headings all set are no fault.
+TEST(WindowChecksTest, HeadingFaultsNameHeadingsOffTheirColumnsAndNumberedOrHiddenColumns) {
+  App();
+  QWidget form;
+  form.resize(900, 600);
+  auto* grid = Named(new QTableWidget(3, 3), "SGitiran", &form, QRect(0, 40, 400, 150));
+  grid->horizontalHeader()->hide();
+  auto* strip = Named(new ColumnHeadings(grid, &form), "Pheadings", &form, QRect(0, 10, 400, 24));
+  auto* number = new QLabel(QStringLiteral("登録番号："));
+  strip->Add(number, 0);
+  strip->Add(new QLabel(QStringLiteral("タイトル")), 1);
+  auto* mixed = Named(new QTableWidget(2, 5), "SGmixed", &form, QRect(420, 40, 450, 100));
+  mixed->setHorizontalHeaderLabels({QStringLiteral("書店"), QStringLiteral("冊数"), QStringLiteral("金額")});
+  auto* whole = Named(new QTableWidget(2, 3), "SGwhole", &form, QRect(420, 160, 450, 100));
+  whole->setHorizontalHeaderLabels({QStringLiteral("書店"), QStringLiteral("冊数"), QStringLiteral("金額")});
+  auto* fixed = Named(new QTableWidget(2, 6), "SGfixed", &form, QRect(0, 300, 300, 100));
+  fixed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* scrolls = Named(new QTableWidget(2, 6), "SGscrolls", &form, QRect(420, 300, 300, 100));
+  for (QTableWidget* g : {fixed, scrolls})
+    for (int c = 0; c < 6; ++c) g->setColumnWidth(c, 80);
+  ShowAndSettle(form);
+  EXPECT_EQ(Names(HeadingFaults(form)), (QStringList{"SGfixed", "SGmixed"})) << HeadingFaults(form).join('\n').toStdString();
+
+  number->move(number->x() + grid->columnWidth(0), 0);  // over the titles
+  const QStringList faults = HeadingFaults(form);
+  EXPECT_EQ(Names(faults), (QStringList{"SGfixed", "SGmixed", "column 0"})) << faults.join('\n').toStdString();
+}
+
+TEST(WindowChecksTest, UntickedRadioGroupsNameEachGroupWithNoneTicked) {
+  App();
+  QWidget form;
+  form.resize(600, 300);
+  auto* items = Named(new QWidget, "Pitems", &form, QRect(0, 0, 200, 100));
+  Named(new QRadioButton(QStringLiteral("件名")), "RBkenmei", items, QRect(0, 0, 100, 20));
+  Named(new QRadioButton(QStringLiteral("新着")), "RBodnew", items, QRect(0, 30, 100, 20));
+  auto* ticked = Named(new QWidget, "Pticked", &form, QRect(200, 0, 200, 100));
+  Named(new QRadioButton(QStringLiteral("全て")), "RBall", ticked, QRect(0, 0, 100, 20))->setChecked(true);
+  Named(new QRadioButton(QStringLiteral("一部")), "RBpart", ticked, QRect(0, 30, 100, 20));
+  // Radio buttons of one button group in two panels.
+  auto* group = new QButtonGroup(&form);
+  group->setObjectName(QStringLiteral("BGmode"));
+  auto* left = Named(new QWidget, "Pleft", &form, QRect(0, 150, 100, 50));
+  auto* right = Named(new QWidget, "Pright", &form, QRect(200, 150, 100, 50));
+  group->addButton(Named(new QRadioButton(QStringLiteral("貸出")), "RBlend", left, QRect(0, 0, 100, 20)));
+  group->addButton(Named(new QRadioButton(QStringLiteral("返却")), "RBreturn", right, QRect(0, 0, 100, 20)));
+  // A lone radio button shown, its partner hidden: no group a person sees.
+  auto* lone = Named(new QWidget, "Plone", &form, QRect(400, 150, 100, 50));
+  Named(new QRadioButton(QStringLiteral("一")), "RBone", lone, QRect(0, 0, 50, 20));
+  Named(new QRadioButton(QStringLiteral("二")), "RBtwo", lone, QRect(0, 25, 50, 20))->hide();
+  ShowAndSettle(form);
+  EXPECT_EQ(Names(UntickedRadioGroups(form)), (QStringList{"BGmode", "Pitems"})) << UntickedRadioGroups(form).join('\n').toStdString();
+}
+
+// A button under a sibling panel painted by a style sheet cannot be clicked, nor pressed by its caption: the
+// step names the panel. A combo's own field and a scroll area's view are parts of the control; a memo takes a
+// click on its view.
+TEST(WindowChecksTest, AClickReachesOnlyWhatAHandCan) {
+  App();
+  QWidget form;
+  form.resize(400, 300);
+  auto* under = Named(new QPushButton(QStringLiteral("このパネルを閉じる")), "Bclose", &form, QRect(10, 10, 150, 26));
+  int clicked = 0;
+  QObject::connect(under, &QPushButton::clicked, [&clicked] { ++clicked; });
+  auto* strip = Named(new QWidget, "Pstrip", &form, QRect(0, 0, 400, 40));
+  strip->setStyleSheet(QStringLiteral("background: #ffe0e0;"));
+  strip->raise();
+  auto* combo = Named(new QComboBox, "CBedit", &form, QRect(10, 60, 150, 26));
+  combo->setEditable(true);
+  auto* memo = Named(new QPlainTextEdit, "Myotei", &form, QRect(10, 100, 200, 100));
+  struct Presses : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::MouseButtonPress) ++n;
+      return false;
+    }
+  } presses;
+  memo->viewport()->installEventFilter(&presses);
+  // A button of a scroll box below its view: the step scrolls to it first, as a hand does.
+  auto* box = Named(new QScrollArea, "SBpages", &form, QRect(220, 100, 170, 100));
+  auto* page = new QWidget;
+  page->resize(150, 400);
+  auto* below = Named(new QPushButton(QStringLiteral("登録")), "Bszeisave", page, QRect(0, 350, 100, 26));
+  box->setWidget(page);
+  int saved = 0;
+  QObject::connect(below, &QPushButton::clicked, [&saved] { ++saved; });
+  ShowAndSettle(form);
+
+  EXPECT_EQ(WidgetOnTop(under, under->rect().center(), false), strip);
+  EXPECT_EQ(WidgetOnTop(combo, combo->rect().center(), false), nullptr);
+  QString onTop;
+  EXPECT_EQ(RunInputStep(QStringLiteral("click Bclose"), &onTop), -6);
+  EXPECT_EQ(onTop, QStringLiteral("Pstrip"));
+  EXPECT_EQ(RunInputStep(QStringLiteral("press このパネル"), &onTop), -6);
+  EXPECT_EQ(clicked, 0);
+  EXPECT_EQ(RunInputStep(QStringLiteral("click Myotei")), 0);
+  EXPECT_EQ(presses.n, 1);
+  strip->lower();
+  EXPECT_EQ(RunInputStep(QStringLiteral("click Bclose")), 0);
+  EXPECT_EQ(clicked, 1);
+  EXPECT_EQ(RunInputStep(QStringLiteral("click Bszeisave")), 0);
+  EXPECT_EQ(saved, 1);
+}
+
+}  // namespace
+}  // namespace lx::ui

@@ -64,6 +64,12 @@ void ColumnHeadings::Add(QWidget* heading, int line) {
   Relayout();
 }
 
+void ColumnHeadings::SetLine(QWidget* heading, int line) {
+  for (Heading& x : headings_)
+    if (x.widget == heading) x.line = line;
+  Relayout();
+}
+
 QSize ColumnHeadings::sizeHint() const {
   int extent = 0;
   for (const Heading& x : headings_)

@@ -38,6 +38,9 @@ class ColumnHeadings : public QWidget {
   ColumnHeadings(QTableView* grid, QWidget* parent, Qt::Orientation along = Qt::Horizontal);
   // Adds a heading (made a child of the strip) over `line`, a column or a row.
   void Add(QWidget* heading, int line);
+  // Moves an added heading over another column (beside another row): a row label that names the grid's top
+  // row follows it as the grid scrolls.
+  void SetLine(QWidget* heading, int line);
   // Places the headings again (done by itself on every change of the grid's geometry).
   void Relayout();
   // Widens each column that is narrower than its heading's text to that text (after a rescale to design

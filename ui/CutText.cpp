@@ -33,6 +33,18 @@ QString ControlName(const QObject* o) {
 
 namespace {
 
+// Qt's own dialogs (file, colour, font, print) and the parts Qt names itself are left to Qt.
+bool QtsOwn(const QWidget& window, const QWidget* w) {
+  static const char* const dialogs[] = {"QFileDialog", "QColorDialog", "QFontDialog", "QPrintDialog",
+                                        "QPageSetupDialog", "QPrintPreviewDialog", "QAbstractPrintDialog"};
+  for (const char* d : dialogs)
+    if (window.inherits(d)) return true;
+  for (const QWidget* p = w; p && p != &window; p = p->parentWidget())
+    if (p->objectName().startsWith(QLatin1String("qt_")) && p->objectName() != QLatin1String("qt_tabwidget_tabbar"))
+      return true;
+  return false;
+}
+
 // A control in a panel that is sliding open or shut: not yet at the size a person reads it at.
 bool InASlidingPanel(const QWidget* w, const QWidget& window) {
   for (const QWidget* p = w; p && p != &window; p = p->parentWidget())
@@ -46,7 +58,7 @@ QStringList CutLabels(const QWidget& window) {
   QStringList out;
   for (const QLabel* l : window.findChildren<QLabel*>()) {
     if (l->window() != &window || !l->isVisible() || l->text().trimmed().isEmpty() || !l->pixmap().isNull() || l->movie() ||
-        InASlidingPanel(l, window))
+        InASlidingPanel(l, window) || QtsOwn(window, l))
       continue;
     const int m = l->margin();
     const QRect room = l->contentsRect().adjusted(m, m, -m, -m);
@@ -75,7 +87,8 @@ QStringList CutLabels(const QWidget& window) {
       needed = QSize(int(doc.idealWidth() + 0.99), int(doc.size().height() + 0.99));
       if (l->wordWrap()) needed.setWidth(std::min(needed.width(), room.width()));
     } else {
-      const int flags = (l->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextExpandTabs;
+      // A label shows "&E" as an underlined "E".
+      const int flags = (l->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextExpandTabs | Qt::TextShowMnemonic;
       const QRect bounds(0, 0, l->wordWrap() ? room.width() : 1 << 20, 1 << 20);
       needed = l->fontMetrics().boundingRect(bounds, flags, l->text()).size();
     }
@@ -158,8 +171,8 @@ QStringList CutLineEdits(const QWidget& window) {
     const QRect room = EditTextRoom(*e, e->size());
     const QString text = e->text().isEmpty() ? e->placeholderText() : e->displayText();
     const QSize needed(e->fontMetrics().horizontalAdvance(text), e->fontMetrics().height());
-    // A field without a text needs only the height of a line (a narrow field kept for the focus is no cut).
-    const bool textCut = (!text.isEmpty() && needed.width() > room.width()) || needed.height() > room.height();
+    // A field without a text (one kept for the focus alone, however small) shows nothing to cut.
+    const bool textCut = !text.isEmpty() && (needed.width() > room.width() || needed.height() > room.height());
     if (!textCut && shown == e->rect()) continue;
     QString shownText = text;
     shownText.replace(QLatin1Char('\t'), QLatin1Char(' '));
@@ -174,18 +187,6 @@ QStringList CutLineEdits(const QWidget& window) {
 void MarkFreeLength(QWidget* control) { control->setProperty(kFreeLengthProperty, true); }
 
 namespace {
-
-// Qt's own dialogs (file, colour, font, print) and the parts Qt names itself are left to Qt.
-bool QtsOwn(const QWidget& window, const QWidget* w) {
-  static const char* const dialogs[] = {"QFileDialog", "QColorDialog", "QFontDialog", "QPrintDialog",
-                                        "QPageSetupDialog", "QPrintPreviewDialog", "QAbstractPrintDialog"};
-  for (const char* d : dialogs)
-    if (window.inherits(d)) return true;
-  for (const QWidget* p = w; p && p != &window; p = p->parentWidget())
-    if (p->objectName().startsWith(QLatin1String("qt_")) && p->objectName() != QLatin1String("qt_tabwidget_tabbar"))
-      return true;
-  return false;
-}
 
 QString OneLine(QString text) {
   return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));

@@ -40,11 +40,8 @@
 #include "ui/Gestures.h"
 #include "ui/NameReport.h"
 #include "ui/Script.h"
-<<<<<<< HEAD
 #include "ui/Sweep.h"
-=======
 #include "ui/WindowChecks.h"
->>>>>>> 72f4b8ed (Every walk and input-script run checks what a person sees before each step: cut texts of buttons, boxes, lists, tabs and headings, controls cut off by their panels, headings off their columns or beside Qt's numbers, radio groups with none ticked, and clicks a hand cannot make; the form scaler leaves the parts Qt places itself alone, and the programs these checks found cutting or hiding texts show them whole)
 #include "ui/WindowPlace.h"
 
 namespace lx::ui {

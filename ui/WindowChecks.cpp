@@ -129,14 +129,16 @@ QStringList UntickedRadioGroups(const QWidget& window) {
   QStringList out;
   for (const QObject* group : order) {
     int shown = 0;
-    bool ticked = false;
+    bool ticked = false, enabled = false;
     QStringList names;
     for (const QRadioButton* r : groups[group]) {
       ticked = ticked || r->isChecked();
       if (r->isVisible()) ++shown;
+      enabled = enabled || (r->isVisible() && r->isEnabled());
       names << ControlName(r);
     }
-    if (shown < 2 || ticked) continue;
+    // A group none of whose buttons can be ticked now (its panel off until an item is chosen) is no choice yet.
+    if (shown < 2 || ticked || !enabled) continue;
     out << ControlName(group) +
                QStringLiteral("\tnone ticked\t") + names.join(QLatin1Char(','));
   }

@@ -24,7 +24,8 @@ QStringList ControlsOutside(const QWidget& window);
 QStringList HeadingFaults(const QWidget& window);
 
 // One line per group of radio buttons of `window` (the auto-exclusive ones of one parent, or those of one
-// exclusive button group) of which two or more are shown and none is ticked. A group whose parent (or button
+// exclusive button group) of which two or more are shown, one at least can be ticked (enabled), and none is
+// ticked. A group whose parent (or button
 // group) carries kUserChoiceProperty is left out: a choice the user must make before a step that changes data
 // (which of two differing values to mend), none ticked on purpose.
 inline constexpr char kUserChoiceProperty[] = "lxUserChoice";

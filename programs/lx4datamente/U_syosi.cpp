@@ -29,6 +29,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
+#include "ui/WindowChecks.h"
 
 namespace lx::datamente {
 
@@ -160,6 +161,8 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
       const QString hint = QStringLiteral("書誌エントリーに記録された登録番号と、蔵書書誌データに記録された登録番号が一致しないので、どちらを修正するか指定して下さい。");
       RBsyosiY->setStatusTip(hint);
       RBsentoryY->setStatusTip(hint);
+      // Which of the two differing numbers to mend is the user's choice: none is ticked.
+      box->setProperty(ui::kUserChoiceProperty, true);
       g->addWidget(RBsyosiY, 1, 0, 1, 5);
       g->addWidget(RBsentoryY, 2, 0, 1, 5);
     }

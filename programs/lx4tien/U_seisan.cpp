@@ -53,6 +53,7 @@ TSeisanDialog::TSeisanDialog(CTien& program, const QStringList& userChoices, QWi
   QStringList header{QStringLiteral("番号"), QStringLiteral("利用者ID"), QStringLiteral("所属"), QStringLiteral("氏名"),
                      QStringLiteral("貸出残"), QStringLiteral("遅延数")};
   for (int c = 6; c <= 49; ++c) header << QStringLiteral("貸出資料 ") + QString::number(c - 5);
+  while (header.size() < SGuserkasi->columnCount()) header << QString();  // no heading past the loans
   SGuserkasi->setHorizontalHeaderLabels(header);
 
   connect(CBukubun, &QComboBox::activated, this, &TSeisanDialog::CBukubunClick);

@@ -89,6 +89,8 @@ QStringList UserKasiHeader() {
   QStringList h{QStringLiteral("ﾚ選択"), QStringLiteral("番号"), QStringLiteral("利用者ID"), QStringLiteral("所属"),
                 QStringLiteral("氏名"), QStringLiteral("貸出残"), QStringLiteral("遅延数")};
   for (int c = 7; c <= 50; ++c) h << QStringLiteral("貸出資料 ") + QString::number(c - 6);
+  // The columns past the loans carry no heading (not Qt's numbers).
+  while (h.size() < 153) h << QString();
   return h;
 }
 

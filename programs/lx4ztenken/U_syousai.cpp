@@ -25,6 +25,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/GridPainter.h"
+#include "ui/HeaderFit.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 #include "ui/MessageBox.h"
@@ -58,6 +59,7 @@ void SetupGrid(QTableWidget* g) {
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
   for (int c = 0; c < 25; ++c) g->setColumnWidth(c, kWidths[c]);
+  ui::WidenColumnsToHeader(g);  // "仮登録" and "複番号" need more than their design widths
 }
 QString Cell(const QTableWidget* g, int r, int c) {
   const QTableWidgetItem* it = g->item(r, c);
@@ -262,8 +264,10 @@ void TSyousaiDialog::BclosePClick() { Psel->hide(); }
 
 void TSyousaiDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
   const QList<int> widths(std::begin(kWidths), std::end(kWidths));
-  for (QTableWidget* g : {SGdata, SGdata2})
+  for (QTableWidget* g : {SGdata, SGdata2}) {
     ui::RescaleGrid(g, QSize(930, 325), widths, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
+    ui::WidenColumnsToHeader(g);
+  }
 }
 
 void TSyousaiDialog::FormActivate() {

@@ -90,6 +90,14 @@ TEST(ColumnHeadings, RowLabelsStayBesideTheirRows) {
   Settle();
   EXPECT_EQ(HeadingPlacements(&form).size(), 3);
   check();
+  // A label set beside another row follows it.
+  QWidget* third = strip->findChildren<QLabel*>().at(2);
+  strip->SetLine(third, 4);
+  Settle();
+  for (const HeadingPlacement& p : HeadingPlacements(&form))
+    if (p.text == QStringLiteral("3行")) EXPECT_EQ(p.row, 4);
+  check();
+  strip->SetLine(third, 2);
   // A label moved by hand beside the next row.
   grid->verticalScrollBar()->setValue(0);
   Settle();

@@ -71,6 +71,7 @@ TEST(CutTextTest, NamesEachFieldThatCannotShowItsTextOrFrameWhole) {
   field("Eyear", QStringLiteral("2026"), QRect(0, 0, wide, high));
   field("Enarrow", QStringLiteral("2026"), QRect(0, 40, wide - 1, high));
   field("Efocus", QString(), QRect(0, 160, 1, high));  // a field for the focus alone: no text to cut
+  field("Eimeclose", QString(), QRect(40, 160, 2, 6));  // one that closes the input method: nothing to read
   // A field kept wide enough for its year stays so in a larger font.
   QLineEdit* kept = field("Ekept", QStringLiteral("2026"), QRect(200, 200, wide, 3 * high));
   KeepWidthFor(kept, QStringLiteral("2026"), true);

@@ -190,6 +190,11 @@ TEST(WindowChecksTest, UntickedRadioGroupsNameEachGroupWithNoneTicked) {
   auto* lone = Named(new QWidget, "Plone", &form, QRect(400, 150, 100, 50));
   Named(new QRadioButton(QStringLiteral("一")), "RBone", lone, QRect(0, 0, 50, 20));
   Named(new QRadioButton(QStringLiteral("二")), "RBtwo", lone, QRect(0, 25, 50, 20))->hide();
+  // A group whose panel is off until an item is chosen: no choice yet.
+  auto* off = Named(new QWidget, "Plogmode", &form, QRect(0, 220, 200, 60));
+  Named(new QRadioButton(QStringLiteral("無効")), "RBlogkinsi", off, QRect(0, 0, 100, 20));
+  Named(new QRadioButton(QStringLiteral("全て")), "RBlogall", off, QRect(0, 30, 100, 20));
+  off->setEnabled(false);
   ShowAndSettle(form);
   EXPECT_EQ(Names(UntickedRadioGroups(form)), (QStringList{"BGmode", "Pitems"})) << UntickedRadioGroups(form).join('\n').toStdString();
 }

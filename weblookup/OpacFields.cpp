@@ -47,7 +47,10 @@ void SplitOpacPublication(const QString& text, WebSyosiResult& r) {
     if (e < 0) e = t.indexOf(QLatin1Char(';'));
     if (e >= 0) {
       r.Publisher = t.left(e);
-      r.PubDate = Take(t, e + 1, 7);
+      // The year's seven characters ("2001.10") begin after the blank the statement puts after the comma.
+      qsizetype y = e + 1;
+      while (y < t.size() && t[y] == u' ') ++y;
+      r.PubDate = Take(t, y, 7);
     } else if (t.contains(QLatin1Char('.'))) {
       r.PubDate = t;
     } else {

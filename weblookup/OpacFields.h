@@ -25,7 +25,7 @@ QString OpacPriceCell(const QString& cell);
 void SplitOpacTitleReading(const QString& text, WebSyosiResult& r);
 
 // The publication statement "place : publisher, year": with ":" the text after the first ":" is used: a
-// "," (else a ";") ends the publisher, the year is the 7 characters after it; with neither the part is the
+// "," (else a ";") ends the publisher, the year is the 7 characters after it and its blanks; with neither the part is the
 // year when it holds "." and the publisher otherwise. Without ":" the publisher ends at the first "," and
 // the year is the rest. Publisher and year are kept without the blanks around them.
 void SplitOpacPublication(const QString& text, WebSyosiResult& r);

@@ -8,6 +8,7 @@
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "weblookup/DcndlRecord.h"
+#include "weblookup/OpacFields.h"
 #include "weblookup/tests/Pages.h"
 #include "weblookup/tests/WebFixture.h"
 
@@ -461,6 +462,30 @@ TEST(DcndlExtent, PagesAndSizeOrTheExtentTextWhole) {
   };
   EXPECT_EQ(parse(QStringLiteral("254p ; 18cm")), (QStringList{"254p", "18cm", ""}));
   EXPECT_EQ(parse(QStringLiteral("1冊（ページ付なし）")), (QStringList{"", "", "1冊（ページ付なし）"}));
+}
+
+// The OPAC's publication statement: the year keeps its seven characters ("2001.10") when a blank follows the
+// comma, as the statement writes it.
+TEST(OpacPublicationTest, PublisherAndYearOfTheStatement) {
+  const struct {
+    const char* text;
+    const char* publisher;
+    const char* date;
+  } cases[] = {
+      {"東京 : 岩波書店, 2001.10", "岩波書店", "2001.10"},
+      {"東京 : 岩波書店, 2001.5", "岩波書店", "2001.5"},
+      {"東京 : 岩波書店,2001.10", "岩波書店", "2001.10"},
+      {"東京 : 偕成社 ; 1976.5", "偕成社", "1976.5"},
+      {"東京 : 1976.5", "", "1976.5"},
+      {"東京 : 偕成社", "偕成社", ""},
+      {"偕成社, 1976.5", "偕成社", "1976.5"},
+  };
+  for (const auto& c : cases) {
+    WebSyosiResult r;
+    SplitOpacPublication(QString::fromUtf8(c.text), r);
+    EXPECT_EQ(r.Publisher, QString::fromUtf8(c.publisher)) << c.text;
+    EXPECT_EQ(r.PubDate, QString::fromUtf8(c.date)) << c.text;
+  }
 }
 
 }  // namespace

@@ -142,10 +142,11 @@ int main(int argc, char** argv) {
     }
     return run;
   };
+  // A finding by what it names (the window, the control), not by the measures after it, which may differ.
   const auto findingsOf = [](const lx::walk::WalkRun& r) {
     QStringList out;
     for (const QString& l : r.log)
-      if (l.startsWith(QLatin1String("[input] "))) out << l.section(QLatin1Char('\t'), 0, 1);
+      if (l.startsWith(QLatin1String("[input] "))) out << l.section(QLatin1Char('\t'), 0, 0);
     return out;
   };
   lx::walk::WalkRun run = sweepOnce();
@@ -165,7 +166,7 @@ int main(int argc, char** argv) {
         if (!second.contains(f)) Print(QStringLiteral("finding in one sweep of two: ") + f);
       QStringList kept;
       for (const QString& l : run.log)
-        if (!l.startsWith(QLatin1String("[input] ")) || second.contains(l.section(QLatin1Char('\t'), 0, 1))) kept << l;
+        if (!l.startsWith(QLatin1String("[input] ")) || second.contains(l.section(QLatin1Char('\t'), 0, 0))) kept << l;
       run.log = kept;
       if (!again.finished || again.exitCode != 0) run = again;
     }

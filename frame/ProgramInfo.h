@@ -84,6 +84,8 @@ struct ProgramInfo {
   bool skipsLocksWhenReadOnly = false;
   // The start line is written after the launch record instead of right after the log settings (start menu).
   bool startLineLast = false;
+  // The frame writes the start line (false: the program writes it where its own start order has it).
+  bool logsStartLine = true;
   // Serial numbers of the common events (the event code is the program code and the serial).
   int startEvent = 0;            // "起動"
   QString startMessage = QStringLiteral("起動");  // message of the start line

@@ -51,7 +51,8 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
 
   ReadLogSettings(session, info.code, info.defaultLogMask);
   const auto startLine = [&] {
-    AppendOpLog(session, 0, EventCode(info.code, info.startEvent), info.startMessage, info.startDetail);
+    if (info.logsStartLine)
+      AppendOpLog(session, 0, EventCode(info.code, info.startEvent), info.startMessage, info.startDetail);
   };
   if (!info.startLineLast) startLine();
 

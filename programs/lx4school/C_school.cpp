@@ -36,8 +36,10 @@ const frame::ProgramInfo& SchoolProgramInfo() {
     // The program reads the terminal settings (writing its own default set) and the school settings itself.
     i.tanmatuReader = frame::TanmatuReader::None;
     i.readsSchoolSettings = false;
+    // The start line comes last of the start steps (the program writes it); the close writes no line.
     i.startEvent = 7;
-    i.endEvent = 999;
+    i.logsStartLine = false;
+    i.logsEndLine = false;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
     menus::SetMakerAddresses(i);

@@ -186,6 +186,8 @@ void TMainForm::FormCreate() {
     const QSignalBlocker b6(Eacount);
     Eacount->setText(p.master.name);
   }
+  frame::AppendOpLog(p.session, 0, frame::EventCode(2, SchoolProgramInfo().startEvent), QStringLiteral("起動"),
+                     frame::kNoDetail);
   started_ = goOn;
 }
 

@@ -180,7 +180,7 @@ TEST_F(SchoolFormTest, FirstStartWritesTheDefaultFilesAndRegistersTheSchool) {
 }
 
 // The school table is read, and its absence told, before a newer build is offered; a declined offer goes on
-// with the start.
+// with the start, whose line comes last; the close writes no line.
 TEST_F(SchoolFormTest, TheSchoolTableIsReadBeforeTheUpdateOffer) {
   Put(kTanmatu, Crlf({"0,4"}));
   Put(kSysenv, Crlf({"3,0,5,", "7,0,"}));
@@ -194,6 +194,10 @@ TEST_F(SchoolFormTest, TheSchoolTableIsReadBeforeTheUpdateOffer) {
   EXPECT_FALSE(log.contains(QStringLiteral("002888")));
   EXPECT_TRUE(Exists(QStringLiteral("\\LXBASEGYO\\LXI\\SIRYOU.csv")));
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu4.txt")).contains("2,"));
+  const qsizetype missing = log.indexOf(QStringLiteral(",002001,")), started = log.indexOf(QStringLiteral(",002007,"));
+  EXPECT_TRUE(missing >= 0 && started > log.indexOf(QStringLiteral(",002006,")) && started > missing) << log.toStdString();
+  form->close();
+  EXPECT_FALSE(TodayLog().contains(QStringLiteral("終了"))) << TodayLog().toStdString();
 }
 
 TEST_F(SchoolFormTest, SavingKeepsOtherCodesAndLoginUsers) {

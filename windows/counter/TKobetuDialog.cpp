@@ -166,6 +166,8 @@ TKobetuDialog::TKobetuDialog(circulation::CounterState& program, CounterWindowLi
   run->addWidget(new QLabel(QStringLiteral("新着データの追加："), this), 1, 0);
   CBnbook = new QComboBox(this);
   CBnbook->addItems({QStringLiteral("追加しない"), QStringLiteral("追加する")});
+  // The simple counter shows no item until one is chosen; the counter selects the switch at each activation.
+  if (links_.simpleEdition) CBnbook->setCurrentIndex(-1);
   run->addWidget(CBnbook, 1, 1);
   root->addLayout(run);
   IMGresize = new QLabel(QStringLiteral("Windows Touch&Gesture のスペースです。Gesture=Check　動作＝フォームを閉じる"), this);
@@ -247,7 +249,7 @@ void TKobetuDialog::FormCreate() {
 
 void TKobetuDialog::FormActivate() {
   CBopac->setCurrentIndex(qBound(0, program_.webLookupDepth, 3));
-  CBnbook->setCurrentIndex(program_.addNewArrivals == 1 ? 1 : 0);
+  if (!links_.simpleEdition) CBnbook->setCurrentIndex(program_.addNewArrivals == 1 ? 1 : 0);
   if (program_.rememberWindowState) ui::ApplyLabelDialogWindowState(windowState);
 }
 

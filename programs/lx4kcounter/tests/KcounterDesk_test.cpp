@@ -305,6 +305,26 @@ TEST_F(KcounterWindowTest, PerLibrarySetTwoIsWrittenThroughItsOwnTags) {
   EXPECT_TRUE(Text("LXBASEGYO/LXLGS/20240610.log").contains("602023"));
 }
 
+// The simple counter's per-library dialog shows no new-arrivals item until one is chosen, at each opening, and
+// then keeps the one chosen.
+TEST_F(KcounterWindowTest, TheNewArrivalsChoiceShowsNoItemUntilOneIsChosen) {
+  Start();
+  counterwindow::TKobetuDialog* d = form->KobetuDialog;
+  QAction* menu = form->findChild<QAction*>(QStringLiteral("N15"));
+  int opened = 0;
+  InDialog(d, [&] { ChooseMenu(menu); }, [&] {
+    ++opened;
+    EXPECT_EQ(d->CBnbook->currentIndex(), -1);
+    Choose(d->CBnbook, 1);
+    EXPECT_EQ(form->LsintyakuOK->text(), "新着追加=OK");
+  });
+  InDialog(d, [&] { ChooseMenu(menu); }, [&] {
+    ++opened;
+    EXPECT_EQ(d->CBnbook->currentIndex(), 1);
+  });
+  EXPECT_EQ(opened, 2);
+}
+
 // The lookup depth of the system settings is the whole value: one that is not a single digit 0-3, or none at
 // all, asks every service.
 TEST_F(KcounterWindowTest, TheLookupDepthIsReadFromTheWholeValue) {

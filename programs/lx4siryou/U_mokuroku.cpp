@@ -278,6 +278,8 @@ void TMokurokuDialog::BuildControls() {
   pal.setColor(QPalette::Window, QColor(210, 210, 255));
   Pmode->setPalette(pal);
   auto* g = new QGridLayout(Pmode);
+  // Never smaller than its controls need (the scaling of the form must not squeeze its choices).
+  g->setSizeConstraint(QLayout::SetMinimumSize);
   g->addWidget(new QLabel(QStringLiteral("抽出/出力･モードの設定"), Pmode), 0, 0, 1, 4);
   auto* gSel = new QButtonGroup(Pmode);
   RBselmodeTK = Radio(QStringLiteral("蔵書統計集計データを使用"), Pmode, gSel);
@@ -606,7 +608,10 @@ void TMokurokuDialog::RBselmodeClick() {
 
 void TMokurokuDialog::N2Click() {
   Pmode->setVisible(!Pmode->isVisible());
-  if (Pmode->isVisible()) Pmode->raise();
+  if (!Pmode->isVisible()) return;
+  // Sized as it opens: the unknown-kind buttons get their captions after the panel was built.
+  Pmode->resize(Pmode->size().expandedTo(Pmode->sizeHint()));
+  Pmode->raise();
 }
 
 void TMokurokuDialog::LpmodecloseClick() {

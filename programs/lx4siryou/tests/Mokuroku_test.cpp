@@ -1,6 +1,8 @@
 // The catalogue window headless on a hand-built collection, and the real program unattended.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -178,6 +180,16 @@ TEST_F(Mokuroku, FileOutputAndPrintWriteEveryHit) {
   script.PushPath(roots.data() + "/nowhere/x.csv").Push(ui::Answer::OK);
   Click(C("Bfile"));
   EXPECT_TRUE(script.boxes().last().text.endsWith(" に保存できませんでした！"));
+}
+
+// The mode panel, as it opens, is large enough for its controls: its choices and the unknown-kind buttons,
+// whose captions are set after it was built, show their texts whole.
+TEST_F(Mokuroku, TheModePanelShowsItsChoicesWhole) {
+  ChooseMenu(Item("N2"));
+  ASSERT_TRUE(form->Pmode->isVisible());
+  QCoreApplication::processEvents();
+  for (QAbstractButton* b : form->Pmode->findChildren<QAbstractButton*>())
+    if (b->isVisible()) EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString() << " " << b->text().toStdString();
 }
 
 TEST_F(Mokuroku, ModePanelSavesItsSettings) {

@@ -128,16 +128,21 @@ TTenkenDialog::TTenkenDialog(CheckMedium& medium, bool portable, QWidget* parent
   kg->addWidget(LkeyLKsave, 2, 3);
   right->addWidget(keyBox);
 
-  // Base information.
+  // Base information: its heading line, and under it the rows "詳細" shows and hides.
   Psyousai = new QFrame(this);
   Psyousai->setFrameShape(QFrame::StyledPanel);
-  auto* pg = new QGridLayout(Psyousai);
-  pg->addWidget(new QLabel(QStringLiteral("基本情報："), Psyousai), 0, 0);
+  auto* pv = new QVBoxLayout(Psyousai);
+  auto* head = new QHBoxLayout;
+  head->addWidget(new QLabel(QStringLiteral("基本情報："), Psyousai));
   Lschoolname = Value(Psyousai);
-  pg->addWidget(Lschoolname, 0, 1);
+  head->addWidget(Lschoolname, 1);
   Lsyousai = new QPushButton(QStringLiteral("詳細"), Psyousai);
   Lsyousai->setFlat(true);
-  pg->addWidget(Lsyousai, 0, 3);
+  head->addWidget(Lsyousai);
+  pv->addLayout(head);
+  syousaiRows_ = new QWidget(Psyousai);
+  auto* pg = new QGridLayout(syousaiRows_);
+  pg->setContentsMargins(0, 0, 0, 0);
   const QStringList baseCaptions{
       portable ? QStringLiteral("作業ディスク作成日：") : QStringLiteral("作業メディア作成日："),
       QStringLiteral("登録最終番号："), QStringLiteral("全登録資料数："), QStringLiteral("点検開始番号："),
@@ -145,18 +150,20 @@ TTenkenDialog::TTenkenDialog(CheckMedium& medium, bool portable, QWidget* parent
       QStringLiteral("バーコード形式：")};
   QLabel** baseLabels[] = {&Lmakedate, &Llastznum, &Lzensuu, &Lstartnum, &Lendnum, &Ltenkennum, &Lkasisuu, &Lbarkeisiki};
   for (int i = 0; i < 8; ++i) {
-    pg->addWidget(new QLabel(baseCaptions[i], Psyousai), 1 + i / 2, (i % 2) * 2);
-    *baseLabels[i] = Value(Psyousai);
-    pg->addWidget(*baseLabels[i], 1 + i / 2, (i % 2) * 2 + 1);
+    pg->addWidget(new QLabel(baseCaptions[i], syousaiRows_), i / 2, (i % 2) * 2);
+    *baseLabels[i] = Value(syousaiRows_);
+    pg->addWidget(*baseLabels[i], i / 2, (i % 2) * 2 + 1);
   }
   if (!portable) {
-    pg->addWidget(new QLabel(QStringLiteral("(ﾓｰﾄﾞ,全桁,種別開始,種別長,館番開始,館番長,登録番号開始,登録番号長)"), Psyousai), 5, 0, 1, 4);
-    pg->addWidget(new QLabel(QStringLiteral("※バーコード形式の変更は、｛システム設定｝で行います。"), Psyousai), 6, 0, 1, 4);
+    pg->addWidget(new QLabel(QStringLiteral("(ﾓｰﾄﾞ,全桁,種別開始,種別長,館番開始,館番長,登録番号開始,登録番号長)"), syousaiRows_), 4, 0, 1, 4);
+    pg->addWidget(new QLabel(QStringLiteral("※バーコード形式の変更は、｛システム設定｝で行います。"), syousaiRows_), 5, 0, 1, 4);
   }
-  pg->addWidget(new QLabel(QStringLiteral("点検日履歴："), Psyousai), 7, 0);
-  CBrireki = new QComboBox(Psyousai);
-  pg->addWidget(CBrireki, 7, 1, 1, 3);
+  pg->addWidget(new QLabel(QStringLiteral("点検日履歴："), syousaiRows_), 6, 0);
+  CBrireki = new QComboBox(syousaiRows_);
+  pg->addWidget(CBrireki, 6, 1, 1, 3);
+  pv->addWidget(syousaiRows_);
   top->addWidget(Psyousai);
+  top->addStretch(1);  // folded, the panel is its heading line tall and the bottom rows stay at the bottom
 
   // Bottom, in two rows: the run's scans and progress, then the times and counts of the runs.
   auto* bottom = new QHBoxLayout;
@@ -423,8 +430,8 @@ void TTenkenDialog::CBrirekiClick() {
 }
 
 void TTenkenDialog::LsyousaiClick() {
-  const bool full = Psyousai->maximumHeight() == QWIDGETSIZE_MAX;
-  Psyousai->setMaximumHeight(full ? 28 : QWIDGETSIZE_MAX);
+  // One line: the heading line alone, whole; full: every row under it too.
+  syousaiRows_->setVisible(syousaiRows_->isHidden());
 }
 
 }  // namespace lx::tenken

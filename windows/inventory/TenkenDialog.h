@@ -76,6 +76,7 @@ class TTenkenDialog : public QDialog {
 
   CheckMedium& medium_;
   ScanSession session_;
+  QWidget* syousaiRows_;  // the base information's rows under its heading line
   bool portable_;
 };
 

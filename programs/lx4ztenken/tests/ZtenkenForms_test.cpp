@@ -26,6 +26,7 @@
 #include "platform/Paths.h"
 #include "inventory/tests/TenkenFixture.h"
 #include "windows/inventory/TenkenDialog.h"
+#include "ui/CutText.h"
 #include "ui/FormScaler.h"
 #include "ui/PdfText.h"
 #include "ui/MessageBox.h"
@@ -130,6 +131,27 @@ TEST_F(ZtenkenForms, TheScanningWindowShowsItsLabelsWhole) {
   for (QLabel* l : dialog.findChildren<QLabel*>()) {
     if (!l->isVisible() || l->wordWrap() || l->text().isEmpty()) continue;
     EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+  }
+}
+
+// "詳細" folds the base information to its heading line and opens it again, in both windows at their size:
+// each time every text of the window is whole.
+TEST_F(ZtenkenForms, TheBaseInformationFoldsToItsHeadingLineWhole) {
+  ui::TestScript script;
+  for (const bool portable : {false, true}) {
+    SCOPED_TRACE(portable ? "portable" : "inventory program");
+    tenken::CheckMedium medium;
+    tenken::TTenkenDialog dialog(medium, portable);
+    ShowAndLoadFromE(dialog);
+    const QSize opened = dialog.size();
+    for (const bool folded : {true, false}) {
+      Click(dialog.Lsyousai);
+      QApplication::processEvents();
+      EXPECT_EQ(dialog.size(), opened);
+      EXPECT_EQ(dialog.Lmakedate->isVisible(), !folded);
+      EXPECT_TRUE(dialog.Lschoolname->isVisible());
+      EXPECT_EQ((ui::CutLabels(dialog) + ui::CutControls(dialog)).join('\n').toStdString(), "") << folded;
+    }
   }
 }
 

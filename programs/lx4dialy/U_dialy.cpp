@@ -32,6 +32,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
+#include "ui/WindowPlace.h"
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
@@ -201,7 +202,7 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
     panel->addWidget(w);
   // The Part's 268 wide, and as high as its instructions need to read whole (270 cut their last lines).
   PyoteiBTN->resize(268, std::max(270, panel->totalHeightForWidth(268)));
-  PyoteiBTN->move(40, 230);
+  PyoteiBTN->move(40, 200);
   PyoteiBTN->hide();
   ui::DragWithMouse(PyoteiBTN);
 
@@ -497,6 +498,8 @@ void TMainForm::N13Click() {
 }
 
 void TMainForm::MyoteiClick() {
+  // The panel opens inside the window, over the memos, wherever it was dragged to before.
+  PyoteiBTN->setGeometry(ui::InsideArea(PyoteiBTN->geometry(), PyoteiBTN->size(), PyoteiBTN->parentWidget()->rect()));
   PyoteiBTN->show();
   PyoteiBTN->raise();
 }

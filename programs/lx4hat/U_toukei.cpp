@@ -92,6 +92,11 @@ TToukeiDialog::TToukeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   for (int r = 1; r < ClassNames().size(); ++r) Put(SGbunrui, r - 1, 0, ClassNames()[r]);
   for (auto [t, design] : {std::pair{SGmise, kMiseDesign}, std::pair{SGhimoku, kHimokuDesign}, std::pair{SGbunrui, kBunruiDesign}})
     t->setMinimumWidth(design.width());
+  // The columns after the captioned ones hold nothing: hidden, so that the captioned ones fill the view that
+  // cannot scroll sideways.
+  SGmise->setColumnHidden(6, true);
+  for (QTableWidget* t : {SGhimoku, SGbunrui})
+    for (int c : {3, 4}) t->setColumnHidden(c, true);
   for (QTableWidget* t : {SGmise, SGhimoku}) {
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);

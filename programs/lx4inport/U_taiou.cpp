@@ -127,13 +127,20 @@ TDataDialog::TDataDialog(TMainForm& main) : QDialog(&main), main_(main) {
     start->addStretch();
     p->addLayout(start);
     p->addWidget(new QLabel(QStringLiteral("次のグリッドで、インポートを開始する最初のデータをクリックして下さい。（どのセルでもよい）"), Pset1));
-    topRow_ = new QHBoxLayout;
-    auto* grid = topRow_;
+    auto* grid = new QHBoxLayout;
     SGtopdata = new QTableWidget(1, kTopColumns, Pset1);
     SGtopdata->horizontalHeader()->hide();
     SGtopdata->verticalHeader()->hide();
     SGtopdata->verticalHeader()->setDefaultSectionSize(20);
     SGtopdata->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    // The five row labels beside the grid's top five rows, placed from the rows' heights.
+    lineLabels_ = new ui::RowHeadings(SGtopdata, Pset1);
+    for (int i = 0; i < 5; ++i) {
+      Lline[i] = new QLabel(QString::number(i) + QStringLiteral("行"));
+      Lline[i]->setObjectName(QStringLiteral("Lline%1").arg(i + 1));
+      lineLabels_->Add(Lline[i], i);
+    }
+    grid->addWidget(lineLabels_);
     grid->addWidget(SGtopdata, 1);
     p->addLayout(grid, 1);
     auto* buttons = new QHBoxLayout;
@@ -332,7 +339,7 @@ TDataDialog::TDataDialog(TMainForm& main) : QDialog(&main), main_(main) {
 void TDataDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
   ui::RescaleGrid(SGtopdata, topSize_, topWidths_, 20, horizontal, vertical, ui::ScaleRounding::Nearest);
   ui::RescaleGrid(SGtaiou, taiouSize_, taiouWidths_, 20, horizontal, vertical, ui::ScaleRounding::Nearest);
-  if (lineLabels_) lineLabels_->FitColumnsToHeadings();
+  lineLabels_->FitColumnsToHeadings();
 }
 
 void TDataDialog::Open() {
@@ -507,21 +514,12 @@ void TDataDialog::SGtopdataTopLeftChanged() {
 }
 
 void TDataDialog::PlaceLineLabels(int top) {
-  // The five labels name the rows top .. top + 4 and stand beside them; the strip is made anew for each top
-  // row, since its labels keep the rows they were added to.
-  auto* strip = new ui::RowHeadings(SGtopdata, Pset1);
+  // The five labels name the rows top .. top + 4 and stand beside them.
   for (int i = 0; i < 5; ++i) {
-    Lline[i] = new QLabel(QString::number(top + i) + QStringLiteral("行"));
-    Lline[i]->setObjectName(QStringLiteral("Lline%1").arg(i + 1));
-    strip->Add(Lline[i], top + i);
+    Lline[i]->setText(QString::number(top + i) + QStringLiteral("行"));
+    lineLabels_->SetLine(Lline[i], top + i);
   }
-  if (lineLabels_) {
-    delete topRow_->replaceWidget(lineLabels_, strip);
-    delete lineLabels_;
-  } else {
-    topRow_->insertWidget(0, strip);
-  }
-  lineLabels_ = strip;
+  lineLabels_->updateGeometry();  // as wide as the widest number shown
 }
 
 void TDataDialog::BtopdataClick() {

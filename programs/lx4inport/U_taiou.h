@@ -13,7 +13,6 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -158,7 +157,6 @@ class TDataDialog : public QDialog {
   void done(int result) override;
 
  private:
-  QHBoxLayout* topRow_ = nullptr;            // the row labels' strip and the grid
   ui::RowHeadings* lineLabels_ = nullptr;
   void SetStep(int step);
   void FillTopGrid(const ImportFileData& file);

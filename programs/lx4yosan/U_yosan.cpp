@@ -348,7 +348,8 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
     SGmokuhyou->setColumnHidden(10, true);
     SGmokuhyou->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SGmokuhyou->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int c = 0; c < 10; ++c) SGmokuhyou->setColumnWidth(c, 60);
+    // The ten cells share the grid's width, also while the panel slides open.
+    SGmokuhyou->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     for (int c = 0; c < 11; ++c) SGmokuhyou->setItem(0, c, new QTableWidgetItem);
     p->addWidget(SGmokuhyou);
     auto* foot = new QHBoxLayout;

@@ -182,8 +182,10 @@ TEST_F(DialyFormTest, PhrasePanel) {
   Create();
   Click(form->Myotei->viewport());
   EXPECT_TRUE(form->PyoteiBTN->isVisible());
-  // Every instruction of the panel is whole: each wrapped text as high as its lines at its width.
+  // Every instruction of the panel is whole: each wrapped text as high as its lines at its width, and the
+  // panel inside the window's central area.
   EXPECT_EQ(form->PyoteiBTN->width(), 268);
+  EXPECT_TRUE(form->PyoteiBTN->parentWidget()->rect().contains(form->PyoteiBTN->geometry()));
   for (const QLabel* l : form->PyoteiBTN->findChildren<QLabel*>()) {
     if (!l->wordWrap()) continue;
     EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();

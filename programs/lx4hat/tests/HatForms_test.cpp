@@ -443,8 +443,10 @@ TEST_F(HatForm, StatisticsFollowTheTableInMemory) {
       const int last = captioned - 1;
       EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width())
           << grid->objectName().toStdString();
-      for (int c = captioned; c < grid->columnCount(); ++c)
+      for (int c = captioned; c < grid->columnCount(); ++c) {
         EXPECT_EQ(grid->model()->headerData(c, Qt::Horizontal).toString(), QString()) << c;
+        EXPECT_TRUE(grid->isColumnHidden(c)) << c;  // empty, and the view does not scroll sideways
+      }
     }
     EXPECT_LE(form->ToukeiDialog->frameGeometry().width(), 1280);
     Click(Child<QPushButton>(form->ToukeiDialog, "BBclose"));

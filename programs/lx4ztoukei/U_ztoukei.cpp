@@ -902,6 +902,7 @@ void TMainForm::PlaceEntryCheckParts(bool withLists) {
   const int rightWidth = qMax(270, rightPart->minimumSizeHint().width());
   leftPart->setGeometry(0, 0, leftWidth, height);
   rightPart->setGeometry(leftWidth, 0, rightWidth, height);
+  rightPart->setVisible(withLists);  // not left beyond the panel's edge, where no one sees or reaches it
   Plastznum->resize(withLists ? leftWidth + rightWidth : leftWidth, height);
 }
 

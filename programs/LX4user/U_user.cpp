@@ -823,7 +823,8 @@ void TMainForm::N14Click() {
   if (!c.ok) return;
   if (OutputUserList(program_, 0, c.path) < 0) {
     ui::ShowMessage(this, QStringLiteral("保存できませんでした！"));
-    frame::AppendOpLog(program_.session, 1, QStringLiteral("204007"), QStringLiteral("ファイル出力失敗！"), c.path);
+    frame::AppendOpLog(program_.session, 1, QStringLiteral("204007"), QStringLiteral("ファイル出力失敗！"),
+                       frame::LogDetail(c.path));
     return;
   }
   ui::ShowMessage(this, c.path + QStringLiteral(" に保存しました。"));

@@ -2,6 +2,8 @@
 // script: the main window's folder list and grid, registration, update and deletion by hand, printing, the
 // roster dialogs, the search panel, the my-page dialog, the not-updated panel, and the real executable started
 // and closed through the frame.
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -221,6 +223,16 @@ TEST_F(UserForms, PrintingWritesThePrintDataAndOpensTheWorkbook) {
   QByteArray b;
   platform::ReadWholeFile(list, b);
   EXPECT_TRUE(b.startsWith(platform::ToCp932(QStringLiteral("利用者一覧,2017/4/6\r\n"))));
+
+  // A list that cannot be saved is said, and its path, blanks and commas and all, stays one field of the log line.
+  script.Clear();
+  script.PushPath(list + "/a b,c.csv");  // a file stands where its folder should be
+  ChooseMenu(Item("N14"));
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("保存できませんでした！")});
+  const QStringList log = platform::FromCp932(Read("\\LXBASEGYO\\LXLGS\\20170406.log")).split("\r\n");
+  const auto failed = std::find_if(log.begin(), log.end(), [](const QString& l) { return l.contains("204007"); });
+  ASSERT_NE(failed, log.end());
+  EXPECT_EQ(failed->count(u','), 6) << failed->toStdString();
 }
 
 TEST_F(UserForms, RegisteringFromARosterFile) {

@@ -904,6 +904,10 @@ void TMainForm::PlaceEntryCheckParts(bool withLists) {
   rightPart->setGeometry(leftWidth, 0, rightWidth, height);
   rightPart->setVisible(withLists);  // not left beyond the panel's edge, where no one sees or reaches it
   Plastznum->resize(withLists ? leftWidth + rightWidth : leftWidth, height);
+  // The panel moves back inside the window where its size would reach past the window's edge.
+  const QSize room = Plastznum->parentWidget()->size();
+  Plastznum->move(qBound(0, Plastznum->x(), qMax(0, room.width() - Plastznum->width())),
+                  qBound(0, Plastznum->y(), qMax(0, room.height() - Plastznum->height())));
 }
 
 void TMainForm::N13Click() {
@@ -925,12 +929,8 @@ void TMainForm::BlastznumCHClick() {
   }
   LBhuyouzentory->clear();
   LBhuyouzentory->addItems(r.unusedEntryFiles);
+  Plastznum->move(r.unusedEntryFiles.isEmpty() ? 236 : 100, Plastznum->y());
   PlaceEntryCheckParts(!r.unusedEntryFiles.isEmpty());
-  if (r.unusedEntryFiles.isEmpty()) {
-    Plastznum->move(236, Plastznum->y());
-  } else {
-    Plastznum->move(100, Plastznum->y());
-  }
   const store::EbaseRecord& e = program_.ebase;
   BlastznumSv->setEnabled(false);
   auto show = [this](QLineEdit* edit, int found, int current) {

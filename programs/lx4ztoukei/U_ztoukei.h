@@ -73,6 +73,7 @@ class TMainForm : public QMainWindow {
   // Entry check
   QFrame* Plastznum;
   QWidget *leftPart = nullptr, *rightPart = nullptr;  // the entry check panel's checks and its file lists
+  // Sizes the panel to its checks, with the file lists beside them when `withLists`, inside the window.
   void PlaceEntryCheckParts(bool withLists);
   QLabel *Lchlastznum, *Lchlastzfn, *Lchlastzdn;
   QLineEdit *Echeckednum, *Echeckedlastzfn, *Echeckedlastzdn;

@@ -27,6 +27,7 @@
 #include "ui/FixedCells.h"
 #include "ui/Gestures.h"
 #include "ui/Script.h"
+#include "ui/WindowChecks.h"
 #include "ui/tests/Events.h"
 
 namespace lx::ztoukei {
@@ -258,12 +259,13 @@ TEST_F(ZtoukeiForm, EntryCheckAndRepair) {
 
   // A registration elsewhere between the check and the repair: refused, the stored values are shown.
   ChooseMenu(Child<QAction>(form.get(), "N13"));
-  // Every caption of the checks is whole, the panel narrow and wide alike.
+  // Every caption of the checks is whole and every control lies inside the window at its size, the panel
+  // narrow and wide alike.
   const auto cutInPanel = [&] {
     QStringList cut;
     for (const QString& line : ui::CutLabels(*form))
       if (form->Plastznum->findChild<QLabel*>(line.section('\t', 0, 0)) || line.contains("番号：")) cut << line;
-    return cut.join('\n').toStdString();
+    return (cut + ui::ControlsOutside(*form)).join('\n').toStdString();
   };
   EXPECT_EQ(cutInPanel(), "");
   script.Push(ui::Answer::OK);

@@ -75,8 +75,11 @@ SeenHere& Here() {
 // A reading of another kind of clock (a test's fixed clock, then the steady one) is no age.
 constexpr qint64 kNoAgeMs = qint64(24) * 3600 * 1000;
 
+// The same lock file as it stood: its bytes, size and modification time. Not its inode: a share's client
+// that forgot the name numbers it anew at its next look.
 bool Same(const Seen& s, const QByteArray& digest, const platform::FileStamp& stamp, qint64 now) {
-  return s.digest == digest && s.stamp == stamp && s.first <= now && now - s.first <= kNoAgeMs;
+  return s.digest == digest && s.stamp.size == stamp.size && s.stamp.modified == stamp.modified && s.first <= now &&
+         now - s.first <= kNoAgeMs;
 }
 
 }  // namespace

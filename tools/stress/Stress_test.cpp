@@ -39,6 +39,7 @@
 #include "store/lending/LoanCountCheck.h"
 #include "store/lending/Userkasi.h"
 #include "store/lending/KasiRecord.h"
+#include "store/lending/Kasiinfo.h"
 #include "store/reservations/CounterUserFile.h"
 #include "store/reservations/ReservationFiles.h"
 #include "store/users/UserFile.h"
@@ -669,12 +670,14 @@ class TwoPcTakeover : public CirculationStress {
   int year_ = 0;
 };
 
-// A lend killed on PC 2 in the middle of its commit: PC 1's lend waits for the locks it left, takes them
-// over and lends within 15 s; PC 1's count check then puts the school's and the pupils' items out right.
+// A lend killed on PC 2 in the middle of its commit, holding all six of its locks: PC 1's lend waits for the
+// locks it left, takes them over together (one wait of the take-over age for all six) and lends within 15 s;
+// PC 1's count check then puts the school's and the pupils' items out right.
 TEST_F(TwoPcTakeover, ALendKilledOnOnePcLeavesLocksTheOtherPcsLendTakesOver) {
   if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
   if (!Ready()) GTEST_SKIP() << qPrintable(share_.why());
-  const QStringList left = KillOnPc2WhileHolding(QLatin1Char('c'), QStringLiteral("counter0"));
+  // Killed once its last lock is held: it leaves all of them (a lend takes its six together on a share).
+  const QStringList left = KillOnPc2WhileHolding(QLatin1Char('c'), store::lending::KasiinfoLockName(year_));
   ASSERT_FALSE(left.isEmpty()) << "the lend on PC 2 never held its lock when killed";
 
   int m = 1;

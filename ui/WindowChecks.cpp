@@ -38,6 +38,13 @@ bool PartOfAControl(const QWidget* w) {
   return false;
 }
 
+// In a panel sliding open or shut: not yet at the size a person reads it at.
+bool Sliding(const QWidget* w) {
+  for (const QWidget* p = w; p; p = p->parentWidget())
+    if (p->property(kSlidingProperty).toBool()) return true;
+  return false;
+}
+
 bool InsideAScrollArea(const QWidget* w) {
   for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
     if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
@@ -89,7 +96,7 @@ QStringList HeadingFaults(const QWidget& window) {
                            : QStringLiteral("%1..%2 over %3..%4").arg(p.left).arg(p.right).arg(p.columnLeft).arg(p.columnRight));
   }
   for (const QTableView* grid : window.findChildren<QTableView*>()) {
-    if (grid->window() != &window || !grid->isVisible() || !grid->model() || PartOfAControl(grid)) continue;
+    if (grid->window() != &window || !grid->isVisible() || !grid->model() || PartOfAControl(grid) || Sliding(grid)) continue;
     const QHeaderView* header = grid->horizontalHeader();
     // Set headings beside columns that have none, which Qt numbers.
     if (header->isVisible()) {

@@ -104,29 +104,41 @@ void KeepOnScreen(QWidget* window) {
   if (inside.topLeft() != window->pos()) window->move(inside.topLeft());
 }
 
+namespace {
+
+// Whether the window manager has framed a shown window (Qt knows its frame).
+bool Framed(const QWidget* w) { return w->frameGeometry().topLeft() != w->geometry().topLeft(); }
+
+// Runs `then` once the window manager has framed `window` (at most two seconds on), on a real screen only.
+void WhenFramed(QWidget* window, const std::function<void(QWidget*)>& then) {
+  if (!RealScreen() || !window->isVisible() || Framed(window)) return;
+  QPointer<QWidget> w(window);
+  auto* poll = new QTimer(window);
+  auto waited = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, window, [w, poll, waited, then] {
+    *waited += 20;
+    if (!w || Framed(w) || *waited > 2000) {
+      if (w && Framed(w)) then(w);
+      poll->deleteLater();
+      poll->stop();
+    }
+  });
+  poll->start(20);
+}
+
+}  // namespace
+
 void PlaceWindow(QWidget* window, const QSize& size, const QPoint& frameTopLeft) {
   window->resize(size);
   window->move(frameTopLeft);
   KeepOnScreen(window);
   // A window shown but not yet framed takes the corner as its client's (Qt knows no frame yet): the place is
   // given again once the window manager's frame is known.
-  const auto own = [](const QWidget* w) { return w->frameGeometry().topLeft() != w->geometry().topLeft(); };
-  if (!RealScreen() || !window->isVisible() || own(window)) return;
-  QPointer<QWidget> w(window);
-  auto* poll = new QTimer(window);
-  auto waited = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, window, [w, poll, waited, frameTopLeft, own] {
-    *waited += 20;
-    if (!w || own(w) || *waited > 2000) {
-      if (w && own(w) && w->pos() != frameTopLeft) {
-        w->move(frameTopLeft);
-        KeepOnScreen(w);
-      }
-      poll->deleteLater();
-      poll->stop();
-    }
+  WhenFramed(window, [frameTopLeft](QWidget* w) {
+    if (w->pos() == frameTopLeft) return;
+    w->move(frameTopLeft);
+    KeepOnScreen(w);
   });
-  poll->start(20);
 }
 
 bool ScrollWhenTooLarge(QWidget* dialog) {
@@ -173,10 +185,14 @@ class OnScreenFilter : public QObject {
       return false;
     if (qobject_cast<QDialog*>(w)) ScrollWhenTooLarge(w);
     KeepOnScreen(w);
-    // The window manager frames a window once it is shown: its place is checked again with the frame known.
+    // The window manager frames a window once it is shown: its place is checked again with the frame known (a
+    // dialog centred at the screen's edge, one a scroll area has made smaller).
     QPointer<QWidget> shown(w);
     QTimer::singleShot(0, w, [shown] {
       if (shown && shown->isVisible() && !shown->isMinimized()) KeepOnScreen(shown);
+    });
+    WhenFramed(w, [](QWidget* framed) {
+      if (!framed->isMinimized()) KeepOnScreen(framed);
     });
     return false;
   }

@@ -20,6 +20,7 @@
 #include "ui/ColumnHeadings.h"
 #include "ui/CutText.h"
 #include "ui/InputScript.h"
+#include "ui/PanelSlide.h"
 #include "ui/WindowChecks.h"
 #include "ui/WindowPlace.h"
 #include "ui/tests/TestApp.h"
@@ -159,7 +160,12 @@ TEST(WindowChecksTest, HeadingFaultsNameHeadingsOffTheirColumnsAndNumberedOrHidd
   auto* fixed = Named(new QTableWidget(2, 6), "SGfixed", &form, QRect(0, 300, 300, 100));
   fixed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* scrolls = Named(new QTableWidget(2, 6), "SGscrolls", &form, QRect(420, 300, 300, 100));
-  for (QTableWidget* g : {fixed, scrolls})
+  // A panel sliding open: its grid is not yet at its width.
+  auto* sliding = Named(new QWidget, "Phaibun", &form, QRect(0, 420, 200, 120));
+  sliding->setProperty(kSlidingProperty, true);
+  auto* growing = Named(new QTableWidget(2, 6), "SGmokuhyou", sliding, QRect(0, 0, 150, 100));
+  growing->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (QTableWidget* g : {fixed, scrolls, growing})
     for (int c = 0; c < 6; ++c) g->setColumnWidth(c, 80);
   ShowAndSettle(form);
   EXPECT_EQ(Names(HeadingFaults(form)), (QStringList{"SGfixed", "SGmixed"})) << HeadingFaults(form).join('\n').toStdString();

@@ -79,7 +79,11 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
   if (info.startLineLast) startLine();
   if (beforeUpdateOffer) {
     beforeUpdateOffer();
-    if (updateOffered()) return false;
+    if (updateOffered()) {
+      // The program ends at once: its line does not stay in the launch record as if it ran on.
+      UpdateKidouRecord(session, session.terminalNumber, info.code, 0, QString());
+      return false;
+    }
   }
   // What writers that died on this PC left beside the shared settings, the locks, the lending and user
   // files, and the locks they held.

@@ -26,7 +26,8 @@ void CleanDeadWritersOfSharedFolders();
 // When the check finds a newer build, `updateChosen` is asked (the window half offers the update); when it
 // returns true the program ends at once and the start stops there (false is returned). True otherwise.
 // A program whose own start steps come between the launch record and the update offer gives them as
-// `beforeUpdateOffer`: the build check and the offer then follow the launch record and those steps.
+// `beforeUpdateOffer`: the build check and the offer then follow the launch record and those steps (an update
+// chosen there takes the program's line out of the launch record again).
 // Last, on a terminal that writes: the clean-up of what writers that are gone left — their private files
 // (CleanDeadWritersOfSharedFolders) and their locks (ClearDeadWritersLocks with `repairDeadLocks`).
 bool StartProgramSession(Session& session, const ProgramInfo& info, const QString& caption,

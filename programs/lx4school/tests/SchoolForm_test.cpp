@@ -200,6 +200,24 @@ TEST_F(SchoolFormTest, TheSchoolTableIsReadBeforeTheUpdateOffer) {
   EXPECT_FALSE(TodayLog().contains(QStringLiteral("終了"))) << TodayLog().toStdString();
 }
 
+// A newer build taken at the offer: the start steps after it still run, the program ends without its close
+// steps, and its line does not stay in the launch record as if it ran on.
+TEST_F(SchoolFormTest, AnUpdateTakenAtTheStartLeavesNoLaunchRecordLine) {
+  Put(kTanmatu, Crlf({"0,4"}));
+  Put(kSysenv, Crlf({"3,0,5,", "7,0,"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\menubldlist.txt"), Crlf({"2,lx4school.exe,141,141"}));
+  script.Push(ui::Answer::OK).Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  program = std::make_unique<CSchool>();
+  form = std::make_unique<TMainForm>(*program);
+  EXPECT_FALSE(form->started());
+  EXPECT_EQ(script.unanswered(), 0);
+  EXPECT_FALSE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu4.txt")).contains("2,"));
+  EXPECT_TRUE(Exists(QStringLiteral("\\LXBASEGYO\\LXI\\SIRYOU.csv")));
+  const QString log = TodayLog();
+  EXPECT_GT(log.indexOf(QStringLiteral(",002007,")), log.indexOf(QStringLiteral(",002888,"))) << log.toStdString();
+  QCoreApplication::removePostedEvents(nullptr);  // the posted end of the program is not for the next test
+}
+
 TEST_F(SchoolFormTest, SavingKeepsOtherCodesAndLoginUsers) {
   Put(kTanmatu, Crlf({"0,4"}));
   Put(kSchool, Crlf({"0,12", "1,東小学校", "11,2", "12,ABCD1234", "13,http://127.0.0.1:1/", "14,grp1", "16,0",

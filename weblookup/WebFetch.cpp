@@ -46,7 +46,7 @@ int WebLookup::FetchWebPage(const QString& address) {
   const platform::HttpResponse r = http_.Get(req);
   if (r.result == platform::kHttpNoConnection) return kFetchEmpty;
   if (r.result != platform::kHttpOk) {
-    frame::AppendOpLog(session_, 1, webErrorEventCode, QStringLiteral("Web検索エラー"), address);
+    frame::AppendOpLog(session_, 1, webErrorEventCode, QStringLiteral("Web検索エラー"), frame::LogDetail(address));
     return kFetchFailed;
   }
   // The whole body at once, so no character is cut; zero units would end the text in a record.

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 
 #include "frame/OpLog.h"
+#include "frame/tests/DayLog.h"
+#include "platform/CommaText.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "weblookup/DcndlRecord.h"
@@ -288,6 +290,21 @@ TEST_F(SourcesTest, TheSimpleEditionsOpenUrlStep) {
     log += platform::FromCp932(bytes);
   }
   EXPECT_TRUE(log.contains(QStringLiteral("Web検索エラー,601017,http://127.0.0.1:"))) << log.toStdString();
+
+  // An address with a comma and a blank in its query stays one field of the seven the log viewer splits.
+  pages.insert("/silent", Answer{{}, true});
+  const QString address = server.Url(QStringLiteral("/silent?title=a,b c"));
+  EXPECT_EQ(web.FetchWebPage(address), kFetchFailed);
+  QStringList lines;
+  for (const QString& day : frame::test::OpLogLinesSinceStart())
+    if (day.contains(QStringLiteral("silent"))) lines << day;
+  ASSERT_EQ(lines.size(), 1) << log.toStdString();
+  const QStringList f = platform::SplitCommaText(lines[0]);
+  ASSERT_EQ(f.size(), 7) << lines[0].toStdString();
+  EXPECT_EQ(f[4], frame::LogDetail(address));
+  EXPECT_TRUE(f[4].endsWith(QStringLiteral("a，b　c")));
+  EXPECT_EQ(f[5], session.log.computerName);
+  EXPECT_EQ(f[6], session.log.userName);
 }
 
 TEST_F(SourcesTest, UnionCatalogPage) {

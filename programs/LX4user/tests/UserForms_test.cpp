@@ -41,7 +41,10 @@
 #include "PupilFiles.h"
 #include "store/users/tests/UserFileLines.h"
 #include "platform/Clock.h"
+#include "frame/OpLog.h"
 #include "platform/CodePage.h"
+#include "platform/CommaText.h"
+#include "platform/SystemInfo.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SingleInstance.h"
@@ -224,7 +227,8 @@ TEST_F(UserForms, PrintingWritesThePrintDataAndOpensTheWorkbook) {
   platform::ReadWholeFile(list, b);
   EXPECT_TRUE(b.startsWith(platform::ToCp932(QStringLiteral("利用者一覧,2017/4/6\r\n"))));
 
-  // A list that cannot be saved is said, and its path, blanks and commas and all, stays one field of the log line.
+  // A list that cannot be saved is said, and its path, blanks and commas and all, stays one field of the
+  // seven the log viewer splits.
   script.Clear();
   script.PushPath(list + "/a b,c.csv");  // a file stands where its folder should be
   ChooseMenu(Item("N14"));
@@ -232,7 +236,11 @@ TEST_F(UserForms, PrintingWritesThePrintDataAndOpensTheWorkbook) {
   const QStringList log = platform::FromCp932(Read("\\LXBASEGYO\\LXLGS\\20170406.log")).split("\r\n");
   const auto failed = std::find_if(log.begin(), log.end(), [](const QString& l) { return l.contains("204007"); });
   ASSERT_NE(failed, log.end());
-  EXPECT_EQ(failed->count(u','), 6) << failed->toStdString();
+  const QStringList fields = platform::SplitCommaText(*failed);
+  ASSERT_EQ(fields.size(), 7) << failed->toStdString();
+  EXPECT_EQ(fields[4], frame::LogDetail(list + "/a b,c.csv"));
+  EXPECT_EQ(fields[5], platform::ComputerName());
+  EXPECT_EQ(fields[6], platform::UserName());
 }
 
 TEST_F(UserForms, RegisteringFromARosterFile) {

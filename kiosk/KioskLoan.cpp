@@ -213,6 +213,11 @@ int CommitKioskLoan(KioskLending& k, const KioskUser& user, const KioskItem* ite
   lc.registrationNumber = search::SixDigits(item->materialNumber);
   lc.userId = user.idText;
   lending::ShowDueDate(lc, 1);
+  // A lock is a lease (frame/HaitaLock.h): one taken over since the record was read lends nothing.
+  if (!lock.Confirm()) {
+    Log(k, 1, QStringLiteral("501005"), QStringLiteral("貸出記録失敗"), place);
+    return kKioskLockRefused;
+  }
   const int written = lending::WriteKasiRecord(lc, 1, user.id, f, r, lending::kKasiLendOrReturn, group, copy);
   if (written < 0) {
     Log(k, 1, QStringLiteral("501005"), QStringLiteral("貸出記録失敗"), place);

@@ -112,6 +112,8 @@ int ClearKasiLoanAt(frame::Session& session, bool rootMoved, const RecordPlace& 
   lend::KasiRecord r = lend::DecodeKasiRecord(bytes);
   if (seen && !StillAsSeen(r, *seen)) return 8;
   lend::ClearKasiLoan(r);
+  // A lock is a lease (frame/HaitaLock.h): one taken over since the record was read writes nothing.
+  if (!lock.Confirm()) return 7;
   if (lend::WriteRecordAt(path, offset, lend::EncodeKasiRecord(r)) != lend::RecordIo::Done) return -4;
   if (returned) returned();
   return 0;

@@ -72,6 +72,8 @@ int UpdateEbase(frame::Session& session, const std::function<bool(EbaseRecord&)>
   EbaseRecord e = DecodeEbase(bytes.constData());
   out = e;
   if (!change(e)) return 1;
+  // A lock is a lease (frame/HaitaLock.h): one taken over while the change was made writes nothing.
+  if (!lock.Confirm()) return -3;
   if (WriteRange(native, 0, EncodeEbase(e)) < 0) return -2;
   out = e;
   return 0;

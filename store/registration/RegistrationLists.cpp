@@ -31,6 +31,14 @@ int AppendRecord(frame::Session& session, const QString& suitePath, const QStrin
   return platform::AppendToDataFile(suitePath, record) ? 0 : -1;
 }
 
+// Writes a list file read and merged under `lock`, confirming the lock before the rename (a lock is a lease,
+// frame/HaitaLock.h). 0, -1 not written, -999 the lock was taken over meanwhile (nothing written).
+int WriteListUnderLock(frame::ScopedHaitaLock& lock, const QString& native, const QByteArray& bytes) {
+  bool lost = false;
+  if (platform::WriteFileAtomic(native, bytes, [&] { return !(lost = !lock.Confirm()); })) return 0;
+  return lost ? -999 : -1;
+}
+
 // The records of a list file. False when it exists and cannot be read; a short last record is dropped.
 bool ReadRecords(const QString& native, QList<SaitourokuRecord>& out, bool* exists) {
   out.clear();
@@ -155,7 +163,7 @@ int RewriteSintyakuList(frame::Session& session,
   QByteArray bytes;
   bytes.reserve(out.size() * kListRecordSize);
   for (const SintyakuRecord& r : out) bytes += EncodeSintyakuRecord(r);
-  return platform::WriteFileAtomic(platform::MapPath(kSintyakuListPath), bytes) ? 0 : -1;
+  return WriteListUnderLock(lock, platform::MapPath(kSintyakuListPath), bytes);
 }
 
 int AppendSintyakuRecords(frame::Session& session, const QList<SintyakuRecord>& records) {
@@ -181,13 +189,14 @@ int SaveSintyakuList(frame::Session& session, QList<SintyakuRecord>& loaded, con
     if (++seen[k] > before.value(k)) out.append(r);
   }
   if (out.isEmpty()) {
+    if (QFileInfo::exists(native) && !lock.Confirm()) return -999;
     if (QFileInfo::exists(native) && !QFile::remove(native)) return -1;
   } else {
     QByteArray bytes;
     bytes.reserve(out.size() * kListRecordSize);
     for (const SintyakuRecord& r : out) bytes += EncodeSintyakuRecord(r);
     if (!platform::MakeFolders(QFileInfo(native).absolutePath())) return -1;
-    if (!platform::WriteFileAtomic(native, bytes)) return -1;
+    if (const int rc = WriteListUnderLock(lock, native, bytes); rc != 0) return rc;
   }
   loaded = out;
   return 0;
@@ -244,7 +253,7 @@ int SaveSaitourokuList(frame::Session& session, SaitourokuListState& state) {
   bytes.reserve(out.size() * kListRecordSize);
   for (const SaitourokuRecord& r : out) bytes += EncodeSaitourokuRecord(r);
   if (!platform::MakeFolders(QFileInfo(native).absolutePath())) return -1;
-  if (!platform::WriteFileAtomic(native, bytes)) return -1;
+  if (const int rc = WriteListUnderLock(lock, native, bytes); rc != 0) return rc;
   state.loadedRecords = out;
   state.lines.clear();
   for (const SaitourokuRecord& r : out) {

@@ -6,6 +6,7 @@
 
 #include "frame/HaitaLock.h"
 #include "frame/SchoolSettings.h"
+#include "frame/SettingsRewrite.h"
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
 #include "platform/CommaText.h"
@@ -92,29 +93,36 @@ int ReadRegistrationSettings(RegistrationSettings& p, QString* message, bool sim
 
 int SaveSystemSettingsWebOptions(frame::Session& session, const RegistrationSettings& p) {
   if (!QFile::exists(platform::MapPath(frame::kSystemSettingsPath))) return -2;
-  frame::ScopedHaitaLock lock(session, QString::fromLatin1(frame::kSystemSettingsLock), frame::kLockSettings);
-  if (!lock.held()) return -999;
-  QStringList lines;
-  if (platform::LoadTextLines(frame::kSystemSettingsPath, lines) != 0) return -2;
   const int depth = p.webSearchDepth >= 1 && p.webSearchDepth <= 3 ? p.webSearchDepth : 0;
   const QString six = QStringLiteral("6,") + QString::number(depth);
   const QString ten = QStringLiteral("10,") + QString::number(p.tosyoMode >= 1 && p.tosyoMode <= 4 ? p.tosyoMode : 0);
-  bool sixDone = false, tenDone = false;
-  for (QString& line : lines) {
-    if (line.isEmpty()) continue;
-    const int type = frame::SystemRecordType(platform::SplitCommaText(line));
-    if (type == 6 && !sixDone) {
-      line = six;
-      sixDone = true;
-    } else if (type == 10 && !tenDone) {
-      line = ten;
-      tenDone = true;
+  // Read again and written under the lock, confirmed before the rename (a lock is a lease, frame/HaitaLock.h).
+  int rc = -999;
+  const bool held = frame::RewriteUnderLease(session, QString::fromLatin1(frame::kSystemSettingsLock),
+                                             frame::kLockSettings, [&](frame::ScopedHaitaLock& lock) {
+    QStringList lines;
+    if (platform::LoadTextLines(frame::kSystemSettingsPath, lines) != 0) return rc = -2;
+    bool sixDone = false, tenDone = false;
+    for (QString& line : lines) {
+      if (line.isEmpty()) continue;
+      const int type = frame::SystemRecordType(platform::SplitCommaText(line));
+      if (type == 6 && !sixDone) {
+        line = six;
+        sixDone = true;
+      } else if (type == 10 && !tenDone) {
+        line = ten;
+        tenDone = true;
+      }
+      if (sixDone && tenDone) break;
     }
-    if (sixDone && tenDone) break;
-  }
-  if (!sixDone) lines << six;
-  if (!tenDone) lines << ten;
-  return platform::SaveTextLines(frame::kSystemSettingsPath, lines) == 0 ? 0 : -2;
+    if (!sixDone) lines << six;
+    if (!tenDone) lines << ten;
+    const auto confirmed = [&] { return lock.Confirm(); };
+    return rc = platform::SaveTextLines(frame::kSystemSettingsPath, lines, platform::Encoding::Cp932, confirmed) == 0
+                    ? 0
+                    : -2;
+  });
+  return held ? rc : -999;
 }
 
 QStringList ZtourokuTerminalDefaultSet() {

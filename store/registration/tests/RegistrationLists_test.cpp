@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -133,6 +134,36 @@ TEST_F(RegistrationLists, SaveOfAListRemovedElsewhereDoesNotBringItBack) {
   regtest::WriteBytes(Saitouroku(), SaitourokuBytes(11, 1, 0, 0, 2, 3));
   ASSERT_EQ(lx::store::SaveSaitourokuList(session, state), 0);
   EXPECT_EQ(regtest::ReadBytes(Saitouroku()), SaitourokuBytes(11, 1, 0, 0, 2, 3));
+}
+
+// A lock is a lease: a list rewrite whose terminal stood still past it while the list was rebuilt (another
+// terminal took the lock over meanwhile) writes nothing and answers as a lock refused; within the lease it
+// writes.
+TEST_F(RegistrationLists, ARewriteUnderALockTakenOverMeanwhileWritesNothing) {
+  const QByteArray list = QByteArray(32, '\0');
+  const QString lockFile = roots.data() + QStringLiteral("/LXBASEGYO/HAITA/sintyaku_H.txt");
+  const QByteArray other = "2\r\npc02\r\n4711\r\n2026/12/21 10:00:09\r\n";
+  struct Case {
+    const char* name;
+    int stoodSeconds;  // how long the terminal stood still while it rebuilt the list
+    bool takenOver;
+    int rc;
+  } cases[] = {{"within the lease", 1, false, 0}, {"past it, taken over", lx::frame::kLeaseMs / 1000 + 1, true, -999}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    regtest::WriteBytes(Sintyaku(), list);
+    const int rc = lx::store::RewriteSintyakuList(session, [&](const QList<lx::store::SintyakuRecord>& current) {
+      lx::platform::SetTestClock(lx::platform::Now().addSecs(c.stoodSeconds));
+      if (c.takenOver) regtest::WriteBytes(lockFile, other);
+      QList<lx::store::SintyakuRecord> out = current;
+      out.append({77, 1, 2, 3, 0, 0});
+      return out;
+    });
+    EXPECT_EQ(rc, c.rc);
+    EXPECT_EQ(regtest::ReadBytes(Sintyaku()).size(), c.rc == 0 ? 64 : 32);
+    EXPECT_EQ(regtest::ReadBytes(lockFile), c.takenOver ? other : QByteArray());  // the new holder's lock is left
+    QFile::remove(lockFile);
+  }
 }
 
 TEST(SaitourokuPanel, TheChosenLineGivesItsNumberAndLookupCode) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -24,6 +25,28 @@ QStringList LoadLines(const QString& suitePath) {
   QStringList lines;
   platform::LoadTextLines(suitePath, lines);
   return lines;
+}
+
+// A lock is a lease (frame/HaitaLock.h): true while the list's lock, where this process holds it, is still
+// this terminal's.
+bool ListLockStillOurs(CounterContext& ctx, const QString& suitePath) {
+  frame::Session& s = *ctx.lending->session;
+  return frame::ConfirmHaitaLocks(s, {YoyakuLockName(suitePath)}, s.terminalNumber);
+}
+
+// Writes a list read under its lock, the lock confirmed before the rename. 0, -2 not written, -999 the lock
+// was taken over meanwhile (nothing written).
+int SaveListLines(CounterContext& ctx, const QString& suitePath, const QStringList& lines) {
+  bool lost = false;
+  const auto confirmed = [&] { return !(lost = !ListLockStillOurs(ctx, suitePath)); };
+  if (platform::SaveTextLines(suitePath, lines, platform::Encoding::Cp932, confirmed) == 0) return 0;
+  return lost ? -999 : -2;
+}
+
+// Removes an ended list under its lock, as SaveListLines writes one.
+int RemoveList(CounterContext& ctx, const QString& suitePath) {
+  if (!ListLockStillOurs(ctx, suitePath)) return -999;
+  return QFile::remove(lending::Native(suitePath)) ? 0 : -2;
 }
 
 QChar CodeOf(const QString& line) { return line.isEmpty() ? QChar() : line[0]; }
@@ -253,9 +276,10 @@ int UpdateYoyakuEntry(CounterContext& ctx, int number, int kind, int take) {
   if (take != 1) return count;
   if (count > 0) {
     if (!dropped && kept == scratch) return count;
-    return platform::SaveTextLines(path, kept) == 0 ? count : -2;
+    const int saved = SaveListLines(ctx, path, kept);
+    return saved == 0 ? count : saved;
   }
-  return QFile::remove(lending::Native(path)) ? 0 : -2;
+  return RemoveList(ctx, path);
 }
 
 int ReadYoyakuFile(CounterContext& ctx, int number, int kind, HikiateDialogData& dialog) {
@@ -316,7 +340,7 @@ int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const 
   for (const QString& e : queue)
     if (!e.isEmpty() && platform::FieldAt(platform::SplitCommaText(e), 0) != holderId) reservers << e;
   if (reservers.isEmpty()) {
-    if (!QFile::remove(lending::Native(path))) return -2;
+    if (const int removed = RemoveList(ctx, path); removed != 0) return removed;
     WriteReservationsNow(lc);
     return 0;
   }
@@ -328,7 +352,7 @@ int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const 
         << QStringLiteral("7,") + QString::number(placeRecord)
         << QStringLiteral("8,") + QString::number(heldMaterialNumber);
   for (const QString& e : reservers) lines << QStringLiteral("9,") + e;
-  if (platform::SaveTextLines(path, lines) != 0) return -2;
+  if (const int saved = SaveListLines(ctx, path, lines); saved != 0) return saved;
   return static_cast<int>(reservers.size());
 }
 
@@ -345,8 +369,12 @@ int ClearFulfilledYoyaku(CounterContext& ctx, int* summaryResult) {
     recount();
     return 0;
   }
+  // A list whose lock was taken over meanwhile is left as it is: its reservations all stay.
+  const auto leftAsItIs = [&] {
+    return static_cast<int>(QueueEntries(LoadLines(y.Lyoyakufnm2)).size());
+  };
   if (y.LByoyaku.isEmpty()) {
-    QFile::remove(lending::Native(y.Lyoyakufnm2));
+    if (RemoveList(ctx, y.Lyoyakufnm2) == -999) return leftAsItIs();
     recount();
     return 0;
   }
@@ -371,11 +399,11 @@ int ClearFulfilledYoyaku(CounterContext& ctx, int* summaryResult) {
   for (QString& line : y.LByoyaku)
     if (CodeOf(line) == QLatin1Char('1')) line = QStringLiteral("1,") + QString::number(queued);
   if (queued == 0) {
-    QFile::remove(lending::Native(y.Lyoyakufnm2));
+    if (RemoveList(ctx, y.Lyoyakufnm2) == -999) return leftAsItIs();
     recount();
     return 0;
   }
-  platform::SaveTextLines(y.Lyoyakufnm2, y.LByoyaku);
+  if (SaveListLines(ctx, y.Lyoyakufnm2, y.LByoyaku) == -999) return leftAsItIs();
   return queued;
 }
 
@@ -408,7 +436,7 @@ int SaveYoyakuEdits(CounterContext& ctx) {
   }
   y.CLByoyakudata = queue;
   for (const QString& e : queue) lines << QStringLiteral("9,") + e;
-  if (platform::SaveTextLines(y.Lyoyakufnm, lines) != 0) return -2;
+  if (const int saved = SaveListLines(ctx, y.Lyoyakufnm, lines); saved != 0) return saved;
   y.LByoyaku = lines;
   y.loadedEntries = queue;
   y.CLByoyakudataTag = static_cast<int>(queue.size());

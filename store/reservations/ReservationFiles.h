@@ -21,7 +21,9 @@
 //
 // The routines take no lock of their own: a writer of a reservation file holds its lock YoyakuLockName
 // (lock mode 3) from its read to its write, after the item's lending-file lock "counter<place file>" when it
-// changes the lending record too.
+// changes the lending record too. A writer confirms that lock before it writes or removes the file (a lock is
+// a lease, frame/HaitaLock.h): one taken over meanwhile leaves the file as it is, the writer answering -999
+// (as a lock refused), and ClearFulfilledYoyaku the reservations the file still holds.
 #include <QString>
 #include <QStringList>
 

@@ -10,6 +10,7 @@
 #include "platform/TestTerminal.h"
 
 #include <QElapsedTimer>
+#include <functional>
 #include <QThread>
 
 #include <sys/wait.h>
@@ -351,6 +352,64 @@ TEST_F(ReservationFilesTest, AListEndedByALoanIsCountedOutOfTheSummaryUnderItsLo
   EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
   EXPECT_EQ(Summary().cyoyaku, 2);  // Y000130 and the other terminal's Y000131
   EXPECT_EQ(lending.reservationsNowShown, 2);
+}
+
+// A lock is a lease: a writer of a list that stood still past it while it held the list's lock (another
+// terminal took the lock over meanwhile) writes and removes nothing, answers as a lock refused, and leaves the
+// new holder's lock file; within the lease the same write is made.
+TEST_F(ReservationFilesTest, AListWriteUnderALockTakenOverMeanwhileLeavesTheList) {
+  session.lockMode = 3;
+  const QString head = "0,0\r\n1,2\r\n2,0\r\n3,0\r\n4,1\r\n5,本\r\n6,0\r\n7,0\r\n";
+  const QString two = head + "9," + kPupil + "," + kPupilText + "\r\n9," + kStaff + "," + kStaffText + "\r\n";
+  const QString held = "0,0\r\n1,1\r\n2," + kPupil + "," + kPupilText + "\r\n3,20240412\r\n4,1\r\n5,本\r\n6,0\r\n7,0\r\n" +
+                       "9," + kStaff + "," + kStaffText + "\r\n";
+  const QByteArray other = "2\r\npc02\r\n4711\r\n2024/04/08 10:00:09\r\n";
+  HikiateDialogData d;
+  struct Case {
+    const char* name;
+    QString file;
+    std::function<int()> write;
+    int refused;  // the answer under a lock taken over
+  } cases[] = {
+      {"the first reservation taken", two, [&] { return UpdateYoyakuEntry(ctx, 1, kYoyakuItemKind, 1); }, -999},
+      {"a hold made", two,
+       [&] { return ReadYoyakuFile(ctx, 1, kYoyakuItemKind, d) < 0 ? -1 : WriteYoyakuHold(ctx, d, kPupil, kPupilText, 20240412, 5, 17, 1); },
+       -999},
+      {"the edited queue saved", two,
+       [&] {
+         ListYoyakuEntries(ctx, 1, kYoyakuItemKind);
+         ctx.yoyaku.CLByoyakudata.removeFirst();
+         return SaveYoyakuEdits(ctx);
+       },
+       -999},
+      {"a hold fulfilled", held, [&] { return LoadYoyakuFile(ctx, kYoyakuItemKind, 1) < 0 ? -1 : ClearFulfilledYoyaku(ctx); },
+       1},  // the reservations the file still holds
+  };
+  const QString lockFile = Path("LXBASEGYO/HAITA/yoyakuY000001_H.txt");
+  for (const Case& c : cases) {
+    for (const bool takenOver : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (takenOver ? ", taken over" : ", within the lease"));
+      WriteText("LXBASEDAT/YOYAKU/Y000001.txt", c.file);
+      const QByteArray before = Bytes("LXBASEDAT/YOYAKU/Y000001.txt");
+      int rc = 0;
+      {
+        const frame::ScopedHaitaLock lock(session, YoyakuLockName(kYoyakuItemKind, 1), frame::kLockFull);
+        ASSERT_TRUE(lock.held());
+        platform::SetTestClock(platform::Now().addSecs(takenOver ? frame::kLeaseMs / 1000 + 1 : 1));
+        if (takenOver) WritePath(lockFile, other);
+        rc = c.write();
+      }
+      if (takenOver) {
+        EXPECT_EQ(rc, c.refused);
+        EXPECT_EQ(Bytes("LXBASEDAT/YOYAKU/Y000001.txt"), before);
+        EXPECT_EQ(ReadPath(lockFile), other);
+        QFile::remove(lockFile);
+      } else {
+        EXPECT_GE(rc, 0);
+        EXPECT_NE(Bytes("LXBASEDAT/YOYAKU/Y000001.txt"), before);
+      }
+    }
+  }
 }
 
 TEST_F(ReservationFilesTest, TheReservationPageSavesItsEditedQueue) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -56,6 +57,20 @@ QString ButtonText(Answer a) {
   return QString();
 }
 
+}  // namespace
+
+void WidenToTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  // The title bar holds the caption, the window's icon and its buttons.
+  constexpr int kTitleBarRoom = 120;
+  const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
+namespace {
+
 Answer ShowToUser(QWidget* window, const BoxSpec& spec, Answer defaultAnswer) {
   QMessageBox box(window);
   box.setWindowTitle(spec.caption);
@@ -72,6 +87,7 @@ Answer ShowToUser(QWidget* window, const BoxSpec& spec, Answer defaultAnswer) {
     if (a == defaultAnswer) box.setDefaultButton(b);
     if (a == EscapeOf(spec.buttons)) box.setEscapeButton(b);
   }
+  WidenToTitle(box);
   box.exec();
   for (const auto& [button, answer] : buttons) {
     if (box.clickedButton() == button) return answer;

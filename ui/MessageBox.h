@@ -13,6 +13,7 @@
 
 #include "ui/Script.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace lx::ui {
@@ -33,6 +34,10 @@ struct BoxSpec {
 // always one of the box's buttons. Closing a box with the window's close button or Escape answers Cancel
 // (OK/Cancel), No (Yes/No) or OK.
 Answer ShowBox(QWidget* owner, const BoxSpec& spec);
+
+// Makes a box at least as wide as its caption with the title bar's icon and buttons beside it (a short text
+// under a long caption: "LXBASEV4・B書誌検索" is read whole). Every box ShowBox shows gets it.
+void WidenToTitle(QMessageBox& box);
 
 // The program's title, the caption of its plain message boxes and of a box given no caption: its Japanese name
 // as the frame describes the program ("LXBASEV4・カウンター"), once the program entry has set it; until then the

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -178,6 +179,18 @@ TEST(MessageBoxTest, UnattendedRunTakesAnswersFromFileAndLogsEveryBox) {
                            "削除の確認\t削除します。\\n\\tよろしいですか\\\\\tCancel\n"
                            "確認\t既に起動しています！\tOK (default)\n"
                            "更新の確認\t更新しますか?\tYes (default)\n"));
+}
+
+// A box with a short text under a long caption is as wide as its caption needs, the title bar's buttons beside it.
+TEST(MessageBoxTest, ABoxIsAsWideAsItsCaption) {
+  QMessageBox box;
+  box.setWindowTitle(QStringLiteral("LXBASEV4・B書誌検索　蔵書書誌データの一括検索と修復"));
+  box.setText(QStringLiteral("OK"));
+  WidenToTitle(box);
+  box.show();
+  lx::ui::testing::Settle();
+  EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(box.windowTitle()) + 100) << box.width();
+  box.close();
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEntoryDialog::TEntoryDialog(CDatamente& program, QWidget* parent) : QDialog(par
   // The link and the five buttons in two rows, so that the dialog keeps to its design width.
   auto* buttons = new QGridLayout;
   auto* all = new ui::ClickLabel(QStringLiteral("全てのボタンを有効にする"), this);
-  all->setObjectName(QStringLiteral("LallBTN"));
+  all->setObjectName(QStringLiteral("LallBTNおｋ"));
   all->setLinkStyle();
   buttons->addWidget(all, 0, 0);
   const char* const captions[] = {"①選択した番号の蔵書・書誌エントリーを初期化", "②選択した番号の蔵書エントリーを変更する",

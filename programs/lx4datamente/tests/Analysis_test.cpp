@@ -83,7 +83,7 @@ TEST(EntryAnalysis, RowsVerdictsAndTheExport) {
   // heading of the grid reads whole.
   EXPECT_EQ(d.size(), QSize(1000, 640));
   EXPECT_LE(d.minimumSizeHint().width(), 1000);
-  for (const char* name : {"Bexport", "Bclose", "Bentry5", "LallBTN"}) {
+  for (const char* name : {"Bexport", "Bclose", "Bentry5", "LallBTNおｋ"}) {
     const QWidget* w = d.findChild<QWidget*>(name);
     ASSERT_TRUE(w) << name;
     EXPECT_TRUE(d.rect().contains(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()))) << name;
@@ -104,7 +104,7 @@ TEST(EntryAnalysis, RowsVerdictsAndTheExport) {
   QStringList back;
   ASSERT_EQ(platform::LoadTextLines(out, back), 0);
   EXPECT_EQ(back, lines);
-  ui::testing::Click(d.findChild<QWidget*>("LallBTN"));
+  ui::testing::Click(d.findChild<QWidget*>("LallBTNおｋ"));
   EXPECT_TRUE(d.Bentry[4]->isEnabled());
   EXPECT_EQ(script.boxes().last().text, "操作には十分注意して下さい！");
 }

@@ -26,7 +26,7 @@ int WriteEbase(frame::Session& session, int materialNumber, int lastPlaceFile, i
 // zero record first), hands it to `change` and writes the 128 bytes back when `change` returns true; every
 // byte `change` leaves alone goes back as stored. `out` gets the record as it stands afterwards (also when
 // `change` declined). 0 written; 1 declined (nothing written); -1 cannot be created; -2 cannot be opened,
-// read or written; -3 lock refused.
+// read or written; -3 lock refused, or taken over by another terminal while `change` ran (nothing written).
 int UpdateEbase(frame::Session& session, const std::function<bool(EbaseRecord&)>& change, EbaseRecord& out);
 
 }  // namespace lx::store

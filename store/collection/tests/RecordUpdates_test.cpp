@@ -13,6 +13,7 @@
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 
+#include "store/collection/ControlRecord.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/RecordUpdates.h"
 #include "store/collection/StatisticsRecords.h"
@@ -126,6 +127,33 @@ TEST_F(RecordUpdates, ChangesAreNotWrittenUnderALockTakenOverMeanwhile) {
   platform::ClearTestClock();
   EXPECT_EQ(rc, (QList<int>{-999, -999}));
   EXPECT_EQ(Bytes("LXBASEDAT/ZBDATA/BSYOSI3"), before);
+}
+
+// The control record's correction, under a lock taken over while the correction was worked out, is refused
+// as a lock refused and leaves the record; within the lease it is written.
+TEST_F(RecordUpdates, TheControlRecordIsNotCorrectedUnderALockTakenOverMeanwhile) {
+  platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  const QByteArray other = "2\r\npc02\r\n4711\r\n2026/12/21 10:00:09\r\n";
+  for (const bool takenOver : {true, false}) {
+    SCOPED_TRACE(takenOver ? "taken over" : "within the lease");
+    EbaseRecord out;
+    ASSERT_EQ(UpdateEbase(session, [](EbaseRecord& e) { return e.lastMaterialNumber = 5, true; }, out), 0);
+    const QByteArray before = Bytes("LXBASEDAT/Ebase");
+    const int rc = UpdateEbase(
+        session,
+        [&](EbaseRecord& e) {
+          platform::SetTestClock(platform::Now().addSecs(takenOver ? frame::kLeaseMs / 1000 + 1 : 1));
+          if (takenOver) Put("LXBASEGYO/HAITA/ebase_H.txt", other);
+          e.lastMaterialNumber = 9;
+          return true;
+        },
+        out);
+    EXPECT_EQ(rc, takenOver ? -3 : 0);
+    EXPECT_EQ(Bytes("LXBASEDAT/Ebase") == before, takenOver);
+    if (takenOver) EXPECT_EQ(Bytes("LXBASEGYO/HAITA/ebase_H.txt"), other);
+    QFile::remove(Native("LXBASEGYO/HAITA/ebase_H.txt"));
+  }
+  platform::ClearTestClock();
 }
 
 // A record file this terminal may only read (here one marked unchangeable, which even an administrator cannot

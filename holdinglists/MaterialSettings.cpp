@@ -18,7 +18,10 @@ int SaveWholeFile(frame::Session& session, const QString& path, const char* lock
   frame::ScopedHaitaLock held(session, QString::fromLatin1(lock), frame::kLockSettings);
   if (!held.held()) return -999;
   platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXI")));
-  if (platform::SaveTextLines(path, lines) != 0) return -1;
+  // The lock is confirmed before the rename (a lock is a lease, frame/HaitaLock.h).
+  bool lost = false;
+  const auto confirmed = [&] { return !(lost = !held.Confirm()); };
+  if (platform::SaveTextLines(path, lines, platform::Encoding::Cp932, confirmed) != 0) return lost ? -999 : -1;
   return QFileInfo::exists(platform::MapPath(path)) ? 0 : -1;
 }
 

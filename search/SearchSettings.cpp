@@ -111,7 +111,13 @@ int SaveSkensakuTerminalSettings(frame::Session& session, SearchSettingsTable& t
   platform::MakeFolders(platform::MapPath(QStringLiteral("C:\\LX4LENV")));
   QStringList current;
   bool written = platform::LoadTextLines(native, current) == 0 || !QFileInfo::exists(native);
-  if (written) written = platform::SaveTextLines(native, frame::MergeChangedLines(current, t.loadedLines, SettingsLines(t))) == 0;
+  // The lock is confirmed before the rename (a lock is a lease, frame/HaitaLock.h).
+  const auto confirmed = [&] {
+    return !lock || frame::ConfirmHaitaLocks(session, {QLatin1String(frame::kTanmatuSettingsLock)}, o.terminalNumber);
+  };
+  if (written)
+    written = platform::SaveTextLines(native, frame::MergeChangedLines(current, t.loadedLines, SettingsLines(t)),
+                                      platform::Encoding::Cp932, confirmed) == 0;
   if (written) t.loadedLines = SettingsLines(t);
   if (lock) frame::AcquireHaitaLock(session, QLatin1String(frame::kTanmatuSettingsLock), o.terminalNumber, 9);
   if (!written) return -2;

@@ -26,10 +26,17 @@ bool LoadLines(const QString& native, QStringList& lines, bool* exists) {
   return info.isFile() && platform::LoadTextLines(native, lines) == 0;
 }
 
-bool SaveLines(const QString& native, const QStringList& lines) {
-  if (!platform::MakeFolders(QFileInfo(native).absolutePath())) return false;
-  return platform::SaveTextLines(native, lines) == 0;
+// Writes a file read under `lock`, the lock confirmed before the rename (a lock is a lease, frame/HaitaLock.h).
+// 0, -2 not written, -999 the lock was taken over meanwhile (nothing written).
+int SaveLines(const QString& native, const QStringList& lines, frame::ScopedHaitaLock& lock) {
+  if (!platform::MakeFolders(QFileInfo(native).absolutePath())) return -2;
+  bool lost = false;
+  const auto confirmed = [&] { return !(lost = !lock.Confirm()); };
+  if (platform::SaveTextLines(native, lines, platform::Encoding::Cp932, confirmed) == 0) return 0;
+  return lost ? -999 : -2;
 }
+// A write of SaveHukuhonFiles: a lock lost is refused as a lock refused, any other failure a write failed.
+int SavedAs(int saved) { return saved == -999 ? kHukuLockRefused : saved != 0 ? kHukuWriteFailed : 0; }
 
 // The number n of a file name "HUKUBASE<n>.txt" (any letter case), 0 when it is none.
 int BaseFileNumber(const QString& name) {
@@ -171,7 +178,7 @@ int RemoveFromHukuhonGroup(frame::Session& session, const QString& groupText, co
     ++i;
   }
   if (removed == 0) return 0;
-  if (!SaveLines(native, lines)) return -2;
+  if (const int saved = SaveLines(native, lines, lock); saved != 0) return saved;
   return reserved ? 2 : 1;
 }
 
@@ -197,7 +204,9 @@ int SaveHukuhonFiles(frame::Session& session, const HukuhonSave& save, int* copy
     bool exists = false;
     if (!LoadLines(native, existing, &exists)) return kHukuWriteFailed;
     if (exists && existing != save.baseLines) return kHukuGroupTaken;
-    if (!exists && !SaveLines(native, save.baseLines)) return kHukuWriteFailed;
+    if (!exists) {
+      if (const int saved = SavedAs(SaveLines(native, save.baseLines, *baseLock)); saved != 0) return saved;
+    }
   }
   if (!member) return kHukuSaved;
 
@@ -236,7 +245,7 @@ int SaveHukuhonFiles(frame::Session& session, const HukuhonSave& save, int* copy
     }
     lines.append(line);
   }
-  if (!SaveLines(native, lines)) return kHukuWriteFailed;
+  if (const int saved = SavedAs(SaveLines(native, lines, *memberLock)); saved != 0) return saved;
   if (copyWritten) *copyWritten = written;
   return kHukuSaved;
 }
@@ -321,7 +330,7 @@ int SaveHukuhonEdits(frame::Session& session, int group, const QList<HukuhonLine
     else lines[at] = MergeFields(e.before, e.after, lines[at]);
   }
   AgreeHeadWithCopies(lines);
-  return SaveLines(native, lines) ? 0 : -2;
+  return SaveLines(native, lines, lock);
 }
 
 int SaveHukubaseEdits(frame::Session& session, int group, const QList<QPair<int, QString>>& changed) {
@@ -343,7 +352,7 @@ int SaveHukubaseEdits(frame::Session& session, int group, const QList<QPair<int,
     if (at >= 0) lines[at] = line;
     else lines << line;
   }
-  return SaveLines(native, lines) ? 0 : -2;
+  return SaveLines(native, lines, lock);
 }
 
 }  // namespace lx::store

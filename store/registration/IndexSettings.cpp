@@ -56,7 +56,10 @@ int SaveIndexSettings(frame::Session& session, IndexSettings& saved, const Index
   }
   const QString native = platform::MapPath(kIndexSettingsPath);
   if (!platform::MakeFolders(QFileInfo(native).absolutePath())) return -1;
-  if (platform::SaveTextLines(native, lines) != 0) return -1;
+  // The lock is confirmed before the rename (a lock is a lease, frame/HaitaLock.h).
+  bool lost = false;
+  const auto confirmed = [&] { return !(lost = !lock.Confirm()); };
+  if (platform::SaveTextLines(native, lines, platform::Encoding::Cp932, confirmed) != 0) return lost ? -999 : -1;
   // The caller's switches are saved now; another terminal's switches are not the caller's to write.
   saved = now;
   return 0;

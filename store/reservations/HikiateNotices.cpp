@@ -50,9 +50,14 @@ bool Reload(const QString& path, QStringList& lines) {
   return platform::LoadTextLines(path, lines) == 0;
 }
 
-bool Save(const CounterContext& ctx, const QString& path, const QStringList& lines) {
+// Writes the list read under `lock`, the lock confirmed before the rename (a lock is a lease,
+// frame/HaitaLock.h). 0, -1 not written, -999 the lock was taken over meanwhile (nothing written).
+int Save(const CounterContext& ctx, frame::ScopedHaitaLock& lock, const QString& path, const QStringList& lines) {
   lending::EnsureFolder(lending::YoyakuFolder(ctx.lending->rootMoved));
-  return platform::SaveTextLines(path, lines) == 0;
+  bool lost = false;
+  const auto confirmed = [&] { return !(lost = !lock.Confirm()); };
+  if (platform::SaveTextLines(path, lines, platform::Encoding::Cp932, confirmed) == 0) return 0;
+  return lost ? -999 : -1;
 }
 
 QString WithoutStars(const QString& line) {
@@ -127,7 +132,7 @@ int AppendHikiateNotice(CounterContext& ctx, const QString& line) {
   QStringList lines;
   if (!Reload(path, lines)) return -1;
   lines << FirstDotToComma(line);
-  if (!Save(ctx, path, lines)) return -1;
+  if (const int saved = Save(ctx, lock, path, lines); saved != 0) return saved;
   ShowLines(ctx.notices, lines);
   return 0;
 }
@@ -144,7 +149,7 @@ int RemoveHikiateNotice(CounterContext& ctx, const QString& materialNumberText, 
       break;
     }
   }
-  if (!Save(ctx, path, lines)) return -1;
+  if (const int saved = Save(ctx, lock, path, lines); saved != 0) return saved;
   ShowLines(ctx.notices, lines);
   return 1;
 }
@@ -187,7 +192,7 @@ int WriteHikiatePrintData(CounterContext& ctx, int mode) {
     return -1;
   }
   if (!WritePrintData(data)) return -1;
-  if (!Save(ctx, path, marked)) return -1;
+  if (const int saved = Save(ctx, lock, path, marked); saved != 0) return saved;
   // A printed notice keeps its check mark under its new line.
   QList<HikiateNotice> carried = ctx.notices.CLBhikiaterenraku;
   for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -240,7 +245,7 @@ int SaveHikiateNotices(CounterContext& ctx) {
       }
     }
   }
-  if (!Save(ctx, path, lines)) return -1;
+  if (const int saved = Save(ctx, lock, path, lines); saved != 0) return saved;
   ctx.notices.deleted.clear();
   ShowLines(ctx.notices, lines);
   return 0;

@@ -1,5 +1,7 @@
 #include "windows/users/HelpPagesDialog.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -10,7 +12,7 @@
 namespace lx::userforms {
 
 HelpPagesDialog::HelpPagesDialog(QWidget* parent, const QSize& size, const QList<std::pair<QString, QString>>& pages)
-    : QDialog(parent) {
+    : QDialog(parent), home_(parent) {
   setWindowTitle(QStringLiteral("このメニューについて"));
   resize(size);
   auto* layout = new QVBoxLayout(this);
@@ -26,8 +28,26 @@ HelpPagesDialog::HelpPagesDialog(QWidget* parent, const QSize& size, const QList
 
 void HelpPagesDialog::ShowPage(int page) {
   PageControl1->setCurrentIndex(qBound(0, page, PageControl1->count() - 1));
+  // Opened from a modal dialog (説明を表示), it stands in front of that dialog and takes the clicks: it belongs
+  // to the dialog while shown; otherwise to the window that made it.
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* owner = modal && modal != this && !isAncestorOf(modal) ? modal : home_.data();
+  if (owner && parentWidget() != owner) {
+    setParent(owner, windowFlags());
+    // Back to its window when the dialog closes, so that it is not deleted with a dialog made for one use.
+    if (owner != home_) owner->installEventFilter(this);
+  }
   show();
   raise();
+  activateWindow();
+}
+
+bool HelpPagesDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && watched != home_ && event->type() == QEvent::Hide) {
+    watched->removeEventFilter(this);
+    setParent(home_, windowFlags());
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace lx::userforms

@@ -3,6 +3,7 @@
 // the window, hidden by "閉じる". Each program gives its own pages.
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -20,7 +21,14 @@ class HelpPagesDialog : public QDialog {
   HelpPagesDialog(QWidget* parent, const QSize& size, const QList<std::pair<QString, QString>>& pages);
   QTabWidget* PageControl1 = nullptr;
   // Shows the dialog with page `page` in front (a page number out of range: the nearest page).
+  // Over a modal dialog it is shown as that dialog's own window, in front of it.
   void ShowPage(int page);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QPointer<QWidget> home_;  // the window that made it
 };
 
 }  // namespace lx::userforms

@@ -23,6 +23,7 @@
 
 #include "C_kuser.h"
 #include "U_file.h"
+#include "U_help.h"
 #include "U_itiran.h"
 #include "ui/ColumnHeadings.h"
 #include "U_kousin.h"
@@ -416,6 +417,24 @@ TEST_F(Kuser, InTouchModeTheListShowsItsGesturePictureAndTakesStrokes) {
     ui::GestureArea::Of(d.SGsdata)->Inject(ui::sgiCheck);  // the check closes the list
     EXPECT_FALSE(d.isVisible());
   });
+}
+
+// "説明を表示" in the file dialog shows the help in front of that modal dialog, where a hand can reach it.
+TEST_F(Kuser, TheFileDialogsHelpStandsInFrontOfIt) {
+  Open();
+  TFileDialog& d = *form->FileDialog;
+  InDialog(&d, [&] { ChooseMenu(form->findChild<QAction*>(QStringLiteral("N3"))); }, [&] {
+    QPushButton* explain = nullptr;
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("説明を表示")) explain = b;
+    ASSERT_NE(explain, nullptr);
+    Click(explain);
+    QWidget* help = form->HelpDialog;
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->parentWidget(), &d);
+    d.reject();
+  });
+  EXPECT_EQ(form->HelpDialog->parentWidget(), form.get());  // back to its window when the dialog closed
 }
 
 TEST_F(Kuser, RegisteringFromAFile) {

@@ -864,7 +864,8 @@ void TMainForm::Bktk_saisyuukeiClick() {
   if (retallyState == 0) {
     WaitCursor wait;
     p.retally = RetallyLendingTotals(p.rootMoved, p.dates.schoolYear, [&p](const QString& line) {
-      frame::AppendOpLog(p.session, 1, QStringLiteral("203010"), QStringLiteral("再集計：日付不正の貸出記録"), line);
+      frame::AppendOpLog(p.session, 1, QStringLiteral("203010"), QStringLiteral("再集計：日付不正の貸出記録"),
+                        frame::LogDetail(line));
     });
     Etkasirui->setText(QString::number(p.retally.allTimeLoans));
     Enkasirui->setText(QString::number(p.retally.yearLoans));

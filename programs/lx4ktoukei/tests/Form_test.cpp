@@ -26,7 +26,10 @@
 #include "U_ktoukei.h"
 #include "U_tanendo.h"
 #include "platform/Clock.h"
+#include "frame/OpLog.h"
 #include "platform/CodePage.h"
+#include "platform/CommaText.h"
+#include "platform/SystemInfo.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
@@ -315,8 +318,17 @@ TEST_F(KtoukeiForm, TotalsCorrectionAndRetally) {
   EXPECT_EQ(LastBox(), kCorrectionChangedText);
   EXPECT_EQ(form->Enkasirui->text(), "121");
   // Re-tally from the history and the lending records, then the commit.
-  Put("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2016\\4.txt", platform::ToUtf16Le("1,101,20160405,1123160007\r\n"));
+  // A line of the history with an impossible date is logged as one field of the seven the log viewer splits.
+  Put("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2016\\4.txt",
+      platform::ToUtf16Le("1,101,20160405,1123160007\r\n0,101,20161340,1123160007\r\n"));
   Click(form->Bktk_saisyuukei);
+  const QStringList log = lx::testing::AllLogText(platform::MapPath("\\LXBASEGYO")).split("\r\n");
+  const auto skipped = std::find_if(log.begin(), log.end(), [](const QString& l) { return l.contains("203010"); });
+  ASSERT_NE(skipped, log.end());
+  const QStringList fields = platform::SplitCommaText(*skipped);
+  ASSERT_EQ(fields.size(), 7) << skipped->toStdString();
+  EXPECT_EQ(fields[4], frame::LogDetail("0,101,20161340,1123160007"));
+  EXPECT_EQ(fields[5], platform::ComputerName());
   EXPECT_EQ(form->Bktk_saisyuukei->text(), "修正登録");
   EXPECT_EQ(form->Etkasirui->text(), "1");
   EXPECT_EQ(form->Eckasinum->text(), "0");

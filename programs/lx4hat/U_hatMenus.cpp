@@ -29,6 +29,7 @@
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
+#include "ui/WindowPlace.h"
 #include "ui/NamedControls.h"
 
 namespace lx::hat {
@@ -298,7 +299,10 @@ void TMainForm::BreturnClick() {
 }
 
 // Called by the sheet dialog when it closes.
-void TMainForm::N34Click() { ToukeiDialog->exec(); }
+void TMainForm::N34Click() {
+  ui::CenterOnScreen(ToukeiDialog);
+  ToukeiDialog->exec();
+}
 
 // ---- help -----------------------------------------------------------------------------------------------
 

@@ -6,10 +6,12 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -449,8 +451,14 @@ TEST_F(HatForm, StatisticsFollowTheTableInMemory) {
       }
     }
     EXPECT_LE(form->ToukeiDialog->frameGeometry().width(), 1280);
+    // Centred on the screen, not over the order book standing in its corner.
+    const QPoint off = form->ToukeiDialog->frameGeometry().center() -
+                       QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
     Click(Child<QPushButton>(form->ToukeiDialog, "BBclose"));
   });
+  form->resize(400, 300);
+  form->move(0, 0);
   ChooseMenu(statistics);
   Type("002:本町書店", "本");
   Click(form->Badd);

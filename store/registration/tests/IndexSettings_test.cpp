@@ -6,9 +6,17 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <functional>
 
 #include "frame/Session.h"
+#include "frame/SystemSettings.h"
 #include "platform/TestRoots.h"
+#include "platform/TwoPcShare.h"
+#include "store/registration/RegistrationSettings.h"
 #include "store/registration/tests/TestFiles.h"
 
 namespace {
@@ -106,6 +114,82 @@ TEST(IndexSettings, TwoTerminalsSavingAtOnceKeepEachOthersChanges) {
   expected.on[static_cast<size_t>(items[0])] = true;
   expected.on[static_cast<size_t>(items[1])] = true;
   EXPECT_EQ(read, expected);
+}
+
+// A lock is a lease: a settings save on PC 1 whose share stalls after it wrote its new copy, for longer than
+// the take-over age, loses its lock to PC 2, which saves its own change. PC 1, going on, finds its lock lost
+// before its rename: the index switches write nothing (answered as a lock refused), the web options take the
+// lock again and write their lines beside PC 2's; PC 2's change is kept either way.
+TEST(SettingsSavesOnTwoPcs, ASaveStalledPastTheTakeOverAgeKeepsTheOtherPcsChange) {
+  lx::platform::TwoPcShare share(1000);
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
+  QString allOff;
+  for (int code = 0; code < lx::store::kIndexItemCount; ++code) allOff += QString::number(code) + ",0\r\n";
+  const auto switchOn = [](int code) {
+    IndexSettings saved = IndexSettings::Standard();
+    lx::store::ReadIndexSettings(saved);
+    IndexSettings now = saved;
+    now.on[static_cast<size_t>(code)] = true;
+    return [saved, now](lx::frame::Session& s) mutable { return lx::store::SaveIndexSettings(s, saved, now); };
+  };
+  struct Case {
+    const char* name;
+    const char* file;
+    QByteArray before;
+    std::function<int(lx::frame::Session&)> pc1, pc2;
+    int pc1Answer;
+    QStringList after, notAfter;
+  } cases[] = {
+      {"index switches", "indexset.txt", allOff.toLatin1(), {}, {}, -999, {"\r\n5,1\r\n", "\r\n3,0\r\n"}, {"3,1"}},
+      {"web options", "lsysenv.txt", "1,0,\r\n3,2,30,\r\n6,2,\r\n7,0,\r\n",
+       [](lx::frame::Session& s) {
+         lx::store::RegistrationSettings p;
+         p.webSearchDepth = 3;
+         return lx::store::SaveSystemSettingsWebOptions(s, p);
+       },
+       [](lx::frame::Session& s) { return lx::frame::RewriteSystemRecord(s, 7, QStringLiteral("1,")); }, 0,
+       {"\r\n6,3\r\n", "\r\n7,1,\r\n"}, {}},
+  };
+  const QString lxi = share.back() + QStringLiteral("/LXBASEGYO/LXI");
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    regtest::WriteBytes(lxi + QLatin1Char('/') + QLatin1String(c.file), c.before);
+    if (!c.pc1) {
+      c.pc1 = [&](lx::frame::Session& s) { return switchOn(3)(s); };
+      c.pc2 = [&](lx::frame::Session& s) { return switchOn(5)(s); };
+    }
+    lx::frame::Session s;
+    s.lockMode = 2;
+    s.lockWait = 30;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      s.terminalNumber = 1;
+      const int rc = c.pc1(s);
+      _exit(rc == 0 ? 0 : rc == -999 ? 9 : 1);
+    }
+    const auto newCopy = [&] {
+      return !QDir(lxi).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).filter(QRegularExpression("^\\.")).isEmpty();
+    };
+    QElapsedTimer t;
+    t.start();
+    while (!newCopy() && t.elapsed() < 20000) QThread::usleep(200);
+    share.Stall(1, true);
+    EXPECT_TRUE(newCopy());
+    share.BecomePc(2);
+    s.terminalNumber = 2;
+    EXPECT_EQ(c.pc2(s), 0);  // after the take-over age
+    share.Stall(1, false);
+    share.BecomePc(1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.pc1Answer == -999 ? 9 : 0);
+    const QByteArray after = regtest::ReadBytes(lxi + QLatin1Char('/') + QLatin1String(c.file));
+    for (const QString& part : c.after) EXPECT_TRUE(after.contains(part.toLatin1())) << part.toStdString() << after.constData();
+    for (const QString& part : c.notAfter) EXPECT_FALSE(after.contains(part.toLatin1())) << part.toStdString();
+  }
 }
 
 }  // namespace

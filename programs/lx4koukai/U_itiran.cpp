@@ -16,6 +16,7 @@
 #include "ui/FormScaler.h"
 #include "ui/GridPainter.h"
 #include "ui/NamedControls.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::koukai {
 namespace {
@@ -89,6 +90,7 @@ TItiranDialog::TItiranDialog(TSyousaiDialog* detail, QWidget* parent) : QDialog(
   auto* scaler = new ui::FormScaler(this, QSize(906, 562));
   connect(scaler, &ui::FormScaler::ExitResize, this, &TItiranDialog::ResizeKit1ExitResize);
   LX_NAME_CONTROLS(Lkeyword, Lcount, Ls1, Ls2, Ls3, Ls5, Ls6, Ls4, Ls7, SGitiran, Bup, Bdown);
+  ui::CenterOnScreen(this);
 }
 
 void TItiranDialog::ResizeKit1ExitResize(double horizontal, double vertical) {

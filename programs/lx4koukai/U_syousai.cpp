@@ -9,6 +9,7 @@
 
 #include "Catalogue.h"
 #include "ui/NamedControls.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::koukai {
 namespace {
@@ -56,6 +57,7 @@ TSyousaiDialog::TSyousaiDialog(QWidget* parent) : QDialog(parent) {
   main->addWidget(close, 0, Qt::AlignRight);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   LX_NAME_CONTROLS(Lkeyword, Ltourokubangou, Mnaiyou);
+  ui::CenterOnScreen(this);
 }
 
 int TSyousaiDialog::ShowBookDetail(const QString& sortedLine) {

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QLabel>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPlainTextEdit>
@@ -328,13 +330,22 @@ TEST_F(KoukaiTest, MainWindowClassesSearchNoticesAndShortcut) {
   EXPECT_TRUE(entry.contains("Name=図書検索")) << entry.constData();
   EXPECT_TRUE(entry.contains(("Path=" + folder).toUtf8()));
 
-  // A class of one book opens its detail; a class of two lists them; an empty class names its code.
+  // A class of one book opens its detail; a class of two lists them; an empty class names its code. Both
+  // windows open centred on the screen, wherever the main window stands.
+  // (a window taller than the small test screen is kept on it, so only its across centre counts then)
+  const auto centred = [](const QWidget* w) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint off = w->frameGeometry().center() - screen.center();
+    return std::abs(off.x()) <= 2 && (w->frameGeometry().height() > screen.height() || std::abs(off.y()) <= 2);
+  };
+  f->move(300, 200);
   f->show();
   ASSERT_TRUE(ui::testing::Activate(f.get()));
   EXPECT_EQ(f->focusWidget(), f->Ekeyword);  // the search line, not 総記(000)
   QString shownTitle;
   ui::testing::WhenShown(f->SyousaiDialog, [&] {
     shownTitle = f->SyousaiDialog->Efields[0]->text();
+    EXPECT_TRUE(centred(f->SyousaiDialog)) << f->SyousaiDialog->frameGeometry().x();
     ui::testing::Click(ui::testing::Child<QPushButton>(f->SyousaiDialog, "Bclose"));
   });
   ui::testing::Click(ui::testing::Child<QPushButton>(f.get(), "BB08"));
@@ -348,6 +359,7 @@ TEST_F(KoukaiTest, MainWindowClassesSearchNoticesAndShortcut) {
     EXPECT_EQ(ui::testing::Child<QLabel>(f->ItiranDialog, "Ls7")->text(), u"受入年月日：");
     EXPECT_FALSE(f->ItiranDialog->Ls4->isVisible());
     EXPECT_FALSE(f->ItiranDialog->Ls7->isVisible());
+    EXPECT_TRUE(centred(f->ItiranDialog)) << f->ItiranDialog->frameGeometry().x();
     ui::testing::Click(ui::testing::Child<QPushButton>(f->ItiranDialog, "Bclose"));
   });
   ui::testing::Click(ui::testing::Child<QPushButton>(f.get(), "BB04"));

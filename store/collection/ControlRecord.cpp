@@ -31,8 +31,11 @@ int WriteEbase(frame::Session& session, int materialNumber, int lastPlaceFile, i
   if (!lock.held()) return -3;
   // The record as it is now, changed and written back through one open; a missing file is made holding
   // this registration's values.
+  // A lock is a lease (frame/HaitaLock.h): one taken over meanwhile writes nothing (-3, as a lock refused).
   EbaseRecord e;
+  bool lost = false;
   const auto change = [&](QByteArray& bytes) {
+    if (!lock.Confirm()) return !(lost = true);
     e = DecodeEbase(bytes.constData());
     if (lastBefore) *lastBefore = e.lastMaterialNumber;
     if (materialNumber > e.lastMaterialNumber) e.lastMaterialNumber = materialNumber;
@@ -44,7 +47,9 @@ int WriteEbase(frame::Session& session, int materialNumber, int lastPlaceFile, i
     return true;
   };
   int rc = UpdateRangeOf(EbasePath(), 0, kEbaseSize, change);
+  if (lost) return -3;
   if (rc == -1) {
+    if (!lock.Confirm()) return -3;
     EbaseRecord created;
     created.lastMaterialNumber = materialNumber;
     created.lastPlaceFile = static_cast<qint16>(lastPlaceFile);
@@ -56,6 +61,7 @@ int WriteEbase(frame::Session& session, int materialNumber, int lastPlaceFile, i
       return 0;
     }
     rc = UpdateRangeOf(EbasePath(), 0, kEbaseSize, change);  // another terminal made it meanwhile
+    if (lost) return -3;
   }
   if (rc < 0) return -2;
   out = e;

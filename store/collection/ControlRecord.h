@@ -16,7 +16,8 @@ int ReadEbase(EbaseRecord& out);
 // `materialNumber` when that is higher, sets its place to (lastPlaceFile, lastPlaceRecord) unless
 // `correctionMode` (an overwrite of a registered material), carries every other byte over and writes the
 // 128 bytes; `out` gets the record as written. A missing file is created with (materialNumber, place).
-// 0 written; -1 cannot be created; -2 cannot be opened or written; -3 lock refused. *lastBefore (when
+// 0 written; -1 cannot be created; -2 cannot be opened or written; -3 lock refused (or taken over by another
+// terminal before the write: nothing written). *lastBefore (when
 // given) gets the last material number the record held before, 0 for a record this write created.
 int WriteEbase(frame::Session& session, int materialNumber, int lastPlaceFile, int lastPlaceRecord,
                bool correctionMode, EbaseRecord& out, int* lastBefore = nullptr);

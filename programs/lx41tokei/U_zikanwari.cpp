@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -38,12 +39,17 @@ TZikanwariDialog::TZikanwariDialog(CTokei& program, QWidget* parent) : QDialog(p
   auto* buttons = new QHBoxLayout;
   auto* Bsave = ui::Named(new QPushButton(QStringLiteral("保存"), this), "Bsave");
   auto* BBclose = ui::Named(new QPushButton(QStringLiteral("閉じる"), this), "BBclose");
+  // A small entry that only carries the input method: on when the dialog is activated, off when it closes.
+  Eimemode = new QLineEdit(this);
+  Eimemode->setFixedWidth(16);
+  buttons->addWidget(Eimemode);
   buttons->addStretch();
   buttons->addWidget(Bsave);
   buttons->addWidget(BBclose);
   layout->addLayout(buttons);
   connect(Bsave, &QPushButton::clicked, this, &TZikanwariDialog::BsaveClick);
-  connect(BBclose, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BBclose, &QPushButton::clicked, this, &TZikanwariDialog::BBcloseClick);
+  connect(new ui::FormEvents(this), &ui::FormEvents::Activate, this, &TZikanwariDialog::FormActivate);
 
   QStringList cells;
   const int rc = LoadTimetable(cells);
@@ -52,7 +58,7 @@ TZikanwariDialog::TZikanwariDialog(CTokei& program, QWidget* parent) : QDialog(p
                            : QStringLiteral("時間割を編集して下さい。グリッドゆっくり２回クリックすると、セルに入力カーソルが移動します。"));
   MarkToday();
   connect(SGdata, &QTableWidget::cellChanged, this, [this] { MarkToday(); });
-  LX_NAME_CONTROLS(SGdata, Lsetumei);
+  LX_NAME_CONTROLS(SGdata, Lsetumei, Eimemode);
 }
 
 QStringList TZikanwariDialog::Cells() const {
@@ -88,6 +94,24 @@ void TZikanwariDialog::MarkToday() {
       head->setForeground(c == column ? QColor(Qt::red) : QColor(Qt::black));
     }
   }
+}
+
+void TZikanwariDialog::FormActivate() {
+  if (!isVisible()) return;  // an activation that arrives after the dialog closed
+  ui::SetImeMode(Eimemode, ui::ImeMode::Hiragana);
+  Eimemode->setFocus();
+}
+
+// Shown again while the clock holds the activation, the dialog takes it without a new activation event.
+void TZikanwariDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormActivate();
+}
+
+void TZikanwariDialog::BBcloseClick() {
+  ui::SetImeMode(Eimemode, ui::ImeMode::Off);
+  Eimemode->setFocus();
+  reject();
 }
 
 void TZikanwariDialog::BsaveClick() {

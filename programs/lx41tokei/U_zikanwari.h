@@ -6,6 +6,8 @@
 #include "C_tokei.h"
 
 class QLabel;
+class QLineEdit;
+class QShowEvent;
 class QTableWidget;
 
 namespace lx::tokei {
@@ -17,10 +19,16 @@ class TZikanwariDialog : public QDialog {
   TZikanwariDialog(CTokei& program, QWidget* parent = nullptr);
   QTableWidget* SGdata = nullptr;
   QLabel* Lsetumei = nullptr;
+  QLineEdit* Eimemode = nullptr;
   QStringList Cells() const;
   void BsaveClick();
+  void BBcloseClick();
+  void FormActivate();
   // Today's column (weekday 2..6) in red bold, in the rows whose Monday cell is filled.
   void MarkToday();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   CTokei& program_;

@@ -40,6 +40,7 @@
 #include "ui/Script.h"
 #include "ui/Sound.h"
 #include "ui/WindowPlace.h"
+#include "ui/ImeMode.h"
 #include "ui/tests/Events.h"
 #include "ui/tests/TestApp.h"
 
@@ -281,6 +282,16 @@ TEST_F(TokeiFormTest, TimetableFromAShortFileAndTodaysColumn) {
   ASSERT_EQ(LoadTimetable(cells), 0);
   EXPECT_EQ(cells[2], "算数");
   EXPECT_EQ(cells[8], "理科");
+  // Shown again, the input method entry takes the focus in hiragana; "閉じる" turns the input method off.
+  Click(Child(d, "BBclose"));
+  Click(form->L[4]);
+  ASSERT_TRUE(ui::testing::Activate(d));
+  QWidget* ime = Child(d, "Eimemode");
+  EXPECT_EQ(d->focusWidget(), ime);
+  EXPECT_EQ(ui::ImeModeOf(ime), ui::ImeMode::Hiragana);
+  Click(Child(d, "BBclose"));
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(ui::ImeModeOf(ime), ui::ImeMode::Off);
 }
 
 TEST_F(TokeiFormTest, TimerCountsDownAndUpThenSounds) {

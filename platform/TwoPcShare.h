@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -89,6 +90,20 @@ class TwoPcShare {
   // the share for seconds) or lets it go on.
   void Stall(int pc, bool stalled) const {
     if (mounts_[pc - 1]) ::kill(static_cast<pid_t>(mounts_[pc - 1]->processId()), stalled ? SIGSTOP : SIGCONT);
+  }
+  // Waits (up to `waitMs`) until a writer's new copy of a file (a hidden file) is in `folder` of the backing
+  // folder, as the share's server holds it, then stalls PC `pc`: a writer stopped between its new copy and
+  // its rename. True when the copy was seen.
+  bool StallAtNewCopy(int pc, const QString& folder, int waitMs = 20000) const {
+    const auto seen = [&] {
+      const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+      return std::any_of(names.cbegin(), names.cend(), [](const QString& n) { return n.startsWith(QLatin1Char('.')); });
+    };
+    QElapsedTimer t;
+    t.start();
+    while (!seen() && t.elapsed() < waitMs) QThread::usleep(200);
+    Stall(pc, true);
+    return seen();
   }
   // Points this process at PC `pc`: its mount, its local root, its computer name.
   void BecomePc(int pc) const {

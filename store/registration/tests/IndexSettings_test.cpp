@@ -6,9 +6,6 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QRegularExpression>
-#include <QThread>
 
 #include <functional>
 
@@ -169,14 +166,7 @@ TEST(SettingsSavesOnTwoPcs, ASaveStalledPastTheTakeOverAgeKeepsTheOtherPcsChange
       const int rc = c.pc1(s);
       _exit(rc == 0 ? 0 : rc == -999 ? 9 : 1);
     }
-    const auto newCopy = [&] {
-      return !QDir(lxi).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).filter(QRegularExpression("^\\.")).isEmpty();
-    };
-    QElapsedTimer t;
-    t.start();
-    while (!newCopy() && t.elapsed() < 20000) QThread::usleep(200);
-    share.Stall(1, true);
-    EXPECT_TRUE(newCopy());
+    EXPECT_TRUE(share.StallAtNewCopy(1, lxi));
     share.BecomePc(2);
     s.terminalNumber = 2;
     EXPECT_EQ(c.pc2(s), 0);  // after the take-over age

@@ -2,6 +2,11 @@
 #include "store/reservations/HikiateNotices.h"
 #include "store/reservations/tests/ReservationFixture.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/TwoPcShare.h"
+
 namespace lx::store::reservations {
 namespace {
 
@@ -118,6 +123,41 @@ TEST_F(HikiateNoticesTest, SavesKeepWhatOtherTerminalsChanged) {
   EXPECT_EQ(AppendHikiateNotice(ctx, "000006,六,1001160006,1年1組6席・己,20240411"), -999);
   EXPECT_EQ(RemoveHikiateNotice(ctx, "1", "1001160001"), -999);
   EXPECT_EQ(Bytes(kList), before);
+}
+
+// A lock is a lease: a notice appended on PC 1 whose share stalls after it wrote its new copy of the list, for
+// longer than the take-over age, loses the lock to PC 2, which appends its own notice; PC 1, going on, finds
+// its lock lost before its rename, writes nothing and answers as a lock refused, and PC 2's notice is kept.
+TEST(HikiateNoticesOnTwoPcs, AnAppendStalledPastTheTakeOverAgeKeepsTheOtherPcsNotice) {
+  platform::TwoPcShare share(1000);
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  const QString yoyaku = share.back() + QStringLiteral("/LXBASEDAT/YOYAKU");
+  QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
+  QDir().mkpath(yoyaku);
+  frame::Session s;
+  s.lockMode = 1;
+  s.lockWait = 30;
+  lending::LendingContext lending(s);
+  CounterContext ctx(lending);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    s.terminalNumber = 1;
+    const int rc = AppendHikiateNotice(ctx, QStringLiteral("000001,本,1001160025,1年1組1席,一郎,20240412"));
+    _exit(rc == -999 ? 0 : 1);
+  }
+  EXPECT_TRUE(share.StallAtNewCopy(1, yoyaku));
+  share.BecomePc(2);
+  s.terminalNumber = 2;
+  EXPECT_EQ(AppendHikiateNotice(ctx, QStringLiteral("000002,本,1001160026,1年1組2席,二郎,20240412")), 0);
+  share.Stall(1, false);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  QFile f(yoyaku + QStringLiteral("/引当連絡.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString list = platform::FromCp932(f.readAll());
+  EXPECT_EQ(list, QStringLiteral("000002,本,1001160026,1年1組2席,二郎,20240412\r\n"));
 }
 
 }  // namespace

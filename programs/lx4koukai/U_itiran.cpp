@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kGridRowCount = 1010;
 constexpr int kGridColumns = 12;
+constexpr int kUsedColumns = 6;
 const QList<int> kColumnWidths = {44, 105, 276, 229, 68, 97, 62, 72, 32, 72, 32, 32};
 constexpr int kRowHeight = 28;
 constexpr int kScrollStep = 15;
@@ -50,7 +51,10 @@ TItiranDialog::TItiranDialog(TSyousaiDialog* detail, QWidget* parent) : QDialog(
   SGitiran->setSelectionMode(QAbstractItemView::SingleSelection);
   SGitiran->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGitiran->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  // The grid scrolls down only: the six used columns fit its view, the empty ones after them are hidden.
+  SGitiran->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int c = 0; c < kGridColumns; ++c) SGitiran->setColumnWidth(c, kColumnWidths[c]);
+  for (int c = kUsedColumns; c < kGridColumns; ++c) SGitiran->setColumnHidden(c, true);
   ui::PaintRowsShaded(SGitiran, ui::ShadedRows::Odd);
   // The labels are the list's only headings and its sort controls: each stands over its own column.
   headings_ = new ui::ColumnHeadings(SGitiran, this);

@@ -235,6 +235,9 @@ TEST_F(KoukaiTest, TheSortLabelsStandOverTheirColumns) {
                                 QStringLiteral("シリーズ：@3"), QStringLiteral("分類番号：@4"), QStringLiteral("出版年：@5")};
   EXPECT_EQ(list.size(), QSize(906, 562));
   EXPECT_EQ(placed(), expected);
+  // The grid scrolls down only: no scroll bar across, the six used columns whole in its view.
+  EXPECT_FALSE(list.SGitiran->horizontalScrollBar()->isVisible());
+  EXPECT_LE(list.SGitiran->columnViewportPosition(5) + list.SGitiran->columnWidth(5), list.SGitiran->viewport()->width());
   list.resize(1200, 700);
   list.findChild<ui::FormScaler*>()->FinishResize();
   QApplication::processEvents();

@@ -29,6 +29,7 @@
 #include "platform/ShellOpen.h"
 #include "V32NameFile.h"
 #include "frame/OpLog.h"
+#include "windows/frame/FloatingPanel.h"
 #include "windows/frame/ProgramWindow.h"
 #include "platform/Files.h"
 #include "platform/Launch.h"
@@ -246,7 +247,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   pk->addWidget(LclosePrireki);
   connect(LclosePrireki, &QPushButton::clicked, Pkousinrireki, &QWidget::hide);
   Pkousinrireki->hide();
-  layout->addWidget(Pkousinrireki);
+  frame::FloatInParent(Pkousinrireki);
 
   // Search panel.
   Puskensaku = new QGroupBox(QStringLiteral("◇利用者の検索◇"), central);

@@ -22,6 +22,7 @@
 #include "store/collection/IndexWordFile.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramStart.h"
+#include "windows/frame/FloatingPanel.h"
 #include "windows/frame/ProgramWindow.h"
 #include "frame/SystemSettings.h"
 #include "platform/CommaText.h"
@@ -265,7 +266,7 @@ TMainForm::TMainForm(CSysset& program, QWidget* parent) : QMainWindow(parent), p
   auto* LclosePrireki = ui::Named(new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki), "LclosePrireki");
   kv->addWidget(LclosePrireki, 0, Qt::AlignRight);
   Pkousinrireki->hide();
-  layout->addWidget(Pkousinrireki);
+  frame::FloatInParent(Pkousinrireki);
 
   auto* bottom = new QHBoxLayout;
   Lidhttp = new QLabel(QStringLiteral("◇"), central);

@@ -21,6 +21,7 @@
 #include <initializer_list>
 
 #include "frame/HaitaLock.h"
+#include "windows/frame/FloatingPanel.h"
 #include "windows/frame/ProgramWindow.h"
 #include "frame/ReadonlyCheck.h"
 #include "platform/Launch.h"
@@ -219,7 +220,7 @@ TMainForm::TMainForm(CTanmatu& program, QWidget* parent) : QMainWindow(parent), 
   auto* LclosePrireki = ui::Named(new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki), "LclosePrireki");
   kv->addWidget(LclosePrireki, 0, Qt::AlignRight);
   Pkousinrireki->hide();
-  layout->addWidget(Pkousinrireki);
+  frame::FloatInParent(Pkousinrireki);
 
   auto* bottom = new QHBoxLayout;
   Lhaita = new QLabel(central);

@@ -14,6 +14,10 @@
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/TestRoots.h"
+#include "platform/TwoPcShare.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace lx::holdinglists {
 namespace {
@@ -246,6 +250,36 @@ TEST(MaterialOutput, ColumnsRowsAndFiles) {
   EXPECT_EQ(OutputMaterialList(0, roots.data() + "/none/x.csv", "a,", {"b,"}, print), -3);
   EXPECT_EQ(MaterialItemList().size(), 51);
   EXPECT_EQ(MaterialGridHeadings().size(), 52);
+}
+
+// A lock is a lease: a save of the output items on PC 1 whose share stalls after it wrote its new copy, for
+// longer than the take-over age, loses the lock to PC 2, which saves its own; PC 1, going on, finds its lock
+// lost before its rename, writes nothing and answers as a lock refused, and PC 2's items stay.
+TEST(MaterialSettingsOnTwoPcs, ASaveStalledPastTheTakeOverAgeLeavesTheOtherPcsSave) {
+  platform::TwoPcShare share(1000);
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
+  QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/LXI"));
+  frame::Session s;
+  s.lockMode = 1;
+  s.lockWait = 30;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    s.terminalNumber = 1;
+    _exit(SaveOutputItems(s, {QStringLiteral("1,書名")}) == -999 ? 0 : 1);
+  }
+  EXPECT_TRUE(share.StallAtNewCopy(1, share.back() + QStringLiteral("/LXBASEGYO/LXI")));
+  share.BecomePc(2);
+  s.terminalNumber = 2;
+  EXPECT_EQ(SaveOutputItems(s, {QStringLiteral("2,著者")}), 0);
+  share.Stall(1, false);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  QStringList items;
+  ASSERT_EQ(LoadOutputItems(items), 0);
+  EXPECT_EQ(items, QStringList{QStringLiteral("2,著者")});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "circulation/SingleReturn.h"
 #include "circulation/WorkLines.h"
 #include "circulation/tests/DeskFixture.h"
+#include "frame/HaitaLock.h"
 #include "overdue/LoanReaders.h"
 #include "platform/CallLanes.h"
 #include "store/lending/KasiRecordFormat.h"
@@ -233,6 +234,7 @@ TEST_F(LendTest, ACommitTakesEachOfItsLocksOnce) {
   EXPECT_EQ(returned.keys(), QStringList({"counter0", "counter3", "kasiinfo2024", "kasikirokuA", "kasikirokuB",
                                           "userkasiS24"}));
   for (auto it = returned.begin(); it != returned.end(); ++it) EXPECT_EQ(it.value(), 1) << qPrintable(it.key());
+  frame::WaitForLocksLetGo();  // the commit lets its locks go on the lanes after it returns
   EXPECT_TRUE(QDir(Path(QStringLiteral("LXBASEGYO/HAITA"))).entryList({"*_H.txt"}, QDir::Files).isEmpty());
 }
 

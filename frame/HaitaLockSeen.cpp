@@ -7,6 +7,10 @@
 
 #include <mutex>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -17,6 +21,7 @@ namespace {
 const QString kNotePath = QStringLiteral("C:\\LX4LENV\\haitaseen.txt");
 constexpr qint64 kNoteKeptMs = qint64(3600) * 1000;
 constexpr qsizetype kNoteLines = 256;
+constexpr qint64 kNoteBytes = qint64(1) << 20;
 
 struct Seen {
   QByteArray digest;
@@ -28,8 +33,16 @@ QByteArray DigestOf(const QByteArray& bytes) { return QCryptographicHash::hash(b
 
 QHash<QString, Seen> ReadNote(const QString& note) {
   QHash<QString, Seen> seen;
+  // Written at most kNoteLines lines long: anything else in its place (a pipe, a folder, a file grown past
+  // any note this suite writes) is passed over, as a missing note is.
   QByteArray bytes;
-  if (!platform::ReadWholeFile(note, bytes)) return seen;
+  const int fd = ::open(QFile::encodeName(note).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return seen;
+  struct stat st {};
+  const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kNoteBytes;
+  const bool read = plain && platform::ReadOpenToEnd(fd, bytes);
+  ::close(fd);
+  if (!read || bytes.size() > kNoteBytes) return seen;
   for (const QByteArray& line : bytes.split('\n')) {
     const QList<QByteArray> f = line.split(' ');
     if (f.size() < 8) continue;

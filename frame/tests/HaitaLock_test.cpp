@@ -14,6 +14,8 @@
 #include <functional>
 
 #include <stdio.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "frame/OpLog.h"
@@ -22,7 +24,9 @@
 #include "platform/TestRoots.h"
 #include "platform/WriterFiles.h"
 #include "platform/CodePage.h"
+#include "frame/HaitaLockSeen.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 
 using namespace lx::frame;
 using lx::frame::test::ReadRaw;
@@ -670,3 +674,26 @@ TEST_F(HaitaLockTest, ARefreshRacingATakeOverNeverWritesOverTheNewHoldersFile) {
 }
 
 }  // namespace
+
+// The note of locks seen by this PC's processes is a help: one that is no plain file (a pipe someone put in
+// its place) is passed over at once rather than read without end.
+TEST(HaitaLockSeenNote, ANoteThatIsNoPlainFileIsPassedOver) {
+  lx::platform::TestRoots roots;
+  lx::platform::MakeFolders(lx::platform::MapPath(QStringLiteral("C:\\LX4LENV")));
+  const QByteArray note = QFile::encodeName(lx::platform::MapPath(QStringLiteral("C:\\LX4LENV\\haitaseen.txt")));
+  ASSERT_EQ(::mkfifo(note.constData(), 0600), 0);
+  std::atomic<bool> done{false};
+  std::thread look([&done] {
+    lx::platform::FileStamp stamp{};
+    stamp.size = 3;
+    (void)lx::frame::MsSeenUnchanged(lx::platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\x_H.txt")), "1\r\n", stamp);
+    done = true;
+  });
+  for (int i = 0; i < 50 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(done);
+  if (!done) {  // let the stuck reader go, so the test ends
+    const int fd = ::open(note.constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  }
+  look.join();
+}

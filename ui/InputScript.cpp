@@ -469,7 +469,11 @@ int RunInputStep(const QString& line, QString* onTop) {
   if (command == QLatin1String("click")) {
     // On a desktop a hand reaches only what the window shows: a control cut off by its window (or by the
     // panel it stands in) cannot be clicked, nor a button of which the window shows only a part.
-    if (OnDesktop() && (qobject_cast<QAbstractButton*>(w) ? !MostlyShown(w) : !w->visibleRegion().contains(w->rect().center())))
+    // A scroll area (a memo, a list) is looked at through its view, which covers it.
+    QWidget* shown = w;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) shown = area->viewport();
+    if (OnDesktop() &&
+        (qobject_cast<QAbstractButton*>(w) ? !MostlyShown(w) : !shown->visibleRegion().contains(shown->rect().center())))
       return -5;
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       if (!b->isEnabled()) return -3;
@@ -485,9 +489,8 @@ int RunInputStep(const QString& line, QString* onTop) {
       if (OnDesktop()) ClickAt(b, point);
       else b->click();
     } else {
-      // A scroll area (a memo, a list) takes the click on its view.
-      QWidget* target = w;
-      if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) target = area->viewport();
+      // A scroll area takes the click on its view.
+      QWidget* target = shown;
       if (!Reaches(target, target->rect().center(), onTop, OnDesktop())) return -6;
       ClickAt(target, target->rect().center());
     }

@@ -121,13 +121,6 @@ int KeyByName(const QString& name, QString& text) {
   return 0;
 }
 
-void SendKey(QWidget* target, int key, const QString& text) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &release);
-}
-
 QString Shown(QWidget* w, const QString& rowText) {
   if (w->isWindow() && w->objectName().isEmpty()) return w->windowTitle();
   if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
@@ -368,6 +361,13 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
 }
 
 }  // namespace
+
+void SendKey(QWidget* target, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
 
 QString TrimStepLine(const QString& line) {
   const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); };

@@ -82,6 +82,9 @@ void StartInputScript();
 // step presses; `onTop` then names it).
 int RunInputStep(const QString& line, QString* onTop = nullptr);
 
+// A key pressed and let go on `target`, as a hand types it (`text` the character it gives, if any).
+void SendKey(QWidget* target, int key, const QString& text = QString());
+
 // The control of that object name (see above), or nullptr.
 QWidget* FindControl(const QString& name);
 

@@ -261,13 +261,6 @@ QWidget* MainWindow() {
   return dialog;
 }
 
-void PressKey(QWidget* target, int key, const QString& text = QString()) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &release);
-}
-
 // A box answered as to go on: its Yes or OK button (while the program ends or is handed over).
 void Agree(QWidget* box) {
   if (auto* m = qobject_cast<QMessageBox*>(box))
@@ -278,7 +271,7 @@ void Agree(QWidget* box) {
         return;
       }
     }
-  PressKey(box, Qt::Key_Return, QStringLiteral("\r"));
+  SendKey(box, Qt::Key_Return, QStringLiteral("\r"));
 }
 
 void Click(QWidget* w) {
@@ -482,7 +475,7 @@ void Tick(std::shared_ptr<Sweeper> sp) {
       if (auto* dialog = qobject_cast<QDialog*>(box.data()); dialog && !IsBox(box)) dialog->reject();
       else if (!IsBox(box)) box->close();
       else if (s.ending || s.finishing) Agree(box);
-      else PressKey(box, Qt::Key_Escape);
+      else SendKey(box, Qt::Key_Escape);
       // Escape on a box without a button for it: its first button.
       if (box && box->isVisible() && box->property("lxSweepTries").toInt() > 2) {
         if (auto* m = qobject_cast<QMessageBox*>(box.data()); m && !m->buttons().isEmpty()) m->buttons().first()->click();

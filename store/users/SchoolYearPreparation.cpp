@@ -21,7 +21,7 @@ namespace {
 
 const QString kNotUpdatedLine = QStringLiteral("0,2,未更新");
 // The pupils marked at once under their locks.
-constexpr qsizetype kLockedStripes = 12;
+constexpr qsizetype kLockedStripes = 16;
 
 enum class Verdict { NotCurrent, Skip, Faulty, Mark };
 
@@ -57,6 +57,43 @@ int WriteMark(const QString& path, QStringList& lines, int stateLine) {
   lines[stateLine] = kNotUpdatedLine;
   return SaveUserFile(path, lines) == 0 ? 1 : -1;
 }
+
+// The pupils' locks of one lane, one at a time: the lock of the pupil marked last is kept until the next
+// pupil that needs the mark, and then moved on to that pupil's lock in one rename in the lock folder (in
+// place of a release and a take, which the lock folder answers one after another), or let go and the next
+// one taken where it cannot be moved (another terminal holds it, or the lock kept is due for a refresh).
+class PupilLockInTurn {
+ public:
+  explicit PupilLockInTurn(frame::Session& session) : session_(session) {}
+  ~PupilLockInTurn() { LetGo(); }
+  PupilLockInTurn(const PupilLockInTurn&) = delete;
+  PupilLockInTurn& operator=(const PupilLockInTurn&) = delete;
+  // Holds the lock `name` (and no other): true when held.
+  bool Take(const QString& name) {
+    const int owner = session_.terminalNumber;
+    if (!held_.isEmpty()) {
+      const QString from = std::exchange(held_, QString());
+      if (frame::MoveHaitaLock(session_, from, name, owner) == 1) {
+        held_ = name;
+        return true;
+      }
+      frame::AcquireHaitaLock(session_, from, owner, 9);
+    }
+    frame::LockTake how = frame::LockTake::Shared;
+    if (frame::TakeHaitaLock(session_, name, owner, &how) != 1) return false;
+    held_ = name;
+    return true;
+  }
+  // Before the write under the lock held: false when it is no longer this terminal's.
+  bool Confirm() { return frame::ConfirmHaitaLocks(session_, {held_}, session_.terminalNumber); }
+  void LetGo() {
+    if (!held_.isEmpty()) frame::AcquireHaitaLock(session_, std::exchange(held_, QString()), session_.terminalNumber, 9);
+  }
+
+ private:
+  frame::Session& session_;
+  QString held_;
+};
 
 }  // namespace
 
@@ -103,8 +140,8 @@ int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QSt
   const auto indicator = std::exchange(session.lockWaitIndicator, nullptr);
   if (session.lockWait > 30) session.lockWait = 30;  // the lock take's own bound, set before the lanes share it
   platform::FileWork work(platform::MapPath(QStringLiteral("\\LXBASEGYO")));
-  // Under the users' locks every mark waits for the lock folder, which takes or lets go of one lock at a time:
-  // a dozen pupils at once keep it busy, more would only put their reads and writes before its calls.
+  // Under the users' locks every mark waits for the lock folder, which moves, takes or lets go of one lock at a
+  // time: sixteen pupils at once keep it busy, more would only put their reads and writes before its calls.
   const qsizetype stripes = locks ? std::min<qsizetype>(kLockedStripes, pupils.size()) : pupils.size();
   // Reads the pupil's file and judges it. A file gone since the listing needs nothing; one still there but
   // unreadable is a pupil not marked, and said as such.
@@ -118,7 +155,7 @@ int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QSt
     p.outcome = there ? -1 : 0;
     return false;
   };
-  const auto markOne = [&](Pupil& p) {
+  const auto markOne = [&](Pupil& p, PupilLockInTurn& lock) {
     QStringList lines;
     int stateLine = -1;
     if (!readAndJudge(p, lines, stateLine)) return;
@@ -126,17 +163,17 @@ int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QSt
       p.outcome = WriteMark(p.path, lines, stateLine);
       return;
     }
-    frame::ScopedHaitaLock lock(session, p.name, frame::kLockFull);
-    if (!lock.held()) {
+    if (!lock.Take(p.name)) {
       p.outcome = -1;
       return;
     }
     // Judged again as the file is under the lock: moved up meanwhile, it is skipped; its grade line gone, faulty.
     if (!readAndJudge(p, lines, stateLine)) return;
-    p.outcome = WriteMark(p.path, lines, stateLine);
+    p.outcome = lock.Confirm() ? WriteMark(p.path, lines, stateLine) : -1;
   };
   work.Run(stripes, [&](qsizetype j) {
-    for (qsizetype x = j; x < pupils.size(); x += stripes) markOne(pupils[x]);
+    PupilLockInTurn lock(session);
+    for (qsizetype x = j; x < pupils.size(); x += stripes) markOne(pupils[x], lock);
   });
   session.lockWaitIndicator = indicator;
   SchoolYearCounts c;

@@ -43,6 +43,17 @@ QByteArray StateOf(const QString& folder, const QString& id) {
   return ReadRaw(QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder + QLatin1Char('\\') + id).split('\r').value(0);
 }
 
+// This terminal (1) and another (9), both taking the users' locks, and the lock folder made: its path.
+QString TwoTerminalsLocking(frame::Session& self, frame::Session& other, int lockWait) {
+  self.lockMode = other.lockMode = frame::kLockFull;
+  self.lockWait = other.lockWait = lockWait;
+  self.terminalNumber = 1;
+  other.terminalNumber = 9;
+  const QString haita = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA"));
+  EXPECT_TRUE(QDir().mkpath(haita));
+  return haita;
+}
+
 TEST(SchoolYearPreparation, MarksThePupilsOfEveryYearButTheNewestAndOldest) {
   platform::TestRoots roots;
   frame::Session s;
@@ -122,16 +133,11 @@ TEST(SchoolYearPreparation, APupilFileThatCannotBeReadFailsTheRun) {
 TEST(SchoolYearPreparation, APupilLockedByAnotherTerminalIsLeftAndReported) {
   platform::TestRoots roots;
   frame::Session self, other;
-  self.lockMode = other.lockMode = frame::kLockFull;
-  self.lockWait = other.lockWait = 0;
-  self.terminalNumber = 1;
-  other.terminalNumber = 9;
+  const QString haita = TwoTerminalsLocking(self, other, 0);
   Pupil("S16", "1101160001", "0,1", "4,1");
   Pupil("S16", "1101160002", "0,1", "4,1");
   Pupil("S15", "1101150001", "0,1", "4,2");
   Pupil("S14", "1101140001", "0,1", "4,3");
-  const QString haita = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA"));
-  ASSERT_TRUE(QDir().mkpath(haita));
   ASSERT_EQ(frame::AcquireHaitaLock(other, QStringLiteral("1101160002"), 9, 1), 1);
   SchoolYearCounts c;
   EXPECT_EQ(MarkUsersNotUpdated(self, 2017, 6, QStringLiteral("101"), &c), -2);
@@ -147,21 +153,50 @@ TEST(SchoolYearPreparation, APupilLockedByAnotherTerminalIsLeftAndReported) {
   EXPECT_TRUE(QDir(haita).entryList({"*_H.txt"}, QDir::Files).isEmpty());
 }
 
+// Many pupils in one folder, marked one after another under their locks: a pupil whose lock another terminal
+// holds, met between two pupils marked, is left (the other terminal's lock file as it was), the pupils on
+// both sides of it are marked, and none of the run's locks stays behind.
+TEST(SchoolYearPreparation, ALockHeldElsewhereAmongManyPupilsIsPassedAndTheOthersMarked) {
+  platform::TestRoots roots;
+  frame::Session self, other;
+  const QString haita = TwoTerminalsLocking(self, other, 0);
+  QStringList ids;
+  for (int n = 1; n <= 40; ++n) {
+    ids << QStringLiteral("1101160%1").arg(n, 3, 10, QLatin1Char('0'));
+    // Every third pupil is in the new grade already: the lock of the one before is kept past it.
+    Pupil("S16", ids.last(), "0,1", n % 3 == 0 ? "4,2" : "4,1");
+  }
+  const QStringList heldElsewhere{ids[12], ids[37]};
+  QHash<QString, QByteArray> lockBytes;
+  for (const QString& id : heldElsewhere) {
+    ASSERT_EQ(frame::AcquireHaitaLock(other, id, 9, 1), 1);
+    lockBytes[id] = ReadRaw(frame::HaitaLockPath(id));
+  }
+  SchoolYearCounts c;
+  EXPECT_EQ(MarkUsersNotUpdated(self, 2017, 6, QStringLiteral("101"), &c), -2);
+  EXPECT_EQ(c.skipped, 13);
+  EXPECT_EQ(c.failed, 2);
+  EXPECT_EQ(c.marked, 25);
+  for (qsizetype n = 0; n < ids.size(); ++n) {
+    const bool marked = (n + 1) % 3 != 0 && !heldElsewhere.contains(ids[n]);
+    EXPECT_EQ(StateOf("S16", ids[n]), marked ? QByteArray("0,2,\x96\xa2\x8d\x58\x90\x56") : QByteArray("0,1")) << n;
+  }
+  QStringList left = QDir(haita).entryList({"*_H.txt"}, QDir::Files);
+  left.sort();
+  EXPECT_EQ(left, (QStringList{ids[12] + "_H.txt", ids[37] + "_H.txt"}));
+  for (const QString& id : heldElsewhere) EXPECT_EQ(ReadRaw(frame::HaitaLockPath(id)), lockBytes[id]) << id.toStdString();
+}
+
 // With the users' locks on, a pupil read before its lock is read again once the lock is held: another
 // terminal that wrote the file while holding the lock keeps its change, and a pupil it moved up meanwhile is
 // not marked.
 TEST(SchoolYearPreparation, APupilWrittenBeforeItsLockIsMarkedFromTheFileAsItIsThen) {
   platform::TestRoots roots;
   frame::Session self, other;
-  self.lockMode = other.lockMode = frame::kLockFull;
-  self.lockWait = 5;
-  self.terminalNumber = 1;
-  other.terminalNumber = 9;
+  const QString haita = TwoTerminalsLocking(self, other, 5);
   const QString lent = QStringLiteral("1101160001"), movedUp = QStringLiteral("1101160002");
   Pupil("S16", lent, "0,1", "4,1\r\n12,0");
   Pupil("S16", movedUp, "0,1", "4,1");
-  const QString haita = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA"));
-  ASSERT_TRUE(QDir().mkpath(haita));
   for (const QString& id : {lent, movedUp}) ASSERT_EQ(frame::AcquireHaitaLock(other, id, 9, 1), 1);
   int result = 0;
   std::thread run([&] { result = MarkUsersNotUpdated(self, 2017, 6, QStringLiteral("101")); });
@@ -194,12 +229,8 @@ TEST(SchoolYearPreparation, APupilWrittenBeforeItsLockIsMarkedFromTheFileAsItIsT
 // the counter's lines is there at the end.
 TEST(SchoolYearPreparation, ACounterWritingThePupilsMeanwhileLosesNothing) {
   platform::TestRoots roots;
-  ASSERT_TRUE(QDir().mkpath(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA"))));
   frame::Session self, counter;
-  self.lockMode = counter.lockMode = frame::kLockFull;
-  self.lockWait = counter.lockWait = 5;
-  self.terminalNumber = 1;
-  counter.terminalNumber = 9;
+  TwoTerminalsLocking(self, counter, 5);
   QStringList ids;
   for (int n = 1; n <= 40; ++n) {
     const QString id = QStringLiteral("1101160%1").arg(n, 3, 10, QLatin1Char('0'));

@@ -46,6 +46,8 @@ class RegistrationLocks {
   // Before the writes: the locks held together are still this terminal's (the lease, frame/HaitaLock.h);
   // false, with the lost ones let go, when another terminal took one over meanwhile.
   bool Confirm() { return !set_ || set_->Confirm(); }
+  // True when a lock held together was found taken over, now (Confirm) or by a write under it before.
+  bool Lost() { return set_ && (set_->lostAny() || !set_->Confirm()); }
   // Closes the files and lets go of the locks now.
   void Release() { set_.reset(); }
 

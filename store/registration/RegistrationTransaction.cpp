@@ -33,6 +33,8 @@ const QString kHukuMarkDroppedMessage =
     QStringLiteral("複本データに登録されていない複本番号のため、複本番号なしで登録しました。");
 const QString kHukuCopyRenumberedMessage =
     QStringLiteral("複本番号%1は他の資料に使われていたため、複本番号%2で登録しました。");
+const QString kLocksRetakenMessage =
+    QStringLiteral("他の端末に排他を引き継がれたため、排他を取り直して登録を続けました。");
 const QString kChangedElsewhereMessage = QStringLiteral(
     "この資料は、呼び出した後に他の端末で変更されました！\n上書きせずに登録（修正）を中止しました。\n"
     "資料を呼び出し直してから修正して下さい。");
@@ -159,11 +161,15 @@ int StoreRecords(RegistrationForm& form, EntryState& state, const RegistrationCo
 // Duplicate copies: the group names only a registered material. The holding record is written again when
 // its group mark is not what the group files hold (no files written, or another copy number). False when
 // the group was not written.
+// `retake` (RetakeLost) before each write; the group files are saved again when a lock found lost refused them.
 bool SaveGroup(RegistrationForm& form, EntryState& state, HukuhonSave& huku, frame::Session& session,
-               const std::function<bool()>& buildLsyosi, RegistrationSteps& steps) {
+               const std::function<bool()>& buildLsyosi, const std::function<bool()>& retake,
+               RegistrationSteps& steps) {
   const int pf = state.placeFile, pr = state.placeRecord;
   int copy = 0;
+  retake();
   steps.hukuhon = SaveHukuhonFiles(session, huku, &copy);
+  if (steps.hukuhon == kHukuLockRefused && retake()) steps.hukuhon = SaveHukuhonFiles(session, huku, &copy);
   const bool groupFailed = steps.hukuhon != kHukuSaved;
   bool remark = false;
   if (groupFailed) {
@@ -178,6 +184,7 @@ bool SaveGroup(RegistrationForm& form, EntryState& state, HukuhonSave& huku, fra
   }
   if (remark) {
     buildLsyosi();
+    retake();
     steps.lsyosiRemarked = WriteLsyosiRecord(session, pf, pr, form.Mlsyosi);
     if (steps.lsyosiRemarked == 0) state.holdingRecord = SyosiRecordUnits(RecordKind::Holding, pf, pr, form.Mlsyosi);
   }
@@ -352,7 +359,24 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   }
   const int stored = StoreRecords(form, state, context, steps);
   if (stored != kRegistered) return stored;
-  const bool groupWritten = !groupPrepared || SaveGroup(form, state, huku, session, buildLsyosi, steps);
+  // The records and the slots stand written: a lock found taken over after them is taken again. The set is
+  // let go and what is left is written as on local disk, each write taking its own lock (waiting for it) and
+  // reading its file again under it; the number index entry held back beside the records is written again.
+  // What stays open is a stop between the look at the locks and the write itself.
+  bool retaken = false;
+  const auto retake = [&] {
+    if (retaken || !locks.Lost()) return false;
+    retaken = true;
+    if (together) NoteLastWritesFailed(together->Finish(), last, steps);
+    together.reset();
+    locks.Release();
+    const qint64 number = NationalNumberOf(form.Ezenkoku, form.EsyosiID);
+    if (number > 0) steps.zsx = index::WriteZsxEntry(&session, number, state.materialNumber);
+    steps.messages << kLocksRetakenMessage;
+    return true;
+  };
+  const bool groupWritten = !groupPrepared || SaveGroup(form, state, huku, session, buildLsyosi, retake, steps);
+  retake();
   WriteControlAndIndex(state, context, indexWords, steps);
   WriteLists(form, state, context, holdingDataMissing, steps);
   if (together) NoteLastWritesFailed(together->Finish(), last, steps);

@@ -35,6 +35,7 @@ extern const QString kHukuNotWrittenMessage;       // "資料は登録しまし�
 extern const QString kHukuMarkDroppedMessage;     // a typed group mark the group files do not hold: left out
 extern const QString kHukuCopyRenumberedMessage;   // the copy number taken meanwhile: %1 asked, %2 written
 extern const QString kChangedElsewhereMessage;     // a corrected record was changed on another terminal
+extern const QString kLocksRetakenMessage;         // locks taken over after the records: taken again to finish
 
 // Results.
 inline constexpr int kRegistered = 0;

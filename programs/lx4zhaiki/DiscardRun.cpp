@@ -75,11 +75,14 @@ DiscardResult DiscardOneItem(frame::Session& session, int n, const DiscardParams
       return res;
     }
   }
-  // The lease: when the item's lock was taken over while this discard stood still (a loan may have been made
-  // meanwhile), the item is checked again under the lock taken anew, and what was written is taken back when
-  // it is lent or reserved now.
-  if (!frame::ConfirmHaitaLocks(session, {QStringLiteral("counter") + QString::number(item.placeFile)},
-                                session.terminalNumber)) {
+  // The lease: every mark confirms the item's lock (the lock the discard holds over the marks) under its own
+  // lock before it writes. When the item's lock was taken over while this discard stood still (a loan may
+  // have been made meanwhile), the marks made are put back, the item is checked again under the lock taken
+  // anew and marked again, or what was written is taken back when it is lent or reserved now.
+  const QStringList held{QStringLiteral("counter") + QString::number(item.placeFile)};
+  const auto stillHeld = [&] { return frame::ConfirmHaitaLocks(session, held, session.terminalNumber); };
+  res.mark = MarkItemDiscarded(session, item, stillHeld);
+  if (res.mark == kMarksLockLost) {
     guard.Release();
     res.lending = guard.Check();
     if (res.lending != 0) {
@@ -87,8 +90,8 @@ DiscardResult DiscardOneItem(frame::Session& session, int n, const DiscardParams
       res.outcome = DiscardOutcome::kKeptForLending;
       return res;
     }
+    res.mark = MarkItemDiscarded(session, item, stillHeld);
   }
-  res.mark = MarkItemDiscarded(session, item);
   if (res.mark != 0) {
     takeBack();
     res.outcome = DiscardOutcome::kMarkFailed;

@@ -67,10 +67,13 @@ int EntryMarkCode(int rc) {
 }
 
 // Takes the entry slot for the discard: state 4, no place, the flag bytes 0, while it still points at the
-// item's place. `before` gets the slot as it was.
-int ClaimEntry(frame::Session& session, const DiscardItem& item, store::ZentorySlot* before) {
+// item's place and `held` (when given) says the caller's locks are still its own. `before` gets the slot as
+// it was.
+int ClaimEntry(frame::Session& session, const DiscardItem& item, store::ZentorySlot* before,
+               const std::function<bool()>& held = {}) {
   if (!store::ValidMaterialNumber(item.materialNumber)) return 3;
   const int rc = store::UpdateZentorySlotIf(session, item.materialNumber, [&](store::ZentorySlot& s) {
+    if (held && !held()) return false;
     if (s.state == store::kStateDestroyed || s.placeFile != item.placeFile || s.placeRecord != item.placeRecord) {
       return false;
     }
@@ -82,9 +85,13 @@ int ClaimEntry(frame::Session& session, const DiscardItem& item, store::ZentoryS
   return EntryMarkCode(rc);
 }
 
-int MarkRecord(frame::Session& session, store::RecordKind kind, const DiscardItem& item, QString* before) {
+// The discard mark of one record, written while `held` (when given) says the caller's locks are its own.
+int MarkRecord(frame::Session& session, store::RecordKind kind, const DiscardItem& item, QString* before,
+               const std::function<bool()>& held = {}) {
+  constexpr int kLeft = 7;  // not written: told as a record not written whole
   return RecordMarkCode(store::UpdateSyosiRecordUnits(session, kind, item.placeFile, item.placeRecord,
                                                       [&](QString& units) {
+                                                        if (held && !held()) return kLeft;
                                                         if (before) *before = units;
                                                         return MarkUnitsDiscarded(units) ? 0 : 1;
                                                       }));
@@ -301,15 +308,17 @@ bool MarkUnitsDiscarded(QString& units) {
   return true;
 }
 
-int MarkItemDiscarded(frame::Session& session, const DiscardItem& item) {
+int MarkItemDiscarded(frame::Session& session, const DiscardItem& item, const std::function<bool()>& stillHeld) {
+  bool lost = false;
+  const std::function<bool()> held = [&] { return !(lost = stillHeld && !stillHeld()); };
   store::ZentorySlot slotBefore;
-  const int e = ClaimEntry(session, item, &slotBefore);
-  if (e != 0) return e;
+  const int e = ClaimEntry(session, item, &slotBefore, held);
+  if (e != 0) return lost ? kMarksLockLost : e;
   QString basicBefore, holdingBefore;
   qint32 placeBefore = 0;
-  const int b = MarkRecord(session, store::RecordKind::Basic, item, &basicBefore);
-  const int l = b == 0 ? MarkRecord(session, store::RecordKind::Holding, item, &holdingBefore) : 0;
-  const int s = b == 0 && l == 0 ? MarkPlace(session, item, &placeBefore) : 0;
+  const int b = MarkRecord(session, store::RecordKind::Basic, item, &basicBefore, held);
+  const int l = b == 0 ? MarkRecord(session, store::RecordKind::Holding, item, &holdingBefore, held) : 0;
+  const int s = b == 0 && l == 0 ? (held() ? MarkPlace(session, item, &placeBefore) : 2) : 0;
   if (b == 0 && l == 0 && s == 0) return 0;
   // Put back what was marked, so that the item stays whole in the collection.
   if (b == 0 && l != 0) PutRecordBack(session, store::RecordKind::Basic, item, basicBefore);
@@ -318,7 +327,7 @@ int MarkItemDiscarded(frame::Session& session, const DiscardItem& item) {
     PutRecordBack(session, store::RecordKind::Holding, item, holdingBefore);
   }
   PutEntryBack(session, item.materialNumber, slotBefore);
-  return b * 1000 + l * 100 + s * 10;
+  return lost ? kMarksLockLost : b * 1000 + l * 100 + s * 10;
 }
 
 int DestroyItem(frame::Session& session, bool rootMoved, const DiscardItem& item, int* marks) {

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 #include "frame/Session.h"
 #include "store/collection/CollectionLayout.h"
 
@@ -78,8 +80,12 @@ bool MarkUnitsDiscarded(QString& units);
 // opened or its lock refused, 3 not written whole; the entry slot also 4 changed by another terminal since
 // the look-up. Result: 0 when all are 0, else basic × 1000 + holding × 100 + place × 10 + entry. When a mark
 // failed, the marks already made are put back, so the item stays whole in the collection. The caller holds
-// the item's LendingGuard and has checked it (DiscardOneItem).
-int MarkItemDiscarded(frame::Session& session, const DiscardItem& item);
+// the item's LendingGuard and has checked it (DiscardOneItem). `stillHeld` (when given) is asked under each
+// mark's lock, before its write, whether the locks the caller holds over the marks are still its own (the
+// lease, frame/HaitaLock.h); once it says no, nothing more is marked, the marks made are put back and the
+// result is kMarksLockLost.
+inline constexpr int kMarksLockLost = -999;
+int MarkItemDiscarded(frame::Session& session, const DiscardItem& item, const std::function<bool()>& stillHeld = {});
 
 // The marks of a destroy without a destination, under the item's LendingGuard while the item is neither lent
 // nor reserved: the entry slot set to 4 with no place (as MarkItemDiscarded takes it), then both records and

@@ -18,17 +18,25 @@
 namespace lx::zhaiki {
 namespace {
 
-// PC 1 discards an item; its share stalls once the discard has begun writing (its archive line on the
-// server), for longer than the take-over age, while PC 2 takes the item's lock over and lends the item.
-// PC 1, going on, finds the item's lock lost before it marks the item, checks it again, keeps it for the
-// loan and takes back what it wrote: no item is both lent and out of the collection.
-TEST(DiscardTwoPc, ADiscardStalledPastTheTakeOverAgeKeepsAnItemLentMeanwhile) {
+// Where PC 1's share stalls: once the discard's archive line is on the server (between its appends), or once
+// its entry slot is claimed (between two of its marks).
+enum class Stall { kAfterArchiveLine, kAfterEntryClaim };
+
+class DiscardTwoPc : public ::testing::TestWithParam<Stall> {};
+
+// PC 1 discards an item; its share stalls in the middle of the discard for longer than the take-over age,
+// while PC 2 takes the item's lock over and lends the item. PC 1, going on, finds the item's lock lost before
+// its next mark, puts back what it marked, checks the item again, keeps it for the loan and takes back what
+// it wrote: no item is both lent and out of the collection.
+TEST_P(DiscardTwoPc, ADiscardStalledPastTheTakeOverAgeKeepsAnItemLentMeanwhile) {
   platform::TwoPcShare share(1000);
   if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
   frame::Session s = testing::LockedSession();
   s.lockWait = 30;
   testing::AddItem(s, 101, 0, 1, testing::Basic(101, QStringLiteral("はらぺこ"), QStringLiteral("913")),
                    testing::Holding(101, QStringLiteral("913")));
+  const QByteArray entryBefore = testing::Read(store::ZentoryPath(0)).mid(100 * 8, 8);
+  const QByteArray basicBefore = testing::Read(store::BsyosiPath(0));
   DiscardParams params;
   params.header = QStringLiteral("1,旧版,0,自館で破棄,2017/3/31");
   params.reason = 1;
@@ -40,12 +48,20 @@ TEST(DiscardTwoPc, ADiscardStalledPastTheTakeOverAgeKeepsAnItemLentMeanwhile) {
     const DiscardResult r = DiscardOneItem(s, 101, params, "20170405", [](const QStringList&) { return false; });
     _exit(static_cast<int>(r.outcome));
   }
-  const QString archive = share.back() + platform::MapPath(HaikiHozonPath()).mid(platform::DataRoot().size());
+  const auto backing = [&](const QString& suitePath) {
+    return share.back() + platform::MapPath(suitePath).mid(platform::DataRoot().size());
+  };
+  const QString archive = backing(HaikiHozonPath()), entries = backing(store::ZentoryPath(0));
+  const auto reached = [&] {
+    if (GetParam() == Stall::kAfterArchiveLine) return QFileInfo(archive).size() > 0;
+    QFile f(entries);
+    return f.open(QIODevice::ReadOnly) && f.readAll().mid(100 * 8 + 4, 1) == QByteArray(1, '\x04');
+  };
   QElapsedTimer t;
   t.start();
-  while (QFileInfo(archive).size() <= 0 && t.elapsed() < 30000) QThread::usleep(200);
+  while (!reached() && t.elapsed() < 30000) QThread::usleep(200);
   share.Stall(1, true);
-  ASSERT_GT(QFileInfo(archive).size(), 0);
+  ASSERT_TRUE(reached());
   share.BecomePc(2);
   frame::Session other = testing::LockedSession();
   other.terminalNumber = 2;
@@ -59,12 +75,20 @@ TEST(DiscardTwoPc, ADiscardStalledPastTheTakeOverAgeKeepsAnItemLentMeanwhile) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(DiscardOutcome::kKeptForLending));
+  QThread::msleep(1100);  // past PC 2's cache of sizes
   const QByteArray places = testing::Read(store::SentoryPath(0));
   ASSERT_GE(places.size(), 8);
   EXPECT_EQ(qFromLittleEndian<qint32>(places.constData() + 4), 101);  // still in the collection
+  EXPECT_EQ(testing::Read(store::ZentoryPath(0)).mid(100 * 8, 8), entryBefore);
+  EXPECT_EQ(testing::Read(store::BsyosiPath(0)), basicBefore);
   EXPECT_TRUE(testing::Read(HaikiHozonPath()).isEmpty());
   EXPECT_TRUE(testing::Read(HaikiKirokuPath()).isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Stalls, DiscardTwoPc, ::testing::Values(Stall::kAfterArchiveLine, Stall::kAfterEntryClaim),
+                         [](const ::testing::TestParamInfo<Stall>& stall) {
+                           return stall.param == Stall::kAfterArchiveLine ? "AfterTheArchiveLine" : "AfterTheEntryClaim";
+                         });
 
 }  // namespace
 }  // namespace lx::zhaiki

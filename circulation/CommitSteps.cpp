@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/CollectionPaths.h"
+#include "store/lending/KasiRecord.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/KasiinfoFormat.h"
 #include "store/lending/LendingPaths.h"
@@ -23,6 +24,15 @@
 namespace lx::circulation {
 
 QString LendingFileLock(int placeFile) { return QStringLiteral("counter") + QString::number(placeFile); }
+
+bool RecordStillAsWritten(CounterCommitLocks& locks, const lending::LendingContext& lc, int placeFile,
+                          int placeRecord, const QByteArray& written) {
+  locks.FinishWrites(true);
+  if (locks.Confirm()) return true;
+  // Not had again within the lock wait: the line is finished as it stands.
+  if (!locks.Take(LendingFileLock(placeFile), frame::kLockFull)) return true;
+  return lending::KasiRecordBytes(lc, placeFile, placeRecord) == written;
+}
 
 CounterCommitLocks::CounterCommitLocks(frame::Session& session)
     : frame::HaitaLockSet(session, {QStringLiteral("counter*"), QStringLiteral("yoyaku*"), QStringLiteral("kasikirokuA"),

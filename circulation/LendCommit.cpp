@@ -186,7 +186,7 @@ void LeaveQueue(LendLineWork& w) {
   if (totals == 0) w.run.kasiinfoWritten = true;
 }
 
-// The record, with its history lines. The simple counter keeps the copy fields the lending record holds; a
+// The record, with its history lines (from the record on the line is finished: FinishWrites). The simple counter keeps the copy fields the lending record holds; a
 // reserved item goes to its reserver with its mark cleared first (the holder and dates stay until the loan
 // replaces them). A record that could not be written leaves the line in the list, so the operator is told.
 bool WriteLoanRecord(LendLineWork& w) {
@@ -198,9 +198,16 @@ bool WriteLoanRecord(LendLineWork& w) {
     w.copy = lc.currentCopyNumber;
   }
   if (w.check.reserved) lending::ForceKasiRecord(lc, w.kasi, 0, 0, 0, item.placeFile, item.placeRecord);
-  const int written = lending::WriteKasiRecord(lc, w.kasi, w.run.borrower.kind, w.run.borrower.id, item.placeFile,
-                                               item.placeRecord, lending::kKasiLendOrReturn, w.group, w.copy);
+  int kind = -1;
+  const int written = lending::WriteKasiRecordOnly(lc, w.kasi, w.run.borrower.kind, w.run.borrower.id, item.placeFile,
+                                                   item.placeRecord, lending::kKasiLendOrReturn, w.group, w.copy, &kind);
   LogPass(desk, 9, w.t.write, QString::number(written));
+  if (kind >= 0) {
+    // The record is written: the line is finished, its history line too. A loan counts by its lend line, so
+    // the line is written even where another terminal wrote the record since.
+    RecordStillAsWritten(w.run.locks, lc, item.placeFile, item.placeRecord, w.kasi.record);
+    lending::AppendKasiHistory(lc, kind);
+  }
   if (written < 0) {
     LogPass(desk, 1, w.t.fail, w.place);
     ++w.run.out.failed;
@@ -293,16 +300,15 @@ void WorkLendLine(LendRun& run, int pass, qsizetype i) {
   if (!CheckLine(w) || !LockLine(w) || !ReReadLine(w)) return;
   // The lease: nothing is written when a lock the re-read was made under is another terminal's now.
   if (!run.locks.Confirm()) return;
-  LeaveQueue(w);
   {
     // After the record, its history, the statistics and the borrower's summary go side by side on a share.
     platform::WritesTogether together(
         desk.session->lanes.get(),
         TogetherFiles(*desk.session, w.item.placeFile, true, run.borrower.kind, run.borrower.idText));
     if (!WriteLoanRecord(w)) return;
-    // The record is written: its history and its counts are written too, under their locks taken again
-    // where another terminal took one over since.
-    run.locks.FinishWrites(true);
+    // The record is written: the queue, the reservation and the counts are written too, under their locks
+    // taken again where another terminal took one over since.
+    LeaveQueue(w);
     EndReservation(w);
     CountStatistics(w);
     CountUser(w);

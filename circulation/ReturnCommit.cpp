@@ -162,15 +162,23 @@ bool ReReadReturnLine(ReturnRun& run, LineWork& w, qsizetype i, const QString& u
   return false;
 }
 
-// The record cleared, with its return history line. 0 or 8 written (8: it carries a reservation mark); -9
-// the item was not lent (the line leaves); another negative: not written (the line stays, nothing counted).
+// The record cleared, with its return history line (from the record on the line is finished: FinishWrites).
+// 0 or 8 written (8: it carries a reservation mark); -9 the item was not lent (the line leaves); another
+// negative: not written (the line stays, nothing counted). Where another terminal took a lock over and lent
+// the item again since the record was cleared, its lend line follows already: the return line is left out,
+// so the history's last line still says what the record says.
 int WriteReturnRecord(ReturnRun& run, LineWork& w, const PassTexts& t) {
   lending::LendingContext& lc = *run.desk.lending;
   lc.currentCopyGroup = 0;
   lc.currentCopyNumber = 0;
-  const int written =
-      lending::WriteKasiRecord(lc, w.kasi, 0, 0, w.placeFile, w.placeRecord, lending::kKasiLendOrReturn, 0, 0);
+  int kind = -1;
+  const int written = lending::WriteKasiRecordOnly(lc, w.kasi, 0, 0, w.placeFile, w.placeRecord,
+                                                   lending::kKasiLendOrReturn, 0, 0, &kind);
   LogPass(run.desk, 9, t.write, QString::number(written));
+  if (kind >= 0 && (written == -9 || RecordStillAsWritten(run.locks, lc, w.placeFile, w.placeRecord, w.kasi.record)))
+    lending::AppendKasiHistory(lc, kind);
+  else if (kind >= 0)
+    run.desk.Log(1, QStringLiteral("201145"), QStringLiteral("返却処理：他端末で変更"), w.number);
   if (written < 0 && written != -9) ++run.out.failed;
   return written;
 }
@@ -259,7 +267,6 @@ void WorkReturnLine(ReturnRun& run, int pass, qsizetype i) {
   // The record is cleared: its counts are written too, under their locks taken again where another terminal
   // took one over since. A hold dialog lets go of the commit's other locks: what waits to be written is
   // written before.
-  run.locks.FinishWrites(true);
   HandOverReturned(run, w, pass, written);
   CountReturn(run, t, userId, together);
   run.locks.FinishWrites(false);

@@ -117,6 +117,28 @@ int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNu
 
 int WriteKasiRecord(LendingContext& ctx, KasiFile& kasi, int userKind, qint64 userId, int fileNumber, int index,
                     int type, int copyGroup, int copyNumber) {
+  int kind = -1;
+  const int written = WriteKasiRecordOnly(ctx, kasi, userKind, userId, fileNumber, index, type, copyGroup, copyNumber, &kind);
+  if (kind >= 0) AppendKasiHistory(ctx, kind);
+  return written;
+}
+
+void AppendKasiHistory(LendingContext& ctx, int kind) {
+  const int line = AppendKirokuLine(ctx, kind);
+  if (ctx.log.history) ctx.log.history(line, kind);
+}
+
+QByteArray KasiRecordBytes(const LendingContext& ctx, int fileNumber, int index) {
+  if (fileNumber < 0 || index < 0) return {};
+  QByteArray bytes;
+  if (ReadRecordAt(Native(KasiFilePath(ctx.rootMoved, fileNumber)), Offset(index), kKasiRecordSize, bytes) != RecordIo::Done)
+    return {};
+  return bytes;
+}
+
+int WriteKasiRecordOnly(LendingContext& ctx, KasiFile& kasi, int userKind, qint64 userId, int fileNumber, int index,
+                        int type, int copyGroup, int copyNumber, int* historyKind) {
+  *historyKind = -1;
   if (fileNumber < 0 || index < 0) return -1;
   const int opened = OpenForWrite(ctx, kasi, fileNumber);
   if (opened < 0) return opened == -1 ? -2 : -3;
@@ -169,11 +191,7 @@ int WriteKasiRecord(LendingContext& ctx, KasiFile& kasi, int userKind, qint64 us
   if (isReturn && type >= 2 && type <= 127) return 0;
   // A hold is no loan: the history, whose kind-1 lines the statistics count as loans, gets its line when the
   // holder borrows the item.
-  if (type != kKasiHold) {
-    const int kind = isReturn ? 0 : 1;
-    const int line = AppendKirokuLine(ctx, kind);
-    if (ctx.log.history) ctx.log.history(line, kind);
-  }
+  if (type != kKasiHold) *historyKind = isReturn ? 0 : 1;
   if (notLent) return -9;
   return r.mark > 0 ? 8 : 0;
 }

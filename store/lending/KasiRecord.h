@@ -47,6 +47,16 @@ int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNu
                     int copyGroup, int copyNumber);
 int WriteKasiRecord(LendingContext& ctx, KasiFile& kasi, int userKind, qint64 userId, int fileNumber, int index,
                     int type, int copyGroup, int copyNumber);
+// WriteKasiRecord without its history line, for a commit that confirms its locks between the two: the same
+// results; *historyKind the kind of the line the history gets (AppendKasiHistory), -1 none (nothing written,
+// a hold, a return of a type from 2 to 127). kasi.record holds the bytes written.
+int WriteKasiRecordOnly(LendingContext& ctx, KasiFile& kasi, int userKind, qint64 userId, int fileNumber, int index,
+                        int type, int copyGroup, int copyNumber, int* historyKind);
+// The history line of a record written (kind 1 a lend, 0 a return), told to ctx.log.history.
+void AppendKasiHistory(LendingContext& ctx, int kind);
+// Record `index` of lending file `fileNumber` as the file holds it now (its bytes; empty when it cannot be
+// read), the context left as it was.
+QByteArray KasiRecordBytes(const LendingContext& ctx, int fileNumber, int index);
 
 // Sets single fields (ForceKasiRecord): a lent flag or reservation mark of 0 or more is set (a negative one,
 // 255 from the callers as a signed byte, leaves the field); a clear flag above 0 zeroes the user ID, the lend

@@ -1,0 +1,165 @@
+// The counter's lend and return on one PC of two on a share (one folder mounted twice through the share
+// stand-in), stopped in the middle of its commit for longer than the locks' take-over age while the other PC
+// takes its locks over and lends or returns for the same pupil. Once it goes on, the stopped commit writes
+// nothing more, or finishes what it began under its locks taken again, and says so; the lending files agree
+// afterwards.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "circulation/LendCommit.h"
+#include "circulation/LendSet.h"
+#include "circulation/ReturnCommit.h"
+#include "circulation/ReturnSet.h"
+#include "circulation/tests/DeskFixture.h"
+#include "frame/HaitaLock.h"
+#include "platform/TwoPcShare.h"
+#include "store/lending/LendingDate.h"
+#include "tools/stress/LendingConsistency.h"
+
+namespace lx::circulation {
+namespace {
+
+const QString kPupilA = QStringLiteral("1012240001");
+const QString kPupilB = QStringLiteral("1012240002");
+constexpr int kItems = 2;  // materials 1 and 2 at place file 0, records 1 and 2
+
+// Where the stopped commit stands still (the log line it stops at): at its line's start (its locks held,
+// nothing written yet), or once its lending record is written, before its history line.
+enum class At { kBeforeFirstWrite, kAfterRecord };
+
+// What the other PC does meanwhile.
+enum class Other { LendItem1ToA, LendItem2ToA, LendItem1ToB, ReturnItem1, ReturnItem2 };
+
+struct Stop {
+  bool lend;     // PC 1 lends item 1 to pupil A (else returns it)
+  At at;         // where PC 1 is stopped
+  Other other;   // PC 2's operation
+  bool finishes; // PC 1's line is written (else it writes nothing)
+};
+
+class CommitTwoPc : public testing::DeskTest, public ::testing::WithParamInterface<Stop> {
+ protected:
+  void SetUp() override {
+    DeskTest::SetUp();
+    // Both PCs' clocks run (a lock's time moves with its refreshes), from one moment of one day.
+    platform::SetRunningTestClock(QDateTime(QDate(2024, 6, 10), QTime(10, 0)));
+    session.lockWait = 30;
+    PutKasiinfo(2024, 0, 0, 0, 0);
+    PutPupil(kPupilA, "2", "3", "1", "山田　花子");
+    PutPupil(kPupilB, "2", "3", "2", "佐藤　一郎");
+    for (int m = 1; m <= kItems; ++m) Scan(m, 0, m, QStringLiteral("本%1").arg(m), "913");
+  }
+  void ScanItem(int m) {
+    Scan(m, 0, m, QStringLiteral("本%1").arg(m), "913");
+    desk.Ehensiryoubar = desk.Ekasisiryoubar;
+  }
+  // Lends `items` to `pupil` at this desk: true when all were written.
+  bool Lend(const QString& pupil, const QList<int>& items) {
+    desk.CLBkasisiryou.clear();
+    ShowUser(pupil);
+    for (const int m : items) {
+      ScanItem(m);
+      if (!SetLendItem(desk, m).added) return false;
+    }
+    return CommitLendBatch(desk).written == items.size();
+  }
+  bool Return(int m) {
+    desk.CLBhensiryou.clear();
+    ScanItem(m);
+    return SetReturnItem(desk, m).added && CommitReturnBatch(desk, {}).returned == 1;
+  }
+  // PC 1's commit, in a child process that stops itself where `at` says: how many lines it wrote, plus 2
+  // when it said its locks were taken over.
+  int CommitOnPc1(bool lend, At at) {
+    bool stopped = false;
+    const QString stopAt = at == At::kBeforeFirstWrite ? (lend ? "201075" : "201103")   // the line's start
+                                                       : (lend ? "201076" : "201104");  // the record's result
+    lending.log.detail = [&](int, const QString& event, const QString&, const QString&) {
+      const bool here = event == stopAt;
+      if (here && !stopped) {
+        stopped = true;
+        ::raise(SIGSTOP);
+      }
+    };
+    if (lend) {
+      const LendCommitResult c = CommitLendBatch(desk);
+      return c.written + (c.refusals.contains(frame::kLockLostText) ? 2 : 0);
+    }
+    const ReturnCommitResult r = CommitReturnBatch(desk, {});
+    return r.returned + (r.messages.contains(frame::kLockLostText) ? 2 : 0);
+  }
+  // Pupil `id`'s lend lines in today's history.
+  int LendLines(const QString& id) const {
+    int n = 0;
+    for (const QString& l : History(QLatin1Char('A'), 2024, 6).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+      if (l.startsWith(QLatin1String("1,")) && l.endsWith(QLatin1Char(',') + id)) ++n;
+    return n;
+  }
+  platform::TwoPcShare share{200, roots.data()};
+};
+
+TEST_P(CommitTwoPc, AStoppedCommitWritesNothingMoreOrFinishesAndTheFilesAgree) {
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  const Stop& s = GetParam();
+  // Pupil A has items 1 and 2 on loan where PC 1 returns.
+  if (!s.lend) {
+    ASSERT_TRUE(Lend(kPupilA, {1, 2}));
+  }
+  // PC 1's line, made ready before it commits.
+  if (s.lend) {
+    ShowUser(kPupilA);
+    ScanItem(1);
+    ASSERT_TRUE(SetLendItem(desk, 1).added);
+  } else {
+    ScanItem(1);
+    ASSERT_TRUE(SetReturnItem(desk, 1).added);
+  }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(CommitOnPc1(s.lend, s.at));
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  ASSERT_TRUE(WIFSTOPPED(status)) << "PC 1's commit ended before its stop";
+
+  // PC 2 takes the locks over (after the take-over age) and writes.
+  share.BecomePc(2);
+  session.terminalNumber = 2;
+  switch (s.other) {
+    case Other::LendItem1ToA: EXPECT_TRUE(Lend(kPupilA, {1})); break;
+    case Other::LendItem2ToA: EXPECT_TRUE(Lend(kPupilA, {2})); break;
+    case Other::LendItem1ToB: EXPECT_TRUE(Lend(kPupilB, {1})); break;
+    case Other::ReturnItem1: EXPECT_TRUE(Return(1)); break;
+    case Other::ReturnItem2: EXPECT_TRUE(Return(2)); break;
+  }
+  ::kill(child, SIGCONT);
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), (s.finishes ? 1 : 0) + 2) << "lines written + 2 when it said its locks were lost";
+
+  EXPECT_EQ(LendingAnomalies(roots.data(), kItems, {kPupilA, kPupilB}, platform::Today()).join("; ").toStdString(), "");
+  for (const QString& id : {kPupilA, kPupilB}) EXPECT_EQ(UserkasiWord(id, 0), LendLines(id)) << qPrintable(id);
+  EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList({"*_H.txt"}, QDir::Files), QStringList());
+}
+
+const Stop kStops[] = {
+    {true, At::kBeforeFirstWrite, Other::LendItem1ToA, false},
+    {true, At::kAfterRecord, Other::LendItem2ToA, true},
+    {false, At::kBeforeFirstWrite, Other::ReturnItem1, false},
+    {false, At::kAfterRecord, Other::ReturnItem2, true},
+    {false, At::kAfterRecord, Other::LendItem1ToB, true},
+};
+const char* const kStopNames[] = {"LendStoppedBeforeItsFirstWrite", "LendStoppedBetweenRecordAndHistory",
+                                  "ReturnStoppedBeforeItsFirstWrite", "ReturnStoppedBetweenRecordAndHistory",
+                                  "ReturnStoppedWhileTheItemIsLentAgain"};
+std::string StopName(const ::testing::TestParamInfo<Stop>& info) { return kStopNames[info.index]; }
+
+INSTANTIATE_TEST_SUITE_P(Stops, CommitTwoPc, ::testing::ValuesIn(kStops), StopName);
+
+}  // namespace
+}  // namespace lx::circulation

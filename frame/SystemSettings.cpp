@@ -113,8 +113,12 @@ int RewriteSystemRecord(Session& session, int type, const QString& values, bool 
       }
     }
     if (!replaced) lines.append(newLine);
-    const auto confirmed = [&] { return lock.Confirm(); };
-    return rc = platform::SaveTextLines(kSystemSettingsPath, lines, platform::Encoding::Cp932, confirmed) == 0 ? 0 : -1;
+    // A lock taken over before the rename writes nothing and answers as a lock not obtained, as every save
+    // under this lock does (the lock is taken again once; held by another then, that is what happened).
+    bool lost = false;
+    const auto confirmed = [&] { return !(lost = !lock.Confirm()); };
+    if (platform::SaveTextLines(kSystemSettingsPath, lines, platform::Encoding::Cp932, confirmed) == 0) return rc = 0;
+    return rc = lost ? -999 : -1;
   });
   return rc;
 }

@@ -49,7 +49,8 @@ int WebLookupRange(int value);
 // Rewrites one record: replaces the first line of `type` (every line of it with `everyLine`) with
 // "<type>,<values>" or appends it, keeping every other line. Under the lock "lsysenv" (lock mode above 0) from
 // the read to the write; the file is replaced by a renamed new file.
-// 0 written, -2 file missing (nothing written), -999 lock not obtained, -1 the file could not be written.
+// 0 written, -2 file missing (nothing written), -999 lock not obtained, or taken over by another terminal
+// before the write and held by it when taken again (nothing written), -1 the file could not be written.
 int RewriteSystemRecord(Session& session, int type, const QString& values, bool everyLine = false);
 
 // A line of a whole-file writer: the code, a comma, then the fields in order, each followed by a comma,

@@ -108,9 +108,14 @@ bool NewCopyIn(const QString& folder) {
 }  // namespace
 
 // A settings rewrite on PC 1 whose share stalls after it read the file (its new copy half made) for longer
-// than the take-over age: PC 2 takes the lock over and writes its own line; PC 1, going on, finds its lock
-// lost before its rename, takes it again, reads the file again and writes its line beside PC 2's.
-TEST(TwoPcLocks, ASettingsRewriteStalledPastTheTakeOverAgeKeepsTheOtherPcsLine) {
+// than the take-over age: PC 2 takes the lock over and writes its own line. PC 1, going on, finds its lock
+// lost before its rename and takes it again: when PC 2 let it go, PC 1 reads the file again and writes its
+// line beside PC 2's; when PC 2 holds it again (another save of its own going on), PC 1 writes nothing and
+// answers as for a lock refused (-999), as every save under the settings lock does.
+class TwoPcSettings : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TwoPcSettings, ASettingsRewriteStalledPastTheTakeOverAgeKeepsTheOtherPcsLine) {
+  const bool otherHoldsOn = GetParam();
   lx::platform::TwoPcShare share(1000);
   if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
   QDir().mkpath(share.back() + "/LXBASEGYO/HAITA");
@@ -122,7 +127,9 @@ TEST(TwoPcLocks, ASettingsRewriteStalledPastTheTakeOverAgeKeepsTheOtherPcsLine) 
   s.lockWait = 30;
   if (child == 0) {
     s.terminalNumber = 1;
-    _exit(RewriteSystemRecord(s, 6, "5,") == 0 ? 0 : 1);
+    s.lockWait = 2;
+    const int rc = RewriteSystemRecord(s, 6, "5,");
+    _exit(rc == 0 ? 0 : rc == -999 ? 9 : 1);
   }
   const QString lxi = share.back() + "/LXBASEGYO/LXI";
   QElapsedTimer t;
@@ -133,12 +140,20 @@ TEST(TwoPcLocks, ASettingsRewriteStalledPastTheTakeOverAgeKeepsTheOtherPcsLine) 
   share.BecomePc(2);
   s.terminalNumber = 2;
   EXPECT_EQ(RewriteSystemRecord(s, 7, "1,"), 0);  // after the take-over age
+  LockTake how = LockTake::Shared;
+  if (otherHoldsOn) EXPECT_EQ(TakeHaitaLock(s, "lsysenv", 2, &how), 1);
   share.Stall(1, false);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), otherHoldsOn ? 9 : 0);
+  if (otherHoldsOn) AcquireHaitaLock(s, "lsysenv", 2, 9);
   const QByteArray after = lx::frame::test::ReadRaw(share.back() + "/LXBASEGYO/LXI/lsysenv.txt");
-  EXPECT_TRUE(after.contains("\r\n6,5,\r\n")) << after.constData();
+  EXPECT_EQ(after.contains("\r\n6,5,\r\n"), !otherHoldsOn) << after.constData();
   EXPECT_TRUE(after.contains("\r\n7,1,\r\n")) << after.constData();  // PC 2's line kept
   EXPECT_FALSE(QFile::exists(share.back() + "/LXBASEGYO/HAITA/lsysenv_H.txt"));
 }
+
+INSTANTIATE_TEST_SUITE_P(TwoPcLocks, TwoPcSettings, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& held) {
+  return held.param ? "TheOtherPcHoldsTheLockOn" : "TheOtherPcLetsItGo";
+});

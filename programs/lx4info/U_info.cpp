@@ -106,36 +106,49 @@ TMainForm::TMainForm(CInfo& program, const QStringList& arguments) : program_(pr
   Ekey0->hide();
   pk->addWidget(Lkeyinput = Link(QStringLiteral("Lkeyinput"), QStringLiteral("キーボードから入力する時はここをクリックして下さい。")));
   Lkeyinput->setLinkStyle();
-  keyword->addWidget(Pkeybtn, 1);
+  // The typing fields take the keyboard panel's place, in two rows, and keep their room while the keyboard
+  // shows: a change of mode changes neither the window's height nor the keyboard's room below.
   auto* typing = Ptyping = new QWidget;
   typing->setObjectName(QStringLiteral("Ptyping"));
+  QSizePolicy typingPolicy = typing->sizePolicy();
+  typingPolicy.setRetainSizeWhenHidden(true);
+  typing->setSizePolicy(typingPolicy);
   typing->hide();
   auto* tl = new QGridLayout(typing);
   tl->setContentsMargins(0, 0, 0, 0);
-  tl->addWidget(Lkensakuexp2 = new QLabel(QStringLiteral("かなボタンをクリックすると入力モードが切り替わります。")), 0, 0, 1, 3);
-  Lkensakuexp2->setObjectName(QStringLiteral("Lkensakuexp2"));
-  tl->addWidget(Ekey1 = new QLineEdit, 1, 0, 1, 2);
-  Ekey1->setObjectName(QStringLiteral("Ekey1"));
+  tl->setVerticalSpacing(2);
   auto red = [](const QString& name) {
     auto* l = new QLabel(QStringLiteral("ｴﾝﾀｰ"));
     l->setObjectName(name);
     l->setStyleSheet(QStringLiteral("color: red;"));
     return l;
   };
-  tl->addWidget(red(QStringLiteral("Label3")), 1, 2);
-  tl->addWidget(Lken03 = new QLabel(QStringLiteral("追加キーワード１：")), 2, 0);
-  Lken03->setObjectName(QStringLiteral("Lken03"));
-  tl->addWidget(Ekey2 = new QLineEdit, 2, 1);
-  Ekey2->setObjectName(QStringLiteral("Ekey2"));
-  tl->addWidget(red(QStringLiteral("Label4")), 2, 2);
-  tl->addWidget(Lken04 = new QLabel(QStringLiteral("追加キーワード２：")), 3, 0);
-  Lken04->setObjectName(QStringLiteral("Lken04"));
-  tl->addWidget(Ekey3 = new QLineEdit, 3, 1);
-  Ekey3->setObjectName(QStringLiteral("Ekey3"));
-  tl->addWidget(red(QStringLiteral("Label5")), 3, 2);
-  tl->addWidget(Lkeyinagain = Link(QStringLiteral("Lkeyinagain"), QStringLiteral("入力し直す")), 4, 0);
+  tl->addWidget(Ekey1 = new QLineEdit, 0, 0, 1, 2);
+  Ekey1->setObjectName(QStringLiteral("Ekey1"));
+  tl->addWidget(red(QStringLiteral("Label3")), 0, 2);
+  auto* typingNotes = new QHBoxLayout;
+  typingNotes->addWidget(Lkensakuexp2 = new QLabel(QStringLiteral("かなボタンをクリックすると入力モードが切り替わります。")));
+  Lkensakuexp2->setObjectName(QStringLiteral("Lkensakuexp2"));
+  typingNotes->addStretch();
+  typingNotes->addWidget(Lkeyinagain = Link(QStringLiteral("Lkeyinagain"), QStringLiteral("入力し直す")));
   Lkeyinagain->setLinkStyle();
-  keyword->addWidget(typing, 1);
+  tl->addLayout(typingNotes, 0, 3, 1, 3);
+  tl->addWidget(Lken03 = new QLabel(QStringLiteral("追加キーワード１：")), 1, 0);
+  Lken03->setObjectName(QStringLiteral("Lken03"));
+  tl->addWidget(Ekey2 = new QLineEdit, 1, 1);
+  Ekey2->setObjectName(QStringLiteral("Ekey2"));
+  tl->addWidget(red(QStringLiteral("Label4")), 1, 2);
+  tl->addWidget(Lken04 = new QLabel(QStringLiteral("追加キーワード２：")), 1, 3);
+  Lken04->setObjectName(QStringLiteral("Lken04"));
+  tl->addWidget(Ekey3 = new QLineEdit, 1, 4);
+  Ekey3->setObjectName(QStringLiteral("Ekey3"));
+  tl->addWidget(red(QStringLiteral("Label5")), 1, 5);
+  tl->setColumnStretch(1, 1);
+  tl->setColumnStretch(4, 1);
+  auto* modes = new QGridLayout;
+  modes->addWidget(Pkeybtn, 0, 0);
+  modes->addWidget(typing, 0, 0);
+  keyword->addLayout(modes, 1);
   top->addLayout(keyword);
 
   auto* middle = new QHBoxLayout;
@@ -159,12 +172,12 @@ TMainForm::TMainForm(CInfo& program, const QStringList& arguments) : program_(pr
   count->addStretch();
   count->addWidget(BBitiran2 = Button(QStringLiteral("BBitiran2"), QStringLiteral("一覧を表示")));
   left->addLayout(count);
-  middle->addLayout(left, 1);
+  middle->addLayout(left, 3);  // the list and the keys share the width as at the design size
   Pgrid = new QWidget;
   Pgrid->setObjectName(QStringLiteral("Pgrid"));
-  Pgrid->setFixedSize(14 * 50, 8 * 50 + 10);
+  Pgrid->setMinimumSize(14 * 50, 8 * 50 + 10);
   BuildKeys();
-  middle->addWidget(Pgrid);
+  middle->addWidget(Pgrid, 7);
   top->addLayout(middle, 1);
 
   // The my-page login (opened by BBmypage).
@@ -265,30 +278,47 @@ TMainForm::~TMainForm() {
   delete myhelp;
 }
 
+// The keys stand in a grid of 50 x 50 cells, column by column, with the editing keys in a row below; the grid
+// shares out the panel's room, so that the keys follow the window's size (the form scaler scales their fonts)
+// and stay whole inside the panel.
 void TMainForm::BuildKeys() {
+  auto* grid = new QGridLayout(Pgrid);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
   for (int j = 0; j < 14; ++j)
     for (int k = 0; k < 7; ++k) {
       const int n = 7 * j + k + 1;
       auto* b = new QPushButton(QString(kKeyText[n - 1]) + QString(kCompanionText[n - 1]), Pgrid);
       b->setObjectName(QStringLiteral("Bkey%1").arg(n));
-      b->setGeometry(50 * j, 50 * k, 50, 50);
+      b->setMinimumSize(50, 50);
+      b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
       QFont f(QStringLiteral("ＭＳ 明朝"));
       f.setPixelSize(24);
       b->setFont(f);
       ui::SetHint(b, kKeyHint);
       connect(b, &QPushButton::clicked, this, [this, n] { BkeyClick(n); });
+      grid->addWidget(b, k, j);
       keys.append(b);
     }
+  grid->setRowMinimumHeight(7, 10);
   Bdelall = Button(QStringLiteral("Bdelall"), QStringLiteral("再入力"));
   Bdelback = Button(QStringLiteral("Bdelback"), QStringLiteral("１文字削除"));
   Bspace = Button(QStringLiteral("Bspace"), QStringLiteral("スペース"));
   BBsettei = Button(QStringLiteral("BBsettei"), QStringLiteral("設定"));
-  int x = 0;
+  auto* editing = new QHBoxLayout;
+  editing->setSpacing(10);
   for (QPushButton* b : {Bdelall, Bdelback, Bspace, BBsettei}) {
-    b->setParent(Pgrid);
-    b->setGeometry(x, 360, 150, 45);
-    x += 160;
+    b->setMinimumSize(150, 45);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    editing->addWidget(b, 15);
   }
+  editing->addStretch(6);
+  grid->addLayout(editing, 8, 0, 1, 14);
+  grid->setRowMinimumHeight(9, 5);
+  // The staff's key keeps its place while hidden, so the pupils' keys stand where they stand for staff.
+  QSizePolicy staffKey = BBsettei->sizePolicy();
+  staffKey.setRetainSizeWhenHidden(true);
+  BBsettei->setSizePolicy(staffKey);
   BBsettei->hide();
 }
 

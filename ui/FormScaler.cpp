@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/ColumnHeadings.h"
+
 namespace lx::ui {
 namespace {
 
@@ -30,12 +32,13 @@ int Times(int v, double f) { return static_cast<int>(std::lround(v * f)); }
 
 // A control the form places by hand: its parent has no layout. Qt's own parts that their control places (a
 // page control's pages and tabs, a scroll area's view, a combo box's field) follow their control instead:
-// their geometry before the form was first laid out is no design.
+// their geometry before the form was first laid out is no design. So do the headings of a heading strip, which
+// stand over their columns wherever these are.
 bool PlacedByHand(const QWidget* w) {
   const QWidget* p = w->parentWidget();
   if (!p || p->layout() || w->objectName().startsWith(QLatin1String("qt_"))) return false;
-  return !qobject_cast<const QTabWidget*>(p) && !qobject_cast<const QTabBar*>(p) && !qobject_cast<const QAbstractScrollArea*>(p) &&
-         !qobject_cast<const QComboBox*>(p) && !qobject_cast<const QAbstractSpinBox*>(p) && !qobject_cast<const QSplitter*>(p);
+  return !qobject_cast<const ColumnHeadings*>(p) && !qobject_cast<const QTabWidget*>(p) && !qobject_cast<const QTabBar*>(p) &&
+         !qobject_cast<const QAbstractScrollArea*>(p) && !qobject_cast<const QComboBox*>(p) && !qobject_cast<const QAbstractSpinBox*>(p) && !qobject_cast<const QSplitter*>(p);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "platform/SettingsText.h"
 #include "store/users/NameRoutines.h"
 #include "store/users/UserPaths.h"
+#include "ui/ClickLabel.h"
 #include "ui/ColumnHeadings.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
@@ -120,9 +121,9 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   Pkmmode1->Add(new QLabel(QStringLiteral("組：")), 4);
   Pkmmode1->Add(new QLabel(QStringLiteral("席：")), 5);
   Pkmmode1->Add(new QLabel(QStringLiteral("ﾏｲﾍﾟｰｼﾞ：")), 7);
-  Lmikousin = new QPushButton(QStringLiteral("*未更新は、学年未更新／?未更新は、フラグ未更新"), central);
-  Lmikousin->setFlat(true);
-  Lmikousin->hide();  // shown with the pupils' headings
+  // The note on the not-updated marks stands in the pupils' list header, over the marks' column.
+  Lmikousin = ui::LinkLabel(QStringLiteral("*未更新は、学年未更新／?未更新は、フラグ未更新"), central);
+  Pkmmode1->Add(Lmikousin, 6);
   Pkmmode2 = new ui::ColumnHeadings(SGuser, central);
   Pkmmode2->Add(new QLabel(QStringLiteral("所属：")), 3);
   Pkmmode3 = new ui::ColumnHeadings(SGuser, central);
@@ -142,17 +143,16 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   Lizitaimode->setToolTip(QStringLiteral("異字体を標準字体に置換します。ここをクリックする度に、標準字体／異字体の表示を変更します。"));
   Lizitaimode->hide();
   below->addWidget(Lizitaimode);
-  below->addWidget(Lmikousin);
   below->addStretch(1);
-  Ltop = new QPushButton(QStringLiteral("＝∧"), central);
-  Lup = new QPushButton(QStringLiteral("∧"), central);
-  Ldown = new QPushButton(QStringLiteral("∨"), central);
-  Lbtm = new QPushButton(QStringLiteral("∨＝"), central);
+  Ltop = ui::LinkLabel(QStringLiteral("＝∧"), central);
+  Lup = ui::LinkLabel(QStringLiteral("∧"), central);
+  Ldown = ui::LinkLabel(QStringLiteral("∨"), central);
+  Lbtm = ui::LinkLabel(QStringLiteral("∨＝"), central);
   int navigation = 0;
-  for (QPushButton* b : {Ltop, Lup, Ldown, Lbtm}) {
-    b->setFlat(true);
+  for (ui::ClickLabel* b : {Ltop, Lup, Ldown, Lbtm}) {
+    below->addSpacing(12);
     below->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, navigation] { Navigate(navigation); });
+    connect(b, &ui::ClickLabel::clicked, this, [this, navigation] { Navigate(navigation); });
     ++navigation;
   }
   layout->addLayout(below);
@@ -332,7 +332,13 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   Pmikousin->hide();
   Float(Pmikousin, QPoint(40, 80));
   Pdelall = new QGroupBox(QStringLiteral("＜卒業学年の一括削除＞"), central);
-  auto* pd = new QHBoxLayout(Pdelall);
+  // Two lines, so that the panel fits the window's width: the year and the instruction, then the folder and
+  // the buttons.
+  auto* pdLines = new QVBoxLayout(Pdelall);
+  auto* pd = new QHBoxLayout;
+  auto* pdFolder = new QHBoxLayout;
+  pdLines->addLayout(pd);
+  pdLines->addLayout(pdFolder);
   Lsotunendo = new QLabel(Pdelall);
   LdelNendo = new QLabel(Pdelall);
   Bdelall = new QPushButton(QStringLiteral("一括削除実行"), Pdelall);
@@ -344,9 +350,11 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   pd->addWidget(ui::NamedLabel(QStringLiteral("削除する年度の利用者フォルダーを一覧で選択してから、"
                                               "＜一括削除実行＞をクリックして下さい。"),
                                "Ldelsetumei", Pdelall));
-  pd->addWidget(LdelNendo);
-  pd->addWidget(Bdelall);
-  pd->addWidget(Bdelallcan);
+  pd->addStretch(1);
+  pdFolder->addWidget(LdelNendo);
+  pdFolder->addStretch(1);
+  pdFolder->addWidget(Bdelall);
+  pdFolder->addWidget(Bdelallcan);
   Pdelall->hide();
   layout->addWidget(Pdelall);
   Pv32inport = new QGroupBox(QStringLiteral("VERIZED3.2の利用者データをインポート"), central);
@@ -457,7 +465,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   connect(LclosePus, &QPushButton::clicked, this, &TMainForm::LclosePusClick);
   for (QCheckBox* c : {CBken0, CBken1, CBken2}) connect(c, &QCheckBox::clicked, Eusname, [this] { Eusname->setFocus(); });
   connect(Lizitaimode, &QLabel::linkActivated, this, &TMainForm::LizitaimodeClick);
-  connect(Lmikousin, &QPushButton::clicked, this, &TMainForm::LmikousinClick);
+  connect(Lmikousin, &ui::ClickLabel::clicked, this, &TMainForm::LmikousinClick);
   connect(LclosePmikousin, &QPushButton::clicked, Pmikousin, &QWidget::hide);
   connect(Bmikousin1, &QPushButton::clicked, this, &TMainForm::Bmikousin1Click);
   connect(Bmikousin2, &QPushButton::clicked, this, &TMainForm::Bmikousin2Click);

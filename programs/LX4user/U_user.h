@@ -8,6 +8,7 @@
 #include "ui/WidgetsFwd.h"
 
 namespace lx::ui {
+class ClickLabel;
 class ColumnHeadings;
 class GestureArea;
 }
@@ -60,10 +61,10 @@ class TMainForm : public QMainWindow {
   QLabel* Lsotunendo = nullptr;
   QLabel* LdelNendo = nullptr;
   QLabel* Lizitaimode = nullptr;
-  QPushButton* Ltop = nullptr;
-  QPushButton* Lup = nullptr;
-  QPushButton* Ldown = nullptr;
-  QPushButton* Lbtm = nullptr;
+  ui::ClickLabel* Ltop = nullptr;
+  ui::ClickLabel* Lup = nullptr;
+  ui::ClickLabel* Ldown = nullptr;
+  ui::ClickLabel* Lbtm = nullptr;
   ui::ColumnHeadings* Pkmmode1 = nullptr;
   ui::ColumnHeadings* Pkmmode2 = nullptr;
   ui::ColumnHeadings* Pkmmode3 = nullptr;
@@ -116,7 +117,7 @@ class TMainForm : public QMainWindow {
   QLabel* Lusname2 = nullptr;
   QLabel* Lusinfo = nullptr;
   // Not-updated panel and folder deletion.
-  QPushButton* Lmikousin = nullptr;
+  ui::ClickLabel* Lmikousin = nullptr;
   QGroupBox* Pmikousin = nullptr;
   QComboBox* CBmikousin1 = nullptr;
   QPushButton* Bmikousin1 = nullptr;

@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "platform/TestRoots.h"
+#include "ui/ColumnHeadings.h"
 #include "ui/FormScaler.h"
+#include "ui/tests/HeadingsPlaced.h"
 #include "ui/tests/TestApp.h"
 
 namespace lx::ui {
@@ -82,6 +86,30 @@ TEST(FormScalerTest, APageControlsPagesFollowThePageControl) {
   EXPECT_GT(stack->width(), 400);
   EXPECT_EQ(page->size(), stack->size());
   EXPECT_EQ(caption->pos(), QPoint(13, 10));  // a control placed by hand on the page still scales
+}
+
+// A heading strip places its headings over their columns: the form does not put them back where they stood when
+// it was built (before the grid was laid out), also when the window changes only its height.
+TEST(FormScalerTest, AHeadingStripsHeadingsStayOverTheirColumns) {
+  QWidget form;
+  auto* layout = new QVBoxLayout(&form);
+  auto* grid = new QTableView;
+  QStandardItemModel model(3, 4);
+  grid->setModel(&model);
+  for (int c = 0; c < 4; ++c) grid->setColumnWidth(c, 60 + 10 * c);
+  auto* headings = new ColumnHeadings(grid, &form);
+  headings->Add(new QLabel(QStringLiteral("学年：")), 1);
+  headings->Add(new QLabel(QStringLiteral("組：")), 2);
+  layout->addWidget(new QLabel(QStringLiteral("利用者フォルダー：")));
+  layout->addWidget(headings);
+  layout->addWidget(grid);
+  form.resize(400, 300);
+  FormScaler scaler(&form, form.size());
+  form.show();
+  lx::ui::testing::Settle();
+  form.resize(400, 360);
+  lx::ui::testing::Settle();
+  EXPECT_EQ(lx::ui::testing::HeadingsPlaced(&form), QStringList({QStringLiteral("学年：@1"), QStringLiteral("組：@2")}));
 }
 
 }  // namespace

@@ -19,10 +19,12 @@ namespace su = store::users;
 ExplanationControls BuildExplanationPanel(QGroupBox* panel) {
   ExplanationControls c;
   auto* row = new QHBoxLayout(panel);
-  row->addWidget(new QLabel(QStringLiteral("このメニューで作成する利用者IDは標準10桁形式です。"
-                                           "他の形式のバーコードは、読み取った時に標準形式に変換されます。"),
-                            panel),
-                 1);
+  // The text wraps, so that the panel never makes its window wider than the window's own size.
+  auto* text = new QLabel(QStringLiteral("このメニューで作成する利用者IDは標準10桁形式です。"
+                                         "他の形式のバーコードは、読み取った時に標準形式に変換されます。"),
+                          panel);
+  text->setWordWrap(true);
+  row->addWidget(text, 1);
   c.Lbmode = new QLabel(panel);
   c.CBexpnoagain = new QCheckBox(QStringLiteral("次回から表示しない"), panel);
   c.Bcloseexp = new QPushButton(QStringLiteral("閉じる"), panel);

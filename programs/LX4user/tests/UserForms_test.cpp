@@ -30,6 +30,7 @@
 #include <memory>
 
 #include "C_user.h"
+#include "ui/ClickLabel.h"
 #include "ui/MappingGrid.h"
 #include "U_file.h"
 #include "U_kousin.h"

@@ -470,7 +470,7 @@ void TMainForm::BuildPanels() {
   }
   auto* closeExp = ui::Named(new QPushButton(QStringLiteral("閉じる"), Pexpentory), "Lcloseexpentory");
   pe->addWidget(closeExp);
-  Pexpentory->resize(560, 420);
+  Pexpentory->resize(600, 420);  // wide enough for each paragraph to wrap inside it
   Pexpentory->move(120, 80);
   Pexpentory->hide();
   ui::DragWithMouse(Pexpentory);

@@ -401,5 +401,16 @@ TEST_F(ZtoukeiForm, HelpMenuItemsInTheirOrder) {
   EXPECT_EQ(Child<QAction>(form.get(), "N34")->toolTip(), "変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。");
 }
 
+// The explanation of the entry data, opened from the entry check panel, shows each of its paragraphs whole.
+TEST_F(ZtoukeiForm, TheEntryExplanationShowsItsTextWhole) {
+  ChooseMenu(Child<QAction>(form.get(), "N13"));
+  Click(form->Lexpentory);
+  ASSERT_TRUE(form->Pexpentory->isVisible());
+  QStringList cut;
+  for (const QString& line : ui::CutLabels(*form))
+    if (form->Pexpentory->findChild<QLabel*>(line.section('\t', 0, 0)) || line.contains(QStringLiteral("エントリー"))) cut << line;
+  EXPECT_EQ(cut.join('\n').toStdString(), "");
+}
+
 }  // namespace
 }  // namespace lx::ztoukei

@@ -178,7 +178,12 @@ bool ReReadLine(LendLineWork& w) {
 void LeaveQueue(LendLineWork& w) {
   const LendReservationCheck& c = w.check;
   if (!c.reserved || c.waiting <= 0 || c.firstWaiting != w.run.borrower.id) return;
-  if (resv::UpdateYoyakuEntry(*w.run.desk.counter, c.listNumber, c.listKind, 1) != 0) return;
+  int left = resv::UpdateYoyakuEntry(*w.run.desk.counter, c.listNumber, c.listKind, 1);
+  // The loan is written, so the queue is left all the same: where the list's lock was taken over, under the
+  // lock taken again, the list read again.
+  if (left == -999 && w.run.locks.Take(resv::YoyakuLockName(c.listKind, c.listNumber), frame::kLockFull))
+    left = resv::UpdateYoyakuEntry(*w.run.desk.counter, c.listNumber, c.listKind, 1);
+  if (left != 0) return;
   lending::KasiinfoChange change;
   change.recountReservationsNow = true;
   const int totals = lending::WriteKasiinfo(*w.run.desk.lending, change);
@@ -186,9 +191,10 @@ void LeaveQueue(LendLineWork& w) {
   if (totals == 0) w.run.kasiinfoWritten = true;
 }
 
-// The record, with its history lines (from the record on the line is finished: FinishWrites). The simple counter keeps the copy fields the lending record holds; a
-// reserved item goes to its reserver with its mark cleared first (the holder and dates stay until the loan
-// replaces them). A record that could not be written leaves the line in the list, so the operator is told.
+// The record, with its history lines (from the record on the line is finished: FinishWrites). The simple
+// counter keeps the copy fields the lending record holds; a reserved item goes to its reserver with its mark
+// cleared first (the holder and dates stay until the loan replaces them). A record that could not be written
+// leaves the line in the list, so the operator is told.
 bool WriteLoanRecord(LendLineWork& w) {
   CirculationDesk& desk = w.run.desk;
   lending::LendingContext& lc = *desk.lending;

@@ -405,6 +405,30 @@ TEST_F(LendTest, ReservedItemWhoseFirstReservationIsTheUsersIsLentAndLeavesTheLi
   EXPECT_EQ(KasiinfoI16(2024, 6), 0);  // reservations now recounted from the folder
 }
 
+// The lend stands still once its record is written, past the lease, while another terminal takes the
+// reservation list's lock over and lets it go: the loan is finished, the history line written and the queue
+// left under the list's lock taken again, and the operator is told the commit stopped.
+TEST_F(LendTest, AQueueLeftAfterTheRecordUnderAListLockTakenOverIsLeftUnderTheLockTakenAgain) {
+  PutKasi(0, 5, Kasi{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0});
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", HoldList(QString(), {}) + "9," + kUser + ",2年3組15席・山田　花子\r\n");
+  Scan(123, 0, 5, "はらぺこあおむし", "913");
+  ASSERT_TRUE(SetLendItem(desk, 123).added);
+  bool stood = false;
+  lending.log.detail = [&](int, const QString& event, const QString&, const QString&) {
+    if (event != QLatin1String("201125") || stood) return;
+    stood = true;
+    platform::SetTestClock(platform::Now().addSecs(frame::kShortLockSeconds + 1));
+    QFile::remove(Path("LXBASEGYO/HAITA/yoyakuY000123_H.txt"));
+  };
+  const LendCommitResult r = CommitLendBatch(desk);
+  ASSERT_TRUE(stood);
+  EXPECT_EQ(r.written, 1);
+  EXPECT_TRUE(r.refusals.contains(frame::kLockLostText));
+  EXPECT_EQ(Record(0, 5).lent, 1);
+  EXPECT_TRUE(History(QLatin1Char('A'), 2024, 6).contains("1,000123,20240610," + kUser));
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000123.txt"));  // the queue left: nobody else waited
+}
+
 TEST_F(LendTest, ReservedItemWhoseFileIsLockedElsewhereStaysInTheBatch) {
   session.lockWait = 1;
   const Kasi reserved{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0};

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "frame/HaitaLock.h"
+#include "frame/HaitaLockSet.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -28,10 +29,13 @@ QStringList LoadLines(const QString& suitePath) {
 }
 
 // A lock is a lease (frame/HaitaLock.h): true while the list's lock, where this process holds it, is still
-// this terminal's.
+// this terminal's. Held in a commit's lock set, it is confirmed with every lock of the set, so a loss of any
+// of them stops the commit (HaitaLockSet::Confirm); the list is written while its own lock is still held.
 bool ListLockStillOurs(CounterContext& ctx, const QString& suitePath) {
   frame::Session& s = *ctx.lending->session;
-  return frame::ConfirmHaitaLocks(s, {YoyakuLockName(suitePath)}, s.terminalNumber);
+  const QString name = YoyakuLockName(suitePath);
+  if (s.lockSet && s.lockSet->Holds(name)) return s.lockSet->Confirm() || s.lockSet->Holds(name);
+  return frame::ConfirmHaitaLocks(s, {name}, s.terminalNumber);
 }
 
 // Writes a list read under its lock, the lock confirmed before the rename. 0, -2 not written, -999 the lock

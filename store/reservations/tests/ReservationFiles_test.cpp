@@ -5,6 +5,7 @@
 #include "store/lending/KasiinfoFormat.h"
 #include "store/lending/YoyakuFiles.h"
 #include "frame/HaitaLock.h"
+#include "frame/HaitaLockSet.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TestTerminal.h"
@@ -409,6 +410,45 @@ TEST_F(ReservationFilesTest, AListWriteUnderALockTakenOverMeanwhileLeavesTheList
         EXPECT_NE(Bytes("LXBASEDAT/YOYAKU/Y000001.txt"), before);
       }
     }
+  }
+}
+
+// A list written by a commit whose lock set holds the list's lock: the set confirms all of its locks, so a
+// lock of the commit another terminal took over while this one stood still stops the commit (the set knows it
+// lost one); the list is written while its own lock is still the terminal's, and nothing is written when the
+// list's own lock is the one taken over.
+TEST_F(ReservationFilesTest, AListWriteInACommitTellsTheCommitsLockSetOfALockTakenOver) {
+  session.lockMode = 3;
+  const QString two = "0,0\r\n1,2\r\n2,0\r\n3,0\r\n4,1\r\n5,本\r\n6,0\r\n7,0\r\n9," + kPupil + "," + kPupilText +
+                      "\r\n9," + kStaff + "," + kStaffText + "\r\n";
+  const QByteArray other = "2\r\npc02\r\n4711\r\n2024/04/08 10:00:09\r\n";
+  const QString listLock = YoyakuLockName(kYoyakuItemKind, 1);
+  for (const QString& lost : {QStringLiteral("counter0"), listLock}) {
+    SCOPED_TRACE(lost.toStdString());
+    WriteText("LXBASEDAT/YOYAKU/Y000001.txt", two);
+    const QByteArray before = Bytes("LXBASEDAT/YOYAKU/Y000001.txt");
+    const QString lockFile = Path("LXBASEGYO/HAITA/" + lost + "_H.txt");
+    int rc = 0;
+    bool lostAny = false;
+    {
+      frame::HaitaLockSet set(session, {QStringLiteral("counter*"), QStringLiteral("yoyaku*")});
+      ASSERT_TRUE(set.Take(QStringLiteral("counter0"), frame::kLockFull));
+      ASSERT_TRUE(set.Take(listLock, frame::kLockFull));
+      platform::SetTestClock(platform::Now().addSecs(frame::kLeaseMs / 1000 + 1));
+      WritePath(lockFile, other);
+      rc = UpdateYoyakuEntry(ctx, 1, kYoyakuItemKind, 1);
+      lostAny = set.lostAny();
+    }
+    EXPECT_TRUE(lostAny);
+    if (lost == listLock) {
+      EXPECT_EQ(rc, -999);
+      EXPECT_EQ(Bytes("LXBASEDAT/YOYAKU/Y000001.txt"), before);
+    } else {
+      EXPECT_EQ(rc, 1);
+      EXPECT_NE(Bytes("LXBASEDAT/YOYAKU/Y000001.txt"), before);
+    }
+    EXPECT_EQ(ReadPath(lockFile), other);
+    QFile::remove(lockFile);
   }
 }
 

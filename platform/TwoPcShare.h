@@ -25,6 +25,7 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace lx::platform {
 
@@ -104,6 +105,26 @@ class TwoPcShare {
     while (!seen() && t.elapsed() < waitMs) QThread::usleep(200);
     Stall(pc, true);
     return seen();
+  }
+  // Waits (up to `waitMs`) until file `native` is there (a mark a writer leaves on its local disk, say once it
+  // holds its locks), then stalls PC `pc`. True when the file was seen.
+  bool StallOnceThere(int pc, const QString& native, int waitMs = 20000) const {
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(native) && t.elapsed() < waitMs) QThread::usleep(200);
+    Stall(pc, true);
+    return QFile::exists(native);
+  }
+  // Waits for forked child `child` (a PC's writer) to end: its exit code, -1 when it did not exit.
+  static int ExitOf(pid_t child) {
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+  }
+  // Marks `native` (for StallOnceThere).
+  static void Mark(const QString& native) {
+    QFile f(native);
+    f.open(QIODevice::WriteOnly);
   }
   // Points this process at PC `pc`: its mount, its local root, its computer name.
   void BecomePc(int pc) const {

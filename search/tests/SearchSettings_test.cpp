@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "search/SearchSettings.h"
 #include "search/tests/SearchFixture.h"
+#include "frame/TanmatuSettings.h"
+#include "platform/TwoPcShare.h"
 
 namespace lx::search {
 namespace {
@@ -65,6 +69,56 @@ TEST_F(SearchSettingsTest, SaveKeepsOtherLinesAndWritesTheSwitches) {
 
   session_.readOnly = true;
   EXPECT_EQ(SaveSkensakuTerminalSettings(session_, t, o), -1);
+}
+
+// A save of the search switches by a program of terminal 1 whose share stalls between its new copy of the
+// terminal file and the rename, past the take-over age, while another program (terminal 2, on the other
+// mount of one folder) takes the lock over and saves its own: terminal 1 writes nothing and the file keeps
+// the other's bytes.
+TEST(SearchSettingsOnTwoPcs, ASaveStalledPastTheTakeOverAgeKeepsTheOthersFile) {
+  platform::TwoPcShare share(1000);
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
+  QDir().mkpath(share.back() + QStringLiteral("/terminal/LX4LENV"));
+  const QString file = share.back() + QStringLiteral("/terminal/LX4LENV/ltanmatu.txt");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0,1,\r\n41,1000,\r\n");
+  }
+  // The terminal file on the share too, so that the stall stops its write.
+  const auto become = [&](int pc) {
+    share.BecomePc(pc);
+    qputenv("LX_LOCAL_ROOT", QFile::encodeName(share.mount(pc) + QStringLiteral("/terminal")));
+  };
+  frame::Session s;
+  s.lockMode = 3;
+  s.lockWait = 30;
+  const auto save = [&](int terminal, int maxHits) {
+    s.terminalNumber = terminal;
+    SearchSettingsTable t;
+    SearchOptions o;
+    LoadSkensakuTerminalSettings(t, o);
+    o.terminalNumber = terminal;
+    o.maxHits = maxHits;
+    return SaveSkensakuTerminalSettings(s, t, o);
+  };
+  become(1);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(save(1, 100) == 0 ? 1 : 0);
+  ASSERT_TRUE(share.StallAtNewCopy(1, share.back() + QStringLiteral("/terminal/LX4LENV")));
+  become(2);
+  EXPECT_EQ(save(2, 50), 0);  // after the take-over age
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray other = f.readAll();
+  f.close();
+  share.Stall(1, false);
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), other);
+  EXPECT_TRUE(other.contains("\r\n41,50,\r\n")) << other.constData();
 }
 
 }  // namespace

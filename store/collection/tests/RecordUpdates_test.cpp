@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -11,8 +12,11 @@
 #include <unistd.h>
 
 #include "frame/HaitaLock.h"
+#include "frame/HaitaLockSet.h"
 #include "platform/Clock.h"
+#include "platform/TwoPcShare.h"
 
+#include "store/collection/CollectionPaths.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/RecordUpdates.h"
@@ -200,6 +204,44 @@ TEST_F(RecordUpdates, AFileThatMayOnlyBeReadIsReadAndLeftAsItWas) {
   setFixed(false);
   EXPECT_EQ(codes, (QList<int>{7, -3, 1, -2, 1, -3}));
   for (qsizetype i = 0; i < files.size(); ++i) EXPECT_EQ(Bytes(files[i]), before[i]) << qPrintable(files[i]);
+}
+
+// A registration's control record write on PC 1, under the record's lock held with the registration's others,
+// whose share stalls as the write begins, past the take-over age, while PC 2 takes the lock over and writes
+// the record: PC 1 writes nothing (as a lock refused) and the record keeps PC 2's bytes.
+TEST(ControlRecordOnTwoPcs, AWriteStalledPastTheTakeOverAgeKeepsTheOtherPcsRecord) {
+  platform::TwoPcShare share(1000);
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  QDir().mkpath(share.back() + "/LXBASEGYO/HAITA");
+  frame::Session s;
+  s.lockMode = 3;
+  s.lockWait = 30;
+  s.terminalNumber = 1;
+  EbaseRecord out;
+  ASSERT_EQ(WriteEbase(s, 300, 0, 2, false, out), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  const QString held = share.local(1) + "/held";
+  if (child == 0) {
+    frame::HaitaLockSet set(s, {kEbaseLockName});
+    if (!set.Take(kEbaseLockName, frame::kLockAutomatic)) _exit(99);
+    platform::TwoPcShare::Mark(held);
+    platform::Sleep(100);
+    _exit(-WriteEbase(s, 401, 0, 5, false, out));
+  }
+  ASSERT_TRUE(share.StallOnceThere(1, held));
+  share.BecomePc(2);
+  s.terminalNumber = 2;
+  EXPECT_EQ(WriteEbase(s, 500, 0, 9, false, out), 0);  // after the take-over age
+  QFile ebase(share.back() + "/LXBASEDAT/Ebase");
+  ASSERT_TRUE(ebase.open(QIODevice::ReadOnly));
+  const QByteArray other = ebase.readAll();
+  ebase.close();
+  share.Stall(1, false);
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 3);
+  ASSERT_TRUE(ebase.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ebase.readAll(), other);
+  EXPECT_EQ(DecodeEbase(other.constData()).lastMaterialNumber, 500);
 }
 
 }  // namespace

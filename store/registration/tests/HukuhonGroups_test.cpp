@@ -7,8 +7,12 @@
 #include <memory>
 #include <set>
 
+#include <unistd.h>
+
+#include "frame/HaitaLockSet.h"
 #include "platform/Clock.h"
 #include "platform/TestRoots.h"
+#include "platform/TwoPcShare.h"
 #include "store/registration/tests/TestFiles.h"
 
 namespace {
@@ -167,6 +171,48 @@ TEST_F(HukuhonGroups, FourTerminalsRegisteringCopiesOfOneGroupAtOnceKeepEveryLin
   for (int m = 3000; m <= 3004; ++m)
     EXPECT_EQ(lines.filter(QStringLiteral(",%1,").arg(m)).size(), 1) << m << " " << lines.join('|').toStdString();
   EXPECT_EQ(QDir(roots.data() + QStringLiteral("/LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
+}
+
+// A registration's save of a copy into its group on PC 1, under the member file's lock held with the
+// registration's others, whose share stalls as the save begins, past the take-over age, while PC 2 takes the
+// lock over and saves another copy: PC 1 writes nothing (as a lock refused) and the member file keeps PC 2's
+// bytes.
+TEST(HukuhonGroupsOnTwoPcs, ASaveStalledPastTheTakeOverAgeKeepsTheOtherPcsFile) {
+  lx::platform::TwoPcShare share(1000);
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
+  const QString members = share.back() + QStringLiteral("/LXBASEDAT/hukuhon/HUKU1.txt");
+  regtest::WriteBytes(members, "a,1\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n1,300,0,0,1,0,0\r\n");
+  lx::frame::Session s;
+  s.lockMode = 3;
+  s.lockWait = 30;
+  const auto save = [&](int material, int terminal) {
+    s.terminalNumber = terminal;
+    lx::store::HukuhonSave h;
+    lx::store::LoadHukuhonGroup(1, &h.memberLines, &h.memberPath);
+    h.memberLine = lx::store::HukuhonMemberLine(2, material, 0, material % 100);
+    h.copyText = QStringLiteral("2");
+    return lx::store::SaveHukuhonFiles(s, h);
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  const QString held = share.local(1) + QStringLiteral("/held");
+  if (child == 0) {
+    s.terminalNumber = 1;
+    lx::frame::HaitaLockSet set(s, {lx::store::kHukuLockName});
+    if (!set.Take(lx::store::kHukuLockName, lx::frame::kLockSettings)) _exit(99);
+    lx::platform::TwoPcShare::Mark(held);
+    lx::platform::Sleep(100);
+    _exit(save(401, 1) == lx::store::kHukuLockRefused ? 0 : 1);
+  }
+  ASSERT_TRUE(share.StallOnceThere(1, held));
+  share.BecomePc(2);
+  EXPECT_EQ(save(402, 2), lx::store::kHukuSaved);  // after the take-over age
+  const QByteArray other = regtest::ReadBytes(members);
+  share.Stall(1, false);
+  EXPECT_EQ(lx::platform::TwoPcShare::ExitOf(child), 0);
+  EXPECT_EQ(regtest::ReadBytes(members), other);
+  EXPECT_TRUE(other.contains("\r\n2,402,0,2,1,0,0\r\n")) << other.constData();
 }
 
 }  // namespace

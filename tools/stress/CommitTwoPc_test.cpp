@@ -2,10 +2,14 @@
 // stand-in), stopped in the middle of its commit for longer than the locks' take-over age while the other PC
 // takes its locks over and lends or returns for the same pupil. Once it goes on, the stopped commit writes
 // nothing more, or finishes what it began under its locks taken again, and says so; the lending files agree
-// afterwards.
+// afterwards. The kiosk's lend and the overdue program's batch return, stalled under a lock the other PC takes
+// over, write nothing.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QStringList>
+#include <QThread>
 
 #include <csignal>
 
@@ -18,6 +22,9 @@
 #include "circulation/ReturnSet.h"
 #include "circulation/tests/DeskFixture.h"
 #include "frame/HaitaLock.h"
+#include "kiosk/KioskLoan.h"
+#include "overdue/BatchReturn.h"
+#include "overdue/LoanStatusScan.h"
 #include "platform/TwoPcShare.h"
 #include "store/lending/LendingDate.h"
 #include "tools/stress/LendingConsistency.h"
@@ -43,7 +50,8 @@ struct Stop {
   bool finishes; // PC 1's line is written (else it writes nothing)
 };
 
-class CommitTwoPc : public testing::DeskTest, public ::testing::WithParamInterface<Stop> {
+// Items 1 and 2 and pupils A and B on the share, this process PC 1 of the two.
+class TwoPcDesk : public testing::DeskTest {
  protected:
   void SetUp() override {
     DeskTest::SetUp();
@@ -101,8 +109,20 @@ class CommitTwoPc : public testing::DeskTest, public ::testing::WithParamInterfa
       if (l.startsWith(QLatin1String("1,")) && l.endsWith(QLatin1Char(',') + id)) ++n;
     return n;
   }
+  // Once lock `name` is held (its file on the share's server), stalls PC 1's share: the holder stands still
+  // before its next call. True when the lock was seen.
+  bool StallPc1OnceHeld(const QString& name) {
+    const QString file = Path("LXBASEGYO/HAITA/" + name + "_H.txt");
+    QElapsedTimer t;
+    t.start();
+    while (!QFileInfo::exists(file) && t.elapsed() < 20000) QThread::usleep(100);
+    share.Stall(1, true);
+    return QFileInfo::exists(file);
+  }
   platform::TwoPcShare share{200, roots.data()};
 };
+
+class CommitTwoPc : public TwoPcDesk, public ::testing::WithParamInterface<Stop> {};
 
 TEST_P(CommitTwoPc, AStoppedCommitWritesNothingMoreOrFinishesAndTheFilesAgree) {
   if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
@@ -160,6 +180,75 @@ const char* const kStopNames[] = {"LendStoppedBeforeItsFirstWrite", "LendStopped
 std::string StopName(const ::testing::TestParamInfo<Stop>& info) { return kStopNames[info.index]; }
 
 INSTANTIATE_TEST_SUITE_P(Stops, CommitTwoPc, ::testing::ValuesIn(kStops), StopName);
+
+// PC 2 takes lock `name` over while PC 1's share stands still and holds it: true when taken.
+bool TakeOverOnPc2(const platform::TwoPcShare& share, frame::Session& pc2, const QString& name) {
+  share.BecomePc(2);
+  pc2.terminalNumber = 2;
+  pc2.lockMode = 3;
+  pc2.lockWait = 30;
+  frame::LockTake how = frame::LockTake::Shared;
+  return frame::TakeHaitaLock(pc2, name, 2, &how) == 1;
+}
+
+// The kiosk's lend on PC 1 stands still once it holds the item's lock, past the take-over age; PC 2 takes the
+// lock over and holds it. PC 1, going on, lends nothing and leaves PC 2's lock.
+TEST_F(TwoPcDesk, AKioskLendUnderALockTakenOverMeanwhileWritesNothing) {
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  kiosk::KioskLending k(session);
+  k.lending.conditions = lending.conditions;
+  kiosk::KioskUser user;
+  ASSERT_GE(kiosk::CheckStudentId(kPupilA, 12, user), 0);
+  ASSERT_GE(kiosk::ReadKioskUserFile(1, kPupilA, k.classes, user), 0);
+  kiosk::KioskItem item;
+  ASSERT_EQ(kiosk::LookUpKioskItem(1, QStringLiteral("000001"), item), 1);
+  const QByteArray records = Bytes("LXBASEDAT/KASIDASI/KASI_0"), totals = Bytes("LXBASEGYO/KASIDASI/kasiinfo.2024");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(kiosk::CommitKioskLoan(k, user, &item) == kiosk::kKioskLockRefused ? 0 : 1);
+  ASSERT_TRUE(StallPc1OnceHeld("counter0"));
+  frame::Session pc2;
+  EXPECT_TRUE(TakeOverOnPc2(share, pc2, "counter0"));
+  share.Stall(1, false);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the kiosk did not answer as a lock refused";
+  EXPECT_EQ(Bytes("LXBASEDAT/KASIDASI/KASI_0"), records);
+  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/kasiinfo.2024"), totals);
+  EXPECT_EQ(History(QLatin1Char('A'), 2024, 6), QString());
+  EXPECT_TRUE(Bytes("LXBASEGYO/HAITA/counter0_H.txt").startsWith("2\r\n"));
+  frame::AcquireHaitaLock(pc2, "counter0", 2, 9);
+}
+
+// The overdue program's batch return on PC 1 stands still once it holds the loan's lock, past the take-over
+// age; PC 2 takes the lock over and holds it. PC 1, going on, returns nothing and leaves PC 2's lock.
+TEST_F(TwoPcDesk, ABatchReturnUnderALockTakenOverMeanwhileWritesNothing) {
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  ASSERT_TRUE(Lend(kPupilA, {1}));
+  overdue::ScanInput in;
+  in.today = store::lending::DateNumber(platform::Today());
+  overdue::LoanGrid grid = overdue::GridOfTable(overdue::CollectLoanStatus(in).table);
+  ASSERT_GE(grid.size(), 2);
+  ASSERT_FALSE(grid[1].value(overdue::col::kMaterialNumber).isEmpty());  // the one loan
+  grid[1][overdue::col::kTick] = overdue::kTick;
+  const QByteArray records = Bytes("LXBASEDAT/KASIDASI/KASI_0"), totals = Bytes("LXBASEGYO/KASIDASI/kasiinfo.2024");
+  const QString history = History(QLatin1Char('A'), 2024, 6);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(overdue::ReturnSelectedItems(session, false, grid, {}).returned);
+  ASSERT_TRUE(StallPc1OnceHeld("counter0"));
+  frame::Session pc2;
+  EXPECT_TRUE(TakeOverOnPc2(share, pc2, "counter0"));
+  share.Stall(1, false);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the batch return returned a loan";
+  EXPECT_EQ(Bytes("LXBASEDAT/KASIDASI/KASI_0"), records);
+  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/kasiinfo.2024"), totals);
+  EXPECT_EQ(History(QLatin1Char('A'), 2024, 6), history);
+  EXPECT_TRUE(Bytes("LXBASEGYO/HAITA/counter0_H.txt").startsWith("2\r\n"));
+  frame::AcquireHaitaLock(pc2, "counter0", 2, 9);
+}
 
 }  // namespace
 }  // namespace lx::circulation

@@ -107,15 +107,22 @@ bool NewCopyIn(const QString& folder) {
 
 }  // namespace
 
-// A settings rewrite on PC 1 whose share stalls after it read the file (its new copy half made) for longer
-// than the take-over age: PC 2 takes the lock over and writes its own line. PC 1, going on, finds its lock
-// lost before its rename and takes it again: when PC 2 let it go, PC 1 reads the file again and writes its
-// line beside PC 2's; when PC 2 holds it again (another save of its own going on), PC 1 writes nothing and
-// answers as for a lock refused (-999), as every save under the settings lock does.
-class TwoPcSettings : public ::testing::TestWithParam<bool> {};
+// A settings rewrite on PC 1 whose share stalls for longer than the take-over age, either as it takes its lock
+// (before it reads the file and writes) or after it read the file (its new copy half made, before the
+// rename): PC 2 takes the lock over and writes its own line. PC 1, going on, finds its lock lost before its
+// rename and takes it again: when PC 2 let it go, PC 1 reads the file again and writes its line beside PC 2's;
+// when PC 2 holds it again (another save of its own going on), PC 1 writes nothing and answers as for a lock
+// refused (-999), as every save under the settings lock does.
+struct SettingsStall {
+  const char* name;
+  bool atTheTake;     // stalled as it takes its lock, else at its new copy
+  bool otherHoldsOn;  // PC 2 holds the lock again when PC 1 goes on
+};
+
+class TwoPcSettings : public ::testing::TestWithParam<SettingsStall> {};
 
 TEST_P(TwoPcSettings, ASettingsRewriteStalledPastTheTakeOverAgeKeepsTheOtherPcsLine) {
-  const bool otherHoldsOn = GetParam();
+  const bool otherHoldsOn = GetParam().otherHoldsOn;
   lx::platform::TwoPcShare share(1000);
   if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
   QDir().mkpath(share.back() + "/LXBASEGYO/HAITA");
@@ -132,11 +139,15 @@ TEST_P(TwoPcSettings, ASettingsRewriteStalledPastTheTakeOverAgeKeepsTheOtherPcsL
     _exit(rc == 0 ? 0 : rc == -999 ? 9 : 1);
   }
   const QString lxi = share.back() + "/LXBASEGYO/LXI";
-  QElapsedTimer t;
-  t.start();
-  while (!NewCopyIn(lxi) && t.elapsed() < 20000) QThread::usleep(200);
-  share.Stall(1, true);
-  ASSERT_TRUE(NewCopyIn(lxi));
+  if (GetParam().atTheTake) {
+    ASSERT_TRUE(share.StallOnceThere(1, share.back() + "/LXBASEGYO/HAITA/lsysenv_H.txt"));
+  } else {
+    QElapsedTimer t;
+    t.start();
+    while (!NewCopyIn(lxi) && t.elapsed() < 20000) QThread::usleep(200);
+    share.Stall(1, true);
+    ASSERT_TRUE(NewCopyIn(lxi));
+  }
   share.BecomePc(2);
   s.terminalNumber = 2;
   EXPECT_EQ(RewriteSystemRecord(s, 7, "1,"), 0);  // after the take-over age
@@ -154,6 +165,8 @@ TEST_P(TwoPcSettings, ASettingsRewriteStalledPastTheTakeOverAgeKeepsTheOtherPcsL
   EXPECT_FALSE(QFile::exists(share.back() + "/LXBASEGYO/HAITA/lsysenv_H.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoPcLocks, TwoPcSettings, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& held) {
-  return held.param ? "TheOtherPcHoldsTheLockOn" : "TheOtherPcLetsItGo";
-});
+INSTANTIATE_TEST_SUITE_P(TwoPcLocks, TwoPcSettings,
+                         ::testing::Values(SettingsStall{"AtTheTakeTheOtherPcLetsItGo", true, false},
+                                           SettingsStall{"AtTheNewCopyTheOtherPcLetsItGo", false, false},
+                                           SettingsStall{"AtTheNewCopyTheOtherPcHoldsTheLockOn", false, true}),
+                         [](const ::testing::TestParamInfo<SettingsStall>& stall) { return stall.param.name; });

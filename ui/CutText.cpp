@@ -1,6 +1,7 @@
 #include "ui/CutText.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemDelegate>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -20,8 +22,12 @@
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
 #include <QStyleOptionTab>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
+#include <QTreeView>
 
 #include "ui/PanelSlide.h"
 
@@ -360,6 +366,127 @@ QStringList CutControls(const QWidget& window) {
     else if (const auto* t = qobject_cast<const QTabBar*>(w)) TabsCut(t, out);
     else if (const auto* g = qobject_cast<const QGroupBox*>(w)) GroupBoxCut(g, out);
     else if (const auto* h = qobject_cast<const QHeaderView*>(w)) HeaderCut(h, out);
+  }
+  return out;
+}
+
+bool NumberLikeText(const QString& text) {
+  static const QString separators = QStringLiteral("/-:.,¥￥% \u3000");
+  bool digit = false;
+  for (const QChar c : text) {
+    if ((c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９')) digit = true;
+    else if (!separators.contains(c)) return false;
+  }
+  return digit;
+}
+
+namespace {
+
+// The option a view paints its cells with, before its delegate adds each cell's own data.
+QStyleOptionViewItem CellOption(const QAbstractItemView& view, bool wrap) {
+  QStyleOptionViewItem option;
+  option.initFrom(&view);
+  option.state &= ~QStyle::State_MouseOver;
+  option.font = view.font();
+  option.fontMetrics = view.fontMetrics();
+  option.widget = &view;
+  option.textElideMode = view.textElideMode();
+  option.showDecorationSelected = view.style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, &view);
+  const int icon = view.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view);
+  option.decorationSize = view.iconSize().isValid() ? view.iconSize() : QSize(icon, icon);
+  option.decorationPosition = QStyleOptionViewItem::Left;
+  option.decorationAlignment = Qt::AlignCenter;
+  option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  option.locale = view.locale();
+  option.locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  if (wrap) option.features |= QStyleOptionViewItem::WrapText;
+  return option;
+}
+
+// The text a cell shows: as the delegate words its value.
+QString CellText(const QAbstractItemView& view, const QModelIndex& index) {
+  const QVariant value = index.data(Qt::DisplayRole);
+  if (const auto* styled = qobject_cast<const QStyledItemDelegate*>(view.itemDelegateForIndex(index)))
+    return styled->displayText(value, view.locale());
+  return value.toString();
+}
+
+struct CellCut {
+  QString text;
+  QSize needed, room;
+};
+
+// The room a cell has and what its text needs there: on one line, or (where the grid wraps its texts) on
+// as many lines as its height holds. Empty `needed` when the text is shown whole.
+CellCut MeasureCell(const QAbstractItemView& view, bool wrap, const QModelIndex& index, const QRect& cell) {
+  QAbstractItemDelegate* delegate = view.itemDelegateForIndex(index);
+  QStyleOptionViewItem option = CellOption(view, false);
+  option.rect = cell;
+  const QSize line = delegate->sizeHint(option, index);
+  if (line.width() <= cell.width()) return {};
+  if (wrap) {
+    QStyleOptionViewItem wrapped = CellOption(view, true);
+    wrapped.rect = cell;
+    const QSize lines = delegate->sizeHint(wrapped, index);
+    if (lines.width() <= cell.width() && lines.height() <= cell.height()) return {};
+  }
+  return {CellText(view, index), line, cell.size()};
+}
+
+// The cells of one grid's rows in view, one finding per column.
+void GridCellsCut(const QAbstractItemView& view, QStringList& out) {
+  const QAbstractItemModel* model = view.model();
+  const auto* table = qobject_cast<const QTableView*>(&view);
+  const auto* tree = qobject_cast<const QTreeView*>(&view);
+  if (!model || (!table && !tree)) return;
+  const QHeaderView* header = table ? table->horizontalHeader() : tree->header();
+  const bool wrap = table ? table->wordWrap() : tree->wordWrap();
+  // The rows in view: a table's from its top row down, a tree's as they stand one below the other.
+  QList<QModelIndex> rows;
+  const int bottom = view.viewport()->height();
+  if (table) {
+    const int first = table->rowAt(0);
+    for (int r = std::max(first, 0); first >= 0 && r < model->rowCount(view.rootIndex()); ++r) {
+      if (table->isRowHidden(r)) continue;
+      if (table->rowViewportPosition(r) >= bottom) break;
+      rows << model->index(r, 0, view.rootIndex());
+    }
+  } else {
+    // A point of the first column right of any indentation.
+    const int first = header->logicalIndex(0);
+    const QPoint top(header->sectionViewportPosition(first) + header->sectionSize(first) - 1, 1);
+    for (QModelIndex i = tree->indexAt(top); i.isValid() && tree->visualRect(i).top() < bottom; i = tree->indexBelow(i))
+      rows << i.siblingAtColumn(0);
+  }
+  QMap<int, CellCut> widest;
+  for (const QModelIndex& row : rows) {
+    for (int c = 0; c < header->count(); ++c) {
+      if (header->isSectionHidden(c) || header->sectionSize(c) <= 0) continue;
+      const QModelIndex index = row.siblingAtColumn(c);
+      if (!index.isValid() || !NumberLikeText(CellText(view, index))) continue;
+      const QRect cell = view.visualRect(index);
+      // A cell under another's span is not painted.
+      if (cell.isEmpty() || (table && (cell.left() != table->columnViewportPosition(c) || cell.top() != table->rowViewportPosition(row.row()))))
+        continue;
+      const CellCut cut = MeasureCell(view, wrap, index, cell);
+      if (cut.needed.isEmpty()) continue;
+      CellCut& w = widest[c];
+      if (cut.needed.width() > w.needed.width()) w = cut;
+    }
+  }
+  for (auto it = widest.cbegin(); it != widest.cend(); ++it)
+    out << CutLine(ControlName(&view) + QStringLiteral(":column ") + QString::number(it.key()), it->text, it->needed, it->room);
+}
+
+}  // namespace
+
+QStringList CutCells(const QWidget& window) {
+  QStringList out;
+  for (const QAbstractItemView* v : window.findChildren<QAbstractItemView*>()) {
+    if (v->window() != &window || !v->isVisible() || v->property(kFreeLengthProperty).toBool() || QtsOwn(window, v) ||
+        InASlidingPanel(v, window))
+      continue;
+    GridCellsCut(*v, out);
   }
   return out;
 }

@@ -33,6 +33,17 @@ void MarkFreeLength(QWidget* control);
 // the controls of Qt's own dialogs, are left out.
 QStringList CutControls(const QWidget& window);
 
+// Whether a cell's text is a number, date, time, amount or code: digits (half or full width) with separators
+// (/ - : . , ¥ ￥ %) and blanks only.
+bool NumberLikeText(const QString& text);
+
+// One line per column of a shown grid of `window` (a table or tree view) in which a number-like cell
+// (NumberLikeText) of the rows in view is not shown whole: its text with the style's cell margins (as the
+// grid's own painter measures it) needs more room than the cell has. Cells of free text may end at the
+// column's edge; hidden columns and rows, grids marked free-length and Qt's own views are left out. In the
+// form of CutLabels: "<grid>:column <n>", the widest cut text, its size against the cell's.
+QStringList CutCells(const QWidget& window);
+
 // One line per shown edit field of `window` that a person cannot read whole, in the same form as CutLabels:
 // its text (its placeholder while empty) needs more room than the field's text area has, or the panels and
 // the window around it cut its frame off. Fields in a scroll area, in a panel that is sliding open or shut,

@@ -22,6 +22,12 @@ bool InLayout(const QLayout* layout, const QWidget* widget) {
 }
 }  // namespace
 
+QSize PlainCellSize(const QStyleOptionViewItem& option, const QString& text) {
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1].isSpace()) --end;
+  return QSize(option.fontMetrics.horizontalAdvance(text.left(end)) + kPlainCellOffset, option.fontMetrics.height() + kPlainCellOffset);
+}
+
 ShadedRowPainter::ShadedRowPainter(ShadedRows rows, QObject* parent) : QStyledItemDelegate(parent), rows_(rows) {}
 
 void ShadedRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -35,10 +41,14 @@ void ShadedRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& opti
   if (selected) colour = option.palette.color(QPalette::HighlightedText);
   painter->setPen(colour);
   painter->setFont(option.font);
-  const QRect textRect = option.rect.adjusted(2, 2, 0, 0);
+  const QRect textRect = option.rect.adjusted(kPlainCellOffset, kPlainCellOffset, 0, 0);
   painter->setClipRect(option.rect);
   painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
   painter->restore();
+}
+
+QSize ShadedRowPainter::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  return PlainCellSize(option, index.data(Qt::DisplayRole).toString());
 }
 
 void PaintRowsShaded(QTableView* grid, ShadedRows rows) { grid->setItemDelegate(new ShadedRowPainter(rows, grid)); }

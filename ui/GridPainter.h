@@ -26,12 +26,18 @@ inline const QColor kListShade(237, 254, 253);
 
 enum class ShadedRows { Odd, Even };
 
+// The text offset of a cell painted as above: the room a cell's text needs there is its width and height and
+// this offset (what a blank at its end takes is not seen).
+inline constexpr int kPlainCellOffset = 2;
+QSize PlainCellSize(const QStyleOptionViewItem& option, const QString& text);
+
 class ShadedRowPainter : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
   ShadedRowPainter(ShadedRows rows, QObject* parent);
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   bool Shaded(int row) const { return (row % 2 == 1) == (rows_ == ShadedRows::Odd); }
 
  private:

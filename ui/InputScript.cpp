@@ -170,8 +170,10 @@ bool HasKeyboard(const QWidget* w) {
   return focus == w || w->isAncestorOf(focus) || focus->focusProxy() == w;
 }
 
-// How many checks have seen a window (the start state is checked at the first two).
+// How many checks have seen a window (the start state is checked at the first two), and its size at the
+// first (its grids' number cells are checked while it keeps that size).
 inline constexpr char kSightsProperty[] = "lxCheckSights";
+inline constexpr char kOpeningSizeProperty[] = "lxOpeningSize";
 
 QString WindowName(const QWidget* w) {
   return ControlName(w) +
@@ -206,7 +208,8 @@ bool DesktopReady(const QString& step, bool desktop = true) {
 
 // What a person sees of each shown window, checked before each step: each edit field, label and control shows
 // its text whole (CutText.h), each named control lies inside what the window shows, the headings stand over
-// their columns, and when the window is first seen each radio group has one ticked (WindowChecks.h). A
+// their columns, and when the window is first seen each radio group has one ticked (WindowChecks.h); while
+// it keeps the size it opened at, its grids show their number cells whole (CutCells). A
 // finding counts when two checks in a row see it: right after a long step the window may not have been laid
 // out again yet, which a person never sees. On a desktop, too, each window lies within the screen, its frame
 // (title bar, borders) included, and its least size with its frame fits the screen. Each is reported once, as
@@ -240,6 +243,8 @@ void CheckScreen(QSet<QString>& reported, QSet<QString>& cutBefore) {
     // The start state: the window's first two checks.
     const int sights = top->property(kSightsProperty).toInt() + 1;
     top->setProperty(kSightsProperty, sights);
+    if (sights == 1) top->setProperty(kOpeningSizeProperty, top->size());
+    if (top->property(kOpeningSizeProperty).toSize() == top->size()) cut(QStringLiteral("cell"), CutCells(*top));
     if (sights <= 2)
       for (const QString& f : UntickedRadioGroups(*top))
         report(QStringLiteral("[input] radio ") + window + field(f, 0), QStringLiteral("none of its radio buttons ticked: ") + field(f, 2));

@@ -52,7 +52,9 @@
 // label or a control whose text is cut ("[input] field|text <window> <control>", CutText.h), a named control
 // its window or panels cut off ("[input] outside ..."), a heading beside the wrong column or a grid's
 // headings amiss ("[input] heading ..."), a radio group with none ticked when the window is first seen
-// ("[input] radio ..."; WindowChecks.h). Each counts when two checks in a row find it, and is written once.
+// ("[input] radio ..."; WindowChecks.h), and while the window keeps the size it opened at, a grid column that
+// cuts a number, date, time, amount or code of its rows in view ("[input] cell <window> <grid>:column <n>",
+// CutCells). Each counts when two checks in a row find it, and is written once.
 //
 // On a real display (QT_QPA_PLATFORM other than offscreen or minimal: an X server with a window manager) the
 // steps are a person's hands: a step waits (at most kReadyLimitMs) until its control's window is mapped and

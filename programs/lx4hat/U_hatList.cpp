@@ -48,8 +48,11 @@ class OrderCellPainter : public QStyledItemDelegate {
                                             : QBrush(index.row() % 2 == 0 ? ui::kListShade : QColor(Qt::white)));
     const bool deleted = index.column() == store::kOrderStatus && text.startsWith(u'9');
     painter->setPen(deleted ? QColor(Qt::red) : (selected ? option.palette.highlightedText().color() : QColor(Qt::black)));
-    painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    painter->drawText(option.rect.adjusted(ui::kPlainCellOffset, ui::kPlainCellOffset, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
     painter->restore();
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return ui::PlainCellSize(option, index.data().toString());
   }
 };
 

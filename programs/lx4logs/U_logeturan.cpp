@@ -86,7 +86,7 @@ TMainForm::TMainForm(CLogs& program, QWidget* parent) : QMainWindow(parent), pro
   SGlogs->verticalHeader()->hide();
   SGlogs->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGlogs->setStatusTip(QStringLiteral("項目をクリック（選択）して、指定項目でデータ抽出を行います。ログ分析に利用します。"));
-  const int widths[] = {64, 132, 48, 46, 147, 100, 84, 64, 64, 64};
+  const int widths[] = {64, 132, 48, 53, 147, 100, 84, 64, 64, 64};  // the codes whole in 53
   for (int c = 0; c < 10; ++c) {
     SGlogs->setColumnWidth(c, widths[c]);
     designWidths_ << widths[c];

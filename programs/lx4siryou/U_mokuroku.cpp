@@ -57,6 +57,8 @@ const char* const kHeadings[] = {"番号", "蔵書番号", "タイトル", "シ�
                                  "出版年", "分類", "図書記号", "ページ", "サイズ", "定価", "価格", "費目",
                                  "受入年月日", "受入書店", "受入種別", "資料種別", "原簿番号", "ISBN"};
 constexpr int kColumns = 21;
+// The columns' design widths: 受入年月日 (15) and ISBN (20) wide enough for their dates and codes.
+const QList<int> kDesignWidths = {43, 72, 219, 145, 47, 112, 100, 64, 64, 64, 64, 64, 64, 64, 64, 80, 64, 64, 64, 64, 110};
 constexpr int kGridRows = 9999;
 
 struct SortItem {
@@ -238,8 +240,7 @@ void TMokurokuDialog::BuildControls() {
   SGdata->verticalHeader()->setDefaultSectionSize(18);
   SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGdata->setSelectionBehavior(QAbstractItemView::SelectRows);
-  const int widths[] = {43, 72, 219, 145, 47, 112, 100};
-  for (int c = 0; c < kColumns; ++c) SGdata->setColumnWidth(c, c < 7 ? widths[c] : 64);
+  for (int c = 0; c < kColumns; ++c) SGdata->setColumnWidth(c, kDesignWidths[c]);
   v->addWidget(SGdata, 1);
 
   auto* bottom = new QHBoxLayout;
@@ -857,9 +858,7 @@ void TMokurokuDialog::FormGesture(int gesture) {
 }
 
 void TMokurokuDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
-  QList<int> widths = {43, 72, 219, 145, 47, 112, 100};
-  while (widths.size() < kColumns) widths << 64;
-  ui::RescaleGrid(SGdata, QSize(832, 391), widths, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
+  ui::RescaleGrid(SGdata, QSize(832, 391), kDesignWidths, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
 }
 
 // ---- output ----------------------------------------------------------------------------------------------

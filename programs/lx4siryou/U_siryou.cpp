@@ -147,6 +147,7 @@ void TMainForm::BuildControls() {
   SGdata->setMinimumSize(kGridDesign);
   const int widths[] = {30, 59, 194, 112, 95, 93, 56, 64, 82, 81};
   for (int c = 0; c < kGridColumns; ++c) designWidths_ << (c < 10 ? widths[c] : 64);
+  designWidths_[27] = designWidths_[28] = 104;  // ISBN and JAN whole
   for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, designWidths_[c]);
   // Every even row (the heading row is row 0) is shaded: the table's odd rows.
   ui::PaintRowsShaded(SGdata, ui::ShadedRows::Odd);

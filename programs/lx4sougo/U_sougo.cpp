@@ -50,7 +50,7 @@ namespace lend = store::lending;
 // The register's headings; the mark columns after them have none.
 // The register's headings; the columns past them are headed empty (Qt would number them).
 const QStringList kHeadings = lend::KariukeHeadings(QStringLiteral("貸出校")) + QStringList(kGridColumns - 10, QString());
-const int kDesignWidths[kGridColumns] = {60, 80, 90, 100, 220, 60, 120, 70, 70, 50, 80, 120, 40, 40, 40, 40, 40, 40, 40, 40};
+const int kDesignWidths[kGridColumns] = {60, 80, 90, 100, 220, 60, 120, 70, 70, 50, 84, 120, 40, 40, 40, 40, 40, 40, 40, 40};
 
 // Row colours: olive for deleted lines, red for items on loan, black for the rest.
 class RowColours : public QStyledItemDelegate {

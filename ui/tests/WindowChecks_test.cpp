@@ -19,6 +19,7 @@
 
 #include "ui/ColumnHeadings.h"
 #include "ui/CutText.h"
+#include "ui/GridPainter.h"
 #include "ui/InputScript.h"
 #include "ui/PanelSlide.h"
 #include "ui/WindowChecks.h"
@@ -106,6 +107,62 @@ TEST(WindowChecksTest, CutControlsNamesEachControlWhoseTextTheStyleGivesTooLittl
   EXPECT_EQ(Names(CutControls(form)), (QStringList{"Bnarrow", "CBcut", "CBeditcut", "CBnarrow", "GBcut", "PCcut:0",
                                                    "PCcut:1", "PCcut:2", "PCcut:3", "RBnarrow", "SEcut", "SGgrid:heading 1"}))
       << CutControls(form).join('\n').toStdString();
+}
+
+TEST(WindowChecksTest, NumberLikeTextIsDigitsWithSeparatorsOnly) {
+  for (const char* number : {"2026/12/31", "１２３", "¥1,200", "￥ 980", "10:30", "12.5%", "978-4-00-000000-0", " 42 "})
+    EXPECT_TRUE(NumberLikeText(QString::fromUtf8(number))) << number;
+  for (const char* text : {"", "-", "2026年12月", "ISBN978", "1冊", "：", "12/31 (木)"})
+    EXPECT_FALSE(NumberLikeText(QString::fromUtf8(text))) << text;
+}
+
+// In the columns of a list at their set widths: a date cut in a narrow column and an amount one pixel short
+// are named, once each column; a title that ends at the column's edge, a date in a hidden column, a date
+// that wraps whole onto the two lines its row has, and the rows out of view are not. A grid painted as the
+// result lists are needs only its own offset of 2 pixels, not the style's margins.
+TEST(WindowChecksTest, CutCellsNamesColumnsThatCutANumberDateOrAmount) {
+  App();
+  QWidget form;
+  form.resize(900, 400);
+  auto* grid = Named(new QTableWidget(40, 5), "SGitiran", &form, QRect(0, 0, 600, 200));
+  grid->setWordWrap(false);
+  const QFontMetrics fm(grid->font());
+  const QString date = QStringLiteral("2026/12/31"), amount = QStringLiteral("¥12,345");
+  for (int r = 0; r < 40; ++r) {
+    grid->setItem(r, 0, new QTableWidgetItem(date));
+    grid->setItem(r, 1, new QTableWidgetItem(QStringLiteral("はらぺこあおむしのぼうけん")));
+    grid->setItem(r, 2, new QTableWidgetItem(date));
+    grid->setItem(r, 3, new QTableWidgetItem(r == 2 ? amount : QStringLiteral("1")));
+  }
+  grid->setItem(39, 4, new QTableWidgetItem(date));  // out of view: what a person sees is the rows in view
+  grid->setColumnWidth(0, fm.horizontalAdvance(date) / 2);
+  grid->setColumnWidth(1, 40);
+  grid->setColumnWidth(2, 10);
+  grid->hideColumn(2);
+  grid->setColumnWidth(4, 10);
+  // The amount's column: whole at the width the style measures it, cut a pixel less.
+  QStyleOptionViewItem option;
+  option.initFrom(grid);
+  grid->setColumnWidth(3, grid->itemDelegate()->sizeHint(option, grid->model()->index(2, 3)).width() + 1);  // and the grid line
+  auto* wrapping = Named(new QTableWidget(1, 1), "SGwrap", &form, QRect(620, 0, 250, 120));
+  wrapping->setItem(0, 0, new QTableWidgetItem(QStringLiteral("2026/12/31 10:30")));
+  wrapping->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("2026/12/31")) + 20);
+  wrapping->setRowHeight(0, 3 * fm.height());
+  auto* shaded = Named(new QTableWidget(1, 1), "SGshaded", &form, QRect(620, 150, 250, 100));
+  PaintRowsShaded(shaded, ShadedRows::Odd);
+  shaded->setItem(0, 0, new QTableWidgetItem(date));
+  shaded->setColumnWidth(0, fm.horizontalAdvance(date) + kPlainCellOffset + 1);
+  ShowAndSettle(form);
+
+  const QStringList cut = CutCells(form);
+  EXPECT_EQ(Names(cut), (QStringList{"SGitiran:column 0"})) << cut.join('\n').toStdString();
+  grid->setColumnWidth(3, grid->columnWidth(3) - 1);
+  grid->setColumnWidth(0, 20);
+  wrapping->setRowHeight(0, fm.height());
+  shaded->setColumnWidth(0, shaded->columnWidth(0) - 2);
+  EXPECT_EQ(Names(CutCells(form)), (QStringList{"SGitiran:column 0", "SGitiran:column 3", "SGshaded:column 0", "SGwrap:column 0"}))
+      << CutCells(form).join('\n').toStdString();
+  EXPECT_TRUE(CutCells(form).first().contains(date)) << CutCells(form).first().toStdString();
 }
 
 // A button half outside its panel and a control under the scroll area a too large dialog was given that lies

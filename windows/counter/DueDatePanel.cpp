@@ -51,7 +51,7 @@ TDueDatePanel::TDueDatePanel(circulation::CounterState& program, QWidget* parent
       "一時的に表示の利用者への返却期限を変更する場合は、このカレンダーをクリックします。閉館日でも期限日に指定されます。"));
   SGentyouCal2->setStatusTip(QStringLiteral("クリックした年月日を、一時的な返却期限日に指定します。"));
   SGentyouCal2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  FitCalendarGrid(SGentyouCal2, 22, 18);
+  FitCalendarGrid(SGentyouCal2, 28, 18);  // a closed day's bold number and its mark whole
   g->addWidget(SGentyouCal2, 2, 0, 1, 3, Qt::AlignHCenter);
   LcloseCal = new QPushButton(QStringLiteral("閉じる"), Pcal);
   LcloseCal->setFlat(true);

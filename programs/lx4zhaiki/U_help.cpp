@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::zhaiki {
 
@@ -53,7 +54,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
 
 void THelpDialog::ShowAtStart() {
   CBnext->setChecked(QFile::exists(platform::MapPath(kHelpFlagPath)));
-  if (!CBnext->isChecked()) show();
+  if (!CBnext->isChecked()) ui::BringToFront(this);
 }
 
 void THelpDialog::FormClose() {

@@ -414,12 +414,13 @@ void TMainForm::FormCreate() {
   RirekiDialog = new TRirekiDialog(program_, this);
   KobetuDialog = new TKobetuDialog(*this, this);
   ZyosekiDialog = new TZyosekiDialog(*this, this);
-  HelpDialog->ShowAtStart();
   LX_NAME_CONTROLS(HelpDialog);
 }
 
 void TMainForm::FormActivate() {
   frame_->FormActivate();
+  // The help of the start is shown once the main window is, so that it stands in front of it.
+  if (!activated_ && HelpDialog) HelpDialog->ShowAtStart();
   activated_ = true;
 }
 

@@ -57,6 +57,24 @@ QLineEdit* LayoutBox(QWidget* parent, const QString& name) {
   return e;
 }
 
+// A custom layout panel's first row: its title, then the total digits and their box.
+void CustomPanelHead(QGridLayout* grid, const QString& title, QLineEdit* total) {
+  QWidget* panel = grid->parentWidget();
+  grid->setContentsMargins(6, 2, 6, 2);
+  grid->setVerticalSpacing(2);
+  grid->addWidget(new QLabel(title, panel), 0, 0, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("合計桁数"), panel), 0, 3);
+  grid->addWidget(total, 0, 4);
+}
+
+// A part of a custom layout (its caption, its start and its length), two parts to a row, so that the panel
+// adds as few rows as it can to its group when it is shown and the window keeps within the screen.
+void CustomPanelPart(QGridLayout* grid, int row, int half, const QString& caption, QLineEdit* start, QLineEdit* length) {
+  grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 3 * half);
+  grid->addWidget(start, row, 3 * half + 1);
+  grid->addWidget(length, row, 3 * half + 2);
+}
+
 }  // namespace
 
 TMainForm::TMainForm(CSysset& program, QWidget* parent) : QMainWindow(parent), program_(program) {
@@ -159,17 +177,13 @@ TMainForm::TMainForm(CSysset& program, QWidget* parent) : QMainWindow(parent), p
   Pbkcustum = new QFrame(g4);
   Pbkcustum->setFrameShape(QFrame::Panel);
   auto* c4 = new QGridLayout(Pbkcustum);
-  c4->addWidget(new QLabel(QStringLiteral("蔵書番号バーコードカスタム設定"), Pbkcustum), 0, 0, 1, 4);
   const char* bkLayoutNames[7] = {"Lbkzenketa", "Lbksyust", "Lbksyulen", "Lbkkanst", "Lbkkanlen", "Lbkbanst", "Lbkbanlen"};
   for (int i = 0; i < 7; ++i) Lbk[static_cast<size_t>(i)] = LayoutBox(Pbkcustum, QLatin1String(bkLayoutNames[i]));
-  c4->addWidget(new QLabel(QStringLiteral("合計桁数"), Pbkcustum), 1, 0);
-  c4->addWidget(Lbk[0], 1, 1);
+  CustomPanelHead(c4, QStringLiteral("蔵書番号バーコードカスタム設定"), Lbk[0]);
   const char* bkParts[3] = {"A=識別番号", "s=学校番号", "z=蔵書番号"};
-  for (int p = 0; p < 3; ++p) {
-    c4->addWidget(new QLabel(QString::fromUtf8(bkParts[p]), Pbkcustum), 2 + p, 0);
-    c4->addWidget(Lbk[static_cast<size_t>(1 + 2 * p)], 2 + p, 1);
-    c4->addWidget(Lbk[static_cast<size_t>(2 + 2 * p)], 2 + p, 2);
-  }
+  for (int p = 0; p < 3; ++p)
+    CustomPanelPart(c4, 1 + p / 2, p % 2, QString::fromUtf8(bkParts[p]), Lbk[static_cast<size_t>(1 + 2 * p)],
+                    Lbk[static_cast<size_t>(2 + 2 * p)]);
   Pbkcustum->hide();
   l4->addWidget(Pbkcustum, 5, 0, 1, 3);
   grid->addWidget(g4, 2, 0);
@@ -215,18 +229,19 @@ TMainForm::TMainForm(CSysset& program, QWidget* parent) : QMainWindow(parent), p
   Puscustum = new QFrame(g5);
   Puscustum->setFrameShape(QFrame::Panel);
   auto* c5 = new QGridLayout(Puscustum);
-  c5->addWidget(new QLabel(QStringLiteral("利用者バーコードカスタム設定"), Puscustum), 0, 0, 1, 4);
   const char* usLayoutNames[11] = {"Luszenketa", "Lussyust", "Lussyulen", "Lussikist", "Lussikilen", "Luskanst",
                                    "Luskanlen",  "Lusnenst", "Lusnenlen", "Lusbanst",  "Lusbanlen"};
   for (int i = 0; i < 11; ++i) Lus[static_cast<size_t>(i)] = LayoutBox(Puscustum, QLatin1String(usLayoutNames[i]));
-  c5->addWidget(new QLabel(QStringLiteral("合計桁数"), Puscustum), 1, 0);
-  c5->addWidget(Lus[0], 1, 1);
+  CustomPanelHead(c5, QStringLiteral("利用者バーコードカスタム設定"), Lus[0]);
+  // The kind's long caption has a row of its own, the other parts stand two to a row.
   const char* usParts[5] = {"A=利用者種別（1=生徒，2=職員，3=一般）", "識別番号", "s=学校番号", "y=入学年度", "u=利用者番号"};
-  for (int p = 0; p < 5; ++p) {
-    c5->addWidget(new QLabel(QString::fromUtf8(usParts[p]), Puscustum), 2 + p, 0);
-    c5->addWidget(Lus[static_cast<size_t>(1 + 2 * p)], 2 + p, 1);
-    c5->addWidget(Lus[static_cast<size_t>(2 + 2 * p)], 2 + p, 2);
-  }
+  auto* kind = new QLabel(QString::fromUtf8(usParts[0]), Puscustum);
+  c5->addWidget(kind, 1, 0, 1, 4);
+  c5->addWidget(Lus[1], 1, 4);
+  c5->addWidget(Lus[2], 1, 5);
+  for (int p = 1; p < 5; ++p)
+    CustomPanelPart(c5, 2 + (p - 1) / 2, (p - 1) % 2, QString::fromUtf8(usParts[p]), Lus[static_cast<size_t>(1 + 2 * p)],
+                    Lus[static_cast<size_t>(2 + 2 * p)]);
   for (size_t i = 0; i < LusKinds.size(); ++i) {
     LusKinds[i] = new QLabel(Puscustum);
     LusKinds[i]->hide();

@@ -256,6 +256,21 @@ TEST_F(SyssetFormTest, FormatModesAndCustomExamples) {
   EXPECT_EQ(Read(kSysenv), Crlf({"4,4,7,1,2,0,0,0,0,0,0,0,0,0,0,", "1,0,", "2,0,", "3,0,", "5,0,", "6,2,", "7,0,", "9,0,"})) << Read(kSysenv).toStdString();
 }
 
+// Each group's custom layout panel, shown when カスタム設定 is chosen, takes its place within the window's
+// design height: the window does not grow past the screen while a person sets the layout.
+TEST_F(SyssetFormTest, TheCustomLayoutPanelsOpenWithinTheWindow) {
+  Create();
+  const int height = form->height();
+  Click(form->RBbk[4]);
+  Click(form->RBus[3]);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->Pbkcustum->isVisible());
+  EXPECT_TRUE(form->Puscustum->isVisible());
+  EXPECT_EQ(form->height(), height);
+  for (QLineEdit* box : {form->Lbk[6], form->Lus[10]})
+    EXPECT_TRUE(form->rect().contains(QRect(box->mapTo(form.get(), QPoint(0, 0)), box->size()))) << box->objectName().toStdString();
+}
+
 TEST_F(SyssetFormTest, LockFolderResetDeletesTheLocksOfIdleTerminals) {
   Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0"}));
   Put(kSysenv, Crlf({"3,0,5,"}));

@@ -1,5 +1,7 @@
 #include "circulation/LendCommit.h"
 
+#include <functional>
+
 #include "circulation/CommitSteps.h"
 #include "circulation/LendReservation.h"
 #include "circulation/WorkLines.h"
@@ -171,6 +173,18 @@ bool ReReadLine(LendLineWork& w) {
          w.run.locks.Take(resv::YoyakuLockName(w.check.listKind, w.check.listNumber), frame::kLockFull);
 }
 
+// A step of the line's finish on its reservation list: where it found the list's lock taken over (the
+// commit's set let it go and the step wrote nothing), the lock is taken again and the step made again, the
+// list read again.
+int OnListAgain(LendLineWork& w, const std::function<int()>& step) {
+  const int done = step();
+  const QString lock = resv::YoyakuLockName(w.check.listKind, w.check.listNumber);
+  if (w.run.desk.session->lockMode < frame::kLockFull || w.run.locks.Holds(lock) ||
+      !w.run.locks.Take(lock, frame::kLockFull))
+    return done;
+  return step();
+}
+
 // The reservation: the borrower's own reservation leaves the queue (nothing is taken while a hold exists:
 // the clean-up after the record ends the hold). When the list ends, the summary counts the lists again now,
 // while the item's lock keeps a backup and the count check from seeing the list gone and the summary not yet
@@ -178,12 +192,8 @@ bool ReReadLine(LendLineWork& w) {
 void LeaveQueue(LendLineWork& w) {
   const LendReservationCheck& c = w.check;
   if (!c.reserved || c.waiting <= 0 || c.firstWaiting != w.run.borrower.id) return;
-  int left = resv::UpdateYoyakuEntry(*w.run.desk.counter, c.listNumber, c.listKind, 1);
-  // The loan is written, so the queue is left all the same: where the list's lock was taken over, under the
-  // lock taken again, the list read again.
-  if (left == -999 && w.run.locks.Take(resv::YoyakuLockName(c.listKind, c.listNumber), frame::kLockFull))
-    left = resv::UpdateYoyakuEntry(*w.run.desk.counter, c.listNumber, c.listKind, 1);
-  if (left != 0) return;
+  if (OnListAgain(w, [&] { return resv::UpdateYoyakuEntry(*w.run.desk.counter, c.listNumber, c.listKind, 1); }) != 0)
+    return;
   lending::KasiinfoChange change;
   change.recountReservationsNow = true;
   const int totals = lending::WriteKasiinfo(*w.run.desk.lending, change);
@@ -229,11 +239,21 @@ void EndReservation(LendLineWork& w) {
   if (!w.check.reserved) return;
   CirculationDesk& desk = w.run.desk;
   const LendReservationCheck& c = w.check;
-  int left = 0, summary = 0;
-  if (resv::LoadYoyakuFile(*desk.counter, c.listKind, c.listNumber) == 0) left = resv::ClearFulfilledYoyaku(*desk.counter, &summary);
+  int summary = 0;
+  const int left = OnListAgain(w, [&] {
+    summary = 0;
+    return resv::LoadYoyakuFile(*desk.counter, c.listKind, c.listNumber) == 0
+               ? resv::ClearFulfilledYoyaku(*desk.counter, &summary)
+               : 0;
+  });
   NoteCount(summary, w.run.kasiinfoWorst);
-  lending::ForceKasiRecord(*desk.lending, w.kasi, -1, c.listKind == resv::kYoyakuItemKind && left > 0 ? 1 : 0, 0,
-                           w.item.placeFile, w.item.placeRecord);
+  // The mark is written under the lending file's lock, taken again where it was taken over, into the record
+  // as the file holds it then.
+  lending::KasiFile fresh;
+  if (w.run.locks.Take(LendingFileLock(w.item.placeFile), frame::kLockFull))
+    lending::ForceKasiRecord(*desk.lending, w.run.locks.lostAny() ? fresh : w.kasi, -1,
+                             c.listKind == resv::kYoyakuItemKind && left > 0 ? 1 : 0, 0, w.item.placeFile,
+                             w.item.placeRecord);
   resv::RemoveHikiateNotice(*desk.counter, WorkLineHead(w.item.text), w.run.borrower.idText);
 }
 

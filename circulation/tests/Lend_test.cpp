@@ -406,27 +406,52 @@ TEST_F(LendTest, ReservedItemWhoseFirstReservationIsTheUsersIsLentAndLeavesTheLi
 }
 
 // The lend stands still once its record is written, past the lease, while another terminal takes the
-// reservation list's lock over and lets it go: the loan is finished, the history line written and the queue
-// left under the list's lock taken again, and the operator is told the commit stopped.
-TEST_F(LendTest, AQueueLeftAfterTheRecordUnderAListLockTakenOverIsLeftUnderTheLockTakenAgain) {
-  PutKasi(0, 5, Kasi{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0});
-  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", HoldList(QString(), {}) + "9," + kUser + ",2年3組15席・山田　花子\r\n");
-  Scan(123, 0, 5, "はらぺこあおむし", "913");
-  ASSERT_TRUE(SetLendItem(desk, 123).added);
-  bool stood = false;
-  lending.log.detail = [&](int, const QString& event, const QString&, const QString&) {
-    if (event != QLatin1String("201125") || stood) return;
-    stood = true;
-    platform::SetTestClock(platform::Now().addSecs(frame::kShortLockSeconds + 1));
-    QFile::remove(Path("LXBASEGYO/HAITA/yoyakuY000123_H.txt"));
+// reservation list's lock over and lets it go: the loan is finished, its history line written and the list
+// changed under the list's lock taken again (the queue left by its first reserver, or a hold fulfilled and
+// the others left waiting), and the operator is told the commit stopped.
+TEST_F(LendTest, AListChangedAfterTheRecordUnderALockTakenOverIsChangedUnderTheLockTakenAgain) {
+  const Kasi reserved{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0};
+  const Kasi held{0, 2, 1, 1, 1, kUser.toLongLong(), 20240607, 20240614, 20240501, 0, 0};
+  const struct Case {
+    const char* name;
+    Kasi record;
+    QString list;
+    int markAfter;
+  } cases[] = {
+      {"the queue left", reserved, HoldList(QString(), {}) + "9," + kUser + ",2年3組15席・山田　花子\r\n", 0},
+      {"a hold fulfilled", held, HoldList(kUser, {kOther, kThird}), 1},
   };
-  const LendCommitResult r = CommitLendBatch(desk);
-  ASSERT_TRUE(stood);
-  EXPECT_EQ(r.written, 1);
-  EXPECT_TRUE(r.refusals.contains(frame::kLockLostText));
-  EXPECT_EQ(Record(0, 5).lent, 1);
-  EXPECT_TRUE(History(QLatin1Char('A'), 2024, 6).contains("1,000123,20240610," + kUser));
-  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000123.txt"));  // the queue left: nobody else waited
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutKasi(0, 5, c.record);
+    WriteText("LXBASEDAT/YOYAKU/Y000123.txt", c.list);
+    Scan(123, 0, 5, "はらぺこあおむし", "913");
+    ASSERT_TRUE(SetLendItem(desk, 123).added);
+    bool stood = false;
+    lending.log.detail = [&](int, const QString& event, const QString&, const QString&) {
+      if (event != QLatin1String("201125") || stood) return;
+      stood = true;
+      platform::SetTestClock(platform::Now().addSecs(frame::kShortLockSeconds + 1));
+      QFile::remove(Path("LXBASEGYO/HAITA/yoyakuY000123_H.txt"));
+    };
+    const LendCommitResult r = CommitLendBatch(desk);
+    lending.log.detail = {};
+    ASSERT_TRUE(stood);
+    EXPECT_EQ(r.written, 1);
+    EXPECT_TRUE(r.refusals.contains(frame::kLockLostText));
+    EXPECT_EQ(Record(0, 5).lent, 1);
+    EXPECT_EQ(Record(0, 5).mark, c.markAfter);
+    EXPECT_TRUE(History(QLatin1Char('A'), 2024, 6).endsWith("1,000123,20240610," + kUser + "\r\n"));
+    if (c.markAfter == 0) {
+      EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000123.txt"));  // nobody else waited
+    } else {
+      const QString list = Text("LXBASEDAT/YOYAKU/Y000123.txt");
+      EXPECT_TRUE(list.contains("\r\n2,0\r\n3,0\r\n")) << qPrintable(list);
+      EXPECT_TRUE(list.contains("9," + kOther) && list.contains("9," + kThird));
+    }
+    EXPECT_TRUE(QDir(Path("LXBASEGYO/HAITA")).entryList({"*_H.txt"}, QDir::Files).isEmpty());
+    Serve(kUser);
+  }
 }
 
 TEST_F(LendTest, ReservedItemWhoseFileIsLockedElsewhereStaysInTheBatch) {

@@ -1,6 +1,7 @@
 // The store road of a registration, with its rollback.
 #include "store/registration/TextRegistration.h"
 
+#include "frame/HaitaLockSet.h"
 #include "platform/WritesTogether.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/ZsxFile.h"
@@ -45,12 +46,17 @@ int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, Text
   // What the place held, to put back on a failure: read by each record's write, under its lock.
   QString oldBasic, oldHolding;
   enum Written { kNothing, kBasic, kBoth, kEntry, kPlaceSlot };
+  // The undo takes back what was written even under a lock of the caller's set found taken over meanwhile
+  // (the failure may be that loss): its writes take such a lock again, waiting for it, rather than being
+  // refused, so no record is left at a place that no entry slot names.
   const auto undo = [&](Written written) {
+    if (session.lockSet) session.lockSet->FinishWrites(true);
     if (written >= kEntry) UpdateZentorySlot(session, m, [&](ZentorySlot& s) { s = before; });
     if (written >= kBoth) WriteLsyosiRecord(session, pf, pr, RecordBody(oldHolding));
     if (written >= kBasic && t.writesBasic) WriteBsyosiRecord(session, pf, pr, RecordBody(oldBasic));
     steps.rolledBack = written != kNothing;
     release();
+    if (session.lockSet) session.lockSet->FinishWrites(false);
   };
 
   const auto write = [&](RecordKind kind, const std::optional<QString>& seen, const QString& text, QString& old) {

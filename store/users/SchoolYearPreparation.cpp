@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "frame/HaitaLock.h"
+#include "platform/Clock.h"
 #include "platform/FileWork.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -61,7 +62,9 @@ int WriteMark(const QString& path, QStringList& lines, int stateLine) {
 // The pupils' locks of one lane, one at a time: the lock of the pupil marked last is kept until the next
 // pupil that needs the mark, and then moved on to that pupil's lock in one rename in the lock folder (in
 // place of a release and a take, which the lock folder answers one after another), or let go and the next
-// one taken where it cannot be moved (another terminal holds it, or the lock kept is due for a refresh).
+// one taken where it cannot be moved (another terminal holds it). A lock kept is never left standing
+// unrefreshed: once it is due for a refresh (and could no longer be moved on) it is let go before the next
+// pupil is read, so a lane reading on through pupils that need no mark holds no lock.
 class PupilLockInTurn {
  public:
   explicit PupilLockInTurn(frame::Session& session) : session_(session) {}
@@ -71,10 +74,13 @@ class PupilLockInTurn {
   // Holds the lock `name` (and no other): true when held.
   bool Take(const QString& name) {
     const int owner = session_.terminalNumber;
+    const qint64 asked = platform::SteadyMs();
     if (!held_.isEmpty()) {
       const QString from = std::exchange(held_, QString());
-      if (frame::MoveHaitaLock(session_, from, name, owner) == 1) {
+      qint64 writtenMsAgo = 0;
+      if (frame::MoveHaitaLock(session_, from, name, owner, &writtenMsAgo) == 1) {
         held_ = name;
+        writtenAt_ = platform::SteadyMs() - writtenMsAgo;
         return true;
       }
       frame::AcquireHaitaLock(session_, from, owner, 9);
@@ -82,10 +88,16 @@ class PupilLockInTurn {
     frame::LockTake how = frame::LockTake::Shared;
     if (frame::TakeHaitaLock(session_, name, owner, &how) != 1) return false;
     held_ = name;
+    writtenAt_ = asked;
     return true;
   }
   // Before the write under the lock held: false when it is no longer this terminal's.
   bool Confirm() { return frame::ConfirmHaitaLocks(session_, {held_}, session_.terminalNumber); }
+  // Lets go of the lock kept once its file was written a refresh period ago or longer.
+  void LetGoWhenDue() {
+    const qint64 ms = platform::SteadyMs() - writtenAt_;
+    if (ms >= frame::kLockRefreshMs || ms < 0) LetGo();
+  }
   void LetGo() {
     if (!held_.isEmpty()) frame::AcquireHaitaLock(session_, std::exchange(held_, QString()), session_.terminalNumber, 9);
   }
@@ -93,6 +105,7 @@ class PupilLockInTurn {
  private:
   frame::Session& session_;
   QString held_;
+  qint64 writtenAt_ = 0;  // when the file of the lock held was written (or a moment before), on the steady clock
 };
 
 }  // namespace
@@ -173,7 +186,10 @@ int MarkUsersNotUpdated(frame::Session& session, int year, int grades, const QSt
   };
   work.Run(stripes, [&](qsizetype j) {
     PupilLockInTurn lock(session);
-    for (qsizetype x = j; x < pupils.size(); x += stripes) markOne(pupils[x], lock);
+    for (qsizetype x = j; x < pupils.size(); x += stripes) {
+      lock.LetGoWhenDue();
+      markOne(pupils[x], lock);
+    }
   });
   session.lockWaitIndicator = indicator;
   SchoolYearCounts c;

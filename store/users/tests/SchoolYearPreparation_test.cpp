@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "frame/Session.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
+#include "platform/TwoPcShare.h"
 #include "store/users/SchoolYearPreparation.h"
 #include "store/users/UserFile.h"
 #include "store/users/UserPaths.h"
@@ -185,6 +187,51 @@ TEST(SchoolYearPreparation, ALockHeldElsewhereAmongManyPupilsIsPassedAndTheOther
   left.sort();
   EXPECT_EQ(left, (QStringList{ids[12] + "_H.txt", ids[37] + "_H.txt"}));
   for (const QString& id : heldElsewhere) EXPECT_EQ(ReadRaw(frame::HaitaLockPath(id)), lockBytes[id]) << id.toStdString();
+}
+
+// On a share, a lane that marked a pupil and then reads on through pupils that need no mark lets the marked
+// pupil's lock go once it is due for a refresh: a lock kept on unrefreshed would keep a counter lending to
+// that pupil waiting, and past the take-over age another PC would take it over as a dead writer's.
+TEST(SchoolYearPreparation, AMarkedPupilsLockIsNotKeptWhileItsLaneReadsOnForSeconds) {
+  platform::TestRoots roots;
+  frame::Session self, other;
+  const QString haita = TwoTerminalsLocking(self, other, 0);
+  constexpr int kPupils = 16 * 130;
+  for (int n = 1; n <= kPupils; ++n)
+    Pupil("S16", QStringLiteral("110116%1").arg(n, 4, 10, QLatin1Char('0')), "0,1", "4,2");
+  // The first pupil of each of the sixteen lanes needs the mark, all after them are moved up already.
+  const QString folder = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KASIDASI\\S16"));
+  const QStringList listed = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+  for (qsizetype i = 0; i < 16; ++i) Pupil("S16", listed[i], "0,1", "4,1");
+  platform::TwoPcShare share(3000, roots.data());
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  std::atomic<bool> done = false;
+  qint64 longestMs = 0;
+  std::thread watch([&] {
+    QHash<QString, std::chrono::steady_clock::time_point> since;
+    while (!done) {
+      const auto now = std::chrono::steady_clock::now();
+      const QStringList there = QDir(haita).entryList({"*_H.txt"}, QDir::Files);
+      for (auto it = since.begin(); it != since.end();) it = there.contains(it.key()) ? std::next(it) : since.erase(it);
+      for (const QString& name : there) {
+        const auto at = since.constFind(name);
+        if (at == since.cend()) since.insert(name, now);
+        else longestMs = std::max<qint64>(longestMs, std::chrono::duration_cast<std::chrono::milliseconds>(now - *at).count());
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  const auto start = std::chrono::steady_clock::now();
+  SchoolYearCounts c;
+  const int result = MarkUsersNotUpdated(self, 2017, 6, QStringLiteral("101"), &c);
+  const auto ranMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  done = true;
+  watch.join();
+  EXPECT_EQ(result, 16);
+  EXPECT_EQ(c.skipped, kPupils - 16);
+  ASSERT_GT(ranMs, 6000) << "the lanes read too fast to show it";
+  EXPECT_LT(longestMs, 4000) << "a pupil's lock stood " << longestMs << " ms of a run of " << ranMs << " ms";
+  EXPECT_TRUE(QDir(haita).entryList({"*_H.txt"}, QDir::Files).isEmpty());
 }
 
 // With the users' locks on, a pupil read before its lock is read again once the lock is held: another

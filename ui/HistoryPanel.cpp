@@ -19,10 +19,10 @@ QFrame* UpdateHistoryPanel(QWidget* parent, const QString& notes) {
   memo->setObjectName(QStringLiteral("Mrireki"));
   memo->setReadOnly(true);
   memo->setPlainText(notes);
-  // Three lines at least, the rest scrolled: the panel opened in the window's layout does not make the window
-  // taller than the screen.
-  memo->setMinimumHeight(3 * memo->fontMetrics().lineSpacing() + 2 * memo->frameWidth() + 8);
-  memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+  // Three lines, the rest scrolled: the panel opened in the window's layout does not make the window taller
+  // than the screen, and one floating over the window asks that room for its memo.
+  memo->setFixedHeight(3 * memo->fontMetrics().lineSpacing() + 2 * memo->frameWidth() + 8);
+  memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   layout->addWidget(memo);
   auto* close = new ClickLabel(QStringLiteral("このパネルを閉じる"), panel);
   close->setObjectName(QStringLiteral("LclosePrireki"));

@@ -16,6 +16,7 @@
 
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
+#include "windows/frame/FloatingPanel.h"
 #include "windows/frame/ProgramWindow.h"
 #include "menus/Login.h"
 #include "ui/ClickLabel.h"
@@ -114,8 +115,9 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   root->addWidget(new QLabel(QStringLiteral("注意1： * 表示のデータは、それぞれの専用メニューで操作して下さい。"), central));
   root->addWidget(new QLabel(QStringLiteral("注意2： ** 表示のデータは、それぞれの専用メニューで更新のみ可能です。"), central));
   root->addWidget(new QLabel(QStringLiteral("作業を行うには、初期化するデータをクリックして下さい。初期化ダイアログが開きます。"), central));
+  // The update history floats at the window's foot: the map keeps its room and the window its height.
   Prireki = ui::UpdateHistoryPanel(central, QString());
-  root->addWidget(Prireki);
+  frame::FloatInParent(Prireki);
   Lidhttp = new QLabel(central);
   root->addWidget(Lidhttp);
   setCentralWidget(central);

@@ -93,6 +93,14 @@ TEST_F(BkupFormTest, HelpMenuItemsInTheirOrder) {
   EXPECT_EQ(MenuItems(form->Mhelp),
             (QStringList{"Web1 Wenマニュアルを表示", "N29 このメニューの最新版をダウンロードする", "N32 起動時のウィンドウ表示",
                          "  N33 オリジナルに戻す", "  N34 終了時の状態を保存", "N101 このメニューの更新履歴", "Mversion バージョン情報"}));
+  // The update history opens below the other panels, its link clear of its memo.
+  ChooseMenu(form->findChild<QAction*>(QStringLiteral("N101")));
+  QCoreApplication::processEvents();
+  const QWidget* memo = form->findChild<QWidget*>(QStringLiteral("Mrireki"));
+  const QWidget* link = form->findChild<QWidget*>(QStringLiteral("LclosePrireki"));
+  ASSERT_TRUE(memo && link && memo->isVisible());
+  EXPECT_FALSE(memo->geometry().intersects(link->geometry()));
+  EXPECT_GE(memo->height(), 3 * memo->fontMetrics().lineSpacing());
 }
 
 TEST_F(BkupFormTest, BacksUpOntoTheMountedDriveNewerOnlyAndRemembersIt) {

@@ -132,8 +132,18 @@ TEST_F(InitFormTest, HelpMenuItemsInTheirOrder) {
   EXPECT_EQ(items, (QStringList{"Wenマニュアルを表示", "このメニューの最新版をダウンロードする", "起動時のウィンドウ表示",
                                 "  オリジナルに戻す", "  終了時の状態を保存", "このメニューの更新情報", "バージョン情報"}));
   ASSERT_TRUE(form->Prireki->isHidden());
+  const int height = form->height();
   ui::testing::ChooseMenu(form->findChild<QAction*>(QStringLiteral("N102")));
   EXPECT_TRUE(form->Prireki->isVisible());
+  // The panel floats at the window's foot: the window keeps its height, the panel lies inside it and its link
+  // stands clear of its memo.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->height(), height);
+  EXPECT_TRUE(form->rect().contains(QRect(form->Prireki->mapTo(form.get(), QPoint(0, 0)), form->Prireki->size())));
+  const QWidget* memo = form->Prireki->findChild<QWidget*>(QStringLiteral("Mrireki"));
+  const QWidget* link = form->Prireki->findChild<QWidget*>(QStringLiteral("LclosePrireki"));
+  ASSERT_TRUE(memo && link);
+  EXPECT_FALSE(memo->geometry().intersects(link->geometry()));
   // "オリジナルに戻す" forgets the three windows together.
   const QStringList states{"C:\\LX4LENV\\LXZ\\lxz_init_1.txt", "C:\\LX4LENV\\LXZ\\lxz_init_2.txt",
                            "C:\\LX4LENV\\LXZ\\lxz_init_3.txt"};

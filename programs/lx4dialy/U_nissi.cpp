@@ -70,7 +70,8 @@ TNissiDialog::TNissiDialog(CDialy& program, QWidget* parent) : QDialog(parent), 
   right->addLayout(out);
   right->addWidget(new QLabel(QStringLiteral("左の日誌一覧をクリックすると、その日の日誌を確認・変更できます。"), this));
   auto* day = new QHBoxLayout;
-  Ldate = new QLabel(QStringLiteral("2011/12/31"), this);
+  // The shown day's date: empty until a day is chosen (its form's sample date named no day).
+  Ldate = new QLabel(this);
   day->addWidget(Ldate);
   day->addWidget(new QLabel(QStringLiteral("の日誌"), this));
   day->addStretch();
@@ -120,6 +121,7 @@ void TNissiDialog::ShowList() {
   // chosen and its memo is empty until a day is clicked.
   CBnendoChange();
   Lcdate.clear();
+  Ldate->clear();
   Mnissi->clear();
   show();
   raise();

@@ -371,6 +371,7 @@ TEST_F(DialyFormTest, DiaryListCorrectsAndPutsOut) {
   auto* list = Child<QListWidget>(d, "LBlist");
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(d->CBnendo->currentText(), "2016 年度");
+  EXPECT_EQ(d->Ldate->text(), "") << "no day is chosen yet";
   Click(Child<QPushButton>(d, "Bstart"));
   ClickCell(list, 0);
   EXPECT_EQ(d->Ldate->text(), "2016/08/04");
@@ -396,6 +397,7 @@ TEST_F(DialyFormTest, DiaryListCorrectsAndPutsOut) {
   Menu("N4");
   ASSERT_TRUE(Until([d] { return d->isActiveWindow(); }));
   EXPECT_EQ(d->Mnissi->toPlainText(), QString());
+  EXPECT_EQ(d->Ldate->text(), "");
   Click(Child<QPushButton>(d, "Btouroku"));
   EXPECT_EQ(Read("\\LXBASEGYO\\Dialy\\2016\\20160804"), Crlf({"Y,会議,", "N,\"晴れ のち 雨\","}));
   Click(Child<QPushButton>(d, "BBclose"));

@@ -7,12 +7,13 @@
 // once per scan each. Borrowed items: <lending root>\KASIDASI\SOUGO\*.txt (names without "sumi") in the
 // nine-line layout (line 1 material number, 4 user ID, 8 lend date, 9 due date), in name order.
 //
-// At most maxRows rows are listed; the counts go on over every record, so they are always whole.
+// Every loan is listed (at most maxRows rows); the counts go on over every record, so they are always whole.
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 
 #include "overdue/LoanReaders.h"
 #include "overdue/LoanTable.h"
@@ -27,8 +28,8 @@ struct ScanInput {
   bool withReservations = false;  // CByohiki: list reserved and held items that are not lent too
   ClassTable classes;
   OpLogSink log;
-  // Own loans listed at most; the simple edition lists every loan.
-  int maxRows = kMaxLoanRows;
+  // Loans listed at most: every loan, unless a caller bounds the list (the grids take any number of rows).
+  int maxRows = std::numeric_limits<int>::max();
   // The simple edition's rows: state "貸出中" (+ "/遅延", + "/予約" for any reservation mark), "不明" as the
   // user ID of a loan whose user file cannot be read, a due date of 0 overdue, borrowed users' affiliation
   // written out, and a row number taken by every borrowed-item loan file, listed or not.

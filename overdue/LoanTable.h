@@ -18,7 +18,6 @@
 namespace lx::overdue {
 
 inline constexpr int kGridColumns = 25;
-inline constexpr int kMaxLoanRows = 5000;
 inline const QString kTick = QStringLiteral("ﾚ");
 
 namespace col {

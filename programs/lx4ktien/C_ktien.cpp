@@ -1,7 +1,5 @@
 #include "C_ktien.h"
 
-#include <limits>
-
 #include "frame/OpLog.h"
 #include "menus/MakerPages.h"
 #include "platform/Files.h"
@@ -83,7 +81,6 @@ void CKtien::Collect() {
   in.today = dates.today;
   in.classes = classes;
   in.simpleEdition = true;
-  in.maxRows = std::numeric_limits<int>::max();
   scan = CollectLoanStatus(in);
   // The count is compared with the totals; this program corrects nothing, so the log says only that they differ.
   if (totals.read && totals.record.ckasi != scan.currentLoanCount)

@@ -140,6 +140,23 @@ TEST_F(TienData, BorrowedLoansOfTheNewerProgramAreListedButNotReturnedOnes) {
   EXPECT_EQ(s.table.size(), 6);
 }
 
+// A school with more loans than the Part's 5000 grid rows: the program's scan lists every one of them and the
+// borrowed item after them, so none is left out of the list, its reminders and its batch return.
+TEST_F(TienData, TheProgramsScanListsLoansPastTheFiveThousandthRow) {
+  QList<Kasi> lent;
+  for (int i = 0; i < 1000; ++i) lent.append(Kasi{1, 0, 0, 1, 1, 0, 1001250001, 20250601, 20250620, 20250601, 0, 0});
+  for (int n = 1; n <= 5; ++n) Put(QStringLiteral("\\LXBASEDAT\\KASIDASI\\KASI_%1").arg(n), KasiFile(lent));
+  program.Scan();
+  ASSERT_EQ(program.scan.table.size(), 4 + 5000 + 1);
+  EXPECT_EQ(program.scan.table[5003][col::kRowNumber], "5004");
+  EXPECT_EQ(program.scan.table[5003][col::kFileNumber], "5");
+  EXPECT_EQ(program.scan.table[5003][col::kFileIndex], "999");
+  EXPECT_EQ(program.scan.table.last()[col::kMaterialNumber], "77");
+  EXPECT_EQ(program.scan.table.last()[col::kRowNumber], "5005");
+  EXPECT_FALSE(program.scan.truncated);
+  EXPECT_EQ(DataRowCount(program.grid), 5005);
+}
+
 // "全て選択" ticks every loan of the list and the hand-off to registration takes every ticked one, also past
 // the 4999th row (the list holds every loan).
 TEST_F(TienData, SelectingAllTicksEveryLoanOfALongList) {

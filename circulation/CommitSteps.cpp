@@ -25,13 +25,13 @@ namespace lx::circulation {
 
 QString LendingFileLock(int placeFile) { return QStringLiteral("counter") + QString::number(placeFile); }
 
-bool RecordStillAsWritten(CounterCommitLocks& locks, const lending::LendingContext& lc, int placeFile,
-                          int placeRecord, const QByteArray& written) {
+std::optional<lending::KasiRecord> RecordAfterLoss(CounterCommitLocks& locks, const lending::LendingContext& lc,
+                                                   int placeFile, int placeRecord) {
   locks.FinishWrites(true);
-  if (locks.Confirm()) return true;
-  // Not had again within the lock wait: the line is finished as it stands.
-  if (!locks.Take(LendingFileLock(placeFile), frame::kLockFull)) return true;
-  return lending::KasiRecordBytes(lc, placeFile, placeRecord) == written;
+  if (locks.Confirm() || !locks.Take(LendingFileLock(placeFile), frame::kLockFull)) return std::nullopt;
+  const QByteArray bytes = lending::KasiRecordBytes(lc, placeFile, placeRecord);
+  if (bytes.size() != lending::kKasiRecordSize) return std::nullopt;
+  return lending::DecodeKasiRecord(bytes);
 }
 
 CounterCommitLocks::CounterCommitLocks(frame::Session& session)

@@ -5,10 +5,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 #include "circulation/CirculationDesk.h"
 #include "frame/HaitaLockSet.h"
 #include "platform/FilesAhead.h"
+#include "store/lending/KasiRecordFormat.h"
 #include "store/lending/LendingContext.h"
 
 namespace lx::circulation {
@@ -41,14 +43,13 @@ class CounterCommitLocks : public frame::HaitaLockSet {
 // The lock name of lending file `placeFile`.
 QString LendingFileLock(int placeFile);
 
-// After a line's lending record is written (`written`: its bytes), the line is finished: its history line
-// and its counts are written under their locks, taken again where another terminal took one over meanwhile
-// (FinishWrites, on from here to the line's end). Before the history line every lock of the commit is
-// confirmed; when one was taken over, the lending file's lock is taken again and the record read as it is
-// now. True while it is as this commit wrote it; false when another terminal wrote it since (that terminal's
-// history lines stand where this line's belongs).
-bool RecordStillAsWritten(CounterCommitLocks& locks, const lending::LendingContext& lc, int placeFile,
-                          int placeRecord, const QByteArray& written);
+// After a line's lending record is written, the line is finished: its history line and its counts are
+// written under their locks, taken again where another terminal took one over meanwhile (FinishWrites, on
+// from here to the line's end). Before the history line every lock of the commit is confirmed; when one was
+// taken over, the lending file's lock is taken again and the record read as the file holds it now, which is
+// given (none while every lock held, or when the lending file's lock is not had again within the wait).
+std::optional<lending::KasiRecord> RecordAfterLoss(CounterCommitLocks& locks, const lending::LendingContext& lc,
+                                                   int placeFile, int placeRecord);
 // The locks every written line of a commit counts under, in the order: the history trees, the statistics of
 // this school year (`statistics`: a lend counts there, a return does not), the borrowers' summaries of
 // `userkasi` (their lock names) and the school's totals of this year.

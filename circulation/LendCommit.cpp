@@ -220,8 +220,8 @@ bool WriteLoanRecord(LendLineWork& w) {
   LogPass(desk, 9, w.t.write, QString::number(written));
   if (kind >= 0) {
     // The record is written: the line is finished, its history line too. A loan counts by its lend line, so
-    // the line is written even where another terminal wrote the record since.
-    RecordStillAsWritten(w.run.locks, lc, item.placeFile, item.placeRecord, w.kasi.record);
+    // the line is written whatever another terminal wrote into the record since.
+    RecordAfterLoss(w.run.locks, lc, item.placeFile, item.placeRecord);
     lending::AppendKasiHistory(lc, kind);
   }
   if (written < 0) {

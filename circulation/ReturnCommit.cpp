@@ -175,11 +175,14 @@ int WriteReturnRecord(ReturnRun& run, LineWork& w, const PassTexts& t) {
   const int written = lending::WriteKasiRecordOnly(lc, w.kasi, 0, 0, w.placeFile, w.placeRecord,
                                                    lending::kKasiLendOrReturn, 0, 0, &kind);
   LogPass(run.desk, 9, t.write, QString::number(written));
-  if (kind >= 0 && (written == -9 || RecordStillAsWritten(run.locks, lc, w.placeFile, w.placeRecord, w.kasi.record)))
-    lending::AppendKasiHistory(lc, kind);
-  else if (kind >= 0)
-    run.desk.Log(1, QStringLiteral("201145"), QStringLiteral("返却処理：他端末で変更"), w.number);
-  if (written < 0 && written != -9) ++run.out.failed;
+  if (written < 0 && written != -9) {
+    ++run.out.failed;
+    return written;
+  }
+  const std::optional<lending::KasiRecord> now =
+      written == -9 ? std::nullopt : RecordAfterLoss(run.locks, lc, w.placeFile, w.placeRecord);
+  if (!now || now->lent != 1) lending::AppendKasiHistory(lc, kind);
+  else run.desk.Log(1, QStringLiteral("201145"), QStringLiteral("返却処理：他端末で変更"), w.number);
   return written;
 }
 

@@ -1,8 +1,11 @@
 #include "circulation/SingleReturn.h"
 
+#include <optional>
+
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "store/lending/KasiRecord.h"
+#include "store/lending/KasiRecordFormat.h"
 #include "store/lending/Kasiinfo.h"
 #include "store/lending/Userkasi.h"
 #include "store/reservations/CounterHukuhon.h"
@@ -29,9 +32,10 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   const QString place = QString::number(placeFile * 1000 + placeRecord);
   const CounterLogCodes& codes = desk.codes();
   desk.Log(codes.returnStart, place);
-  frame::ScopedHaitaLock lock(*desk.session, QStringLiteral("counter") + QString::number(placeFile),
-                              frame::kLockFull);
-  if (!lock.held()) return -999;
+  const QString lockName = QStringLiteral("counter") + QString::number(placeFile);
+  std::optional<frame::ScopedHaitaLock> lock;
+  lock.emplace(*desk.session, lockName, frame::kLockFull);
+  if (!lock->held()) return -999;
 
   lending::ReadKasiinfo(lc);
   lc.registrationNumber.clear();
@@ -50,11 +54,27 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   userId = lc.currentUserId;
   if (lc.currentUserKind >= 1 && lc.currentUserKind <= 3) userKind = lc.currentUserKind;
   lc.userIdMemo = QString::number(userId);
-  const int written = lending::WriteKasiRecord(lc, userKind, 0, placeFile, placeRecord, lending::kKasiLendOrReturn, 0, 0);
+  // A lock is a lease (frame/HaitaLock.h): one taken over since the record was read returns nothing.
+  if (!lock->Confirm()) return -999;
+  lending::KasiFile kasi;
+  int kind = -1;
+  const int written =
+      lending::WriteKasiRecordOnly(lc, kasi, userKind, 0, placeFile, placeRecord, lending::kKasiLendOrReturn, 0, 0, &kind);
   desk.Log(codes.returnRecord, codes.returnRecordNamesPlace
                                    ? QStringLiteral("%1//%2/%3").arg(written).arg(placeFile).arg(placeRecord)
                                    : QString::number(written));
   if (written < 0 && written != -9) return written;  // nothing was returned: nothing is counted
+  // The record is cleared: the return is finished. Where its lock was taken over meanwhile, the lock is taken
+  // again and the record read again: an item another terminal lent again since has its lend line after this
+  // place already, so the return line is left out and the history's last line says what the record says.
+  bool lentAgain = false;
+  if (kind >= 0 && written != -9 && !lock->Confirm()) {
+    lock.reset();
+    lock.emplace(*desk.session, lockName, frame::kLockFull);
+    const QByteArray now = lending::KasiRecordBytes(lc, placeFile, placeRecord);
+    lentAgain = lock->held() && now.size() == lending::kKasiRecordSize && lending::DecodeKasiRecord(now).lent == 1;
+  }
+  if (kind >= 0 && !lentAgain) lending::AppendKasiHistory(lc, kind);
   if (!desk.simpleEdition && lc.currentCopyGroup > 0 && lc.currentCopyNumber > 0)
     store::reservations::UpdateHukuhonGroup(*desk.counter, 0, -1, -1, lc.currentCopyGroup, lc.currentCopyNumber);
   if (written == -9) return 0;
@@ -65,7 +85,7 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   lending::KasiinfoChange change;
   change.returns = 1;
   const int totals = lending::WriteKasiinfo(lc, change);
-  lock.Release();
+  lock->Release();
   desk.Log(codes.returnSummary, QString::number(summary));
   desk.Log(codes.returnTotals, codes.returnTotalsNameBorrower ? QStringLiteral("%1//%2").arg(totals).arg(userId)
                                                                : QString::number(totals));

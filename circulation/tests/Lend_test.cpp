@@ -3,6 +3,7 @@
 #include "circulation/ItemLookup.h"
 #include "circulation/LendCommit.h"
 #include "circulation/LendSet.h"
+#include "circulation/ReservationCommit.h"
 #include "circulation/ReturnCommit.h"
 #include "circulation/ReturnSet.h"
 #include "circulation/SingleReturn.h"
@@ -14,6 +15,7 @@
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/Userkasi.h"
 #include "store/reservations/CounterUserFile.h"
+#include "store/reservations/ReservationFiles.h"
 #include "store/users/MypageFile.h"
 
 #include <chrono>
@@ -452,6 +454,32 @@ TEST_F(LendTest, AListChangedAfterTheRecordUnderALockTakenOverIsChangedUnderTheL
     EXPECT_TRUE(QDir(Path("LXBASEGYO/HAITA")).entryList({"*_H.txt"}, QDir::Files).isEmpty());
     Serve(kUser);
   }
+}
+
+// A reservation whose list is written while another terminal takes the lending file's lock over (its
+// holder stood still past the lease) writes no mark under that terminal's lock: the write fault is told.
+TEST_F(LendTest, AReservationMarkIsNotWrittenUnderALockAnotherTerminalTookOver) {
+  session.lockWait = 1;
+  const Kasi lent{1, 0, 1, 3, 0, kOther.toLongLong(), 20240601, 20240615, 20240601, 0, 0};
+  PutKasi(0, 5, lent);
+  Scan(123, 0, 5, "はらぺこあおむし", "913");
+  counter.Eyoyakuuserbar = kUser;
+  counter.Lyoyakuuserinfo = QStringLiteral("2年3組15席・山田　花子");
+  counter.Lyoyakusiryouinfo = counter.Mlsyosi;
+  counter.copyGroup = counter.copyNumber = 0;
+  store::reservations::ListYoyakuEntries(counter, 123, store::reservations::kYoyakuItemKind);
+  const QByteArray other = "2\r\npc02\r\n4711\r\n2024/06/10 10:00:09\r\n";
+  bool stood = false;
+  lending.log.detail = [&](int, const QString& event, const QString&, const QString&) {
+    if (event != QLatin1String("201123") || stood) return;  // the list written
+    stood = true;
+    platform::SetTestClock(platform::Now().addSecs(frame::kShortLockSeconds + 1));
+    Write("LXBASEGYO/HAITA/counter0_H.txt", other);
+  };
+  EXPECT_EQ(CommitReservation(desk, 123, 0), kReservationWriteFault);
+  EXPECT_TRUE(stood);
+  EXPECT_EQ(KasiAt(0, 5), KasiBytes(lent));
+  EXPECT_EQ(Bytes("LXBASEGYO/HAITA/counter0_H.txt"), other);
 }
 
 TEST_F(LendTest, ReservedItemWhoseFileIsLockedElsewhereStaysInTheBatch) {

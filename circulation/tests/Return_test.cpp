@@ -14,6 +14,9 @@
 #include "platform/Paths.h"
 #include "platform/TestTerminal.h"
 
+#include <functional>
+#include <memory>
+
 namespace lx::circulation {
 namespace {
 
@@ -428,6 +431,46 @@ TEST_F(ReturnTest, SingleItemReturnRefusedByALockOrAFailedWriteCountsNothing) {
   EXPECT_EQ(KasiinfoI16(2024, 4), 10);
   EXPECT_EQ(UserkasiWord(kUser, 1), 2);
   EXPECT_TRUE(History('A', 2024, 6).isEmpty());
+}
+
+// The single return stands still past the lease while another terminal takes the lending file's lock over:
+// before its record, it returns nothing and leaves that terminal's lock; after its record, with the item lent
+// again meanwhile, the return is counted and its history line left out, the other loan's line standing last.
+TEST_F(ReturnTest, ASingleReturnUnderALockTakenOverMeanwhileWritesNothingOrLeavesItsLineOut) {
+  const QByteArray other = "2\r\npc02\r\n4711\r\n2024/06/10 10:00:09\r\n";
+  const QString lockFile = Path("LXBASEGYO/HAITA/counter0_H.txt");
+  const auto standStill = [&](const char* event, const std::function<void()>& meanwhile) {
+    auto stood = std::make_shared<bool>(false);
+    lending.log.detail = [this, event, meanwhile, stood](int, const QString& ev, const QString&, const QString&) {
+      if (ev != QLatin1String(event) || *stood) return;
+      *stood = true;
+      platform::SetTestClock(platform::Now().addSecs(frame::kShortLockSeconds + 1));
+      meanwhile();
+    };
+    return stood;
+  };
+
+  Lent(0, 5);
+  const QByteArray before = Bytes("LXBASEDAT/KASIDASI/KASI_0");
+  auto stood = standStill("201069", [&] { Write("LXBASEGYO/HAITA/counter0_H.txt", other); });  // before the record is read
+  EXPECT_EQ(ExecuteReturn(desk, 1, 0, 5, kUserId, QStringLiteral("123")), -999);
+  EXPECT_TRUE(*stood);
+  EXPECT_EQ(Bytes("LXBASEDAT/KASIDASI/KASI_0"), before);
+  EXPECT_TRUE(History('A', 2024, 6).isEmpty());
+  EXPECT_EQ(ReadPath(lockFile), other);
+  QFile::remove(lockFile);
+
+  stood = standStill("201070", [&] {  // the record written: another terminal takes over and lends the item
+    QFile::remove(lockFile);
+    Lent(0, 5, qint64(1012240009));
+    Write("LXBASEGYO/KASIDASI/KIROKU-A/2024/6.txt", platform::ToUtf16Le("1,000123,20240610," + kOther + "\r\n"));
+  });
+  EXPECT_EQ(ExecuteReturn(desk, 1, 0, 5, kUserId, QStringLiteral("123")), 0);
+  EXPECT_TRUE(*stood);
+  EXPECT_EQ(Record(0, 5).userId, 1012240009);
+  EXPECT_EQ(History('A', 2024, 6), "1,000123,20240610," + kOther + "\r\n");
+  EXPECT_EQ(UserkasiWord(kUser, 1), 1);  // the return counted
+  EXPECT_FALSE(QFileInfo::exists(lockFile));
 }
 
 }  // namespace

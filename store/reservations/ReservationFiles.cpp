@@ -144,7 +144,7 @@ int AddEntry(CounterContext& ctx, bool group, int number, int placeFile, int pla
   for (const QString& e : queue) lines << QStringLiteral("9,") + e;
 
   lending::EnsureFolder(lending::YoyakuFolder(lc.rootMoved));
-  platform::SaveTextLines(path, lines);
+  if (SaveListLines(ctx, path, lines) == -999) return -999;
   if (!Exists(path)) return -1;
   y.LByoyaku = lines;
   y.Lyoyakufnm = y.Lyoyakufnm2 = path;

@@ -83,7 +83,8 @@ int ReadYoyakuFile(CounterContext& ctx, int number, int kind, HikiateDialogData&
 // taken from Lyoyakusiryouinfo, and counts the reservation in the lending summary
 // unless noCount is above 0. The file is read again at the moment of writing: its hold and reserved lines and
 // the reservations other terminals added or removed since it was listed are kept. Event 201123.
-// 0 saved; -1 the file is missing after saving (nothing counted).
+// 0 saved; -1 the file is missing after saving (nothing counted); -999 the list's lock was taken over since it
+// was read (nothing written).
 int AddYoyakuEntry(CounterContext& ctx, int materialNumber, int placeFile, int placeRecord, int noCount);
 // The same for a group file: the group number in the code-4 line, "6,-1" and "7,-1". Event 201124.
 int AddGroupYoyakuEntry(CounterContext& ctx, int materialNumber, int groupNumber, int noCount);

@@ -385,6 +385,7 @@ TEST_F(ReservationFilesTest, AListWriteUnderALockTakenOverMeanwhileLeavesTheList
        -999},
       {"a hold fulfilled", held, [&] { return LoadYoyakuFile(ctx, kYoyakuItemKind, 1) < 0 ? -1 : ClearFulfilledYoyaku(ctx); },
        1},  // the reservations the file still holds
+      {"a reservation added", two, [&] { return AddYoyakuEntry(ctx, 1, 0, 1, 0); }, -999},
   };
   const QString lockFile = Path("LXBASEGYO/HAITA/yoyakuY000001_H.txt");
   for (const Case& c : cases) {

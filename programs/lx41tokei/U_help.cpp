@@ -162,6 +162,8 @@ THelpDialog::THelpDialog(CTokei& program, TMainForm* clock) : QDialog(clock), pr
   buttons->addWidget(Bcan);
   right->addLayout(buttons);
   layout->addLayout(right, 1);
+  // As high as its settings need: at 540 the rows of the sounds were squeezed below their texts.
+  resize(size().expandedTo(sizeHint()));
   connect(Bok, &QPushButton::clicked, this, &THelpDialog::BokClick);
   connect(Bcan, &QPushButton::clicked, this, &QDialog::reject);
   connect(Lver, &ui::ClickLabel::clicked, this, &THelpDialog::LverClick);

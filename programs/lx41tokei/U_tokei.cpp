@@ -41,7 +41,9 @@ namespace {
 
 const QRect kFace(162, 0, 144, 144);
 const QRect kCentre(226, 64, 16, 16);
-const QSize kFullSize(411, 154);
+// The time panel is as wide as the timer's texts need ("<<00時00分00秒減算"), the window as wide as the panel.
+constexpr int kTimePanelWidth = 140;
+const QSize kFullSize(430, 154);
 
 struct NumeralPlace {
   int x, y;
@@ -120,7 +122,7 @@ TMainForm::TMainForm(CTokei& program, QWidget* parent) : QMainWindow(parent), pr
 
   Ptime = new QFrame(central);
   Ptime->setAutoFillBackground(true);
-  Ptime->setGeometry(284, 8, 121, 21);
+  Ptime->setGeometry(284, 8, kTimePanelWidth, 21);
   auto* tl = new QHBoxLayout(Ptime);
   tl->setContentsMargins(2, 0, 2, 0);
   tl->setSpacing(1);
@@ -382,7 +384,7 @@ void TMainForm::FoldPanels(int mode) {
   const auto finish = [this, time, date, mode] {
     if (time) Ptime->hide();
     if (date) Pdate->hide();
-    Ptime->setGeometry(284, 8, 121, 21);
+    Ptime->setGeometry(284, 8, kTimePanelWidth, 21);
     Pdate->setGeometry(16, 124, 179, 21);
     if (mode == 1) Ldate->show();
     UpdateMask();
@@ -397,7 +399,7 @@ void TMainForm::FoldPanels(int mode) {
   a->setDuration(foldMs);
   connect(a, &QVariantAnimation::valueChanged, this, [this, time, date](const QVariant& v) {
     const int step = 180 - v.toInt();
-    if (time) Ptime->setGeometry(284, 8, qMax(0, 121 - step), 21);
+    if (time) Ptime->setGeometry(284, 8, qMax(0, kTimePanelWidth - step), 21);
     if (date) Pdate->setGeometry(16 + qMin(179, step), 124, qMax(0, 179 - step), 21);
   });
   connect(a, &QVariantAnimation::finished, this, finish);
@@ -407,7 +409,7 @@ void TMainForm::FoldPanels(int mode) {
 void TMainForm::UnfoldPanels(int mode) {
   const bool time = mode == 1 || mode == 2, date = mode == 0 || mode == 1;
   if (time) {
-    Ptime->setGeometry(284, 8, foldMs > 0 ? 0 : 121, 21);
+    Ptime->setGeometry(284, 8, foldMs > 0 ? 0 : kTimePanelWidth, 21);
     Ptime->show();
   }
   if (date) {
@@ -421,7 +423,7 @@ void TMainForm::UnfoldPanels(int mode) {
     a->setDuration(foldMs / 4);
     connect(a, &QVariantAnimation::valueChanged, this, [this, time, date](const QVariant& v) {
       const int step = v.toInt();
-      if (time) Ptime->setGeometry(284, 8, qMin(121, step), 21);
+      if (time) Ptime->setGeometry(284, 8, qMin(kTimePanelWidth, step), 21);
       if (date) Pdate->setGeometry(195 - qMin(179, step), 124, qMin(179, step), 21);
       UpdateMask();
     });

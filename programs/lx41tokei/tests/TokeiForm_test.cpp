@@ -456,7 +456,7 @@ TEST_F(TokeiFormTest, DraggingStopsAtTheEdges) {
   Create();
   ASSERT_EQ(form->size(), QSize(32, 32));
   Click(form->SBtan);
-  EXPECT_EQ(form->size(), QSize(411, 154));
+  EXPECT_EQ(form->size(), QSize(430, 154));
   Click(form->SBtan);
   EXPECT_EQ(form->size(), QSize(32, 32));
 }
@@ -470,7 +470,7 @@ TEST_F(TokeiFormTest, AClockOpenedFromItsButtonShowsItsFaceAndClosesAtItsCentre)
   Create();
   Click(form->SBtan);
   ui::testing::Settle();
-  ASSERT_EQ(form->size(), QSize(411, 154));
+  ASSERT_EQ(form->size(), QSize(430, 154));
   EXPECT_FALSE(form->SBtan->isVisible());
   const QImage shown = form->grab().toImage();
   EXPECT_EQ(shown.pixelColor(215, 90), program->settings.face);

@@ -13,7 +13,8 @@
 //   alone <why>              the program does its work and ends by itself, with nothing to open: it passes
 //                            without the sweep's end when it ended well and the checks found nothing
 //   arg <text>               an argument of the program (one a line, in order)
-//   put <suite path> <line>|<line>...   a text file written before the run ({date:<format>}: today)
+//   put <suite path> <line>|<line>...   a text file written before the run ({date:<format>}: today); a path
+//                            "./<name>" lies in the program's working folder
 //   install <folder> <suite folder>   the files of a folder of the source tree copied there (what the
 //                            installation puts beside the programs)
 //   handoff label | card     the hand-off files of a label or card print job, for a program started with one
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
       return run;
     }
     school.UseDisplay(display);
-    for (const auto& [path, lines] : puts) school.Put(path, lines.split(QLatin1Char('|')));
+    for (const auto& [path, lines] : puts)
+      school.Put(path.startsWith(QLatin1String("./")) ? school.roots().base() + path.mid(1) : path, lines.split(QLatin1Char('|')));
     for (const auto& [from, to] : installs) {
       const QDir source(QStringLiteral(LX_SOURCE_DIR "/") + from);
       const QString target = lx::platform::MapPath(to);

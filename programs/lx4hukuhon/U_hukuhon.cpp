@@ -207,9 +207,14 @@ TMainForm::TMainForm(CHukuhon& program, QWidget* parent) : QMainWindow(parent), 
                       QStringLiteral("0:状態フラグ 1:予約数 2:引当利用者ＩＤ 3:引当有効期限 4:複本番号 5:タイトル 6:蔵書ファイル番号 7:蔵書データ番号 8:資料登録番号\n"
                                      "複本に対する予約を記録したふぁおいる。ファイル名は H から始まり、データの一部が、通常資料の予約と異なります。"),
                       central);
-  top->addWidget(Pkiso, 1);
-  top->addWidget(Phuku, 1);
-  top->addWidget(Pyoyaku, 1);
+  // The file panels float over the window, side by side along its top until they are dragged, so that
+  // opening them does not widen the window past the screen.
+  const int panelWidth = 324, panelHeight = 430;
+  int x = 8;
+  for (QFrame* p : {Pkiso, Phuku, Pyoyaku}) {
+    p->setGeometry(x, 8, panelWidth, panelHeight);
+    x += panelWidth + 6;
+  }
 
   Lhaitaexp = new QLabel(QStringLiteral("このメニューは効率化のために排他制御を行いません。他の端末を停止させてメイン端末で作業して下さい。"), this);
   Lhaitaexp->hide();
@@ -241,8 +246,8 @@ TMainForm::TMainForm(CHukuhon& program, QWidget* parent) : QMainWindow(parent), 
     connect(f, &QLineEdit::textEdited, this, [this] { Bhanei->setEnabled(true); });
   }
   connect(CBhstate, &QComboBox::activated, this, [this] { Bhanei->setEnabled(true); });
-  connect(kisoLink, &ui::ClickLabel::clicked, this, [this] { Pkiso->setVisible(!Pkiso->isVisible()); });
-  connect(hukuLink, &ui::ClickLabel::clicked, this, [this] { Phuku->setVisible(!Phuku->isVisible()); });
+  connect(kisoLink, &ui::ClickLabel::clicked, this, [this] { ToggleFilePanel(Pkiso); });
+  connect(hukuLink, &ui::ClickLabel::clicked, this, [this] { ToggleFilePanel(Phuku); });
   resize(1000, 640);
   ui::CenterOnScreen(this);
   auto* events = new ui::FormEvents(this);
@@ -469,14 +474,19 @@ void TMainForm::BchyoyakuClick() {
       CByoyaku->setCurrentIndex(0);
       Bsavehuku->setEnabled(true);
     }
-    if (n == 0) Pyoyaku->show();
+    if (n == 0) ToggleFilePanel(Pyoyaku, true);
     return;
   }
   if (CByoyaku->currentIndex() != 1) {
     CByoyaku->setCurrentIndex(1);
     Bsavehuku->setEnabled(true);
   }
-  Pyoyaku->show();
+  ToggleFilePanel(Pyoyaku, true);
+}
+
+void TMainForm::ToggleFilePanel(QWidget* panel, bool show) {
+  panel->setVisible(show || !panel->isVisible());
+  if (panel->isVisible()) panel->raise();
 }
 
 }  // namespace lx::hukuhon

@@ -63,6 +63,8 @@ class TMainForm : public QMainWindow {
   void FormCreate();
   void ShowRows(const QList<CopyRow>& rows);
   void EndEdit();
+  // Shows a file panel above the rest (`show`), or shows it when hidden and hides it when shown.
+  void ToggleFilePanel(QWidget* panel, bool show = false);
   CHukuhon& program_;
   frame::ProgramFrame* frame_ = nullptr;
   int group_ = 0;

@@ -66,6 +66,8 @@ class TwoPcShare {
     BecomePc(1);
   }
   ~TwoPcShare() {
+    // A mount a failed test left stalled would hang every call on it, the unmount's look first.
+    for (int pc = 1; pc <= 2; ++pc) Stall(pc, false);
     for (int pc = 1; pc <= 2; ++pc) {
       if (!mounts_[pc - 1]) continue;
       if (Mounted(pc)) QProcess::execute(QStringLiteral("fusermount3"), {QStringLiteral("-u"), QStringLiteral("-z"), mount(pc)});

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 #include "U_inport.h"
@@ -405,6 +406,14 @@ void TDataDialog::FillTopGrid(const ImportFileData& file) {
       item->setData(Qt::UserRole, cells[c]);
       SGtopdata->setItem(r + 1, c, item);
     }
+  }
+  // Each column as wide as its widest text in view (an ISBN or a date cut at its edge misreads), at least its
+  // design width and at most four times it; the dialog's rescaling starts from these widths.
+  const int design = SGtopdata->horizontalHeader()->defaultSectionSize();
+  const QAbstractItemView* view = SGtopdata;
+  for (int c = 0; c < kTopColumns && c < topWidths_.size(); ++c) {
+    topWidths_[c] = std::clamp(view->sizeHintForColumn(c), design, 4 * design);
+    SGtopdata->setColumnWidth(c, topWidths_[c]);
   }
   SGtopdata->setUpdatesEnabled(true);
   Eednum->setText(QString::number(file.records.size()));

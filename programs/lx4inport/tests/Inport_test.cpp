@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -539,6 +540,21 @@ TEST_F(Inport, TheRangeAndOffsetFieldsShowTheirNumbersWhole) {
       EXPECT_LE(d.frameGeometry().width(), 1280);
       EXPECT_LE(d.frameGeometry().height(), 800);
     }
+  });
+}
+
+TEST_F(Inport, TheFilesNumbersShowWholeInTheirColumns) {
+  // Thirteen-digit ISBNs and eight-digit dates are wider than a column's design width: each column widens to
+  // them, also after the dialog is rescaled; a long title is not widened past four design widths.
+  const QString title(60, QChar(0x68EE));
+  InMapping(1, "9784000000019,20250410," + title + "\r\n9784000000026,20250411,星\r\n", [&](TDataDialog& d) {
+    EXPECT_TRUE(Until([&] { return ui::CutCells(d).isEmpty(); })) << ui::CutCells(d).join('\n').toStdString();
+    const int design = d.SGtopdata->horizontalHeader()->defaultSectionSize();
+    EXPECT_EQ(d.SGtopdata->columnWidth(2), 4 * design);
+    EXPECT_EQ(d.SGtopdata->columnWidth(3), design);
+    d.resize(d.width() + 200, d.height());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Until([&] { return ui::CutCells(d).isEmpty(); })) << ui::CutCells(d).join('\n').toStdString();
   });
 }
 

@@ -1,5 +1,7 @@
 #include "U_kaikei.h"
 
+#include <algorithm>
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
@@ -38,6 +40,8 @@
 
 namespace lx::yosan {
 namespace {
+
+constexpr int kIsbnColumn = 20;  // the last captioned column
 
 const QColor kPale(237, 254, 253);
 
@@ -153,6 +157,8 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   SGdata->setToolTip(QStringLiteral("グリッドのデータをクリックする度に、「選択」「非選択」が交互に変わります。選択データのみ支出資料として出力します。"));
   const int widths[5] = {43, 72, 219, 145, 103};
   for (int c = 0; c <= kListColumns; ++c) SGdata->setColumnWidth(c, c < 5 ? widths[c] : 64);
+  // The ISBN column is as wide as a thirteen-digit ISBN with the cell's margins (64 cut it).
+  SGdata->setColumnWidth(kIsbnColumn, std::max(64, SGdata->fontMetrics().horizontalAdvance(QStringLiteral("9784000000000")) + 12));
   layout->addWidget(SGdata, 1);
   PGkensaku = new QProgressBar(this);
   PGkensaku->hide();

@@ -686,6 +686,8 @@ void TMainForm::ShowResultPanel() {
     outs[i]->setEnabled(!entries.isEmpty());
     if (bulk[i]) bulk[i]->setEnabled(!entries.isEmpty());
   }
+  // As large as the figures now shown need (it was sized on "-").
+  Pkekka->adjustSize();
   Pkekka->show();
   Pkekka->raise();
 }

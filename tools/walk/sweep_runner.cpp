@@ -20,7 +20,7 @@
 //   handoff label | card     the hand-off files of a label or card print job, for a program started with one
 // The report: the counts of what was opened and the run time, every finding of the checks ("[input]" lines),
 // every expected window or panel not seen, and the windows and panels the program made but the sweep never saw
-// shown, with the reason the rules give ("unopened"). A sweep with findings is done once more on a fresh school:
+// shown, with the reason the rules give ("unopened"; one seen all the same is told as such). A sweep with findings is done once more on a fresh school:
 // only what both see counts (a box the window manager frames late at the screen's corner is seen by one only,
 // and told). The run fails on a finding, on one not seen, and when the program
 // did not end well or the sweep did not get to its end.
@@ -200,8 +200,9 @@ int main(int argc, char** argv) {
   // What it did not open: with the rules' reason, or (made by the program, never shown) without one.
   QSet<QString> told;
   for (const auto& [name, why] : unopened) {
-    Print(QStringLiteral("not opened: %1 (%2)").arg(name, why));
     told.insert(name);
+    if (seen.contains(name)) Print(QStringLiteral("note: opened all the same, the rules' reason is out of date: ") + name);
+    else Print(QStringLiteral("not opened: %1 (%2)").arg(name, why));
   }
   for (const QString& name : unseen)
     if (!told.contains(name)) Print(QStringLiteral("not opened: %1 (no reason given in the rules)").arg(name));

@@ -86,13 +86,22 @@ QList<ItemClearing> ClearRegisteredItems(frame::Session& session, const QList<It
     const frame::HaitaLockRefresher keep(session, held ? kept : QList<frame::ScopedHaitaLock*>{});
     const RunFiles files{platform::MapPath(ZentoryPath(k)), platform::MapPath(SentoryPath(f)),
                          platform::MapPath(BsyosiPath(f)), platform::MapPath(LsyosiPath(f))};
+    // Right before an item's writes its locks are confirmed (a lock is a lease, frame/HaitaLock.h): a run
+    // that stood still goes on before its refresher runs again.
+    const auto confirmed = [&] {
+      for (const auto& l : locks)
+        if (!l->Confirm()) return false;
+      return true;
+    };
     for (; i < end; ++i) {
       if (!held || keep.lost()) {
         out[i].refused = kClearLockRefused;
         continue;
       }
-      out[i] = ClearOne(files, items[i], check ? std::function<int()>([&check, i] { return check(i); })
-                                               : std::function<int()>());
+      out[i] = ClearOne(files, items[i], [&check, &confirmed, i] {
+        const int refused = check ? check(i) : 0;
+        return refused == 0 && !confirmed() ? kClearLockRefused : refused;
+      });
     }
   }
   return out;

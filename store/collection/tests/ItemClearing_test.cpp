@@ -134,6 +134,34 @@ TEST_F(ItemClearingTest, ARunStopsClearingOnceALockOfItIsAnotherTerminals) {
   EXPECT_EQ(f.readAll(), other);
 }
 
+// A run that stood still past the take-over age between an item's checks and its writes (stopped, swapped
+// out) goes on before its refresher has run again: the lock another terminal took over meanwhile is
+// confirmed first, so neither that item nor the next is cleared.
+TEST_F(ItemClearingTest, ARunThatStoodStillClearsNothingUnderALockTakenOverMeanwhile) {
+  Register(5, 0, 3);
+  Register(6, 0, 4);
+  platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  const QString lock = Native("LXBASEGYO/HAITA/bsyosi0_H.txt");
+  const QByteArray other = "2\r\npc02\r\n4711\r\n2026/12/21 10:00:12\r\n";
+  const QByteArray basic3 = Basic(3), basic4 = Basic(4);
+  const QList<ItemClearing> out = ClearRegisteredItems(session, {{5, 0, 3}, {6, 0, 4}}, [&](qsizetype i) {
+    if (i == 0) {
+      platform::Sleep((frame::kShortLockSeconds + 2) * 1000);  // the steady clock moves, no refresh runs
+      QFile f(lock);
+      if (f.open(QIODevice::WriteOnly)) f.write(other);
+    }
+    return 0;
+  });
+  platform::ClearTestClock();
+  EXPECT_EQ(out[0].refused, kClearLockRefused);
+  EXPECT_EQ(out[1].refused, kClearLockRefused);
+  EXPECT_EQ(Basic(3), basic3);
+  EXPECT_EQ(Basic(4), basic4);
+  EXPECT_EQ(PlaceSlot(3), Le32(5));
+  EXPECT_EQ(Slot(5).mid(2, 2), Le16(3));
+  EXPECT_EQ(Bytes("LXBASEGYO/HAITA/bsyosi0_H.txt"), other);
+}
+
 TEST_F(ItemClearingTest, AHeldLockRefusesTheRunAndMissingFilesAreNotCreated) {
   Register(5, 0, 3);
   ForeignLock("lsyosi0");  // another terminal writes holding records of file 0

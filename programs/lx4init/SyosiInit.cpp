@@ -269,7 +269,9 @@ QList<SyosiRowResult> SyosiList::Initialise(frame::Session& session) {
       QByteArray loans;
       const bool unreadable = QFileInfo::exists(kasi) && !platform::ReadWholeFile(kasi, loans);
       const auto check = [&](qsizetype k) {
-        if (keep.lost()) return kSyosiLendingLockRefused;  // another terminal may lend the item by now
+        // Confirmed here, right before the item's writes (a lock is a lease, frame/HaitaLock.h): after a
+        // stand-still the refresher may not have run again yet. Another terminal may lend the item by now.
+        if (keep.lost() || !lock.Confirm()) return kSyosiLendingLockRefused;
         if (unreadable) return kSyosiLendingUnreadable;
         const qsizetype at = qsizetype(items[k].placeRecord) * lending::kKasiRecordSize;
         if (at + lending::kKasiRecordSize > loans.size()) return 0;

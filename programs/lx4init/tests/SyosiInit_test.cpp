@@ -308,6 +308,34 @@ TEST_F(SyosiInitTest, ALendingLockTakenOverMeanwhileClearsNothing) {
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\HAITA\\counter0_H.txt")).startsWith("7\r\n"));
 }
 
+// The program stood still past the take-over age after its last refresh, while terminal 7 took the lending
+// file's lock over, and then got its record lock at once: its check of the item confirms the lending lock,
+// so nothing is cleared before its refresher has run again.
+TEST_F(SyosiInitTest, ALendingLockTakenOverWhileTheProgramStoodStillClearsNothing) {
+  Put(QStringLiteral("\\LXBASEGYO\\HAITA\\zentory0_H.txt"), "7\r\n");  // terminal 7 registers a moment
+  const QByteArray entries = Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0"));
+  frame::Session session;
+  session.lockMode = 3;
+  session.lockWait = 3;
+  session.lockWaitIndicator = [](bool on) {
+    const QString lock = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\zentory0_H.txt"));
+    if (!on || !QFileInfo::exists(lock)) return;
+    platform::Sleep((frame::kShortLockSeconds + 2) * 1000);  // stood still: no refresh ran
+    Put(QStringLiteral("\\LXBASEGYO\\HAITA\\counter0_H.txt"), "7\r\npc07\r\n4711\r\n2026/12/21 10:00:00\r\n");
+    QFile::remove(lock);
+  };
+  platform::SetTestClock(QDateTime::currentDateTime());
+  SyosiList list;
+  list.Extract(100, 100);
+  list.SelectAll();
+  const QList<SyosiRowResult> out = list.Initialise(session);
+  platform::ClearTestClock();
+  ASSERT_EQ(out.size(), 1);
+  EXPECT_EQ(out[0].refused, kSyosiLendingLockRefused);
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")), entries);
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\HAITA\\counter0_H.txt")).startsWith("7\r\n"));
+}
+
 TEST_F(SyosiInitTest, TheBackupCopiesTheFourFoldersWithItsList) {
   TSyosiDialog d(program, nullptr, [] { return false; });
   Show(d);

@@ -380,9 +380,16 @@ int CommitRecountedUsers(frame::Session& session, const std::vector<UserTotal>& 
     const FileStamp before = it == snapshot.userkasi.end() ? FileStamp{} : it->second;
     if (!(StampOf(UserkasiNative(label)) == before)) return kCommitChanged;
   }
+  // Every lock confirmed before each write (a lock is a lease, frame/HaitaLock.h): after a stand-still the
+  // refresher may not have run again yet, and a lock may be another terminal's by now.
+  const auto confirmed = [&] {
+    for (const auto& l : locks)
+      if (!l->Confirm()) return false;
+    return !keep.lost();
+  };
   int failed = 0;
   for (const auto& [label, list] : byFolder) {
-    if (keep.lost()) return kCommitLockRefused;  // a lock may be another terminal's by now
+    if (!confirmed()) return kCommitLockRefused;
     const QString native = UserkasiNative(label);
     QByteArray bytes;
     if (!platform::ReadWholeFile(native, bytes)) {  // a folder without a summary file: nothing to correct

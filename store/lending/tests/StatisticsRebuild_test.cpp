@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "StatisticsFixture.h"
+#include "frame/HaitaLock.h"
 #include "store/lending/LendingBackup.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/StatisticsRebuild.h"
@@ -166,6 +167,36 @@ TEST_F(Rebuild, CommitsReplaceTheYearUnlessALoanCameMeanwhile) {
   EXPECT_EQ(CommitRecountedUsers(session, {t}, snap), 0);
   EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/S21/userkasi.lxi"), expectUsers);
   EXPECT_FALSE(UserTotalOfId("112321000", 1, t));
+}
+
+// The users' commit waits for its second folder's lock and stands still past the take-over age meanwhile,
+// while terminal 7 takes the first folder's lock over; then it gets its lock at once. No summary is
+// written: the locks are confirmed before the writes, before the refresher has run again.
+TEST_F(Rebuild, AUsersCommitThatStoodStillWritesNoSummaryUnderALockTakenOver) {
+  PutUserWord("S21", 7, 0, 99);
+  PutUserWord("S22", 8, 0, 99);
+  const RebuildSnapshot snap = TakeRebuildSnapshot(2023);
+  UserTotal a, b;
+  ASSERT_TRUE(UserTotalOfId("1123210007", 1, a));
+  ASSERT_TRUE(UserTotalOfId("1123220008", 1, b));
+  const QByteArray s21 = Bytes("LXBASEGYO/KASIDASI/S21/userkasi.lxi"), s22 = Bytes("LXBASEGYO/KASIDASI/S22/userkasi.lxi");
+  const QString second = roots.data() + QStringLiteral("/LXBASEGYO/HAITA/userkasiS22_H.txt");
+  const QByteArray other = "7\r\npc07\r\n4711\r\n2023/06/01 10:00:00\r\n";
+  Write(QStringLiteral("LXBASEGYO/HAITA/userkasiS22_H.txt"), "7\r\n");
+  session.lockWait = 3;
+  session.lockWaitIndicator = [&](bool on) {
+    if (!on || !QFile::exists(second)) return;
+    platform::Sleep((frame::kShortLockSeconds + 2) * 1000);  // stood still: no refresh ran
+    Write(QStringLiteral("LXBASEGYO/HAITA/userkasiS21_H.txt"), other);
+    QFile::remove(second);
+  };
+  platform::SetTestClock(QDateTime::currentDateTime());
+  const int rc = CommitRecountedUsers(session, {a, b}, snap);
+  platform::ClearTestClock();
+  EXPECT_EQ(rc, kCommitLockRefused);
+  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/S21/userkasi.lxi"), s21);
+  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/S22/userkasi.lxi"), s22);
+  EXPECT_EQ(Bytes("LXBASEGYO/HAITA/userkasiS21_H.txt"), other);
 }
 
 TEST_F(Rebuild, BackupsNeverShareAFolder) {

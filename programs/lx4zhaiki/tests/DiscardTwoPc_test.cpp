@@ -18,9 +18,10 @@
 namespace lx::zhaiki {
 namespace {
 
-// Where PC 1's share stalls: once the discard's archive line is on the server (between its appends), or once
-// its entry slot is claimed (between two of its marks).
-enum class Stall { kAfterArchiveLine, kAfterEntryClaim };
+// Where PC 1's share stalls: once the discard holds the archive's lock (its item checked, nothing written
+// yet), once its archive line is on the server (between its appends), or once its entry slot is claimed
+// (between two of its marks).
+enum class Stall { kBeforeArchiveLine, kAfterArchiveLine, kAfterEntryClaim };
 
 class DiscardTwoPc : public ::testing::TestWithParam<Stall> {};
 
@@ -52,7 +53,9 @@ TEST_P(DiscardTwoPc, ADiscardStalledPastTheTakeOverAgeKeepsAnItemLentMeanwhile) 
     return share.back() + platform::MapPath(suitePath).mid(platform::DataRoot().size());
   };
   const QString archive = backing(HaikiHozonPath()), entries = backing(store::ZentoryPath(0));
+  const QString archiveLock = share.back() + QStringLiteral("/LXBASEGYO/HAITA/") + kHaikiHozonLock + QStringLiteral("_H.txt");
   const auto reached = [&] {
+    if (GetParam() == Stall::kBeforeArchiveLine) return QFileInfo::exists(archiveLock);
     if (GetParam() == Stall::kAfterArchiveLine) return QFileInfo(archive).size() > 0;
     QFile f(entries);
     return f.open(QIODevice::ReadOnly) && f.readAll().mid(100 * 8 + 4, 1) == QByteArray(1, '\x04');
@@ -85,9 +88,12 @@ TEST_P(DiscardTwoPc, ADiscardStalledPastTheTakeOverAgeKeepsAnItemLentMeanwhile) 
   EXPECT_TRUE(testing::Read(HaikiKirokuPath()).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Stalls, DiscardTwoPc, ::testing::Values(Stall::kAfterArchiveLine, Stall::kAfterEntryClaim),
+INSTANTIATE_TEST_SUITE_P(Stalls, DiscardTwoPc,
+                         ::testing::Values(Stall::kBeforeArchiveLine, Stall::kAfterArchiveLine, Stall::kAfterEntryClaim),
                          [](const ::testing::TestParamInfo<Stall>& stall) {
-                           return stall.param == Stall::kAfterArchiveLine ? "AfterTheArchiveLine" : "AfterTheEntryClaim";
+                           return stall.param == Stall::kBeforeArchiveLine  ? "BeforeItsFirstWrite"
+                                  : stall.param == Stall::kAfterArchiveLine ? "AfterTheArchiveLine"
+                                                                            : "AfterTheEntryClaim";
                          });
 
 }  // namespace

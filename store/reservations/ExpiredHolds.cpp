@@ -116,6 +116,9 @@ int ReleaseExpiredHikiate(CounterContext& ctx, QList<HoldEntry>& expired, QStrin
       continue;
     }
     const int waiting = qMax(0, ListYoyakuEntries(ctx, listNumber, listKind));
+    // Both locks confirmed before the record's write (a lock is a lease, frame/HaitaLock.h): taken over while
+    // this terminal stood still, the hold stays listed.
+    if (!lock.Confirm() || !listLock.Confirm()) continue;
     if (lending::ForceKasiRecord(lc, -1, waiting > 0 ? 1 : 0, 1, placeFile, placeRecord) != 0) continue;
     expired.removeAt(i);
     lc.log.Op(0, QStringLiteral("201130"), QStringLiteral("予約引当解除"),

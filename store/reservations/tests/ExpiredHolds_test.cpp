@@ -1,5 +1,7 @@
 // Expired holds released in each mode, and the report of both hold lists, on hand-built lending records.
 #include "store/reservations/ExpiredHolds.h"
+#include "frame/HaitaLock.h"
+#include "store/reservations/ReservationFiles.h"
 #include "store/reservations/tests/ReservationFixture.h"
 
 namespace lx::store::reservations {
@@ -88,6 +90,30 @@ TEST_F(ExpiredHoldsTest, AHoldWhoseLockIsTakenStaysListed) {
   EXPECT_EQ(ReleaseExpiredHikiate(ctx, expired), 0);
   EXPECT_EQ(expired.size(), 1);
   EXPECT_EQ(Record(5).at(1), 2);
+}
+
+// The release waits for the list's lock and stands still past the take-over age meanwhile, while terminal 7
+// takes the lending file's lock over; then it gets the list's lock at once. The hold is not released: the
+// lending file's lock is confirmed before the record is written.
+TEST_F(ExpiredHoldsTest, AReleaseThatStoodStillWritesNoRecordUnderALockTakenOver) {
+  session.lockMode = 3;
+  session.lockWait = 3;
+  const QByteArray other = "7\r\npc07\r\n4711\r\n2024/04/08 10:00:00\r\n";
+  const QString list = Path("LXBASEGYO/HAITA/" + YoyakuLockName(kYoyakuItemKind, 100) + "_H.txt");
+  Write("LXBASEGYO/HAITA/" + YoyakuLockName(kYoyakuItemKind, 100) + "_H.txt", "7\r\n");
+  session.lockWaitIndicator = [&](bool on) {
+    if (!on || !QFile::exists(list)) return;
+    platform::Sleep((frame::kShortLockSeconds + 2) * 1000);  // stood still: no refresh ran
+    Write("LXBASEGYO/HAITA/counter0_H.txt", other);
+    QFile::remove(list);
+  };
+  platform::SetTestClock(platform::Now());
+  const QByteArray before = Record(5);
+  QList<HoldEntry> expired = Entries({"0,5,1001160025,20240405"});
+  EXPECT_EQ(ReleaseExpiredHikiate(ctx, expired), 0);
+  EXPECT_EQ(expired.size(), 1);
+  EXPECT_EQ(Record(5), before);
+  EXPECT_EQ(Bytes("LXBASEGYO/HAITA/counter0_H.txt"), other);
 }
 
 TEST_F(ExpiredHoldsTest, ReleasedInEachMode) {

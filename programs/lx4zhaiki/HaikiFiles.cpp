@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "frame/HaitaLock.h"
+#include "frame/SettingsRewrite.h"
 #include "platform/CommaText.h"
 #include "platform/WriteOpen.h"
 #include "platform/Files.h"
@@ -190,29 +191,34 @@ int AppendHaikiKiroku(frame::Session& session, const HaikiKirokuRecord& r, Appen
 int TakeBackAppended(frame::Session& session, const QString& suitePath, const QString& lockName, int recordSize,
                      const Appended& where) {
   if (where.offset < 0 || where.bytes.size() != recordSize) return 1;
-  frame::ScopedHaitaLock held(session, lockName, frame::kLockFull);
-  if (!held.held()) return -999;
   const QString native = platform::MapPath(suitePath);
-  QByteArray all;
-  if (!platform::ReadWholeFile(native, all)) return -1;
-  qint64 at = -1;
-  if (where.offset + recordSize <= all.size() && all.mid(where.offset, recordSize) == where.bytes) {
-    at = where.offset;
-  } else {
-    for (qint64 o = (all.size() / recordSize - 1) * recordSize; o >= 0; o -= recordSize) {
-      if (all.mid(o, recordSize) == where.bytes) {
-        at = o;
-        break;
+  int rc = -999;
+  // A rewrite without the line is renamed only while the lock is still this terminal's (a lock is a lease,
+  // frame/HaitaLock.h); taken over meanwhile, the lock is taken again and the line taken back from the file
+  // as it is then.
+  frame::RewriteUnderLease(session, lockName, frame::kLockFull, [&](frame::ScopedHaitaLock& held) {
+    QByteArray all;
+    if (!platform::ReadWholeFile(native, all)) return rc = -1;
+    qint64 at = -1;
+    if (where.offset + recordSize <= all.size() && all.mid(where.offset, recordSize) == where.bytes) {
+      at = where.offset;
+    } else {
+      for (qint64 o = (all.size() / recordSize - 1) * recordSize; o >= 0; o -= recordSize) {
+        if (all.mid(o, recordSize) == where.bytes) {
+          at = o;
+          break;
+        }
       }
     }
-  }
-  if (at < 0) return 1;
-  if (at + recordSize == all.size()) {
-    QFile f(native);
-    return f.resize(at) ? 0 : -1;
-  }
-  all.remove(at, recordSize);
-  return platform::WriteFileAtomic(native, all) ? 0 : -1;
+    if (at < 0) return rc = 1;
+    if (at + recordSize == all.size()) {
+      QFile f(native);
+      return rc = held.Confirm() && f.resize(at) ? 0 : -1;
+    }
+    all.remove(at, recordSize);
+    return rc = platform::WriteFileAtomic(native, all, [&] { return held.Confirm(); }) ? 0 : -1;
+  });
+  return rc;
 }
 
 int EnsureHaikiToukeiFile() {

@@ -96,5 +96,34 @@ INSTANTIATE_TEST_SUITE_P(Stalls, DiscardTwoPc,
                                                                             : "AfterTheEntryClaim";
                          });
 
+// PC 1 takes an archive line back from the middle of the archive (the file rewritten without it); its share
+// stalls between its new copy and the rename for longer than the take-over age, while PC 2 takes the
+// archive's lock over and appends a line of its own. PC 1, going on, renames nothing over PC 2's line: it
+// takes the lock again and takes its line back from the archive as it is then.
+TEST(DiscardTwoPcTakeBack, ATakeBackStalledBeforeItsRenameKeepsTheOtherPcsLine) {
+  platform::TwoPcShare share(1000);
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  frame::Session s = testing::LockedSession();
+  s.lockWait = 30;
+  Appended mine, next, others;
+  ASSERT_EQ(AppendHaikiHozon(s, QStringLiteral("$n1_旧版,$v101"), &mine), 0);
+  ASSERT_EQ(AppendHaikiHozon(s, QStringLiteral("$n1_旧版,$v102"), &next), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(TakeBackAppended(s, HaikiHozonPath(), kHaikiHozonLock, kHozonRecordSize, mine) + 100);
+  const QString archive = share.back() + platform::MapPath(HaikiHozonPath()).mid(platform::DataRoot().size());
+  ASSERT_TRUE(share.StallAtNewCopy(1, QFileInfo(archive).path()));
+  share.BecomePc(2);
+  frame::Session other = testing::LockedSession();
+  other.terminalNumber = 2;
+  other.lockWait = 30;
+  EXPECT_EQ(AppendHaikiHozon(other, QStringLiteral("$n1_旧版,$v203"), &others), 0);  // after the take-over age
+  share.Stall(1, false);
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 100);
+  QFile f(archive);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), next.bytes + others.bytes);
+}
+
 }  // namespace
 }  // namespace lx::zhaiki

@@ -1,6 +1,7 @@
 #include "store/reservations/CounterHukuhon.h"
 
 #include "frame/HaitaLock.h"
+#include "frame/SettingsRewrite.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/SettingsText.h"
@@ -19,7 +20,9 @@ bool LoadGroupLines(const QString& suitePath, QStringList& lines, platform::Bom&
   return true;
 }
 
-bool SaveGroupLines(const QString& suitePath, const QStringList& lines, platform::Bom bom) {
+// Written only while `confirmed` says the lock is still this terminal's, asked right before the rename.
+bool SaveGroupLines(const QString& suitePath, const QStringList& lines, platform::Bom bom,
+                    const std::function<bool()>& confirmed) {
   QByteArray bytes;
   switch (bom) {
     case platform::Bom::Utf8:
@@ -33,7 +36,7 @@ bool SaveGroupLines(const QString& suitePath, const QStringList& lines, platform
       bytes = platform::EncodeLines(lines, platform::Encoding::Cp932);
       break;
   }
-  return platform::WriteFileAtomic(lending::Native(suitePath), bytes);
+  return platform::WriteFileAtomic(lending::Native(suitePath), bytes, confirmed);
 }
 
 QString Field0(const QString& line) { return platform::FieldAt(platform::SplitCommaText(line), 0); }
@@ -122,11 +125,12 @@ QString DescribeHukuhonStatus(CounterContext& ctx, int group, int materialNumber
   return QString::number(copies) + QStringLiteral("冊の複本// ") + list;
 }
 
-int UpdateHukuhonGroup(CounterContext& ctx, int loan, int /*reservation*/, int hold, int group, int copyNumber) {
+namespace {
+
+// UpdateHukuhonGroup's read and write under the group files' lock `lock`, held.
+int UpdateGroupUnder(CounterContext& ctx, frame::ScopedHaitaLock& lock, int loan, int /*reservation*/, int hold,
+                     int group, int copyNumber) {
   const QString path = HukuhonGroupPath(ctx.lending->rootMoved, group);
-  // Held from the read to the write, so that a copy changed on another terminal meanwhile is not lost.
-  frame::ScopedHaitaLock lock(*ctx.lending->session, kHukuhonLockName, frame::kLockSettings);
-  if (!lock.held()) return -999;
   if (CheckFreeHukuhon(ctx, group, copyNumber, 0, 1) < 0) return -1;
   if (ctx.LBhuku.isEmpty()) return -2;
 
@@ -158,9 +162,24 @@ int UpdateHukuhonGroup(CounterContext& ctx, int loan, int /*reservation*/, int h
     else if (code == QLatin1String("d")) line = waiting > 0 ? QStringLiteral("d,y") : QStringLiteral("d,0");
     else if (code == QLatin1String("e")) line = anyHeld ? QStringLiteral("e,h") : QStringLiteral("e,0");
   }
-  if (!SaveGroupLines(path, lines, ctx.hukuhonBom)) return -3;
+  if (!SaveGroupLines(path, lines, ctx.hukuhonBom, [&lock] { return lock.Confirm(); })) return -3;
   ctx.LBhuku = lines;
   return waiting;
+}
+
+}  // namespace
+
+int UpdateHukuhonGroup(CounterContext& ctx, int loan, int reservation, int hold, int group, int copyNumber) {
+  // Held from the read to the write, so that a copy changed on another terminal meanwhile is not lost; the
+  // lock is confirmed before the rename (a lock is a lease, frame/HaitaLock.h), and when another terminal
+  // took it over meanwhile it is taken again and the group file read and changed anew.
+  int rc = -999;
+  if (!frame::RewriteUnderLease(*ctx.lending->session, kHukuhonLockName, frame::kLockSettings,
+                                [&](frame::ScopedHaitaLock& lock) {
+                                  return rc = UpdateGroupUnder(ctx, lock, loan, reservation, hold, group, copyNumber);
+                                }))
+    rc = -999;
+  return rc;
 }
 
 }  // namespace lx::store::reservations

@@ -1,5 +1,10 @@
 // Duplicate copies at the counter: group files scanned, described and rewritten after lends and returns.
 #include "store/reservations/CounterHukuhon.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/TwoPcShare.h"
 #include "store/reservations/tests/ReservationFixture.h"
 
 namespace lx::store::reservations {
@@ -89,6 +94,42 @@ TEST_F(CounterHukuhonTest, StatusTextOfAGroup) {
   EXPECT_EQ(DescribeHukuhonStatus(ctx, 3, 9999, &copy), "2冊の複本// 1234(貸)/1250/ //予約有(1件) //引当有");
   EXPECT_EQ(copy, 0);
   EXPECT_EQ(DescribeHukuhonStatus(ctx, 4, 1250, &copy), "");
+}
+
+// A lock is a lease: PC 1 lends copy 2 of a group and its share stalls after it wrote its new copy of the group
+// file, for longer than the take-over age; PC 2 takes the group files' lock over and returns copy 1. PC 1,
+// going on, renames nothing over PC 2's return: it takes the lock again and marks copy 2 lent in the group
+// file as it is then.
+TEST(CounterHukuhonOnTwoPcs, AnUpdateStalledPastTheTakeOverAgeKeepsTheOtherPcsChange) {
+  platform::TwoPcShare share(1000);
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  const QString folder = share.back() + QStringLiteral("/LXBASEDAT/hukuhon");
+  QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
+  QDir().mkpath(folder);
+  const QString group = folder + QStringLiteral("/HUKU3.txt");
+  QFile f(group);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("a,3\r\nb,0\r\nc,k\r\nd,0\r\ne,0\r\n1,1234,0,5,1,k,0\r\n2,1250,0,6,1,0,0\r\n");
+  f.close();
+  frame::Session s;
+  s.lockMode = 1;
+  s.lockWait = 30;
+  lending::LendingContext lending(s);
+  CounterContext ctx(lending);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    s.terminalNumber = 1;
+    _exit(UpdateHukuhonGroup(ctx, 1, -1, 0, 3, 2) == 0 ? 0 : 1);
+  }
+  EXPECT_TRUE(share.StallAtNewCopy(1, folder));
+  share.BecomePc(2);
+  s.terminalNumber = 2;
+  EXPECT_EQ(UpdateHukuhonGroup(ctx, 0, -1, 0, 3, 1), 0);  // after the take-over age
+  share.Stall(1, false);
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromLatin1(f.readAll()), "a,3\r\nb,0\r\nc,k\r\nd,0\r\ne,0\r\n1,1234,0,5,1,0,0\r\n2,1250,0,6,1,k,0\r\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "frame/HaitaLock.h"
+#include "frame/SettingsRewrite.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -279,13 +280,22 @@ int DeleteUserFile(const QString& path) {
 
 namespace {
 
-int MarkUpdated(frame::Session& session, const QString& userId, const QString* grade) {
-  if (!IsStandardUserId(userId) || userId[0] != QLatin1Char('1')) return -1;
-  const QString path = UserFilePathOfId(userId);
-  if (!QFile::exists(platform::MapPath(path))) return -1;
-  // The lock is held from the read to the write, so no other terminal's change in between is lost.
-  frame::ScopedHaitaLock lock(session, userId, frame::kLockFull);
-  if (!lock.held()) return -999;
+// A user file's rewrite under the user's lock (from lock mode 3), renamed only while the lock is still this
+// terminal's (a lock is a lease, frame/HaitaLock.h): taken over meanwhile, nothing is written, the lock is
+// taken again and `rewrite` reads and changes the file anew. False when the lock was not had.
+bool UnderUserLease(frame::Session& session, const QString& userId,
+                    const std::function<int(frame::ScopedHaitaLock&)>& rewrite) {
+  return frame::RewriteUnderLease(session, userId, frame::kLockFull, rewrite);
+}
+
+// Saves a user file's lines read under `lock`, the lock confirmed before the rename: 0, or -3 not written.
+int SaveConfirmed(const QString& path, const QStringList& lines, frame::ScopedHaitaLock& lock) {
+  const auto confirmed = [&lock] { return lock.Confirm(); };
+  return platform::SaveTextLines(path, lines, platform::Encoding::Cp932, confirmed) == 0 ? 0 : -3;
+}
+
+// MarkUpdated's read and write under the user's lock `lock`, held.
+int MarkUnder(frame::ScopedHaitaLock& lock, const QString& path, const QString* grade) {
   QStringList lines;
   if (platform::LoadTextLines(path, lines) != 0) return -1;
   int states = 0, grades = 0;
@@ -303,7 +313,51 @@ int MarkUpdated(frame::Session& session, const QString& userId, const QString* g
   // Exactly one state line, and with the grade variant exactly one grade line: a missing or doubled line
   // is never written over.
   if (states != 1 || (grade && grades != 1)) return -2;
-  return platform::SaveTextLines(path, lines) == 0 ? 0 : -3;
+  return SaveConfirmed(path, lines, lock);
+}
+
+int MarkUpdated(frame::Session& session, const QString& userId, const QString* grade) {
+  if (!IsStandardUserId(userId) || userId[0] != QLatin1Char('1')) return -1;
+  const QString path = UserFilePathOfId(userId);
+  if (!QFile::exists(platform::MapPath(path))) return -1;
+  // The lock is held from the read to the write, so no other terminal's change in between is lost.
+  int rc = -999;
+  const auto mark = [&](frame::ScopedHaitaLock& lock) { return rc = MarkUnder(lock, path, grade); };
+  if (!UnderUserLease(session, userId, mark)) rc = -999;
+  return rc;
+}
+
+// UpdateUserFileLinesIn's read and write under the user's lock `lock`, held.
+int UpdateLinesUnder(frame::ScopedHaitaLock& lock, const QString& path, const QList<QPair<int, QString>>& values,
+                     LineUpdate rule) {
+  QStringList lines;
+  if (platform::LoadTextLines(path, lines) != 0) return -1;
+  const auto codeOf = [](const QString& line) {
+    const QString head = platform::SplitCommaText(line).value(0);
+    bool ok = false;
+    const int code = head.toInt(&ok);
+    return ok && head == QString::number(code) ? code : -1;
+  };
+  for (const auto& [code, value] : values) {
+    const QString line = QString::number(code) + QLatin1Char(',') + value;
+    qsizetype at = -1, insertAt = lines.size();
+    int found = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const int c = codeOf(lines[i]);
+      if (c == code) {
+        at = i;
+        ++found;
+        if (rule == LineUpdate::kPresentLines) lines[i] = line;
+      } else if (c > code && insertAt == lines.size()) {
+        insertAt = i;
+      }
+    }
+    if (rule == LineUpdate::kPresentLines) continue;
+    if (found > 1) return -2;
+    if (at >= 0) lines[at] = line;
+    else lines.insert(insertAt, line);
+  }
+  return SaveConfirmed(path, lines, lock);
 }
 
 }  // namespace
@@ -337,37 +391,12 @@ int UpdateUserFileLinesIn(frame::Session& session, const QString& folderName, co
                           const QList<QPair<int, QString>>& values, LineUpdate rule) {
   const QString path = UserFilePathIn(folderName, userId);
   if (path.isEmpty() || userId == kUserkasiFileName || !QFileInfo::exists(platform::MapPath(path))) return -1;
-  frame::ScopedHaitaLock lock(session, userId, frame::kLockFull);
-  if (!lock.held()) return -999;
-  QStringList lines;
-  if (platform::LoadTextLines(path, lines) != 0) return -1;
-  const auto codeOf = [](const QString& line) {
-    const QString head = platform::SplitCommaText(line).value(0);
-    bool ok = false;
-    const int code = head.toInt(&ok);
-    return ok && head == QString::number(code) ? code : -1;
-  };
-  for (const auto& [code, value] : values) {
-    const QString line = QString::number(code) + QLatin1Char(',') + value;
-    qsizetype at = -1, insertAt = lines.size();
-    int found = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-      const int c = codeOf(lines[i]);
-      if (c == code) {
-        at = i;
-        ++found;
-        if (rule == LineUpdate::kPresentLines) lines[i] = line;
-      } else if (c > code && insertAt == lines.size()) {
-        insertAt = i;
-      }
-    }
-    if (rule == LineUpdate::kPresentLines) continue;
-    if (found > 1) return -2;
-    if (at >= 0) lines[at] = line;
-    else lines.insert(insertAt, line);
-  }
-  return platform::SaveTextLines(path, lines) == 0 ? 0 : -3;
+  int rc = -999;
+  const auto update = [&](frame::ScopedHaitaLock& lock) { return rc = UpdateLinesUnder(lock, path, values, rule); };
+  if (!UnderUserLease(session, userId, update)) rc = -999;
+  return rc;
 }
+
 
 int MarkUserUpdated(frame::Session& session, const QString& userId) { return MarkUpdated(session, userId, nullptr); }
 

@@ -129,7 +129,7 @@ TEST(CounterHukuhonOnTwoPcs, AnUpdateStalledPastTheTakeOverAgeKeepsTheOtherPcsCh
   share.Stall(1, false);
   EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromLatin1(f.readAll()), "a,3\r\nb,0\r\nc,k\r\nd,0\r\ne,0\r\n1,1234,0,5,1,0,0\r\n2,1250,0,6,1,k,0\r\n");
+  EXPECT_EQ(f.readAll(), QByteArray("a,3\r\nb,0\r\nc,k\r\nd,0\r\ne,0\r\n1,1234,0,5,1,0,0\r\n2,1250,0,6,1,k,0\r\n"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
+#include "platform/TwoPcShare.h"
 #include "store/users/UserPaths.h"
 #include "store/users/tests/TestFiles.h"
 
@@ -405,6 +406,40 @@ TEST_F(MarkUpdatedCounter, TwoProcessesUpdatingOneUserLoseNothing) {
   }
   EXPECT_EQ(ReadRaw(path), QByteArray("0,1\r\n1,1005170001\r\n3,1\r\n4,1\r\n5,114\r\n6,214\r\n7,x\r\n10,y\r\n81,z\r\n"));
   EXPECT_FALSE(Exists(lock));
+}
+
+// A lock is a lease: PC 1 updates a line of a user file and its share stalls after it wrote its new copy,
+// for longer than the take-over age; PC 2 takes the user's lock over and updates another line. PC 1, going
+// on, renames nothing over PC 2's line: it takes the lock again and changes its line in the file as it is
+// then.
+TEST(UserFileOnTwoPcs, AnUpdateStalledPastTheTakeOverAgeKeepsTheOtherPcsLine) {
+  lx::platform::TwoPcShare share(1000);
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  const QString path = UserFilePathOfId("1005170001");
+  const QString native = share.back() + lx::platform::MapPath(path).mid(lx::platform::DataRoot().size());
+  QDir().mkpath(share.back() + "/LXBASEGYO/HAITA");
+  QDir().mkpath(QFileInfo(native).path());
+  QFile f(native);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("0,1\r\n1,1005170001\r\n5,1\r\n6,1\r\n7,x\r\n");
+  f.close();
+  Session s;
+  s.lockMode = 3;
+  s.lockWait = 30;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    s.terminalNumber = 1;
+    _exit(UpdateUserFileLines(s, "1005170001", {{5, "111"}}) == 0 ? 0 : 1);
+  }
+  EXPECT_TRUE(share.StallAtNewCopy(1, QFileInfo(native).path()));
+  share.BecomePc(2);
+  s.terminalNumber = 2;
+  EXPECT_EQ(UpdateUserFileLines(s, "1005170001", {{6, "222"}}), 0);  // after the take-over age
+  share.Stall(1, false);
+  EXPECT_EQ(lx::platform::TwoPcShare::ExitOf(child), 0);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("0,1\r\n1,1005170001\r\n5,111\r\n6,222\r\n7,x\r\n"));
 }
 
 TEST_F(MarkUpdatedCounter, CreateNeverReplacesAFile) {

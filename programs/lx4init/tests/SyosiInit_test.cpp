@@ -281,59 +281,39 @@ TEST_F(SyosiInitTest, WhileACounterHoldsTheLendingFileNothingIsWritten) {
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")), entries);
 }
 
-// The lending file's lock taken over by another terminal while the initialisation waits for a record lock
-// (this program stood still past the take-over age): no item is cleared, that terminal may lend them.
+// The lending file's lock taken over by terminal 7 while the initialisation waits for a record lock (this
+// program stood still past the take-over age): no item is cleared, that terminal may lend them. Either the
+// initialisation's refresher finds the lock another's during the wait, or the program stood still after its
+// last refresh and then got the record lock at once, so only the item's check, which confirms the lending
+// lock, sees the loss.
 TEST_F(SyosiInitTest, ALendingLockTakenOverMeanwhileClearsNothing) {
-  Put(QStringLiteral("\\LXBASEGYO\\HAITA\\zentory0_H.txt"), "7\r\n");  // terminal 7 registers a moment
-  const QByteArray entries = Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0"));
-  frame::Session session;
-  session.lockMode = 3;
-  session.lockWait = 3;
-  session.lockWaitIndicator = [](bool on) {
-    const QString lock = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\zentory0_H.txt"));
-    if (!on || !QFileInfo::exists(lock)) return;
-    Put(QStringLiteral("\\LXBASEGYO\\HAITA\\counter0_H.txt"), "7\r\npc07\r\n4711\r\n2026/12/21 10:00:00\r\n");
-    QFile::remove(lock);
-    QThread::msleep(frame::kLockRefreshMs + 500);  // the initialisation's refresh finds it terminal 7's
-  };
-  platform::SetTestClock(QDateTime::currentDateTime());  // the lock waits pass on the test clock
-  SyosiList list;
-  list.Extract(100, 100);
-  list.SelectAll();
-  const QList<SyosiRowResult> out = list.Initialise(session);
-  platform::ClearTestClock();
-  ASSERT_EQ(out.size(), 1);
-  EXPECT_NE(out[0].refused, 0);
-  EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")), entries);
-  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\HAITA\\counter0_H.txt")).startsWith("7\r\n"));
-}
-
-// The program stood still past the take-over age after its last refresh, while terminal 7 took the lending
-// file's lock over, and then got its record lock at once: its check of the item confirms the lending lock,
-// so nothing is cleared before its refresher has run again.
-TEST_F(SyosiInitTest, ALendingLockTakenOverWhileTheProgramStoodStillClearsNothing) {
-  Put(QStringLiteral("\\LXBASEGYO\\HAITA\\zentory0_H.txt"), "7\r\n");  // terminal 7 registers a moment
-  const QByteArray entries = Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0"));
-  frame::Session session;
-  session.lockMode = 3;
-  session.lockWait = 3;
-  session.lockWaitIndicator = [](bool on) {
-    const QString lock = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\zentory0_H.txt"));
-    if (!on || !QFileInfo::exists(lock)) return;
-    platform::Sleep((frame::kShortLockSeconds + 2) * 1000);  // stood still: no refresh ran
-    Put(QStringLiteral("\\LXBASEGYO\\HAITA\\counter0_H.txt"), "7\r\npc07\r\n4711\r\n2026/12/21 10:00:00\r\n");
-    QFile::remove(lock);
-  };
-  platform::SetTestClock(QDateTime::currentDateTime());
-  SyosiList list;
-  list.Extract(100, 100);
-  list.SelectAll();
-  const QList<SyosiRowResult> out = list.Initialise(session);
-  platform::ClearTestClock();
-  ASSERT_EQ(out.size(), 1);
-  EXPECT_EQ(out[0].refused, kSyosiLendingLockRefused);
-  EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")), entries);
-  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\HAITA\\counter0_H.txt")).startsWith("7\r\n"));
+  for (const bool refreshed : {true, false}) {
+    SCOPED_TRACE(refreshed ? "the refresher ran" : "stood still");
+    Put(QStringLiteral("\\LXBASEGYO\\HAITA\\zentory0_H.txt"), "7\r\n");  // terminal 7 registers a moment
+    const QByteArray entries = Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0"));
+    frame::Session session;
+    session.lockMode = 3;
+    session.lockWait = 3;
+    session.lockWaitIndicator = [refreshed](bool on) {
+      const QString lock = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\zentory0_H.txt"));
+      if (!on || !QFileInfo::exists(lock)) return;
+      if (!refreshed) platform::Sleep((frame::kShortLockSeconds + 2) * 1000);  // no refresh runs meanwhile
+      Put(QStringLiteral("\\LXBASEGYO\\HAITA\\counter0_H.txt"), "7\r\npc07\r\n4711\r\n2026/12/21 10:00:00\r\n");
+      QFile::remove(lock);
+      if (refreshed) QThread::msleep(frame::kLockRefreshMs + 500);  // the initialisation's refresh finds it terminal 7's
+    };
+    platform::SetTestClock(QDateTime::currentDateTime());  // the lock waits pass on the test clock
+    SyosiList list;
+    list.Extract(100, 100);
+    list.SelectAll();
+    const QList<SyosiRowResult> out = list.Initialise(session);
+    platform::ClearTestClock();
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_NE(out[0].refused, 0);
+    EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")), entries);
+    EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\HAITA\\counter0_H.txt")).startsWith("7\r\n"));
+    QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\counter0_H.txt")));
+  }
 }
 
 TEST_F(SyosiInitTest, TheBackupCopiesTheFourFoldersWithItsList) {

@@ -111,8 +111,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   v->addWidget(Pkekka, 1);
 
   auto* foot = new QHBoxLayout;
-  Lver = new ui::ClickLabel(QStringLiteral("バージョン情報"), central);
-  Lweb = new ui::ClickLabel(QStringLiteral("WEBマニュアルを見る"), central);
+  // Both look like the links they are, so that a person sees that a click opens them.
+  Lver = ui::LinkLabel(QStringLiteral("バージョン情報"), central);
+  Lweb = ui::LinkLabel(QStringLiteral("WEBマニュアルを見る"), central);
   Bclose = ui::NamedButton(QStringLiteral("閉じる"), "Bclose", central);
   foot->addWidget(Lver);
   foot->addWidget(Lweb);

@@ -106,7 +106,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   Lspin = ui::NamedLabel(QString(), "Lspin", central);
   Bclose = new QPushButton(QStringLiteral("閉じる"), central);
   Bclose->setObjectName(QStringLiteral("Bclose"));
-  Lver = new ui::ClickLabel(QStringLiteral("バージョン番号"), central);
+  Lver = ui::LinkLabel(QStringLiteral("バージョン番号"), central);
   Lver->setObjectName(QStringLiteral("Lver"));
   foot->addWidget(Bstart);
   foot->addWidget(Lspin);

@@ -60,7 +60,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   Llastzn->setObjectName(QStringLiteral("Llastzn"));
   g->addWidget(new QLabel(QStringLiteral("登録最終番号："), central), 0, 0);
   g->addWidget(Llastzn, 0, 1);
-  Lver = new ui::ClickLabel(QStringLiteral("バージョン情報"), central);
+  Lver = ui::LinkLabel(QStringLiteral("バージョン情報"), central);
   g->addWidget(Lver, 0, 3, Qt::AlignRight);
   connect(static_cast<ui::ClickLabel*>(Lver), &ui::ClickLabel::clicked, this,
           [this] { ui::ShowMessage(this, frame::VersionText(Info())); });

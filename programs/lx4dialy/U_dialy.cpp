@@ -251,7 +251,11 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   hint(N13, QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。"));
   N13->setCheckable(true);
   connect(N13, &QAction::triggered, this, &TMainForm::N13Click);
-  connect(ui::Named(help->addAction(QStringLiteral("このメニューの更新情報")), "N14"), &QAction::triggered, Pkousinrireki, &QWidget::show);
+  // It comes in front of the schedule phrase panel, which may lie over its place.
+  connect(ui::Named(help->addAction(QStringLiteral("このメニューの更新情報")), "N14"), &QAction::triggered, Pkousinrireki, [this] {
+    Pkousinrireki->show();
+    Pkousinrireki->raise();
+  });
   connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "N7"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
 
   connect(MCbefour, &QCalendarWidget::clicked, this, [this](const QDate& d) { CalendarClick(0, d); });

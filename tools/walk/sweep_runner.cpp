@@ -17,6 +17,9 @@
 //                            "./<name>" lies in the program's working folder
 //   install <folder> <suite folder>   the files of a folder of the source tree copied there (what the
 //                            installation puts beside the programs)
+//   serve <prefix> <file>    requests whose target starts with <prefix> are answered with the file (a path in
+//                            the source tree) by the sweep's web server on 127.0.0.1; others get 404
+//   env <name>=<value>       a variable of the program's environment; {server} is the web server's address
 //   handoff label | card     the hand-off files of a label or card print job, for a program started with one
 // The report: the counts of what was opened and the run time, every finding of the checks ("[input]" lines),
 // every expected window or panel not seen, and the windows and panels the program made but the sweep never saw
@@ -38,6 +41,7 @@
 #include <cstdio>
 
 #include "platform/Paths.h"
+#include "platform/tests/TestServer.h"
 #include "tools/walk/Walk.h"
 
 namespace {
@@ -80,7 +84,8 @@ int main(int argc, char** argv) {
   }
   QStringList expected, programArgs, handoffs, also;
   QString alone;
-  QList<QPair<QString, QString>> unopened, puts, installs;
+  QList<QPair<QString, QString>> unopened, puts, installs, envs;
+  QList<QPair<QByteArray, QByteArray>> pages;  // the web server's answers by the prefix of the request target
   static const QRegularExpression date(QStringLiteral("\\{date:([^}]*)\\}"));
   for (const QString& raw : QString::fromUtf8(rulesFile.readAll()).split(QLatin1Char('\n'))) {
     QString line = raw.trimmed();
@@ -95,7 +100,21 @@ int main(int argc, char** argv) {
     else if (word == QLatin1String("alone")) alone = rest.trimmed();
     else if (word == QLatin1String("also")) also << rest.trimmed();
     else if (word == QLatin1String("install")) installs.append({rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1)});
+    else if (word == QLatin1String("env")) envs.append({rest.section(QLatin1Char('='), 0, 0), rest.section(QLatin1Char('='), 1)});
+    else if (word == QLatin1String("serve")) {
+      QFile page(QStringLiteral(LX_SOURCE_DIR "/") + rest.section(QLatin1Char(' '), 1).trimmed());
+      if (!page.open(QIODevice::ReadOnly)) {
+        Print(QStringLiteral("no page to serve: ") + page.fileName());
+        return 2;
+      }
+      pages.append({rest.section(QLatin1Char(' '), 0, 0).toUtf8(), page.readAll()});
+    }
   }
+  lx::platform::test::TestServer server([&pages](const lx::platform::test::SeenRequest& r) {
+    for (const auto& [prefix, body] : pages)
+      if (r.target.startsWith(prefix)) return lx::platform::test::Answer{lx::platform::test::HttpAnswer(200, body)};
+    return lx::platform::test::Answer{lx::platform::test::HttpAnswer(404, "not found")};
+  });
 
   QTemporaryDir desktopDir;
   QString display = StartDesktop(desktopDir.path());
@@ -130,6 +149,7 @@ int main(int argc, char** argv) {
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("LX_UI_ANSWERS"), QString());  // boxes and dialogs shown, closed by the sweep
     extra.insert(QStringLiteral("LX_SWEEP_RULES"), QFileInfo(args[1]).absoluteFilePath());
+    for (const auto& [name, value] : envs) extra.insert(name, QString(value).replace(QLatin1String("{server}"), server.Url(QString())));
     run = school.Run(program, steps, {}, programArgs, extra, 150000);
     // Each further item that ends the program, in a run of its own: its findings count as the first run's.
     for (const QString& item : also) {

@@ -888,19 +888,22 @@ void LookAtHaitaLocks(Session& session, const QStringList& names, int owner, pla
   }
 }
 
-bool ConfirmHaitaLocks(Session& session, const QStringList& names, int owner, platform::CallLanes* lanes,
+bool ConfirmHaitaLocks(Session& session, const QStringList& names, int owner, int level, platform::CallLanes* lanes,
                        QStringList* lost) {
-  if (SkipLocks(session)) return true;
+  if (lost) lost->clear();
+  if (SkipLocks(session) || session.lockMode < level || level <= kLockNone) return true;
   const qint64 now = platform::SteadyMs();
   QStringList due;
   QStringList gone;
   for (const QString& name : names) {
-    if (!IsLockName(name) || due.contains(name)) continue;
-    const std::shared_ptr<HeldLock> e = HeldEntry(LockFilePath(name));
-    if (!e) continue;
+    if (due.contains(name) || gone.contains(name)) continue;
+    const std::shared_ptr<HeldLock> e = IsLockName(name) ? HeldEntry(LockFilePath(name)) : nullptr;
+    if (!e) {
+      gone.append(name);  // never taken here, or let go: no write goes under it
+      continue;
+    }
     std::lock_guard<std::mutex> hold(e->mutex);
-    if (e->owner != owner) continue;
-    if (e->lost || !e->held) gone.append(name);
+    if (e->lost || !e->held || e->owner != owner) gone.append(name);
     else if (e->began == 0 || now - e->began >= kLeaseMs || now < e->began) due.append(name);
   }
   QList<int> results(due.size(), 1);
@@ -921,8 +924,16 @@ bool ConfirmHaitaLocks(Session& session, const QStringList& names, int owner, pl
   return gone.isEmpty();
 }
 
+bool HaitaLockFoundLost(const Session& session, const QString& name, int owner) {
+  if (SkipLocks(session) || !IsLockName(name)) return false;
+  const std::shared_ptr<HeldLock> e = HeldEntry(LockFileNamed(name));
+  if (!e) return false;
+  std::lock_guard<std::mutex> hold(e->mutex);
+  return e->owner == owner && e->lost;
+}
+
 ScopedHaitaLock::ScopedHaitaLock(Session& session, const QString& name, int level)
-    : session_(session), name_(name) {
+    : session_(session), name_(name), level_(level) {
   if (session_.lockMode < level || level <= kLockNone) {
     held_ = true;
     return;
@@ -945,7 +956,7 @@ void ScopedHaitaLock::Release() {
 }
 
 bool ScopedHaitaLock::Confirm() {
-  return !(taken_ || (inSet_ && held_)) || ConfirmHaitaLocks(session_, {name_}, session_.terminalNumber);
+  return ConfirmHaitaLocks(session_, {name_}, session_.terminalNumber, level_);
 }
 
 int ScopedHaitaLock::Refresh() { return taken_ || (inSet_ && held_) ? RefreshHaitaLock(session_, name_, session_.terminalNumber) : 1; }

@@ -142,15 +142,17 @@ void LookAtHaitaLocks(Session& session, const QStringList& names, int owner, pla
 // when that write began, on the holder's steady clock) is younger than kLeaseMs, the take-over age less a
 // margin for the share's caches and the write itself; an older one is confirmed first (ConfirmHaitaLocks).
 inline constexpr int kLeaseMs = (kShortLockSeconds - 4) * 1000;
-// Before a write under locks `names` held by `owner` in this process: true at once while each was confirmed
-// within kLeaseMs (no call); else each older one is refreshed now (one look at its file, its time set in the
-// same open), side by side on `lanes` when there are several, and true while all are still `owner`'s. False,
-// logged ("排他ファイル更新失敗"), once one is not (another terminal took it over) or cannot be written: the
-// caller writes nothing more under it and lets go of its locks (a release leaves the new holder's file).
-// `lost` (when given) gets the names found lost. Names this process does not hold (no lock needed in the
-// session's mode) are passed by.
-bool ConfirmHaitaLocks(Session& session, const QStringList& names, int owner, platform::CallLanes* lanes = nullptr,
-                       QStringList* lost = nullptr);
+// Before a write under locks `names`, taken from lock mode `level` on: true at once where the session's mode
+// takes no such lock. Else each must be held by `owner` in this process: true at once while each was
+// confirmed within kLeaseMs (no call); else each older one is refreshed now (one look at its file, its time
+// set in the same open), side by side on `lanes` when there are several, and true while all are still
+// `owner`'s. False, logged ("排他ファイル更新失敗"), once one is not (another terminal took it over), cannot be
+// written, or is not held at all (never taken, or let go): the caller writes nothing under it and lets go of
+// its locks (a release leaves the new holder's file). `lost` (when given) gets the names that failed.
+bool ConfirmHaitaLocks(Session& session, const QStringList& names, int owner, int level,
+                       platform::CallLanes* lanes = nullptr, QStringList* lost = nullptr);
+// True when this process holds lock `name` for `owner` and a refresh found it another terminal's (no call).
+bool HaitaLockFoundLost(const Session& session, const QString& name, int owner);
 // The text a holder shows when a lock it held was taken over before it could write.
 inline const QString kLockLostText =
     QStringLiteral("他の端末に排他を引き継がれたため、書き込みを中止しました。\nもう一度操作してください。");
@@ -189,13 +191,15 @@ class ScopedHaitaLock {
   void Release();
   // RefreshHaitaLock for a lock this object took (1 when none was taken).
   int Refresh();
-  // ConfirmHaitaLocks for this lock, before a write under it (true when none was taken).
+  // ConfirmHaitaLocks for this lock, before a write under it: true when the lock mode takes none, false when
+  // it is not held (not obtained, or let go).
   bool Confirm();
   const QString& name() const { return name_; }
 
  private:
   Session& session_;
   QString name_;
+  int level_;
   bool taken_ = false;
   bool held_ = false;
   bool inSet_ = false;  // held by the session's lock set

@@ -9,6 +9,7 @@
 #include "platform/CallLanes.h"
 #include "platform/ClosesBehind.h"
 #include "platform/FilesAhead.h"
+#include "platform/WritesTogether.h"
 
 namespace lx::frame {
 
@@ -65,6 +66,8 @@ bool HaitaLockSet::Take(const QString& name, int level, LockTake* how) {
   if (how) *how = LockTake::Shared;
   if (session_.lockMode < level || level <= kLockNone) return true;
   if (outer_) return outer_->Take(name, level, how);
+  // A lock lost is refused to every later write of the set, but to those of a step that finishes its writes.
+  if (lost_.contains(name) && !finishing_) return false;
   if (Holds(name) && !Confirm() && !Holds(name) && !finishing_) return false;
   for (Held& h : held_) {
     if (h.name != name) continue;
@@ -80,6 +83,7 @@ bool HaitaLockSet::Take(const QString& name, int level, LockTake* how) {
   ReleaseMany(later);
   LockTake taken = LockTake::Shared;
   if (TakeHaitaLock(session_, name, session_.terminalNumber, &taken) != 1) return false;
+  lost_.removeAll(name);
   if (how) *how = taken;
   held_.append(Held{name, rank, -1, taken, true});
   return true;
@@ -106,6 +110,8 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
                                 const std::function<void(const QString&)>& whenTaken, bool inOrder) {
   if (session_.lockMode < level || level <= kLockNone) return true;
   if (outer_) return outer_->TakeTogether(names, level, whenTaken, inOrder);
+  // Named here, a lock lost is taken again.
+  for (const QString& name : names) lost_.removeAll(name);
   QList<Held> wanted;
   for (const QString& name : names) {
     if (Holds(name)) continue;
@@ -223,8 +229,21 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
 
 void HaitaLockSet::ReleaseAt(qsizetype i) { ReleaseMany({i}); }
 
+void HaitaLockSet::DropWritesOfLost(const QStringList& found) {
+  QStringList lost = found;
+  for (const Held& h : held_)
+    if (!lost.contains(h.name) && HaitaLockFoundLost(session_, h.name, session_.terminalNumber)) lost.append(h.name);
+  if (lost.isEmpty()) return;
+  // Dropped before any file opened ahead is closed (a close makes the writes held back).
+  platform::DropHeldWrites(lost);
+  for (const QString& name : lost)
+    if (!lost_.contains(name)) lost_.append(name);
+  lostAny_ = true;
+}
+
 void HaitaLockSet::ReleaseMany(QList<qsizetype> at) {
   if (at.isEmpty()) return;
+  DropWritesOfLost({});
   platform::CloseFilesAhead(session_.lanes.get());
   QList<int> on;
   for (const qsizetype i : at) on.append(held_[i].lane);
@@ -239,6 +258,7 @@ void HaitaLockSet::ReleaseMany(QList<qsizetype> at) {
 
 bool HaitaLockSet::LetGoBehind() {
   if (held_.isEmpty() || !session_.lanes || !session_.lanes->sideBySide()) return false;
+  DropWritesOfLost({});
   QStringList names;
   QList<int> on;
   for (const Held& h : held_) {
@@ -255,14 +275,17 @@ bool HaitaLockSet::LetGoBehind() {
 bool HaitaLockSet::RefreshHeld() {
   if (outer_) return outer_->RefreshHeld();
   QList<qsizetype> lost;
+  QStringList names;
   for (qsizetype i = 0; i < held_.size(); ++i) {
     if (RefreshHaitaLock(session_, held_[i].name, session_.terminalNumber) == 1) continue;
     AppendOpLog(session_, 1, EventCode(session_.programCode, 951), QStringLiteral("排他ファイル更新失敗"), held_[i].name);
     lost.append(i);
+    names.append(held_[i].name);
   }
+  if (lost.isEmpty()) return true;
+  DropWritesOfLost(names);
   ReleaseMany(lost);
-  lostAny_ = lostAny_ || !lost.isEmpty();
-  return lost.isEmpty();
+  return false;
 }
 
 bool HaitaLockSet::Confirm() {
@@ -270,12 +293,13 @@ bool HaitaLockSet::Confirm() {
   QStringList names;
   for (const Held& h : held_) names.append(h.name);
   QStringList lost;
-  if (ConfirmHaitaLocks(session_, names, session_.terminalNumber, session_.lanes.get(), &lost)) return true;
+  if (ConfirmHaitaLocks(session_, names, session_.terminalNumber, kLockSettings, session_.lanes.get(), &lost))
+    return true;
   QList<qsizetype> at;
   for (qsizetype i = 0; i < held_.size(); ++i)
     if (lost.contains(held_[i].name)) at.append(i);
+  DropWritesOfLost(lost);
   ReleaseMany(at);
-  lostAny_ = true;
   return false;
 }
 

@@ -53,14 +53,14 @@ class HaitaLockSet {
   bool Orders(const QString& name) const;
   // Takes `name` when the session's lock mode is at least `level`, as ScopedHaitaLock does; true when it is
   // held (taken now or before) or none was needed. A lock held before is confirmed first (Confirm: the
-  // write that joins it may come long after its take); one found lost is refused (false) but while
-  // FinishWrites is on. *how (when given) tells how it was taken (Shared when it
+  // write that joins it may come long after its take); one found lost, now or before, is refused (false) to
+  // every later write until it is taken again: while FinishWrites is on, or named to TakeTogether. *how (when given) tells how it was taken (Shared when it
   // was held already, but for the first take of a lock taken together, which is told how that took it).
   bool Take(const QString& name, int level, LockTake* how = nullptr);
   // Tries to take every name of `names` the set does not hold yet at once, when the session's lock mode is at
   // least `level`; true when they are all held (or none was needed). False, holding none of them, when one
   // is not free, when a name has no place in the order, or when the set holds a lock that comes after one of
-  // them: the names are then taken one by one as they are needed.
+  // them: the names are then taken one by one as they are needed (a lock the set lost among them included).
   // `whenTaken` (when given) runs on the thread that took a lock, right after the take, with the lock's name
   // (a commit opens the files it writes under that lock there, beside the takes of the others). With
   // `inOrder`, side by side, each lock is tried a moment after the one named before it, so the share's client
@@ -72,7 +72,8 @@ class HaitaLockSet {
   bool Holds(const QString& name) const;
   // Sets the time of every lock the set holds to now, for a batch that holds them across many writes (called
   // every kLockRefreshMs). A lock found no longer the terminal's (another terminal took it over) is logged
-  // and let go, its file left to its holder, so a later write under its name takes it again; false then.
+  // and let go, its file left to its holder, the writes held back under it dropped (never made), and it is
+  // refused to later writes as by Take; false then.
   bool RefreshHeld();
   // Before a write under the set's locks (the lease, HaitaLock.h): true while every lock the set holds is still
   // the terminal's, those confirmed longer ago than kLeaseMs confirmed now, side by side. A lock found no
@@ -114,6 +115,9 @@ class HaitaLockSet {
   void ReleaseAt(qsizetype i);
   // Lets go of the locks at `at` (indexes into held_) side by side, and takes them out of held_.
   void ReleaseMany(QList<qsizetype> at);
+  // The writes held back (platform/WritesTogether.h) under the locks `found` lost, and under any held lock a
+  // refresh found lost, are dropped, never made, and those locks noted lost.
+  void DropWritesOfLost(const QStringList& found);
   // At the commit's end on a share (the lanes run calls side by side): lets go of every lock, all taken on
   // the lanes, after the files opened ahead are closed, without waiting for the share (LetGoLater). False
   // when the locks are to be let go here and now.
@@ -123,6 +127,7 @@ class HaitaLockSet {
   QStringList order_;
   HaitaLockSet* outer_ = nullptr;  // the set this one takes its locks in
   QList<Held> held_;               // in the order taken
+  QStringList lost_;               // the locks found lost, refused until taken again
   bool lostAny_ = false;
   bool finishing_ = false;
 };

@@ -47,6 +47,7 @@ struct AheadOpened {
   int flags = 0;
   QString native;
   int fd = -1;
+  QString underLock{};        // AheadFile::underLock
   int borrowers = 0;          // DataFile objects that have it open now
   QList<AheadRange> reads{};  // to read with the open
   QList<AheadSpan> spans{};   // read ahead
@@ -359,6 +360,7 @@ QList<AheadOpened> Wanted(const QList<AheadFile>& files, bool sideBySide, QStrin
       AheadOpened o;
       o.suitePath = f.suitePath;
       o.flags = flags;
+      o.underLock = f.underLock;
       o.keepOpen = f.keepOpen && sideBySide && flags == O_RDONLY;
       if ((flags & O_ACCMODE) == O_RDWR && !f.underLock.isEmpty()) o.madeWhenMissing = f.madeWhenMissing;
       o.lookAfterWrite = f.lookAfterWrite && sideBySide;  // only a write starts a look
@@ -613,6 +615,7 @@ void FilesAheadPlan::Keep() {
       AheadOpened e;
       e.suitePath = p.file.suitePath;
       e.flags = p.file.flags;
+      e.underLock = p.lock;
       e.lookAfterWrite = p.file.lookAfterWrite;
       e.lanes = lanes_;
       e.pending = std::move(p.pending);
@@ -719,10 +722,11 @@ int BorrowFileAhead(const QString& suitePath, int flags, QString* native) {
   return -1;
 }
 
-QString KeepFileAhead(int fd) {
+QString KeepFileAhead(int fd, QString* underLock) {
   AheadOpened* const o = TableEntry(fd);
   if (!o) return {};
   ++o->borrowers;
+  if (underLock) *underLock = o->underLock;
   return o->suitePath;
 }
 
@@ -746,8 +750,14 @@ void ReturnFileAhead(int fd) {
 void ForgetFileAhead(const QString& nativePath) {
   for (const int fd : KeptFiles::Process().Forget(nativePath)) ::close(fd);
   if (Table().isEmpty()) return;
-  MakeHeldWrites(-1);
-  for (const AheadOpened& o : TakeOut([&](const AheadOpened& e) { return e.native == nativePath; })) ::close(o.fd);
+  const auto replaced = [&](const AheadOpened& e) { return e.native == nativePath; };
+  // Only the replaced file's writes held back go first: the others wait for their own time (a lock found
+  // lost meanwhile drops those made under it, WritesTogether.h).
+  QList<int> fds;
+  for (const AheadOpened& o : SettledTable())
+    if (replaced(o)) fds.append(o.fd);
+  for (const int fd : fds) MakeHeldWrites(fd);
+  for (const AheadOpened& o : TakeOut(replaced)) ::close(o.fd);
 }
 
 namespace {

@@ -134,8 +134,9 @@ QList<int> TakeOutFilesAhead();
 int BorrowFileAhead(const QString& suitePath, int flags, QString* native);
 void ReturnFileAhead(int fd);
 // The file this thread opened ahead as `fd` borrowed again by its descriptor: its suite path (empty, nothing
-// borrowed, when `fd` is none of them). Given back by ReturnFileAhead.
-QString KeepFileAhead(int fd);
+// borrowed, when `fd` is none of them); *underLock (when given) gets the lock it was opened under (empty when
+// not told). Given back by ReturnFileAhead.
+QString KeepFileAhead(int fd, QString* underLock = nullptr);
 // A file replaced by one renamed over it (WriteFileAtomic): a descriptor opened ahead on it, or kept open, is
 // closed, so the next open meets the new file.
 void ForgetFileAhead(const QString& nativePath);

@@ -17,6 +17,7 @@ struct WritesTogether::Held {
     qint64 offset = -1;  // negative: an append
     QByteArray bytes;
     QString suitePath;
+    QString lock;  // the lock its file was opened ahead under (empty: not told)
   };
   CallLanes* lanes = nullptr;
   QStringList paths;
@@ -92,7 +93,8 @@ QStringList WritesTogether::Finish() {
 
 bool HoldWrite(int fd, qint64 offset, const QByteArray& bytes) {
   if (!Current()) return false;
-  const QString suitePath = KeepFileAhead(fd);
+  QString lock;
+  const QString suitePath = KeepFileAhead(fd, &lock);
   if (suitePath.isEmpty()) return false;
   // The innermost that holds the file's writes (one made while another lives holds its own files').
   WritesTogether::Held* h = Current();
@@ -101,7 +103,7 @@ bool HoldWrite(int fd, qint64 offset, const QByteArray& bytes) {
     ReturnFileAhead(fd);
     return false;
   }
-  h->writes.append({fd, offset, bytes, suitePath});
+  h->writes.append({fd, offset, bytes, suitePath, lock});
   // What was read ahead follows the write, as it follows one made; an append it cannot follow.
   if (offset < 0) DropReadAhead(fd);
   else WroteFileAhead(fd, offset, bytes);
@@ -120,6 +122,28 @@ void MakeHeldWrites(int fd) {
       ReturnFileAhead(w.fd);
     }
   }
+}
+
+QStringList DropHeldWrites(const QStringList& locks) {
+  QStringList dropped;
+  QList<int> fds;
+  for (WritesTogether::Held* h = Current(); h; h = h->outer) {
+    for (qsizetype i = 0; i < h->writes.size();) {
+      const WritesTogether::Held::Write& w = h->writes[i];
+      if (!w.lock.isEmpty() && !locks.contains(w.lock)) {
+        ++i;
+        continue;
+      }
+      NoteFailed(*h, w.suitePath);
+      if (!dropped.contains(w.suitePath)) dropped.append(w.suitePath);
+      if (!fds.contains(w.fd)) fds.append(w.fd);
+      ReturnFileAhead(w.fd);
+      h->writes.removeAt(i);
+    }
+  }
+  // What was read ahead followed the writes dropped: the file is read again.
+  for (const int fd : fds) DropReadAhead(fd);
+  return dropped;
 }
 
 }  // namespace lx::platform

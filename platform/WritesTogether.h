@@ -10,7 +10,8 @@
 // each file's in the order they were made, and says which files a write failed to. Whatever would meet the
 // file without them makes its writes first, on the calling thread: a read not answered from what was read
 // ahead, its size, another descriptor of it, and the close or take-out of the files opened ahead (which come
-// before any lock is let go), so no write outlives the lock it was made under.
+// before any lock is let go), so no write outlives the lock it was made under. A lock found lost drops the
+// writes held under it instead (DropHeldWrites).
 //
 // One made on a thread that has one already holds its own files' writes (the other's go on being held by
 // that one) until its Finish, which makes them alone. Where calls are quick (local disk), or on a lane, it holds
@@ -49,5 +50,10 @@ class WritesTogether {
 bool HoldWrite(int fd, qint64 offset, const QByteArray& bytes);
 // Makes the writes held back to the file opened ahead as `fd` (negative: to every file), on this thread.
 void MakeHeldWrites(int fd);
+// Drops the writes this thread holds back to files opened ahead under one of `locks`, or under a lock not
+// told (FilesAhead.h, AheadFile::underLock): another terminal took the lock over, so they are never made (the
+// file is the new holder's now). Each WritesTogether's Finish names their files among those not written.
+// Returns their suite paths, each once.
+QStringList DropHeldWrites(const QStringList& locks);
 
 }  // namespace lx::platform

@@ -113,7 +113,8 @@ int SaveSkensakuTerminalSettings(frame::Session& session, SearchSettingsTable& t
   bool written = platform::LoadTextLines(native, current) == 0 || !QFileInfo::exists(native);
   // The lock is confirmed before the rename (a lock is a lease, frame/HaitaLock.h).
   const auto confirmed = [&] {
-    return !lock || frame::ConfirmHaitaLocks(session, {QLatin1String(frame::kTanmatuSettingsLock)}, o.terminalNumber);
+    return !lock || frame::ConfirmHaitaLocks(session, {QLatin1String(frame::kTanmatuSettingsLock)}, o.terminalNumber,
+                                             frame::kLockSettings);
   };
   if (written)
     written = platform::SaveTextLines(native, frame::MergeChangedLines(current, t.loadedLines, SettingsLines(t)),

@@ -20,6 +20,7 @@
 #include "platform/DataFile.h"
 #include "platform/FilesAhead.h"
 #include "platform/TestRoots.h"
+#include "platform/WritesTogether.h"
 
 using namespace lx::frame;
 using lx::frame::test::ReadRaw;
@@ -125,11 +126,13 @@ TEST_F(HaitaLockSetTest, ARefreshLetsGoOfALockFoundAnotherTerminals) {
   EXPECT_TRUE(set.RefreshHeld());
   const QByteArray other = "2\r\npc02\r\n4711\r\n2026/12/21 10:00:00\r\n";
   WriteRaw(counter, other);
-  WriteRaw(info, ReadRaw(info).replace("\r\n20", "\r\n19"));  // the time line, to see it written again
+  QByteArrayList lines = ReadRaw(info).split('\n');
+  lines[3] = "1999/01/01 00:00:00\r";  // the time line, to see it written again
+  WriteRaw(info, lines.join('\n'));
   EXPECT_FALSE(set.RefreshHeld());
   EXPECT_FALSE(set.Holds("counter1"));
   EXPECT_TRUE(set.Holds("kasiinfo2026"));
-  EXPECT_FALSE(ReadRaw(info).contains("\r\n19"));
+  EXPECT_FALSE(ReadRaw(info).contains("1999/01/01"));
   EXPECT_EQ(ReadRaw(counter), other);
   {
     ScopedHaitaLock writer(session, "counter1", kLockFull);
@@ -167,11 +170,21 @@ TEST_F(HaitaLockSetTest, AWriteAfterTheLeaseConfirmsTheLocksAndOneTakenOverIsRef
     EXPECT_TRUE(set.Holds("kasiinfo2026"));
     EXPECT_NE(ReadRaw(info), taken);  // confirmed: its time written again
     EXPECT_EQ(ReadRaw(counter), other);
-    // Finishing a step: the lock is waited for and taken again once its new holder lets go.
-    set.FinishWrites(true);
+    // Once its new holder lets go, a later write of the set under it is refused all the same.
     QFile::remove(counter);
+    {
+      ScopedHaitaLock later(session, "counter1", kLockFull);
+      EXPECT_FALSE(later.held());
+      EXPECT_FALSE(later.Confirm());
+    }
+    EXPECT_FALSE(Held("counter1"));
+    // Finishing a step: the lock is waited for and taken again.
+    set.FinishWrites(true);
     ScopedHaitaLock again(session, "counter1", kLockFull);
     EXPECT_TRUE(again.held());
+    set.FinishWrites(false);
+    ScopedHaitaLock after(session, "counter1", kLockFull);
+    EXPECT_TRUE(after.held());
   }
   EXPECT_FALSE(Held("counter1"));
   EXPECT_FALSE(Held("kasiinfo2026"));
@@ -393,6 +406,47 @@ TEST_F(HaitaLockSetTest, FilesOpenedUnderEachLockAreKeptOnlyWhenEveryLockIsTaken
   }
   EXPECT_FALSE(ahead(a));
   EXPECT_FALSE(ahead(b));
+}
+
+// Writes held back to go side by side at a commit's end: once the set finds one of its locks another
+// terminal's, the writes held under that lock are dropped, not made over the new holder's file, and the
+// commit is told they were not written; the write held under a lock still held is made.
+TEST_F(HaitaLockSetTest, WritesHeldBackUnderALockTakenOverAreDroppedAndTheOthersMade) {
+  using lx::platform::AheadFile;
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  const QString lending = roots.data() + "/LXBASEGYO/KASIDASI/a.dat";
+  const QString statistics = roots.data() + "/LXBASEGYO/KASIDASI/b.dat";
+  WriteRaw(lending, "0123456789");
+  WriteRaw(statistics, "abcdefghij");
+  const QString a = "\\LXBASEGYO\\KASIDASI\\a.dat", b = "\\LXBASEGYO\\KASIDASI\\b.dat";
+  const QList<AheadFile> files{AheadFile{a, O_RDWR, {{0, 10}}, false, "counter1"},
+                               AheadFile{b, O_RDWR, {{0, 10}}, false, "kasitoukei2026"}};
+  SlowLanes();
+  QStringList unwritten;
+  {
+    HaitaLockSet set(session, Order());
+    lx::platform::FilesAheadPlan plan(files, true);
+    ASSERT_TRUE(set.TakeTogether({"counter1", "kasitoukei2026"}, kLockFull,
+                                 [&plan](const QString& lock) { plan.OpenUnder(lock); }));
+    plan.Keep();
+    lx::platform::WritesTogether together(session.lanes.get(), {a, b});
+    {
+      lx::platform::DataFile record(a, lx::platform::DataFile::kReadWrite);
+      lx::platform::DataFile counts(b, lx::platform::DataFile::kReadWrite);
+      ASSERT_TRUE(record.WriteAt(0, "AAAA"));
+      ASSERT_TRUE(counts.WriteAt(0, "BBBB"));
+    }
+    // This terminal stands still past the lease; another takes the statistics' lock over and writes.
+    lx::platform::SetTestClock(lx::platform::Now().addSecs(kShortLockSeconds + 1));
+    WriteRaw(roots.data() + "/LXBASEGYO/HAITA/kasitoukei2026_H.txt", "2\r\npc02\r\n4711\r\n2026/12/21 10:00:11\r\n");
+    WriteRaw(statistics, "other PC's");
+    EXPECT_FALSE(set.Confirm());
+    unwritten = together.Finish();
+  }
+  EXPECT_EQ(ReadRaw(statistics), "other PC's");
+  EXPECT_EQ(unwritten, QStringList{b});
+  EXPECT_EQ(ReadRaw(lending), "AAAA456789");
+  lx::platform::ClearTestClock();
 }
 
 }  // namespace

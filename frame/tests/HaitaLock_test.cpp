@@ -598,6 +598,37 @@ TEST_F(TwoProcessLock, AWaiterGetsItsTurnBetweenTheTakesOfABatch) {
   batch.waitForFinished(10000);
 }
 
+// A write confirms the locks it is made under: one this process does not hold (never taken, not obtained, or
+// let go) fails as one taken over does; one the session's lock mode takes none of passes.
+TEST_F(HaitaLockTest, AConfirmationOfALockNotHeldFails) {
+  session.lockWait = 0;
+  EXPECT_FALSE(ConfirmHaitaLocks(session, {"counter3"}, 1, kLockFull));
+  EXPECT_TRUE(ConfirmHaitaLocks(session, {"counter3"}, 1, kLockFull + 1));
+  ASSERT_EQ(AcquireHaitaLock(session, "kasiinfo2026", 1, 1), 1);
+  EXPECT_TRUE(ConfirmHaitaLocks(session, {"kasiinfo2026"}, 1, kLockFull));
+  QStringList lost;
+  EXPECT_FALSE(ConfirmHaitaLocks(session, {"kasiinfo2026", "counter3"}, 1, kLockFull, nullptr, &lost));
+  EXPECT_EQ(lost, QStringList{"counter3"});
+  EXPECT_FALSE(ConfirmHaitaLocks(session, {"kasiinfo2026"}, 2, kLockFull));  // held for terminal 1, not 2
+  AcquireHaitaLock(session, "kasiinfo2026", 1, 9);
+  EXPECT_FALSE(ConfirmHaitaLocks(session, {"kasiinfo2026"}, 1, kLockFull));
+  {
+    WriteRaw(Lock("counter4"), "2\r\n");
+    ScopedHaitaLock refused(session, "counter4", kLockFull);
+    ASSERT_FALSE(refused.held());
+    EXPECT_FALSE(refused.Confirm());
+    ScopedHaitaLock released(session, "counter5", kLockFull);
+    ASSERT_TRUE(released.held());
+    EXPECT_TRUE(released.Confirm());
+    released.Release();
+    EXPECT_FALSE(released.Confirm());
+    ScopedHaitaLock notNeeded(session, "counter6", kLockFull + 1);
+    EXPECT_TRUE(notNeeded.Confirm());
+  }
+  session.lockMode = kLockNone;
+  EXPECT_TRUE(ConfirmHaitaLocks(session, {"counter3"}, 1, kLockSettings));
+}
+
 // A dialog's keeper that finds its lock taken over (this program stood still past the take-over age) logs it
 // once, stops refreshing and tells its owner, which then writes nothing under the lock; the release leaves the
 // new holder's lock file.

@@ -80,7 +80,7 @@ DiscardResult DiscardOneItem(frame::Session& session, int n, const DiscardParams
   // have been made meanwhile), the marks made are put back, the item is checked again under the lock taken
   // anew and marked again, or what was written is taken back when it is lent or reserved now.
   const QStringList held{QStringLiteral("counter") + QString::number(item.placeFile)};
-  const auto stillHeld = [&] { return frame::ConfirmHaitaLocks(session, held, session.terminalNumber); };
+  const auto stillHeld = [&] { return frame::ConfirmHaitaLocks(session, held, session.terminalNumber, frame::kLockFull); };
   res.mark = MarkItemDiscarded(session, item, stillHeld);
   if (res.mark == kMarksLockLost) {
     guard.Release();

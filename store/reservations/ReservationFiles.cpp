@@ -35,7 +35,7 @@ bool ListLockStillOurs(CounterContext& ctx, const QString& suitePath) {
   frame::Session& s = *ctx.lending->session;
   const QString name = YoyakuLockName(suitePath);
   if (s.lockSet && s.lockSet->Holds(name)) return s.lockSet->Confirm() || s.lockSet->Holds(name);
-  return frame::ConfirmHaitaLocks(s, {name}, s.terminalNumber);
+  return frame::ConfirmHaitaLocks(s, {name}, s.terminalNumber, frame::kLockFull);
 }
 
 // Writes a list read under its lock, the lock confirmed before the rename. 0, -2 not written, -999 the lock

@@ -92,7 +92,7 @@ class PupilLockInTurn {
     return true;
   }
   // Before the write under the lock held: false when it is no longer this terminal's.
-  bool Confirm() { return frame::ConfirmHaitaLocks(session_, {held_}, session_.terminalNumber); }
+  bool Confirm() { return frame::ConfirmHaitaLocks(session_, {held_}, session_.terminalNumber, frame::kLockFull); }
   // Lets go of the lock kept once its file was written a refresh period ago or longer.
   void LetGoWhenDue() {
     const qint64 ms = platform::SteadyMs() - writtenAt_;

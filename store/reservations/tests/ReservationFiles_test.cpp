@@ -347,6 +347,9 @@ TEST_F(ReservationFilesTest, AListEndedByALoanIsCountedOutOfTheSummaryUnderItsLo
 
   ASSERT_EQ(LoadYoyakuFile(ctx, kYoyakuItemKind, 125), 0);
   int summary = 1;
+  // The list's lock, held as the lend that ends the list holds it.
+  const frame::ScopedHaitaLock listLock(session, YoyakuLockName(kYoyakuItemKind, 125), frame::kLockFull);
+  ASSERT_TRUE(listLock.held());
   EXPECT_EQ(ClearFulfilledYoyaku(ctx, &summary), 0);
   ASSERT_TRUE(other.Finish()) << other.said().constData();
   EXPECT_EQ(summary, 0);

@@ -231,6 +231,16 @@ int RefreshLocked(const QString& native, int owner, HeldLock* e) {
 // Only one taker may clear a lock: the file is renamed to a private name first (only one rename succeeds),
 // and when what was renamed is not what was seen (another terminal took the lock in between) it is put back.
 
+// When this PC first read each busy lock file as it stands (its bytes and its file, HaitaLockSeen.h): a lock
+// is old once it has not changed for kShortLockSeconds on this PC's steady clock (a time service that steps
+// the wall clock moves no lock's age), whatever clock its holder's line 4 was written by. A holder refreshes
+// its line 4 every kLockRefreshMs (its bytes change each time), so a live lock never stands.
+bool HaitaLockStoodPastTakeOver(const QString& native, const QByteArray& bytes) {
+  platform::FileStamp stamp;
+  (void)platform::StampOf(native, stamp);
+  return MsSeenUnchanged(native, bytes, stamp) / 1000 > kShortLockSeconds;  // whole seconds past it
+}
+
 bool ClearLockFileSeen(const QString& native, const QByteArray& seen) {
   const QByteArray path = QFile::encodeName(native);
   const QByteArray mine = QFile::encodeName(platform::PrivateFilePath(native, QStringLiteral("take")));
@@ -250,21 +260,11 @@ bool ClearLockFileSeen(const QString& native, const QByteArray& seen) {
 
 namespace {
 
-// When this PC first read each busy lock file as it stands (its bytes and its file, HaitaLockSeen.h): a lock
-// is old once it has not changed for kShortLockSeconds on this PC's steady clock (a time service that steps
-// the wall clock moves no lock's age), whatever clock its holder's line 4 was written by. A holder refreshes
-// its line 4 every kLockRefreshMs (its bytes change each time), so a live lock never stands.
-qint64 MsUnchanged(const QString& native, const QByteArray& bytes) {
-  platform::FileStamp stamp;
-  (void)platform::StampOf(native, stamp);
-  return MsSeenUnchanged(native, bytes, stamp);
-}
 
-// A lock its holder can no longer be holding: unchanged for kShortLockSeconds since this process first read
-// it, or held by a process of this PC that has ended.
+// A lock its holder can no longer be holding: unchanged for kShortLockSeconds since this PC first read it, or
+// held by a process of this PC that has ended.
 bool HeldTooLong(const QString& native, const LockFile& f) {
-  if (platform::WriterGone(f.holder.host, f.holder.process)) return true;
-  return MsUnchanged(native, f.bytes) / 1000 > kShortLockSeconds;  // whole seconds past it
+  return platform::WriterGone(f.holder.host, f.holder.process) || HaitaLockStoodPastTakeOver(native, f.bytes);
 }
 
 QString HolderText(const QString& name, const HaitaLockHolder& h) {
@@ -333,6 +333,27 @@ bool WriteWaitMark(const QString& mark, const QByteArray& bytes) {
   return ok;
 }
 
+// How long wait mark `mark`, as it reads now (`bytes`), has stood unchanged since this process first read it
+// so, in ms on the steady clock (0 at the first look): its waiter writes it anew every second of its wait,
+// with its time line, so a mark that stands is a waiter's that stopped, whatever the PCs' wall clocks say.
+qint64 MarkMsUnchanged(const QString& mark, const QByteArray& bytes) {
+  struct Seen {
+    QByteArray bytes;
+    qint64 first = 0;
+  };
+  static std::mutex mutex;
+  static QHash<QString, Seen> seen;
+  const qint64 now = platform::SteadyMs();
+  std::lock_guard<std::mutex> hold(mutex);
+  if (seen.size() > 256) seen.clear();
+  const auto it = seen.constFind(mark);
+  // A reading of another kind of clock (a test's fixed clock, then the steady one) starts the age anew.
+  if (it != seen.cend() && it->bytes == bytes && it->first <= now && now - it->first <= 3600 * 1000)
+    return now - it->first;
+  seen.insert(mark, Seen{bytes, now});
+  return 0;
+}
+
 // True when another terminal (or another process) marked within the last seconds that it waits for the lock.
 bool MarkedByAnother(const QString& mark, int owner) {
   const QString folder = FolderOf(mark);
@@ -349,8 +370,7 @@ bool MarkedByAnother(const QString& mark, int owner) {
   if (!platform::ReadWholeFile(mark, bytes)) return false;
   const HaitaLockHolder h = ParseHolder(bytes);
   if (!h.taken.isValid()) return false;
-  const qint64 age = h.taken.secsTo(platform::Now());
-  if (age > kWaitMarkFreshSeconds || age < -kWaitMarkFreshSeconds) return false;
+  if (MarkMsUnchanged(mark, bytes) > kWaitMarkFreshSeconds * 1000) return false;
   return h.terminal != QString::number(owner) || h.host != platform::WriterHost() ||
          h.process != platform::WriterProcess();
 }
@@ -877,7 +897,7 @@ void LookAtHaitaLocks(Session& session, const QStringList& names, int owner, pla
     if (IsLockName(name)) natives.append(LockFileNamed(name));
   const auto look = [&](qsizetype i) {
     const LockFile f = Check(natives[i], owner);
-    if (f.state == LockState::Other) (void)MsUnchanged(natives[i], f.bytes);
+    if (f.state == LockState::Other) (void)HaitaLockStoodPastTakeOver(natives[i], f.bytes);
   };
   if (lanes && natives.size() > 1 && lanes->sideBySide()) {
     QList<int> on;

@@ -170,6 +170,11 @@ bool IsLockName(const QString& name);
 // The suite path of a lock file.
 QString HaitaLockPath(const QString& name);
 
+// True when lock file `native`, read as `bytes`, has stood unchanged past the take-over age as this PC has
+// seen it: from the first look of any of its processes at it so (HaitaLockSeen.h), on the steady clock. A
+// first look starts its age (and is noted); no file time or clock of another PC or of the server enters.
+bool HaitaLockStoodPastTakeOver(const QString& native, const QByteArray& bytes);
+
 // Deletes the lock file at native path `native` only when it still holds `seen` (the bytes read from it
 // before): it is renamed to a private name first, which only one remover can do, and put back when it holds
 // another lock by then. True when the file seen is gone.

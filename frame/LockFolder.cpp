@@ -9,7 +9,6 @@
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "platform/CodePage.h"
-#include "platform/FileMemo.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -91,31 +90,22 @@ QString HolderDetail(const QString& lockName, const HaitaLockFile& lock) {
   return text;
 }
 
-// True when the lock file `name`, looked at after it was read, has not changed for kShortLockSeconds by the
-// share's clock: its holder, which rewrites it every kLockRefreshMs, is gone. (A refresh after the read makes
-// the file look new; its clearing then finds other bytes and leaves it.)
-bool StandsTooLong(const QString& name, platform::ShareClock& clock) {
-  platform::FileStamp stamp;
-  qint64 now = 0;
-  return platform::StampOf(FolderNative() + QLatin1Char('/') + name, stamp) && clock.Now(FolderNative(), &now) &&
-         now - stamp.modified > static_cast<qint64>(kShortLockSeconds) * 1000000000;
-}
-
 }  // namespace
 
 int ClearDeadWritersLocks(Session& session, const LockRepair& repair) {
   int cleared = 0;
-  platform::ShareClock clock;
   for (const QString& name : ListHaitaFolder()) {
     if (!name.endsWith(QLatin1String("_H.txt"), Qt::CaseInsensitive)) continue;
     const HaitaLockFile lock = ReadHaitaLockFile(name);
     if (!lock.present) continue;
     const QString lockName = name.chopped(6);
     const bool gone = platform::WriterGone(lock.host, lock.process);
-    // Another PC's short lock that stands unchanged past the take-over age; a record-edit lock stays while
-    // its record is open, unchanged, and only the operator takes it over.
-    const bool stands = !gone && lock.host != platform::WriterHost() && !RecordEditLockName(lockName) && repair &&
-                        IsLockName(lockName) && StandsTooLong(name, clock);
+    // Another PC's short lock that this PC has seen unchanged past the take-over age (a first look starts its
+    // age, for this start's later looks and the next take); a record-edit lock stays while its record is
+    // open, unchanged, and only the operator takes it over.
+    const bool stands = !gone && lock.host != platform::WriterHost() && !RecordEditLockName(lockName) &&
+                        IsLockName(lockName) &&
+                        HaitaLockStoodPastTakeOver(FolderNative() + QLatin1Char('/') + name, lock.bytes) && repair;
     if (!gone && !stands) continue;
     if (RecordEditLockName(lockName)) {
       if (DeleteHaitaLockFile(lock) != 0) continue;

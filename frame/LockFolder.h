@@ -54,8 +54,9 @@ int DeleteHaitaLockFile(const HaitaLockFile& seen);
 int DeleteHaitaLockFile(const HaitaLockFile& seen, bool holderLive, const LockRepair& repair);
 
 // At a program's start: the locks of writers known to be gone are cleared — the lock file names a process of
-// this PC that no longer runs, or it is another PC's short lock whose file has not changed for
-// kShortLockSeconds by the share's clock (its holder would have refreshed it) — and nothing else is touched
+// this PC that no longer runs, or it is another PC's short lock that this PC has seen unchanged for
+// kShortLockSeconds (HaitaLockStoodPastTakeOver: its holder would have refreshed it; a lock first seen now is
+// noted, so the take that meets it next waits only what is left) — and nothing else is touched
 // (a lock of a process that still runs, a fresh lock of another PC, another PC's record-edit lock stay). A
 // record-edit lock ZN<n> of this PC is deleted (it guards no file). A short lock is taken (the take over a
 // gone holder, as every taker does; another PC's is cleared as it was read first), `repair` runs for it, and

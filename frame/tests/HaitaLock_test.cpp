@@ -629,6 +629,29 @@ TEST_F(HaitaLockTest, AConfirmationOfALockNotHeldFails) {
   EXPECT_TRUE(ConfirmHaitaLocks(session, {"counter3"}, 1, kLockSettings));
 }
 
+// A waiter's mark is aged on this PC's steady clock from when this process first read it as it stands: a step
+// of the wall clock (a time service setting it 15 s on) leaves a mark fresh, so a lock let go a moment ago is
+// still left to its waiter; one that stood unchanged past three seconds is a waiter's that stopped.
+TEST_F(HaitaLockTest, AWaitMarkIsAgedOnTheSteadyClock) {
+  const QDateTime start(QDate(2026, 12, 21), QTime(10, 0));
+  const QString mark = roots.data() + "/LXBASEGYO/HAITA/.lxwait/counter8_H.txt";
+  const auto letGoWithAWaiter = [&] {
+    EXPECT_EQ(AcquireHaitaLock(session, "counter8", 1, 1), 1);
+    WriteRaw(mark, HolderLines(2, "pc02", 4711, lx::platform::Now()));
+    AcquireHaitaLock(session, "counter8", 1, 9);
+  };
+  LockTake how = LockTake::Shared;
+  lx::platform::SetRunningTestClock(start);
+  letGoWithAWaiter();
+  lx::platform::SetRunningTestClock(start.addSecs(15));
+  EXPECT_EQ(TryHaitaLock(session, "counter8", 1, &how), 0);
+  lx::platform::SetTestClock(start);
+  letGoWithAWaiter();
+  EXPECT_EQ(TryHaitaLock(session, "counter8", 1, &how), 0);
+  lx::platform::SetTestClock(start.addSecs(4));
+  EXPECT_EQ(TryHaitaLock(session, "counter8", 1, &how), 1);
+}
+
 // A dialog's keeper that finds its lock taken over (this program stood still past the take-over age) logs it
 // once, stops refreshing and tells its owner, which then writes nothing under the lock; the release leaves the
 // new holder's lock file.

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/HaitaLock.h"
 #include "frame/tests/TestFiles.h"
+#include "platform/Clock.h"
 #include "platform/TestRoots.h"
 #include "platform/WriterFiles.h"
 
@@ -71,6 +73,34 @@ TEST_F(LockFolderTest, WithoutARepairTheStartClearsOnlyTheRecordEditLocksOfEnded
   EXPECT_EQ(ClearDeadWritersLocks(session, [&](const QString& lock) { repaired << lock; }), 1);
   EXPECT_EQ(repaired, QStringList{"index970"});
   EXPECT_TRUE(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files).isEmpty());
+}
+
+// A start judges another PC's short lock by how long this PC has seen it unchanged, on its own steady clock:
+// the file server's time of the file (an hour old here) clears nothing by itself, and a start's first look
+// starts the lock's age for the next look; a lock refreshed meanwhile stays.
+TEST_F(LockFolderTest, AStartClearsAnotherPcsLockOnlyOnceThisPcSawItStandPastTheTakeOverAge) {
+  const QDateTime start(QDate(2026, 12, 21), QTime(10, 0));
+  lx::platform::SetTestClock(start);
+  const QByteArray other = "2\r\npc02\r\n4711\r\n2026/12/21 09:00:00\r\n";
+  for (const char* name : {"kasiinfo2026_H.txt", "counter3_H.txt"}) {
+    WriteRaw(Haita(name), other);
+    QFile f(Haita(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+  }
+  Session session;
+  session.terminalNumber = 1;
+  QStringList repaired;
+  const auto repair = [&](const QString& lock) { repaired << lock; };
+  EXPECT_EQ(ClearDeadWritersLocks(session, repair), 0);
+  EXPECT_TRUE(QFile::exists(Haita("kasiinfo2026_H.txt")));
+  lx::platform::SetTestClock(start.addSecs(kShortLockSeconds / 2));
+  WriteRaw(Haita("counter3_H.txt"), QByteArray(other).replace("09:00:00", "10:00:05"));  // its holder refreshed it
+  lx::platform::SetTestClock(start.addSecs(kShortLockSeconds + 1));
+  EXPECT_EQ(ClearDeadWritersLocks(session, repair), 1);
+  EXPECT_EQ(repaired, QStringList{"kasiinfo2026"});
+  EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files), QStringList{"counter3_H.txt"});
+  lx::platform::ClearTestClock();
 }
 
 TEST_F(LockFolderTest, SingleDeleteOnlyRemovesTheLockAsSeen) {

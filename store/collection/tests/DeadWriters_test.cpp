@@ -158,10 +158,11 @@ TEST_F(KilledWriterTest, TheNextStartReleasesTheKilledWritersLocksAndCutsItsHalf
 }
 
 // A writer killed on one PC and a program started on the other, both on one share: the start takes the dead
-// writer's index lock over, cuts its half line and removes its new copy and its private file in the lock
-// folder once they have stood unchanged as long as a dead holder's lock, by the share's clock, so the PCs'
-// clocks play no part. A live writer's lock and private file of that PC stay, and so does the dead writer's
-// record-edit lock, which only the operator takes over.
+// writer's index lock over once the other PC has seen it stand unchanged past the take-over age (on its own
+// steady clock, from a look of an earlier program of that PC), cuts its half line and removes its new copy
+// and its private file in the lock folder, which have stood unchanged as long by the share's clock. A live
+// writer's lock (refreshed) and private file of that PC stay, and so does the dead writer's record-edit lock,
+// which only the operator takes over.
 TEST(KilledOnAnotherPc, TheOtherPcsStartClearsWhatItLeftOnceItStoodPastTheTakeOverAge) {
   lx::platform::TwoPcShare share;
   if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
@@ -206,8 +207,12 @@ TEST(KilledOnAnotherPc, TheOtherPcsStartClearsWhatItLeftOnceItStoodPastTheTakeOv
     ASSERT_TRUE(f.setFileTime(past, QFileDevice::FileModificationTime));
   }
 
-  // PC 2's start.
+  // An earlier program of PC 2 met the locks; PC 2's start comes after the take-over age.
   share.BecomePc(2);
+  lx::frame::Session earlier;
+  EXPECT_EQ(lx::frame::ClearDeadWritersLocks(earlier, {}), 0);
+  QThread::msleep((lx::frame::kShortLockSeconds + 1) * 1000 + 200);
+  WriteRaw(livePrivate, "xy");  // its live writer is still writing it
   lx::frame::ProgramInfo info;
   info.code = 101;
   info.fileName = QStringLiteral("lx4ztouroku");

@@ -17,7 +17,7 @@
 //       a writer that will die: takes the record-edit lock ZN<material> and the index lock "index<a><b>"
 //       (terminal 2), with <c> appends one whole line and half of the next to index file <a>\<b>\<c>, as a
 //       writer killed in the middle of an append leaves it (and the new copy of a whole rewrite beside it),
-//       writes <ready file> and waits to be killed.
+//       writes <ready file> and waits to be killed, refreshing its index lock every second.
 // Prints the number of writes that failed. The roots come from LX_DATA_ROOT and LX_LOCAL_ROOT; terminal 9.
 #include <QFile>
 #include <QString>
@@ -64,7 +64,11 @@ namespace {
   if (ready.open(QIODevice::WriteOnly)) ready.write(QByteArray::number(rc));
   ready.close();
   ready.rename(readyPath);
-  for (;;) lx::platform::Sleep(1000);
+  // A live holder keeps its index lock fresh.
+  for (;;) {
+    lx::platform::Sleep(1000);
+    lx::frame::RefreshHaitaLock(s, lx::index::IndexLockName(key), 2);
+  }
 }
 
 }  // namespace

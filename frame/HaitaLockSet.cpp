@@ -82,7 +82,10 @@ bool HaitaLockSet::Take(const QString& name, int level, LockTake* how) {
     if (Before(rank, held_[i].rank)) later.append(i);
   ReleaseMany(later);
   LockTake taken = LockTake::Shared;
-  if (TakeHaitaLock(session_, name, session_.terminalNumber, &taken) != 1) return false;
+  if (TakeHaitaLock(session_, name, session_.terminalNumber, &taken) != 1) {
+    DropWritesOfLost({});  // the wait may have found a held lock lost (its refresh)
+    return false;
+  }
   lost_.removeAll(name);
   if (how) *how = taken;
   held_.append(Held{name, rank, -1, taken, true});
@@ -324,6 +327,7 @@ void HaitaLockSet::Aside(const std::function<void()>& work) {
 void HaitaLockSet::ReleaseAll() {
   if (outer_) return;
   if (LetGoBehind()) return;
+  DropWritesOfLost({});
   platform::CloseFilesAhead(session_.lanes.get());
   QList<qsizetype> all;
   for (qsizetype i = 0; i < held_.size(); ++i) all.append(i);

@@ -37,8 +37,9 @@ const QString kPupilB = QStringLiteral("1012240002");
 constexpr int kItems = 2;  // materials 1 and 2 at place file 0, records 1 and 2
 
 // Where the stopped commit stands still (the log line it stops at): at its line's start (its locks held,
-// nothing written yet), or once its lending record is written, before its history line.
-enum class At { kBeforeFirstWrite, kAfterRecord };
+// nothing written yet), once its lending record is written, before its history line, or, a lend, once its
+// day's statistics are counted, before the item's and the borrower's counts.
+enum class At { kBeforeFirstWrite, kAfterRecord, kAfterStatistics };
 
 // What the other PC does meanwhile.
 enum class Other { LendItem1ToA, LendItem2ToA, LendItem1ToB, ReturnItem1, ReturnItem2 };
@@ -87,7 +88,8 @@ class TwoPcDesk : public testing::DeskTest {
   int CommitOnPc1(bool lend, At at) {
     bool stopped = false;
     const QString stopAt = at == At::kBeforeFirstWrite ? (lend ? "201075" : "201103")   // the line's start
-                                                       : (lend ? "201076" : "201104");  // the record's result
+                           : at == At::kAfterRecord    ? (lend ? "201076" : "201104")   // the record's result
+                                                       : QStringLiteral("201077");      // a lend's day statistics
     lending.log.detail = [&](int, const QString& event, const QString&, const QString&) {
       const bool here = event == stopAt;
       if (here && !stopped) {
@@ -173,10 +175,11 @@ const Stop kStops[] = {
     {false, At::kBeforeFirstWrite, Other::ReturnItem1, false},
     {false, At::kAfterRecord, Other::ReturnItem2, true},
     {false, At::kAfterRecord, Other::LendItem1ToB, true},
+    {true, At::kAfterStatistics, Other::LendItem2ToA, true},
 };
 const char* const kStopNames[] = {"LendStoppedBeforeItsFirstWrite", "LendStoppedBetweenRecordAndHistory",
                                   "ReturnStoppedBeforeItsFirstWrite", "ReturnStoppedBetweenRecordAndHistory",
-                                  "ReturnStoppedWhileTheItemIsLentAgain"};
+                                  "ReturnStoppedWhileTheItemIsLentAgain", "LendStoppedBetweenItsCounts"};
 std::string StopName(const ::testing::TestParamInfo<Stop>& info) { return kStopNames[info.index]; }
 
 INSTANTIATE_TEST_SUITE_P(Stops, CommitTwoPc, ::testing::ValuesIn(kStops), StopName);

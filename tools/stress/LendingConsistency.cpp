@@ -9,6 +9,7 @@
 #include "platform/CodePage.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/LendingDate.h"
+#include "store/lending/LendingStatistics.h"
 
 namespace lx::circulation {
 namespace {
@@ -98,6 +99,18 @@ QStringList LendingAnomalies(const QString& base, int items, const QStringList& 
     const int expected = n == 0 ? 0 : (n - 1) % 255 + 1;
     const int stored = ttk.size() > m * 12 + today.month() - 1 ? static_cast<unsigned char>(ttk.at(m * 12 + today.month() - 1)) : 0;
     if (stored != expected) found << QStringLiteral("item %1 statistics %2, lends %3").arg(m).arg(stored).arg(n);
+  }
+  // The day's statistics count each lend line once: the sum of today's record, while no counter can have
+  // passed its limit and started again (50 loans, the smallest).
+  const QByteArray day = Bytes(base + QStringLiteral("/LXBASEGYO/KASITOUKEI/%1/Ktoukei").arg(year))
+                             .mid((store::lending::DaySlotOf(today) - 1) * store::lending::kKtkSize, store::lending::kKtkSize);
+  if (lendLines <= 50) {
+    int counted = 0;
+    if (day.size() == store::lending::kKtkSize) {
+      for (int g = 0; g < 22; ++g) counted += I16(day, store::lending::ktk::kTkt + g * 2);
+      for (int i = store::lending::ktk::kSkt; i < day.size(); ++i) counted += static_cast<unsigned char>(day.at(i));
+    }
+    if (counted != lendLines) found << QStringLiteral("day's statistics %1, lend lines %2").arg(counted).arg(lendLines);
   }
   return found;
 }

@@ -11,7 +11,9 @@
 #include "store/collection/EntrySlots.h"
 #include "store/lending/KasiRecord.h"
 #include "store/lending/Kasiinfo.h"
+#include "store/lending/KirokuHistory.h"
 #include "store/lending/LendingDate.h"
+#include "store/lending/LendingPaths.h"
 #include "store/lending/LendingStatistics.h"
 #include "store/lending/Userkasi.h"
 #include "store/lending/YoyakuFiles.h"
@@ -103,6 +105,7 @@ struct LendLineWork {
   int copy = 0;
   int lent = -1;  // the lent flag as read again under the lock (negative: no record)
   int ttk = 0;    // the item's monthly count written
+  int historyKind = -1;  // the kind of the history line the record's write gave (-1: none)
   LendReservationCheck check{};
   lending::KasiFile kasi{};
 };
@@ -222,6 +225,7 @@ bool WriteLoanRecord(LendLineWork& w) {
     // The record is written: the line is finished, its history line too. A loan counts by its lend line, so
     // the line is written whatever another terminal wrote into the record since.
     RecordAfterLoss(w.run.locks, lc, item.placeFile, item.placeRecord);
+    w.historyKind = kind;
     lending::AppendKasiHistory(lc, kind);
   }
   if (written < 0) {
@@ -261,19 +265,22 @@ QString TtkDetail(const LendLineWork& w) {
   return QStringLiteral("%1//%2/%3").arg(w.ttk).arg(w.item.placeFile).arg(w.item.placeRecord);
 }
 
-// The statistics: today's loans by user and classification, the item's loans of the month.
-void CountStatistics(LendLineWork& w) {
+// Today's loans by user and classification.
+void CountDay(LendLineWork& w) {
   CirculationDesk& desk = w.run.desk;
-  lending::LendingContext& lc = *desk.lending;
   const LendBorrower& b = w.run.borrower;
   const int classGroup = WorkLineClassGroup(w.item.text);
-  const int ktoukei = lending::AddKtoukeiLoan(lc, b.kind, classGroup, b.grade, b.classNumber);
+  const int ktoukei = lending::AddKtoukeiLoan(*desk.lending, b.kind, classGroup, b.grade, b.classNumber);
   LogPass(desk, 9, w.t.ktoukei,
            QStringLiteral("%1//%2/%3/%4/%5/%6")
                .arg(ktoukei).arg(b.kind).arg(lending::DaySlotOf(platform::Today())).arg(classGroup).arg(b.grade)
                .arg(b.classNumber));
-  w.ttk = lending::AddTtkLoan(lc, w.item.placeFile, w.item.placeRecord);
-  LogPass(desk, 9, w.t.ttk, TtkDetail(w));
+}
+
+// The item's loans of the month.
+void CountItem(LendLineWork& w) {
+  w.ttk = lending::AddTtkLoan(*w.run.desk.lending, w.item.placeFile, w.item.placeRecord);
+  LogPass(w.run.desk, 9, w.t.ttk, TtkDetail(w));
 }
 
 // The user: the borrower's summary counts the loan as the file holds it now.
@@ -282,6 +289,24 @@ void CountUser(LendLineWork& w) {
   NoteCount(lending::WriteUserkasiOnLend(*w.run.desk.lending, b.kind, b.idText, 0, WorkLineClassGroup(w.item.text),
                                          b.grade),
             w.run.userkasiWorst);
+}
+
+// The writes of the line held back to go side by side (`dropped` their files) that were dropped for a lock
+// found lost, the file being the other terminal's then: each is made anew under its lock taken again, into
+// the file as that terminal left it, so the line's history and counts are written once.
+void WriteDroppedAgain(LendLineWork& w, const QStringList& dropped) {
+  if (dropped.isEmpty()) return;
+  lending::LendingContext& lc = *w.run.desk.lending;
+  const QDate today = platform::Today();
+  const int year = lending::SchoolYearOf(today);
+  if (w.historyKind >= 0) {
+    const QString line = lending::KirokuLineText(w.historyKind, lc.registrationNumber, lending::DateNumber(today), lc.userId);
+    const auto to = [&](QChar tree) { return dropped.contains(lending::KirokuFilePath(tree, today)) ? line : QString(); };
+    lending::AppendKirokuTexts(lc, to(QLatin1Char('A')), to(QLatin1Char('B')));
+  }
+  if (dropped.contains(lending::KtoukeiPath(year))) CountDay(w);
+  if (dropped.contains(lending::TtkPath(year, w.item.placeFile))) CountItem(w);
+  if (dropped.contains(lending::UserkasiPath(w.run.borrower.kind, w.run.borrower.idText))) CountUser(w);
 }
 
 // The summary: the school's totals count the loan last, while the record's lock is still held: a return of
@@ -336,9 +361,16 @@ void WorkLendLine(LendRun& run, int pass, qsizetype i) {
     // taken again where another terminal took one over since.
     LeaveQueue(w);
     EndReservation(w);
-    CountStatistics(w);
+    CountDay(w);
+    CountItem(w);
     CountUser(w);
-    NoteCount(NoteUnwritten(desk, together.Finish()), run.userkasiWorst);
+    // What is held back is made only under locks still held.
+    (void)run.locks.Confirm();
+    QStringList dropped;
+    QStringList unwritten = together.Finish(&dropped);
+    WriteDroppedAgain(w, dropped);
+    for (const QString& f : dropped) unwritten.removeAll(f);
+    NoteCount(NoteUnwritten(desk, unwritten), run.userkasiWorst);
   }
   CountSummary(w);
   MarkCopyLent(w);

@@ -23,6 +23,7 @@ struct WritesTogether::Held {
   QStringList paths;
   QList<Write> writes;
   QStringList failed;
+  QStringList dropped;  // files whose writes were dropped for a lock found lost (among `failed`)
   Held* outer = nullptr;  // the one this thread had when this one was made (its writes held on meanwhile)
 };
 
@@ -63,7 +64,8 @@ WritesTogether::WritesTogether(CallLanes* lanes, const QStringList& suitePaths) 
 
 WritesTogether::~WritesTogether() { Finish(); }
 
-QStringList WritesTogether::Finish() {
+QStringList WritesTogether::Finish(QStringList* dropped) {
+  if (dropped) dropped->clear();
   if (!held_) return {};
   Held& h = *held_;
   const QList<Held::Write> writes = std::move(h.writes);
@@ -86,6 +88,7 @@ QStringList WritesTogether::Finish() {
     ReturnFileAhead(w[i].fd);
   }
   const QStringList failed = h.failed;
+  if (dropped) *dropped = h.dropped;
   if (Current() == held_.get()) Current() = h.outer;
   held_.reset();
   return failed;
@@ -135,6 +138,7 @@ QStringList DropHeldWrites(const QStringList& locks) {
         continue;
       }
       NoteFailed(*h, w.suitePath);
+      if (!h->dropped.contains(w.suitePath)) h->dropped.append(w.suitePath);
       if (!dropped.contains(w.suitePath)) dropped.append(w.suitePath);
       if (!fds.contains(w.fd)) fds.append(w.fd);
       ReturnFileAhead(w.fd);

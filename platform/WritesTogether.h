@@ -35,8 +35,10 @@ class WritesTogether {
   WritesTogether& operator=(const WritesTogether&) = delete;
 
   // Makes the writes held back side by side and returns the suite paths of the files a write failed to
-  // (those made earlier, before a read or a close, too), each once. Writes after it go at once.
-  QStringList Finish();
+  // (those made earlier, before a read or a close, too, and those dropped), each once; *dropped (when given)
+  // gets those of them whose writes were dropped for a lock found lost (DropHeldWrites), which the writer
+  // makes anew under the lock taken again. Writes after it go at once.
+  QStringList Finish(QStringList* dropped = nullptr);
 
   struct Held;
 

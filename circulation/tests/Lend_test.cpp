@@ -12,11 +12,15 @@
 #include "frame/HaitaLock.h"
 #include "overdue/LoanReaders.h"
 #include "platform/CallLanes.h"
+#include "platform/CodePage.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/Userkasi.h"
 #include "store/reservations/CounterUserFile.h"
 #include "store/reservations/ReservationFiles.h"
 #include "store/users/MypageFile.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <chrono>
 #include <thread>
@@ -664,6 +668,51 @@ TEST_F(LendTest, OnAShareEveryLineReadsWhatTheLinesBeforeItWrote) {
   for (const auto& [material, file, index] : items) EXPECT_EQ(Record(file, index).lent, 0);
   EXPECT_EQ(KasiinfoI16(2024, 4), 10);
   EXPECT_EQ(UserkasiWord(kUser, 1), 0);
+}
+
+// On a share the history lines and the day's statistics of a line are held back to go side by side. When the
+// terminal stands still past the take-over age before they are made, and another terminal takes its locks
+// over and lends meanwhile, the line finishes under its locks taken again: what was held back is counted
+// anew into the files as the other terminal left them, never written over them nor lost.
+TEST_F(LendTest, OnAShareCountsHeldBackUnderALockTakenOverAreMadeAgainUnderTheLockTakenAgain) {
+  session.lanes = std::make_shared<platform::CallLanes>();
+  Scan(123, 0, 5, "はらぺこあおむし", "913");
+  ASSERT_TRUE(SetLendItem(desk, 123).added);
+  const QString otherLine = "1,000999,20240610," + kOther + "\r\n";
+  const int cell = (165 - 1) * 13112 + 44 + 9 * 1188 + 1 * 99 + 2;  // group 9, 2年3組, day slot 165
+  // The month's history and the year's statistics stand (what the commit writes is opened ahead).
+  for (const char* tree : {"A", "B"}) Write(QStringLiteral("LXBASEGYO/KASIDASI/KIROKU-%1/2024/6.txt").arg(tree), {});
+  Write("LXBASEGYO/KASITOUKEI/2024/Ktoukei", QByteArray(373 * 13112, '\0'));
+  Write("LXBASEGYO/KASITOUKEI/2024/ttk0", QByteArray(1000 * 12, '\0'));
+  bool stood = false;
+  lending.log.detail = [&](int, const QString& event, const QString&, const QString&) {
+    if (event != QLatin1String("201077") || stood) return;  // the day's statistics counted
+    stood = true;
+    platform::SetTestClock(platform::Now().addSecs(frame::kShortLockSeconds + 1));
+    // The other terminal took every lock over, lent, and let go.
+    for (const QString& lock : QDir(Path("LXBASEGYO/HAITA")).entryList({"*_H.txt"}, QDir::Files))
+      QFile::remove(Path("LXBASEGYO/HAITA/" + lock));
+    for (const char* tree : {"A", "B"}) {
+      QFile f(Path(QStringLiteral("LXBASEGYO/KASIDASI/KIROKU-%1/2024/6.txt").arg(tree)));
+      ASSERT_TRUE(f.open(QIODevice::Append));
+      f.write(platform::ToUtf16Le(otherLine));
+    }
+    QByteArray statistics = Bytes("LXBASEGYO/KASITOUKEI/2024/Ktoukei");
+    ASSERT_GT(statistics.size(), cell);
+    statistics[cell] = static_cast<char>(statistics.at(cell) + 1);
+    Write("LXBASEGYO/KASITOUKEI/2024/Ktoukei", statistics);
+  };
+  MakeSlow(*session.lanes);
+  const LendCommitResult r = CommitLendBatch(desk);
+  lending.log.detail = {};
+  ASSERT_TRUE(stood);
+  EXPECT_EQ(r.written, 1);
+  EXPECT_TRUE(r.refusals.contains(frame::kLockLostText));
+  for (const QChar tree : {QLatin1Char('A'), QLatin1Char('B')})
+    EXPECT_EQ(History(tree, 2024, 6), otherLine + "1,000123,20240610," + kUser + "\r\n") << qPrintable(QString(tree));
+  EXPECT_EQ(Bytes("LXBASEGYO/KASITOUKEI/2024/Ktoukei").at(cell), 2);
+  EXPECT_EQ(UserkasiWord(kUser, 0), 1);
+  EXPECT_EQ(KasiinfoI16(2024, 4), 11);
 }
 
 TEST(WorkLines, CopyGroupReferencesAndLineParts) {

@@ -55,12 +55,13 @@ bool AppendBothTogether(LendingContext& ctx, const QDate& today, const QString& 
 int AppendKirokuTexts(LendingContext& ctx, const QString& lineA, const QString& lineB) {
   const QDate today = platform::Today();
   int written = 0;
-  if (AppendBothTogether(ctx, today, lineA, lineB, written)) return written;
+  if (!lineA.isEmpty() && !lineB.isEmpty() && AppendBothTogether(ctx, today, lineA, lineB, written)) return written;
   for (const QChar tree : {QLatin1Char('A'), QLatin1Char('B')}) {
+    const QString& line = tree == QLatin1Char('A') ? lineA : lineB;
+    if (line.isEmpty()) continue;
     frame::ScopedHaitaLock lock(*ctx.session, KirokuLockName(tree), frame::kLockFull);
     if (!lock.held()) continue;
     // The month's file, and the year's folder, are made by the first line that finds them missing.
-    const QString& line = tree == QLatin1Char('A') ? lineA : lineB;
     if (platform::AppendToDataFile(KirokuFilePath(tree, today), platform::ToUtf16Le(line + QStringLiteral("\r\n"))))
       ++written;
   }

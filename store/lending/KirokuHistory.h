@@ -26,7 +26,7 @@ int AppendKirokuLine(LendingContext& ctx, int kind, int* written = nullptr);
 // The lock of history tree 'A' or 'B'.
 QString KirokuLockName(QChar tree);
 // Appends given lines (without CR LF) to today's month files, lineA to KIROKU-A and lineB to KIROKU-B, each
-// under its tree's lock. The trees written (0..2).
+// under its tree's lock; an empty line goes to neither. The trees written (0..2).
 int AppendKirokuTexts(LendingContext& ctx, const QString& lineA, const QString& lineB);
 
 }  // namespace lx::store::lending

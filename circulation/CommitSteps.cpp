@@ -122,6 +122,13 @@ int NoteUnwritten(CirculationDesk& desk, const QStringList& files) {
   return files.isEmpty() ? 0 : -4;
 }
 
+void AppendDroppedHistory(lending::LendingContext& lc, int kind, const QStringList& dropped) {
+  const QDate today = platform::Today();
+  const QString line = lending::KirokuLineText(kind, lc.registrationNumber, lending::DateNumber(today), lc.userId);
+  const auto to = [&](QChar tree) { return dropped.contains(lending::KirokuFilePath(tree, today)) ? line : QString(); };
+  lending::AppendKirokuTexts(lc, to(QLatin1Char('A')), to(QLatin1Char('B')));
+}
+
 void CounterCommitLocks::TakeLocks(const QList<int>& placeFiles, const QStringList& others,
                                    const QList<platform::AheadFile>& ahead) {
   QList<int> files;

@@ -11,7 +11,6 @@
 #include "store/collection/EntrySlots.h"
 #include "store/lending/KasiRecord.h"
 #include "store/lending/Kasiinfo.h"
-#include "store/lending/KirokuHistory.h"
 #include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/LendingStatistics.h"
@@ -296,14 +295,8 @@ void CountUser(LendLineWork& w) {
 // the file as that terminal left it, so the line's history and counts are written once.
 void WriteDroppedAgain(LendLineWork& w, const QStringList& dropped) {
   if (dropped.isEmpty()) return;
-  lending::LendingContext& lc = *w.run.desk.lending;
-  const QDate today = platform::Today();
-  const int year = lending::SchoolYearOf(today);
-  if (w.historyKind >= 0) {
-    const QString line = lending::KirokuLineText(w.historyKind, lc.registrationNumber, lending::DateNumber(today), lc.userId);
-    const auto to = [&](QChar tree) { return dropped.contains(lending::KirokuFilePath(tree, today)) ? line : QString(); };
-    lending::AppendKirokuTexts(lc, to(QLatin1Char('A')), to(QLatin1Char('B')));
-  }
+  const int year = lending::SchoolYearOf(platform::Today());
+  if (w.historyKind >= 0) AppendDroppedHistory(*w.run.desk.lending, w.historyKind, dropped);
   if (dropped.contains(lending::KtoukeiPath(year))) CountDay(w);
   if (dropped.contains(lending::TtkPath(year, w.item.placeFile))) CountItem(w);
   if (dropped.contains(lending::UserkasiPath(w.run.borrower.kind, w.run.borrower.idText))) CountUser(w);

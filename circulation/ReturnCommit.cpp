@@ -9,6 +9,7 @@
 #include "platform/CommaText.h"
 #include "platform/WritesTogether.h"
 #include "store/lending/KasiRecord.h"
+#include "store/lending/KasiRecordFormat.h"
 #include "store/lending/Kasiinfo.h"
 #include "store/lending/Userkasi.h"
 #include "store/reservations/CounterHukuhon.h"
@@ -60,6 +61,7 @@ struct LineWork {
   QString number;  // the registration number
   int placeFile = 0, placeRecord = 0;
   lending::KasiFile kasi{};
+  int historyKind = -1;  // the kind of the return line appended (-1: none)
 };
 
 // The hold dialog waits for the operator: only the item's own lock stays held (kept fresh by the dialog's
@@ -181,9 +183,24 @@ int WriteReturnRecord(ReturnRun& run, LineWork& w, const PassTexts& t) {
   }
   const std::optional<lending::KasiRecord> now =
       written == -9 ? std::nullopt : RecordAfterLoss(run.locks, lc, w.placeFile, w.placeRecord);
-  if (!now || now->lent != 1) lending::AppendKasiHistory(lc, kind);
-  else run.desk.Log(1, QStringLiteral("201145"), QStringLiteral("返却処理：他端末で変更"), w.number);
+  if (!now || now->lent != 1) {
+    w.historyKind = kind;
+    lending::AppendKasiHistory(lc, kind);
+  } else {
+    run.desk.Log(1, QStringLiteral("201145"), QStringLiteral("返却処理：他端末で変更"), w.number);
+  }
   return written;
+}
+
+// The return line held back under a lock found lost and dropped (`dropped` the files, WritesTogether::Finish):
+// appended anew under its locks taken again, unless another terminal lent the item again meanwhile (its lend
+// line follows then, as WriteReturnRecord leaves it out).
+void AppendDroppedReturnLine(ReturnRun& run, const LineWork& w, const QStringList& dropped) {
+  lending::LendingContext& lc = *run.desk.lending;
+  if (w.historyKind < 0 || !run.locks.Take(LendingFileLock(w.placeFile), frame::kLockFull)) return;
+  const QByteArray now = lending::KasiRecordBytes(lc, w.placeFile, w.placeRecord);
+  if (now.size() == lending::kKasiRecordSize && lending::DecodeKasiRecord(now).lent == 1) return;
+  AppendDroppedHistory(lc, w.historyKind, dropped);
 }
 
 // The reservation: a copy is marked free and not held in its group file; when a reserver waits for the group
@@ -220,10 +237,21 @@ int ReturnUserKind(const QString& userId) {
 // The user and the summary: the borrower's summary counts the return, then the school's totals, last, while
 // the record's lock is held (after the loan it undoes).
 // On a share the summary's write goes beside the record's history lines (`together`), before the totals.
-void CountReturn(ReturnRun& run, const PassTexts& t, const QString& userId, platform::WritesTogether& together) {
+void CountReturn(ReturnRun& run, const LineWork& w, const PassTexts& t, const QString& userId,
+                 platform::WritesTogether& together) {
   lending::LendingContext& lc = *run.desk.lending;
-  int summary = lending::WriteUserkasiOnReturn(lc, ReturnUserKind(userId), userId, 0, 0, 0, 0, platform::Today().month());
-  const int unwritten = NoteUnwritten(run.desk, together.Finish());
+  const auto countUser = [&] {
+    return lending::WriteUserkasiOnReturn(lc, ReturnUserKind(userId), userId, 0, 0, 0, 0, platform::Today().month());
+  };
+  int summary = countUser();
+  // What is held back is made only under locks still held; what was dropped under a lock lost is made anew.
+  (void)run.locks.Confirm();
+  QStringList dropped;
+  QStringList files = together.Finish(&dropped);
+  AppendDroppedReturnLine(run, w, dropped);
+  if (dropped.contains(lending::UserkasiPath(ReturnUserKind(userId), userId))) summary = countUser();
+  for (const QString& f : dropped) files.removeAll(f);
+  const int unwritten = NoteUnwritten(run.desk, files);
   if (summary == 0) summary = unwritten;
   lending::KasiinfoChange one;
   one.returns = 1;
@@ -271,7 +299,7 @@ void WorkReturnLine(ReturnRun& run, int pass, qsizetype i) {
   // took one over since. A hold dialog lets go of the commit's other locks: what waits to be written is
   // written before.
   HandOverReturned(run, w, pass, written);
-  CountReturn(run, t, userId, together);
+  CountReturn(run, w, t, userId, together);
   run.locks.FinishWrites(false);
   run.list.removeAt(i);
   run.returnedHere.insert(qint64(w.placeFile) * 100000 + w.placeRecord);

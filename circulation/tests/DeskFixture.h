@@ -11,11 +11,15 @@
 #include <QMap>
 #include <QtEndian>
 
+#include <chrono>
+#include <thread>
+
 #include <sys/inotify.h>
 #include <unistd.h>
 
 #include "circulation/CirculationDesk.h"
 #include "frame/Session.h"
+#include "platform/CallLanes.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/TestRoots.h"
@@ -268,5 +272,12 @@ class DeskTest : public ::testing::Test {
   QStringList logged;
   QStringList opLogged;
 };
+
+// Lanes whose calls have been slow, as on a share: a commit's calls go side by side on them.
+inline void MakeSlow(platform::CallLanes& lanes) {
+  lanes.Spread(3, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+  lanes.Spread(16, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+  ASSERT_TRUE(lanes.sideBySide());
+}
 
 }  // namespace lx::circulation::testing

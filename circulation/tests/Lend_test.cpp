@@ -32,6 +32,7 @@ namespace {
 namespace lending = store::lending;
 using testing::DeskTest;
 using testing::Kasi;
+using testing::MakeSlow;
 
 const QString kUser = QStringLiteral("1012240005");   // 2年3組15席 山田　花子
 const QString kOther = QStringLiteral("1012240009");
@@ -623,13 +624,6 @@ TEST_F(LendTest, ADayChangeDuringTheRunDatesTheLoanByTheNewDay) {
   EXPECT_EQ(Record(0, 5).dueDate, 20240625);
   EXPECT_EQ(History('A', 2024, 6), "1,000123,20240611," + kUser + "\r\n");
   EXPECT_EQ(KasiinfoI16(2024, 14 + 166 * 2), 1);
-}
-
-// Lanes whose calls have been slow, as on a share: a commit's calls go side by side on them.
-void MakeSlow(platform::CallLanes& lanes) {
-  lanes.Spread(3, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
-  lanes.Spread(16, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
-  ASSERT_TRUE(lanes.sideBySide());
 }
 
 // On a share a commit's reads are answered from the records read with its opens, under its locks: with two

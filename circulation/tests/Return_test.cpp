@@ -23,6 +23,7 @@ namespace {
 namespace lending = store::lending;
 using testing::DeskTest;
 using testing::Kasi;
+using testing::MakeSlow;
 
 const QString kUser = QStringLiteral("1012240005");
 const QString kOther = QStringLiteral("1012240009");
@@ -471,6 +472,51 @@ TEST_F(ReturnTest, ASingleReturnUnderALockTakenOverMeanwhileWritesNothingOrLeave
   EXPECT_EQ(History('A', 2024, 6), "1,000123,20240610," + kOther + "\r\n");
   EXPECT_EQ(UserkasiWord(kUser, 1), 1);  // the return counted
   EXPECT_FALSE(QFileInfo::exists(lockFile));
+}
+
+// On a share the return line and the borrower's summary are held back to go side by side. When the terminal
+// stands still past the take-over age before they are made, and another terminal takes its locks over and
+// lends meanwhile, the return is finished under its locks taken again: its line follows the other
+// terminal's (or is left out when that terminal lent the item itself again, so the history's last line says
+// what the record says), and the summary counts the return from the figure that terminal left.
+TEST_F(ReturnTest, OnAShareALineAndCountHeldBackUnderALockTakenOverAreMadeAgainUnderTheLockTakenAgain) {
+  const struct Case {
+    const char* name;
+    int otherItem;  // the item the other terminal lends the pupil
+  } cases[] = {{"another item lent", 124}, {"the item lent again", 123}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    session.lanes = std::make_shared<platform::CallLanes>();
+    Lent(0, 5);
+    SetUserkasiWord(kUser, 1, 2);
+    for (const char* tree : {"A", "B"}) Write(QStringLiteral("LXBASEGYO/KASIDASI/KIROKU-%1/2024/6.txt").arg(tree), {});
+    ASSERT_TRUE(ScanReturn(123, 0, 5, "はらぺこあおむし").added);
+    const QString otherLine = QStringLiteral("1,%1,20240610,").arg(c.otherItem, 6, 10, QLatin1Char('0')) + kUser + "\r\n";
+    int historyLogs = 0;
+    lending.log.detail = [&](int, const QString& event, const QString&, const QString&) {
+      if (event != QLatin1String("201125") || ++historyLogs != 2) return;  // the return line appended
+      platform::SetTestClock(platform::Now().addSecs(frame::kShortLockSeconds + 1));
+      // The other terminal took every lock over, lent, and let go.
+      for (const QString& lock : QDir(Path("LXBASEGYO/HAITA")).entryList({"*_H.txt"}, QDir::Files))
+        QFile::remove(Path("LXBASEGYO/HAITA/" + lock));
+      for (const char* tree : {"A", "B"}) {
+        QFile f(Path(QStringLiteral("LXBASEGYO/KASIDASI/KIROKU-%1/2024/6.txt").arg(tree)));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(platform::ToUtf16Le(otherLine));
+      }
+      if (c.otherItem == 123) Lent(0, 5);
+      SetUserkasiWord(kUser, 1, 3);
+    };
+    MakeSlow(*session.lanes);
+    const ReturnCommitResult r = CommitReturnBatch(desk, {});
+    lending.log.detail = {};
+    ASSERT_EQ(historyLogs, 2);
+    EXPECT_EQ(r.returned, 1);
+    const QString returnLine = c.otherItem == 123 ? QString() : "0,000123,20240610," + kUser + "\r\n";
+    for (const QChar tree : {QLatin1Char('A'), QLatin1Char('B')})
+      EXPECT_EQ(History(tree, 2024, 6), otherLine + returnLine) << qPrintable(QString(tree));
+    EXPECT_EQ(UserkasiWord(kUser, 1), 2);
+  }
 }
 
 }  // namespace

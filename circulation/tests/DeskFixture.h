@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "circulation/CirculationDesk.h"
+#include "frame/HaitaLock.h"
 #include "frame/Session.h"
 #include "platform/CallLanes.h"
 #include "platform/Clock.h"
@@ -242,6 +243,19 @@ class DeskTest : public ::testing::Test {
   int KasiinfoI32(int schoolYear, int offset) const {
     const QByteArray b = Bytes(QStringLiteral("LXBASEGYO/KASIDASI/kasiinfo.%1").arg(schoolYear));
     return b.size() < offset + 4 ? -1 : qFromLittleEndian<qint32>(b.constData() + offset);
+  }
+
+  // While a commit of this terminal stands still past the take-over age, another terminal takes every lock
+  // over, appends `line` (with CR LF) to June 2024's history trees and lets go.
+  void TakeOverAndAppendHistory(const QString& line) {
+    platform::SetTestClock(platform::Now().addSecs(frame::kShortLockSeconds + 1));
+    for (const QString& lock : QDir(Path("LXBASEGYO/HAITA")).entryList({"*_H.txt"}, QDir::Files))
+      QFile::remove(Path("LXBASEGYO/HAITA/" + lock));
+    for (const char* tree : {"A", "B"}) {
+      QFile f(Path(QStringLiteral("LXBASEGYO/KASIDASI/KIROKU-%1/2024/6.txt").arg(tree)));
+      ASSERT_TRUE(f.open(QIODevice::Append));
+      f.write(platform::ToUtf16Le(line));
+    }
   }
 
   // The history file of a tree as text (UTF-16LE).

@@ -12,15 +12,11 @@
 #include "frame/HaitaLock.h"
 #include "overdue/LoanReaders.h"
 #include "platform/CallLanes.h"
-#include "platform/CodePage.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/Userkasi.h"
 #include "store/reservations/CounterUserFile.h"
 #include "store/reservations/ReservationFiles.h"
 #include "store/users/MypageFile.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <chrono>
 #include <thread>
@@ -682,15 +678,7 @@ TEST_F(LendTest, OnAShareCountsHeldBackUnderALockTakenOverAreMadeAgainUnderTheLo
   lending.log.detail = [&](int, const QString& event, const QString&, const QString&) {
     if (event != QLatin1String("201077") || stood) return;  // the day's statistics counted
     stood = true;
-    platform::SetTestClock(platform::Now().addSecs(frame::kShortLockSeconds + 1));
-    // The other terminal took every lock over, lent, and let go.
-    for (const QString& lock : QDir(Path("LXBASEGYO/HAITA")).entryList({"*_H.txt"}, QDir::Files))
-      QFile::remove(Path("LXBASEGYO/HAITA/" + lock));
-    for (const char* tree : {"A", "B"}) {
-      QFile f(Path(QStringLiteral("LXBASEGYO/KASIDASI/KIROKU-%1/2024/6.txt").arg(tree)));
-      ASSERT_TRUE(f.open(QIODevice::Append));
-      f.write(platform::ToUtf16Le(otherLine));
-    }
+    TakeOverAndAppendHistory(otherLine);  // the other terminal's loan, counted below
     QByteArray statistics = Bytes("LXBASEGYO/KASITOUKEI/2024/Ktoukei");
     ASSERT_GT(statistics.size(), cell);
     statistics[cell] = static_cast<char>(statistics.at(cell) + 1);

@@ -495,15 +495,7 @@ TEST_F(ReturnTest, OnAShareALineAndCountHeldBackUnderALockTakenOverAreMadeAgainU
     int historyLogs = 0;
     lending.log.detail = [&](int, const QString& event, const QString&, const QString&) {
       if (event != QLatin1String("201125") || ++historyLogs != 2) return;  // the return line appended
-      platform::SetTestClock(platform::Now().addSecs(frame::kShortLockSeconds + 1));
-      // The other terminal took every lock over, lent, and let go.
-      for (const QString& lock : QDir(Path("LXBASEGYO/HAITA")).entryList({"*_H.txt"}, QDir::Files))
-        QFile::remove(Path("LXBASEGYO/HAITA/" + lock));
-      for (const char* tree : {"A", "B"}) {
-        QFile f(Path(QStringLiteral("LXBASEGYO/KASIDASI/KIROKU-%1/2024/6.txt").arg(tree)));
-        ASSERT_TRUE(f.open(QIODevice::Append));
-        f.write(platform::ToUtf16Le(otherLine));
-      }
+      TakeOverAndAppendHistory(otherLine);  // the other terminal's loan, counted below
       if (c.otherItem == 123) Lent(0, 5);
       SetUserkasiWord(kUser, 1, 3);
     };

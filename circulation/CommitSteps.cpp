@@ -122,11 +122,22 @@ int NoteUnwritten(CirculationDesk& desk, const QStringList& files) {
   return files.isEmpty() ? 0 : -4;
 }
 
-void AppendDroppedHistory(lending::LendingContext& lc, int kind, const QStringList& dropped) {
+QStringList HistoryFilesAmong(const QStringList& files) {
+  QStringList history;
+  for (const QChar tree : {QLatin1Char('A'), QLatin1Char('B')})
+    if (files.contains(lending::KirokuFilePath(tree, platform::Today())))
+      history << lending::KirokuFilePath(tree, platform::Today());
+  return history;
+}
+
+QStringList AppendDroppedHistory(lending::LendingContext& lc, int kind, const QStringList& dropped) {
   const QDate today = platform::Today();
+  const QStringList trees = HistoryFilesAmong(dropped);
+  if (trees.isEmpty()) return {};
   const QString line = lending::KirokuLineText(kind, lc.registrationNumber, lending::DateNumber(today), lc.userId);
-  const auto to = [&](QChar tree) { return dropped.contains(lending::KirokuFilePath(tree, today)) ? line : QString(); };
-  lending::AppendKirokuTexts(lc, to(QLatin1Char('A')), to(QLatin1Char('B')));
+  const auto to = [&](QChar tree) { return trees.contains(lending::KirokuFilePath(tree, today)) ? line : QString(); };
+  return lending::AppendKirokuTexts(lc, to(QLatin1Char('A')), to(QLatin1Char('B'))) == trees.size() ? QStringList()
+                                                                                                     : trees;
 }
 
 void CounterCommitLocks::TakeLocks(const QList<int>& placeFiles, const QStringList& others,

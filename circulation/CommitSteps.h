@@ -75,10 +75,12 @@ QStringList TogetherFiles(const frame::Session& session, int placeFile, bool sta
 // The files of TogetherFiles a write failed to (WritesTogether::Finish), each logged: -4 when there is one (the
 // counts' failure the operator is told of), else 0.
 int NoteUnwritten(CirculationDesk& desk, const QStringList& files);
+// Today's history files among `files`.
+QStringList HistoryFilesAmong(const QStringList& files);
 // The history line of `kind` of the line being written, for the trees among `dropped` (files whose writes held
 // back were dropped for a lock found lost, WritesTogether::Finish): appended anew under their locks taken
-// again, after what the other terminal appended meanwhile.
-void AppendDroppedHistory(lending::LendingContext& lc, int kind, const QStringList& dropped);
+// again, after what the other terminal appended meanwhile. The files of them not written again.
+QStringList AppendDroppedHistory(lending::LendingContext& lc, int kind, const QStringList& dropped);
 
 // The opening of a commit: the privacy countdown stopped and the start logged with the lines to work.
 void OpenCommit(CirculationDesk& desk, const QString& event, const QString& message, qsizetype lines);

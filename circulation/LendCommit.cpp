@@ -265,7 +265,7 @@ QString TtkDetail(const LendLineWork& w) {
 }
 
 // Today's loans by user and classification.
-void CountDay(LendLineWork& w) {
+int CountDay(LendLineWork& w) {
   CirculationDesk& desk = w.run.desk;
   const LendBorrower& b = w.run.borrower;
   const int classGroup = WorkLineClassGroup(w.item.text);
@@ -274,6 +274,7 @@ void CountDay(LendLineWork& w) {
            QStringLiteral("%1//%2/%3/%4/%5/%6")
                .arg(ktoukei).arg(b.kind).arg(lending::DaySlotOf(platform::Today())).arg(classGroup).arg(b.grade)
                .arg(b.classNumber));
+  return ktoukei;
 }
 
 // The item's loans of the month.
@@ -292,14 +293,21 @@ void CountUser(LendLineWork& w) {
 
 // The writes of the line held back to go side by side (`dropped` their files) that were dropped for a lock
 // found lost, the file being the other terminal's then: each is made anew under its lock taken again, into
-// the file as that terminal left it, so the line's history and counts are written once.
-void WriteDroppedAgain(LendLineWork& w, const QStringList& dropped) {
-  if (dropped.isEmpty()) return;
+// the file as that terminal left it, so the line's history and counts are written once. The files not
+// written again (the borrower's summary's failure is noted as its write's).
+QStringList WriteDroppedAgain(LendLineWork& w, const QStringList& dropped) {
+  if (dropped.isEmpty()) return {};
   const int year = lending::SchoolYearOf(platform::Today());
-  if (w.historyKind >= 0) AppendDroppedHistory(*w.run.desk.lending, w.historyKind, dropped);
-  if (dropped.contains(lending::KtoukeiPath(year))) CountDay(w);
-  if (dropped.contains(lending::TtkPath(year, w.item.placeFile))) CountItem(w);
+  QStringList left;
+  if (w.historyKind >= 0) left = AppendDroppedHistory(*w.run.desk.lending, w.historyKind, dropped);
+  const QString day = lending::KtoukeiPath(year), item = lending::TtkPath(year, w.item.placeFile);
+  if (dropped.contains(day) && CountDay(w) < 0) left << day;
+  if (dropped.contains(item)) {
+    CountItem(w);
+    if (w.ttk < 0) left << item;
+  }
   if (dropped.contains(lending::UserkasiPath(w.run.borrower.kind, w.run.borrower.idText))) CountUser(w);
+  return left;
 }
 
 // The summary: the school's totals count the loan last, while the record's lock is still held: a return of
@@ -361,8 +369,9 @@ void WorkLendLine(LendRun& run, int pass, qsizetype i) {
     (void)run.locks.Confirm();
     QStringList dropped;
     QStringList unwritten = together.Finish(&dropped);
-    WriteDroppedAgain(w, dropped);
+    const QStringList left = WriteDroppedAgain(w, dropped);
     for (const QString& f : dropped) unwritten.removeAll(f);
+    unwritten << left;
     NoteCount(NoteUnwritten(desk, unwritten), run.userkasiWorst);
   }
   CountSummary(w);

@@ -194,13 +194,14 @@ int WriteReturnRecord(ReturnRun& run, LineWork& w, const PassTexts& t) {
 
 // The return line held back under a lock found lost and dropped (`dropped` the files, WritesTogether::Finish):
 // appended anew under its locks taken again, unless another terminal lent the item again meanwhile (its lend
-// line follows then, as WriteReturnRecord leaves it out).
-void AppendDroppedReturnLine(ReturnRun& run, const LineWork& w, const QStringList& dropped) {
+// line follows then, as WriteReturnRecord leaves it out). The files not written again.
+QStringList AppendDroppedReturnLine(ReturnRun& run, const LineWork& w, const QStringList& dropped) {
   lending::LendingContext& lc = *run.desk.lending;
-  if (w.historyKind < 0 || !run.locks.Take(LendingFileLock(w.placeFile), frame::kLockFull)) return;
+  if (w.historyKind < 0) return {};
+  if (!run.locks.Take(LendingFileLock(w.placeFile), frame::kLockFull)) return HistoryFilesAmong(dropped);
   const QByteArray now = lending::KasiRecordBytes(lc, w.placeFile, w.placeRecord);
-  if (now.size() == lending::kKasiRecordSize && lending::DecodeKasiRecord(now).lent == 1) return;
-  AppendDroppedHistory(lc, w.historyKind, dropped);
+  if (now.size() == lending::kKasiRecordSize && lending::DecodeKasiRecord(now).lent == 1) return {};
+  return AppendDroppedHistory(lc, w.historyKind, dropped);
 }
 
 // The reservation: a copy is marked free and not held in its group file; when a reserver waits for the group
@@ -248,9 +249,10 @@ void CountReturn(ReturnRun& run, const LineWork& w, const PassTexts& t, const QS
   (void)run.locks.Confirm();
   QStringList dropped;
   QStringList files = together.Finish(&dropped);
-  AppendDroppedReturnLine(run, w, dropped);
+  const QStringList left = AppendDroppedReturnLine(run, w, dropped);
   if (dropped.contains(lending::UserkasiPath(ReturnUserKind(userId), userId))) summary = countUser();
   for (const QString& f : dropped) files.removeAll(f);
+  files << left;
   const int unwritten = NoteUnwritten(run.desk, files);
   if (summary == 0) summary = unwritten;
   lending::KasiinfoChange one;

@@ -135,8 +135,11 @@ TMainForm::TMainForm(CDictionary& program, QWidget* parent) : QMainWindow(parent
   pe->addWidget(Binport, 9, 1);
   pe->addWidget(Binportcan, 9, 2);
 
+  // It lies over the editing panel's right half, opaque, so that the word editor's fields beneath it neither
+  // show through nor take clicks.
   Ptankan = new QFrame(Pedit);
   Ptankan->setFrameShape(QFrame::Panel);
+  Ptankan->setAutoFillBackground(true);
   auto* pt = new QGridLayout(Ptankan);
   pt->addWidget(new QLabel(QStringLiteral("◆未採用単漢字の編集◆"), Ptankan), 0, 0, 1, 2);
   pt->addWidget(new QLabel(QStringLiteral("未採用の単漢字を現在の単漢字辞書に追加して下さい。不要な漢字はリストから削除して下さい。\n"

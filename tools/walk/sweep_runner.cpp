@@ -10,6 +10,9 @@
 //   pending <why>            the sweep still reports findings that are not mended: the test is expected to fail
 //   also <caption>           an item that ends or hands over the program as a "last" one does: triggered
 //                            alone in a second run on the same school
+//   rerun <argument>         a further sweep of the program on the same school, started with that argument
+//                            alone (a mode the program takes only from its caller): what it sees and finds
+//                            counts as the first run's
 //   alone <why>              the program does its work and ends by itself, with nothing to open: it passes
 //                            without the sweep's end when it ended well and the checks found nothing
 //   arg <text>               an argument of the program (one a line, in order)
@@ -82,7 +85,7 @@ int main(int argc, char** argv) {
     Print(QStringLiteral("no rules file: ") + args[1]);
     return 2;
   }
-  QStringList expected, programArgs, handoffs, also;
+  QStringList expected, programArgs, handoffs, also, reruns;
   QString alone;
   QList<QPair<QString, QString>> unopened, puts, installs, envs;
   QList<QPair<QByteArray, QByteArray>> pages;  // the web server's answers by the prefix of the request target
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
     else if (word == QLatin1String("handoff")) handoffs << rest.trimmed();
     else if (word == QLatin1String("alone")) alone = rest.trimmed();
     else if (word == QLatin1String("also")) also << rest.trimmed();
+    else if (word == QLatin1String("rerun")) reruns << rest.trimmed();
     else if (word == QLatin1String("install")) installs.append({rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1)});
     else if (word == QLatin1String("env")) envs.append({rest.section(QLatin1Char('='), 0, 0), rest.section(QLatin1Char('='), 1)});
     else if (word == QLatin1String("serve")) {
@@ -162,6 +166,17 @@ int main(int argc, char** argv) {
         run.log << QStringLiteral("[input] second run for %1\t%2\t-").arg(item, second.finished ? QStringLiteral("exit code %1").arg(second.exitCode) : QStringLiteral("killed"));
       else Print(QStringLiteral("second run: %1 (%2 boxes)").arg(item).arg(second.log.filter(QStringLiteral("[sweep] box ")).size()));
     }
+    // Each further mode, in a sweep of its own: its findings and the windows and panels it saw count too.
+    for (const QString& argument : reruns) {
+      const lx::walk::WalkRun other = school.Run(program, steps, {}, {argument}, extra, 150000);
+      for (const QString& l : other.log)
+        if (l.startsWith(QLatin1String("[input] ")) || l.startsWith(QLatin1String("[sweep] note")) ||
+            l.startsWith(QLatin1String("[sweep] seen")) || l.startsWith(QLatin1String("[sweep] unseen")))
+          run.log << l;
+      if (!other.finished || other.exitCode != 0)
+        run.log << QStringLiteral("[input] sweep with argument %1\t%2\t-").arg(argument, other.finished ? QStringLiteral("exit code %1").arg(other.exitCode) : QStringLiteral("killed"));
+      else Print(QStringLiteral("sweep with argument %1: %2").arg(argument, other.log.filter(QStringLiteral("[sweep] done")).value(0).section(QLatin1Char('\t'), 1, 1)));
+    }
     return run;
   };
   // A finding by what it names (the window, the control), not by the measures after it, which may differ.
@@ -206,7 +221,7 @@ int main(int argc, char** argv) {
     else if (head == QLatin1String("[sweep] done")) counts = detail;
     else if (head == QLatin1String("[sweep] seen"))
       for (const QString& n : detail.split(QLatin1Char(' '), Qt::SkipEmptyParts)) seen.insert(n);
-    else if (head == QLatin1String("[sweep] unseen")) unseen = detail.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    else if (head == QLatin1String("[sweep] unseen")) unseen << detail.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     else if (head.startsWith(QLatin1String("[sweep] act "))) lastAct = head.mid(12);
     else if (head.startsWith(QLatin1String("[sweep] note"))) notes << head.mid(8) + QLatin1Char(' ') + detail;
   }
@@ -224,8 +239,9 @@ int main(int argc, char** argv) {
     if (seen.contains(name)) Print(QStringLiteral("note: opened all the same, the rules' reason is out of date: ") + name);
     else Print(QStringLiteral("not opened: %1 (%2)").arg(name, why));
   }
+  unseen.removeDuplicates();
   for (const QString& name : unseen)
-    if (!told.contains(name)) Print(QStringLiteral("not opened: %1 (no reason given in the rules)").arg(name));
+    if (!told.contains(name) && !seen.contains(name)) Print(QStringLiteral("not opened: %1 (no reason given in the rules)").arg(name));
   for (const QString& m : missing) Print(QStringLiteral("not seen: ") + m);
   for (const QString& f : findings) Print(QStringLiteral("finding: ") + f);
   if (!alone.isEmpty()) Print(QStringLiteral("not swept: ") + alone);

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "frame/HaitaLock.h"
+#include "frame/SettingsRewrite.h"
 #include "platform/Files.h"
 #include "platform/LittleEndian.h"
 #include "platform/Paths.h"
@@ -26,18 +28,25 @@ int Moved(int stored, int original, int edited, int lo, int hi) {
   return std::clamp(edited + counted, lo, hi);
 }
 
-}  // namespace
+// Under lock `name` (lock mode 3): `rewrite` reads the file and writes it, renamed only while the lock is
+// still this terminal's (a lock is a lease, frame/HaitaLock.h); taken over meanwhile, nothing is written, the
+// lock is taken again and `rewrite` runs on the file as the other terminal left it. -999 when the lock was not
+// had.
+int UnderLease(frame::Session& session, const QString& name,
+               const std::function<int(frame::ScopedHaitaLock&)>& rewrite) {
+  int rc = -999;
+  const auto once = [&](frame::ScopedHaitaLock& lock) { return rc = rewrite(lock); };
+  return frame::RewriteUnderLease(session, name, frame::kLockFull, once) ? rc : -999;
+}
 
-int CommitKtoukeiChanges(frame::Session& session, int year, const QByteArray& original, const QByteArray& edited,
-                         int* changedRecords) {
-  if (changedRecords) *changedRecords = 0;
-  if (original.size() < kKtkSize * 372 || edited.size() != original.size()) return -4;
-  frame::ScopedHaitaLock lock(session, StatisticsLockName(year), frame::kLockFull);
-  if (!lock.held()) return -999;
-  const QString native = platform::MapPath(KtoukeiPath(year));
-  if (!QFileInfo(native).isFile()) return -1;
-  QByteArray stored;
-  if (!ReadAll(native, stored) || stored.size() < kKtkSize * 372) return -2;
+// Writes a file read under `lock`, the lock confirmed before the rename: 0, or -3 not written.
+int WriteConfirmed(const QString& native, const QByteArray& bytes, frame::ScopedHaitaLock& lock) {
+  return platform::WriteFileAtomic(native, bytes, [&lock] { return lock.Confirm(); }) ? 0 : -3;
+}
+
+// Moves the day records of `stored` by the operator's changes from `original` to `edited`; the number of day
+// records changed.
+int MoveDays(QByteArray& stored, const QByteArray& original, const QByteArray& edited) {
   int changed = 0;
   for (int d = 0; d < 372; ++d) {
     const int base = d * kKtkSize;
@@ -56,37 +65,12 @@ int CommitKtoukeiChanges(frame::Session& session, int year, const QByteArray& or
         stored[at] = static_cast<char>(Moved(static_cast<quint8>(stored[at]), static_cast<quint8>(original[at]),
                                              static_cast<quint8>(edited[at]), 0, 255));
   }
-  if (changedRecords) *changedRecords = changed;
-  if (changed == 0) return 0;
-  return platform::WriteFileAtomic(native, stored) ? 0 : -3;
+  return changed;
 }
 
-int ClipTtkFile(frame::Session& session, int year, int block, int limit) {
-  frame::ScopedHaitaLock lock(session, StatisticsLockName(year), frame::kLockFull);
-  if (!lock.held()) return -999;
-  const QString native = platform::MapPath(TtkPath(year, block));
-  if (!QFileInfo(native).isFile()) return -1;
-  QByteArray bytes;
-  if (!ReadAll(native, bytes)) return -2;
-  bytes = bytes.left(kTtkSize * kTtkRecords);
-  bytes.append(QByteArray(kTtkSize * kTtkRecords - bytes.size(), '\0'));
-  for (char& c : bytes)
-    if (static_cast<quint8>(c) > limit) c = 0;
-  return platform::WriteFileAtomic(native, bytes) ? 0 : -3;
-}
-
-int CommitUserkasiChanges(frame::Session& session, const QString& folder, int userNumber,
-                          const UserkasiRecord& original, const UserkasiRecord& edited) {
-  if (folder.size() != 3 || !QStringLiteral("STE").contains(folder[0]) || userNumber < kUserkasiFirstUser ||
-      userNumber > kUserkasiLastUser)
-    return -3;
-  frame::ScopedHaitaLock lock(session, QStringLiteral("userkasi") + folder, frame::kLockFull);
-  if (!lock.held()) return -999;
-  const QString native =
-      platform::MapPath(QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder + QStringLiteral("\\userkasi.lxi"));
-  if (!QFileInfo(native).isFile()) return -1;
-  QByteArray bytes;
-  if (!ReadAll(native, bytes)) return -2;
+// Moves record `userNumber` of `bytes` (grown to hold it) by the operator's changes from `original` to
+// `edited`; false when nothing changed.
+bool MoveUserWords(QByteArray& bytes, int userNumber, const UserkasiRecord& original, const UserkasiRecord& edited) {
   const qint64 at = static_cast<qint64>(userNumber) * kUserkasiRecordSize;
   if (bytes.size() < at + kUserkasiRecordSize) bytes.append(QByteArray(at + kUserkasiRecordSize - bytes.size(), '\0'));
   bool changed = false;
@@ -100,8 +84,54 @@ int CommitUserkasiChanges(frame::Session& session, const QString& folder, int us
                                           : Moved(now, original.words[w], edited.words[w], -32768, 32767);
     platform::PutLe16(bytes.data() + at + 2 * w, static_cast<qint16>(value));
   }
-  if (!changed) return 0;
-  return platform::WriteFileAtomic(native, bytes) ? 0 : -3;
+  return changed;
+}
+
+}  // namespace
+
+int CommitKtoukeiChanges(frame::Session& session, int year, const QByteArray& original, const QByteArray& edited,
+                         int* changedRecords) {
+  if (changedRecords) *changedRecords = 0;
+  if (original.size() < kKtkSize * 372 || edited.size() != original.size()) return -4;
+  const QString native = platform::MapPath(KtoukeiPath(year));
+  return UnderLease(session, StatisticsLockName(year), [&](frame::ScopedHaitaLock& lock) {
+    if (!QFileInfo(native).isFile()) return -1;
+    QByteArray stored;
+    if (!ReadAll(native, stored) || stored.size() < kKtkSize * 372) return -2;
+    const int changed = MoveDays(stored, original, edited);
+    if (changedRecords) *changedRecords = changed;
+    if (changed == 0) return 0;
+    return WriteConfirmed(native, stored, lock);
+  });
+}
+
+int ClipTtkFile(frame::Session& session, int year, int block, int limit) {
+  const QString native = platform::MapPath(TtkPath(year, block));
+  return UnderLease(session, StatisticsLockName(year), [&](frame::ScopedHaitaLock& lock) {
+    if (!QFileInfo(native).isFile()) return -1;
+    QByteArray bytes;
+    if (!ReadAll(native, bytes)) return -2;
+    bytes = bytes.left(kTtkSize * kTtkRecords);
+    bytes.append(QByteArray(kTtkSize * kTtkRecords - bytes.size(), '\0'));
+    for (char& c : bytes)
+      if (static_cast<quint8>(c) > limit) c = 0;
+    return WriteConfirmed(native, bytes, lock);
+  });
+}
+
+int CommitUserkasiChanges(frame::Session& session, const QString& folder, int userNumber,
+                          const UserkasiRecord& original, const UserkasiRecord& edited) {
+  if (folder.size() != 3 || !QStringLiteral("STE").contains(folder[0]) || userNumber < kUserkasiFirstUser ||
+      userNumber > kUserkasiLastUser)
+    return -3;
+  const QString native =
+      platform::MapPath(QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder + QStringLiteral("\\userkasi.lxi"));
+  return UnderLease(session, QStringLiteral("userkasi") + folder, [&](frame::ScopedHaitaLock& lock) {
+    if (!QFileInfo(native).isFile()) return -1;
+    QByteArray bytes;
+    if (!ReadAll(native, bytes)) return -2;
+    return MoveUserWords(bytes, userNumber, original, edited) ? WriteConfirmed(native, bytes, lock) : 0;
+  });
 }
 
 }  // namespace lx::store::lending

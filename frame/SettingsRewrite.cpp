@@ -106,4 +106,11 @@ bool RewriteUnderLease(Session& session, const QString& lockName, int level,
   return false;
 }
 
+int RewriteUnderLeaseAnswer(Session& session, const QString& lockName, int level,
+                            const std::function<int(ScopedHaitaLock&)>& rewrite, int refused) {
+  int answer = refused;
+  const auto once = [&](ScopedHaitaLock& lock) { return answer = rewrite(lock); };
+  return RewriteUnderLease(session, lockName, level, once) ? answer : refused;
+}
+
 }  // namespace lx::frame

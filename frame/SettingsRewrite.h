@@ -39,5 +39,9 @@ int RewriteChangedLines(Session& session, const QString& path, const QString& lo
 // `rewrite` runs once more on the file as it is now. False when the lock was not obtained (or lost twice).
 bool RewriteUnderLease(Session& session, const QString& lockName, int level,
                        const std::function<int(ScopedHaitaLock&)>& rewrite);
+// RewriteUnderLease answering what `rewrite` answered last, or `refused` when the lock was not had (or was
+// lost twice).
+int RewriteUnderLeaseAnswer(Session& session, const QString& lockName, int level,
+                            const std::function<int(ScopedHaitaLock&)>& rewrite, int refused = -999);
 
 }  // namespace lx::frame

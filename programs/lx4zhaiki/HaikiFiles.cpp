@@ -192,13 +192,12 @@ int TakeBackAppended(frame::Session& session, const QString& suitePath, const QS
                      const Appended& where) {
   if (where.offset < 0 || where.bytes.size() != recordSize) return 1;
   const QString native = platform::MapPath(suitePath);
-  int rc = -999;
   // A rewrite without the line is renamed only while the lock is still this terminal's (a lock is a lease,
   // frame/HaitaLock.h); taken over meanwhile, the lock is taken again and the line taken back from the file
   // as it is then.
-  frame::RewriteUnderLease(session, lockName, frame::kLockFull, [&](frame::ScopedHaitaLock& held) {
+  return frame::RewriteUnderLeaseAnswer(session, lockName, frame::kLockFull, [&](frame::ScopedHaitaLock& held) {
     QByteArray all;
-    if (!platform::ReadWholeFile(native, all)) return rc = -1;
+    if (!platform::ReadWholeFile(native, all)) return -1;
     qint64 at = -1;
     if (where.offset + recordSize <= all.size() && all.mid(where.offset, recordSize) == where.bytes) {
       at = where.offset;
@@ -210,15 +209,14 @@ int TakeBackAppended(frame::Session& session, const QString& suitePath, const QS
         }
       }
     }
-    if (at < 0) return rc = 1;
+    if (at < 0) return 1;
     if (at + recordSize == all.size()) {
       QFile f(native);
-      return rc = held.Confirm() && f.resize(at) ? 0 : -1;
+      return held.Confirm() && f.resize(at) ? 0 : -1;
     }
     all.remove(at, recordSize);
-    return rc = platform::WriteFileAtomic(native, all, [&] { return held.Confirm(); }) ? 0 : -1;
+    return platform::WriteFileAtomic(native, all, [&] { return held.Confirm(); }) ? 0 : -1;
   });
-  return rc;
 }
 
 int EnsureHaikiToukeiFile() {

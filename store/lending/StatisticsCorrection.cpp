@@ -28,18 +28,9 @@ int Moved(int stored, int original, int edited, int lo, int hi) {
   return std::clamp(edited + counted, lo, hi);
 }
 
-// Under lock `name` (lock mode 3): `rewrite` reads the file and writes it, renamed only while the lock is
-// still this terminal's (a lock is a lease, frame/HaitaLock.h); taken over meanwhile, nothing is written, the
-// lock is taken again and `rewrite` runs on the file as the other terminal left it. -999 when the lock was not
-// had.
-int UnderLease(frame::Session& session, const QString& name,
-               const std::function<int(frame::ScopedHaitaLock&)>& rewrite) {
-  int rc = -999;
-  const auto once = [&](frame::ScopedHaitaLock& lock) { return rc = rewrite(lock); };
-  return frame::RewriteUnderLease(session, name, frame::kLockFull, once) ? rc : -999;
-}
-
-// Writes a file read under `lock`, the lock confirmed before the rename: 0, or -3 not written.
+// Writes a file read under `lock`, the lock confirmed before the rename (a lock is a lease, frame/HaitaLock.h;
+// taken over meanwhile, RewriteUnderLeaseAnswer takes it again and the correction is made anew): 0, or -3
+// not written.
 int WriteConfirmed(const QString& native, const QByteArray& bytes, frame::ScopedHaitaLock& lock) {
   return platform::WriteFileAtomic(native, bytes, [&lock] { return lock.Confirm(); }) ? 0 : -3;
 }
@@ -94,7 +85,7 @@ int CommitKtoukeiChanges(frame::Session& session, int year, const QByteArray& or
   if (changedRecords) *changedRecords = 0;
   if (original.size() < kKtkSize * 372 || edited.size() != original.size()) return -4;
   const QString native = platform::MapPath(KtoukeiPath(year));
-  return UnderLease(session, StatisticsLockName(year), [&](frame::ScopedHaitaLock& lock) {
+  const auto rewrite = [&](frame::ScopedHaitaLock& lock) {
     if (!QFileInfo(native).isFile()) return -1;
     QByteArray stored;
     if (!ReadAll(native, stored) || stored.size() < kKtkSize * 372) return -2;
@@ -102,12 +93,13 @@ int CommitKtoukeiChanges(frame::Session& session, int year, const QByteArray& or
     if (changedRecords) *changedRecords = changed;
     if (changed == 0) return 0;
     return WriteConfirmed(native, stored, lock);
-  });
+  };
+  return frame::RewriteUnderLeaseAnswer(session, StatisticsLockName(year), frame::kLockFull, rewrite);
 }
 
 int ClipTtkFile(frame::Session& session, int year, int block, int limit) {
   const QString native = platform::MapPath(TtkPath(year, block));
-  return UnderLease(session, StatisticsLockName(year), [&](frame::ScopedHaitaLock& lock) {
+  const auto rewrite = [&](frame::ScopedHaitaLock& lock) {
     if (!QFileInfo(native).isFile()) return -1;
     QByteArray bytes;
     if (!ReadAll(native, bytes)) return -2;
@@ -116,7 +108,8 @@ int ClipTtkFile(frame::Session& session, int year, int block, int limit) {
     for (char& c : bytes)
       if (static_cast<quint8>(c) > limit) c = 0;
     return WriteConfirmed(native, bytes, lock);
-  });
+  };
+  return frame::RewriteUnderLeaseAnswer(session, StatisticsLockName(year), frame::kLockFull, rewrite);
 }
 
 int CommitUserkasiChanges(frame::Session& session, const QString& folder, int userNumber,
@@ -126,12 +119,13 @@ int CommitUserkasiChanges(frame::Session& session, const QString& folder, int us
     return -3;
   const QString native =
       platform::MapPath(QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder + QStringLiteral("\\userkasi.lxi"));
-  return UnderLease(session, QStringLiteral("userkasi") + folder, [&](frame::ScopedHaitaLock& lock) {
+  const auto rewrite = [&](frame::ScopedHaitaLock& lock) {
     if (!QFileInfo(native).isFile()) return -1;
     QByteArray bytes;
     if (!ReadAll(native, bytes)) return -2;
     return MoveUserWords(bytes, userNumber, original, edited) ? WriteConfirmed(native, bytes, lock) : 0;
-  });
+  };
+  return frame::RewriteUnderLeaseAnswer(session, QStringLiteral("userkasi") + folder, frame::kLockFull, rewrite);
 }
 
 }  // namespace lx::store::lending

@@ -173,13 +173,10 @@ int UpdateHukuhonGroup(CounterContext& ctx, int loan, int reservation, int hold,
   // Held from the read to the write, so that a copy changed on another terminal meanwhile is not lost; the
   // lock is confirmed before the rename (a lock is a lease, frame/HaitaLock.h), and when another terminal
   // took it over meanwhile it is taken again and the group file read and changed anew.
-  int rc = -999;
-  if (!frame::RewriteUnderLease(*ctx.lending->session, kHukuhonLockName, frame::kLockSettings,
-                                [&](frame::ScopedHaitaLock& lock) {
-                                  return rc = UpdateGroupUnder(ctx, lock, loan, reservation, hold, group, copyNumber);
-                                }))
-    rc = -999;
-  return rc;
+  const auto update = [&](frame::ScopedHaitaLock& lock) {
+    return UpdateGroupUnder(ctx, lock, loan, reservation, hold, group, copyNumber);
+  };
+  return frame::RewriteUnderLeaseAnswer(*ctx.lending->session, kHukuhonLockName, frame::kLockSettings, update);
 }
 
 }  // namespace lx::store::reservations

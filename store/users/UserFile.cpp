@@ -280,15 +280,9 @@ int DeleteUserFile(const QString& path) {
 
 namespace {
 
-// A user file's rewrite under the user's lock (from lock mode 3), renamed only while the lock is still this
-// terminal's (a lock is a lease, frame/HaitaLock.h): taken over meanwhile, nothing is written, the lock is
-// taken again and `rewrite` reads and changes the file anew. False when the lock was not had.
-bool UnderUserLease(frame::Session& session, const QString& userId,
-                    const std::function<int(frame::ScopedHaitaLock&)>& rewrite) {
-  return frame::RewriteUnderLease(session, userId, frame::kLockFull, rewrite);
-}
-
-// Saves a user file's lines read under `lock`, the lock confirmed before the rename: 0, or -3 not written.
+// Saves a user file's lines read under the user's lock `lock`, the lock confirmed before the rename (a lock is
+// a lease, frame/HaitaLock.h; taken over meanwhile, RewriteUnderLeaseAnswer takes it again and the file is
+// read and changed anew): 0, or -3 not written.
 int SaveConfirmed(const QString& path, const QStringList& lines, frame::ScopedHaitaLock& lock) {
   const auto confirmed = [&lock] { return lock.Confirm(); };
   return platform::SaveTextLines(path, lines, platform::Encoding::Cp932, confirmed) == 0 ? 0 : -3;
@@ -321,10 +315,8 @@ int MarkUpdated(frame::Session& session, const QString& userId, const QString* g
   const QString path = UserFilePathOfId(userId);
   if (!QFile::exists(platform::MapPath(path))) return -1;
   // The lock is held from the read to the write, so no other terminal's change in between is lost.
-  int rc = -999;
-  const auto mark = [&](frame::ScopedHaitaLock& lock) { return rc = MarkUnder(lock, path, grade); };
-  if (!UnderUserLease(session, userId, mark)) rc = -999;
-  return rc;
+  const auto mark = [&](frame::ScopedHaitaLock& lock) { return MarkUnder(lock, path, grade); };
+  return frame::RewriteUnderLeaseAnswer(session, userId, frame::kLockFull, mark);
 }
 
 // UpdateUserFileLinesIn's read and write under the user's lock `lock`, held.
@@ -391,10 +383,8 @@ int UpdateUserFileLinesIn(frame::Session& session, const QString& folderName, co
                           const QList<QPair<int, QString>>& values, LineUpdate rule) {
   const QString path = UserFilePathIn(folderName, userId);
   if (path.isEmpty() || userId == kUserkasiFileName || !QFileInfo::exists(platform::MapPath(path))) return -1;
-  int rc = -999;
-  const auto update = [&](frame::ScopedHaitaLock& lock) { return rc = UpdateLinesUnder(lock, path, values, rule); };
-  if (!UnderUserLease(session, userId, update)) rc = -999;
-  return rc;
+  const auto update = [&](frame::ScopedHaitaLock& lock) { return UpdateLinesUnder(lock, path, values, rule); };
+  return frame::RewriteUnderLeaseAnswer(session, userId, frame::kLockFull, update);
 }
 
 

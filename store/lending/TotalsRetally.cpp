@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "frame/HaitaLock.h"
+#include "frame/SettingsRewrite.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -36,7 +37,40 @@ KasiinfoRecord RecordOf(const QByteArray& stored) {
   return DecodeKasiinfo(b);
 }
 
+// Writes the school year's summary `r` read under `lock`, the lock confirmed before the rename: 0, or -1 not
+// written.
+int WriteSummary(int year, const KasiinfoRecord& r, frame::ScopedHaitaLock& lock) {
+  return platform::WriteFileAtomic(Native(KasiinfoPath(year)), EncodeKasiinfo(r), [&lock] { return lock.Confirm(); })
+             ? 0
+             : -1;
+}
+
 bool Fits16(qint64 v) { return v >= 0 && v <= 32767; }
+
+// CorrectKasiinfoTotals's read, comparison and write under the summary's lock `lock`, held.
+int CorrectTotalsUnder(frame::ScopedHaitaLock& lock, int year, const KasiinfoTotals& shown,
+                       const KasiinfoTotals& typed) {
+  QByteArray stored;
+  if (ReadStored(year, stored) < 0) return -1;
+  KasiinfoRecord r = RecordOf(stored);
+  struct Field {
+    qint64 shown, typed;
+    qint64 stored;
+    std::function<void(qint64)> set;
+  };
+  const Field fields[] = {
+      {shown.kasirui, typed.kasirui, r.kasirui, [&](qint64 v) { r.kasirui = static_cast<qint32>(v); }},
+      {shown.ckasi, typed.ckasi, r.ckasi, [&](qint64 v) { r.ckasi = static_cast<int>(v); }},
+      {shown.cyoyaku, typed.cyoyaku, r.cyoyaku, [&](qint64 v) { r.cyoyaku = static_cast<int>(v); }},
+      {shown.nkasi, typed.nkasi, r.nkasi, [&](qint64 v) { r.nkasi = static_cast<int>(v); }},
+  };
+  for (const Field& f : fields)
+    if (f.typed != f.shown && f.stored != f.shown) return kCorrectionChanged;
+  for (const Field& f : fields)
+    if (f.typed != f.shown) f.set(f.typed);
+  EnsureFolder(kGyoKasidasi);
+  return WriteSummary(year, r, lock);
+}
 
 }  // namespace
 
@@ -59,28 +93,10 @@ int CorrectKasiinfoTotals(frame::Session& session, int year, const KasiinfoTotal
   if (typed.kasirui < 0 || typed.kasirui > 2147483647 || !Fits16(typed.ckasi) || !Fits16(typed.cyoyaku) ||
       !Fits16(typed.nkasi))
     return kCorrectionOutOfRange;
-  frame::ScopedHaitaLock lock(session, KasiinfoLock(year), frame::kLockFull);
-  if (!lock.held()) return kCorrectionLockRefused;
-  QByteArray stored;
-  if (ReadStored(year, stored) < 0) return -1;
-  KasiinfoRecord r = RecordOf(stored);
-  struct Field {
-    qint64 shown, typed;
-    qint64 stored;
-    std::function<void(qint64)> set;
-  };
-  const Field fields[] = {
-      {shown.kasirui, typed.kasirui, r.kasirui, [&](qint64 v) { r.kasirui = static_cast<qint32>(v); }},
-      {shown.ckasi, typed.ckasi, r.ckasi, [&](qint64 v) { r.ckasi = static_cast<int>(v); }},
-      {shown.cyoyaku, typed.cyoyaku, r.cyoyaku, [&](qint64 v) { r.cyoyaku = static_cast<int>(v); }},
-      {shown.nkasi, typed.nkasi, r.nkasi, [&](qint64 v) { r.nkasi = static_cast<int>(v); }},
-  };
-  for (const Field& f : fields)
-    if (f.typed != f.shown && f.stored != f.shown) return kCorrectionChanged;
-  for (const Field& f : fields)
-    if (f.typed != f.shown) f.set(f.typed);
-  EnsureFolder(kGyoKasidasi);
-  return platform::WriteFileAtomic(Native(KasiinfoPath(year)), EncodeKasiinfo(r)) ? 0 : -1;
+  // Renamed only while the lock is still this terminal's (a lock is a lease, frame/HaitaLock.h): taken over
+  // meanwhile, the lock is taken again and the summary compared and corrected as the other terminal left it.
+  const auto correct = [&](frame::ScopedHaitaLock& lock) { return CorrectTotalsUnder(lock, year, shown, typed); };
+  return frame::RewriteUnderLeaseAnswer(session, KasiinfoLock(year), frame::kLockFull, correct, kCorrectionLockRefused);
 }
 
 RetallyResult RetallyLendingTotals(bool rootMoved, int schoolYear, const std::function<void(const QString&)>& log) {
@@ -160,16 +176,18 @@ RetallyResult RetallyLendingTotals(bool rootMoved, int schoolYear, const std::fu
 
 int CommitRetally(frame::Session& session, int year, const RetallyResult& retally) {
   if (retally.tooLarge) return kCorrectionOutOfRange;
-  frame::ScopedHaitaLock lock(session, KasiinfoLock(year), frame::kLockFull);
-  if (!lock.held()) return kCorrectionLockRefused;
-  QByteArray stored;
-  const int rc = ReadStored(year, stored);
-  if (rc < 0) return -1;
-  if ((rc > 0) != retally.storedExisted || stored != retally.storedBefore) return kCorrectionChanged;
-  KasiinfoRecord img = retally.image;
-  img.unused2414 = RecordOf(stored).unused2414;
-  EnsureFolder(kGyoKasidasi);
-  return platform::WriteFileAtomic(Native(KasiinfoPath(year)), EncodeKasiinfo(img)) ? 0 : -1;
+  // As the typed totals: the summary is compared and written under its lock confirmed before the rename.
+  const auto commit = [&](frame::ScopedHaitaLock& lock) {
+    QByteArray stored;
+    const int rc = ReadStored(year, stored);
+    if (rc < 0) return -1;
+    if ((rc > 0) != retally.storedExisted || stored != retally.storedBefore) return kCorrectionChanged;
+    KasiinfoRecord img = retally.image;
+    img.unused2414 = RecordOf(stored).unused2414;
+    EnsureFolder(kGyoKasidasi);
+    return WriteSummary(year, img, lock);
+  };
+  return frame::RewriteUnderLeaseAnswer(session, KasiinfoLock(year), frame::kLockFull, commit, kCorrectionLockRefused);
 }
 
 namespace {

@@ -1,6 +1,8 @@
-// The maintenance program's corrections of the lending statistics and the users' summaries on one PC of two
-// on a share: a correction stalled between its new copy and the rename, past the take-over age, while a
-// counter on the other PC writes into the same file under the lock it took over.
+// The corrections of the lending statistics and the users' summaries (the maintenance and the lending
+// statistics programs) on one PC of two on a share: a correction stalled between its new copy and the rename,
+// past the take-over age, while a counter on the other PC writes into the same file under the lock it took
+// over. The correction renames nothing over the counter's write: it takes the lock again and makes its
+// correction in the file as the counter left it, or refuses it when a value it corrects changed meanwhile.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -16,9 +18,12 @@
 #include "frame/Session.h"
 #include "platform/Paths.h"
 #include "platform/TwoPcShare.h"
+#include "store/lending/Kasiinfo.h"
+#include "store/lending/KasiinfoFormat.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/LendingStatistics.h"
 #include "store/lending/StatisticsCorrection.h"
+#include "store/lending/TotalsRetally.h"
 #include "store/lending/UserkasiFormat.h"
 
 namespace lx::store::lending {
@@ -28,11 +33,11 @@ struct Correction {
   const char* name;
   QString suitePath;  // the file corrected
   QString lock;
-  qsizetype size;            // the file's size
-  qsizetype corrected;       // the byte the correction sets (from 0 to 1, or 200 clipped to 0)
-  char correctedTo;
-  qsizetype othersByte;      // the byte the counter on PC 2 sets to 7 meanwhile
+  QByteArray initial;
   std::function<int(frame::Session&)> run;
+  std::function<void(QByteArray&)> counter;  // what the counter on PC 2 writes meanwhile
+  int rc;                                    // the correction's answer
+  QByteArray expected;                       // the file afterwards
 };
 
 QByteArray WithByte(qsizetype size, qsizetype at, char value) {
@@ -41,22 +46,57 @@ QByteArray WithByte(qsizetype size, qsizetype at, char value) {
   return b;
 }
 
+QByteArray Kasiinfo(int kasirui, int nkasi) {
+  KasiinfoRecord r;
+  r.kasirui = kasirui;
+  r.nkasi = nkasi;
+  return EncodeKasiinfo(r);
+}
+
 const QList<Correction>& Corrections() {
   static const QList<Correction> list = [] {
     const qsizetype ktk = qsizetype(kKtkSize) * 372, ttk = qsizetype(kTtkSize) * kTtkRecords;
-    const qsizetype user = 5 * 512 + 2 * userkasi::kLoans;
+    const qsizetype user = 5 * 512 + 2 * userkasi::kLoans, otherUser = 6 * 512;
+    const auto seven = [](qsizetype at) { return [at](QByteArray& b) { b[at] = 7; }; };
+    const auto withSeven = [](QByteArray b, qsizetype at) {
+      b[at] = 7;
+      return b;
+    };
+    // A loan counted into the summary: one more loan in the school year.
+    const auto loanCounted = [](QByteArray& b) {
+      KasiinfoRecord r = DecodeKasiinfo(b);
+      ++r.nkasi;
+      b = EncodeKasiinfo(r);
+    };
+    RetallyResult retally;
+    retally.storedExisted = true;
+    retally.storedBefore = Kasiinfo(0, 0);
+    retally.image.kasirui = 9;
     return QList<Correction>{
-        {"DayStatistics", KtoukeiPath(2024), StatisticsLockName(2024), ktk, 0, 1, 10 * kKtkSize,
-         [ktk](frame::Session& s) { return CommitKtoukeiChanges(s, 2024, QByteArray(ktk, '\0'), WithByte(ktk, 0, 1)); }},
-        {"TitleCounters", TtkPath(2024, 0), StatisticsLockName(2024), ttk, 0, 0, 12,
-         [](frame::Session& s) { return ClipTtkFile(s, 2024, 0, 100); }},
+        {"DayStatistics", KtoukeiPath(2024), StatisticsLockName(2024), QByteArray(ktk, '\0'),
+         [ktk](frame::Session& s) { return CommitKtoukeiChanges(s, 2024, QByteArray(ktk, '\0'), WithByte(ktk, 0, 1)); },
+         seven(10 * kKtkSize), 0, withSeven(WithByte(ktk, 0, 1), 10 * kKtkSize)},
+        {"TitleCounters", TtkPath(2024, 0), StatisticsLockName(2024), WithByte(ttk, 0, char(200)),
+         [](frame::Session& s) { return ClipTtkFile(s, 2024, 0, 100); }, seven(12), 0,
+         withSeven(QByteArray(ttk, '\0'), 12)},
         {"UsersSummary", QStringLiteral("\\LXBASEGYO\\KASIDASI\\S24\\userkasi.lxi"), QStringLiteral("userkasiS24"),
-         2000 * 512, user, 1, 6 * 512,
+         QByteArray(2000 * 512, '\0'),
          [](frame::Session& s) {
            UserkasiRecord edited;
            edited.words[userkasi::kLoans] = 1;
            return CommitUserkasiChanges(s, QStringLiteral("S24"), 5, UserkasiRecord{}, edited);
-         }},
+         },
+         seven(otherUser), 0, withSeven(WithByte(2000 * 512, user, 1), otherUser)},
+        {"TypedTotals", KasiinfoPath(2024), KasiinfoLockName(2024), Kasiinfo(0, 0),
+         [](frame::Session& s) {
+           KasiinfoTotals typed;
+           typed.kasirui = 5;
+           return CorrectKasiinfoTotals(s, 2024, KasiinfoTotals{}, typed);
+         },
+         loanCounted, 0, Kasiinfo(5, 1)},
+        {"Recount", KasiinfoPath(2024), KasiinfoLockName(2024), Kasiinfo(0, 0),
+         [retally](frame::Session& s) { return CommitRetally(s, 2024, retally); }, loanCounted, kCorrectionChanged,
+         Kasiinfo(0, 1)},
     };
   }();
   return list;
@@ -64,22 +104,17 @@ const QList<Correction>& Corrections() {
 
 class CorrectionOnTwoPcs : public ::testing::TestWithParam<int> {};
 
-// PC 1's correction finds the lock lost before its rename: it writes nothing over PC 2's byte, takes the
-// lock again and makes its correction in the file as PC 2 left it.
 TEST_P(CorrectionOnTwoPcs, ACorrectionStalledPastTheTakeOverAgeKeepsTheCountersWrite) {
   const Correction& c = Corrections()[GetParam()];
   platform::TwoPcShare share(1000);
   if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
-  const auto backing = [&](const QString& suitePath) {
-    return share.back() + platform::MapPath(suitePath).mid(platform::DataRoot().size());
-  };
-  const QString file = backing(c.suitePath);
+  const QString file = share.back() + platform::MapPath(c.suitePath).mid(platform::DataRoot().size());
   QDir().mkpath(QFileInfo(file).path());
-  QDir().mkpath(backing(QStringLiteral("\\LXBASEGYO\\HAITA")));
+  QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
   {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(WithByte(c.size, c.corrected, c.correctedTo == 0 ? char(200) : 0));
+    f.write(c.initial);
   }
   frame::Session s;
   s.lockMode = 3;
@@ -88,10 +123,10 @@ TEST_P(CorrectionOnTwoPcs, ACorrectionStalledPastTheTakeOverAgeKeepsTheCountersW
   ASSERT_GE(child, 0);
   if (child == 0) {
     s.terminalNumber = 1;
-    _exit(c.run(s) == 0 ? 0 : 1);
+    _exit(c.run(s) - c.rc == 0 ? 0 : 1);
   }
   ASSERT_TRUE(share.StallAtNewCopy(1, QFileInfo(file).path()));
-  // The counter on PC 2 writes its byte under the lock, taken over after the take-over age.
+  // The counter on PC 2 writes under the lock, taken over after the take-over age.
   share.BecomePc(2);
   s.terminalNumber = 2;
   {
@@ -99,23 +134,21 @@ TEST_P(CorrectionOnTwoPcs, ACorrectionStalledPastTheTakeOverAgeKeepsTheCountersW
     ASSERT_TRUE(lock.held());
     QFile f(platform::MapPath(c.suitePath));
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(c.othersByte));
-    ASSERT_EQ(f.write("\7", 1), 1);
+    QByteArray bytes = f.readAll();
+    c.counter(bytes);
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(bytes), bytes.size());
   }
   share.Stall(1, false);
-  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0);
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0) << "the correction's answer";
   QFile f(file);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  QByteArray expected = WithByte(c.size, c.corrected, c.correctedTo);
-  expected[c.othersByte] = 7;
   const QByteArray after = f.readAll();
-  ASSERT_EQ(after.size(), expected.size());
-  EXPECT_EQ(after.at(c.othersByte), 7) << "the counter's write kept";
-  EXPECT_EQ(after.at(c.corrected), c.correctedTo) << "the correction made";
-  EXPECT_TRUE(after == expected);
+  EXPECT_EQ(after.size(), c.expected.size());
+  EXPECT_TRUE(after == c.expected) << "the counter's write kept, the correction made as it should be";
 }
 
-INSTANTIATE_TEST_SUITE_P(Corrections, CorrectionOnTwoPcs, ::testing::Range(0, 3),
+INSTANTIATE_TEST_SUITE_P(Corrections, CorrectionOnTwoPcs, ::testing::Range(0, 5),
                          [](const ::testing::TestParamInfo<int>& p) { return Corrections()[p.param].name; });
 
 }  // namespace

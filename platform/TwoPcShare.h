@@ -20,12 +20,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace lx::platform {
 
@@ -127,6 +129,23 @@ class TwoPcShare {
   static void Mark(const QString& native) {
     QFile f(native);
     f.open(QIODevice::WriteOnly);
+  }
+  // A writer on PC 1 stalled between its new copy of a file and the rename while PC 2 writes: `onPc1` runs in
+  // a child forked from this process (PC 1), whose share is stalled once a new copy is in `folder` (of the
+  // backing folder, StallAtNewCopy); then this process becomes PC 2 and runs `onPc2` (after the take-over
+  // age, it takes PC 1's lock over), and PC 1 goes on. The child's exit code, its `onPc1` answer (0 to 255),
+  // -1 when it did not exit; -2 when no new copy was seen.
+  int StalledAtNewCopyWhilePc2Writes(const QString& folder, const std::function<int()>& onPc1,
+                                     const std::function<void()>& onPc2) const {
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) ::_exit(onPc1());
+    const bool seen = StallAtNewCopy(1, folder);
+    BecomePc(2);
+    if (seen) onPc2();
+    Stall(1, false);
+    const int rc = ExitOf(child);
+    return seen ? rc : -2;
   }
   // Points this process at PC `pc`: its mount, its local root, its computer name.
   void BecomePc(int pc) const {

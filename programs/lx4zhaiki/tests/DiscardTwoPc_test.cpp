@@ -108,18 +108,17 @@ TEST(DiscardTwoPcTakeBack, ATakeBackStalledBeforeItsRenameKeepsTheOtherPcsLine) 
   Appended mine, next, others;
   ASSERT_EQ(AppendHaikiHozon(s, QStringLiteral("$n1_旧版,$v101"), &mine), 0);
   ASSERT_EQ(AppendHaikiHozon(s, QStringLiteral("$n1_旧版,$v102"), &next), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) _exit(TakeBackAppended(s, HaikiHozonPath(), kHaikiHozonLock, kHozonRecordSize, mine) + 100);
   const QString archive = share.back() + platform::MapPath(HaikiHozonPath()).mid(platform::DataRoot().size());
-  ASSERT_TRUE(share.StallAtNewCopy(1, QFileInfo(archive).path()));
-  share.BecomePc(2);
-  frame::Session other = testing::LockedSession();
-  other.terminalNumber = 2;
-  other.lockWait = 30;
-  EXPECT_EQ(AppendHaikiHozon(other, QStringLiteral("$n1_旧版,$v203"), &others), 0);  // after the take-over age
-  share.Stall(1, false);
-  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 100);
+  const int pc1 = share.StalledAtNewCopyWhilePc2Writes(
+      QFileInfo(archive).path(),
+      [&] { return TakeBackAppended(s, HaikiHozonPath(), kHaikiHozonLock, kHozonRecordSize, mine) + 100; },
+      [&] {
+        frame::Session other = testing::LockedSession();
+        other.terminalNumber = 2;
+        other.lockWait = 30;
+        EXPECT_EQ(AppendHaikiHozon(other, QStringLiteral("$n1_旧版,$v203"), &others), 0);
+      });
+  EXPECT_EQ(pc1, 100);
   QFile f(archive);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), next.bytes + others.bytes);

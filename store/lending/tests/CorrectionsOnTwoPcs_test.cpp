@@ -12,8 +12,6 @@
 
 #include <functional>
 
-#include <unistd.h>
-
 #include "frame/HaitaLock.h"
 #include "frame/Session.h"
 #include "platform/Paths.h"
@@ -119,17 +117,10 @@ TEST_P(CorrectionOnTwoPcs, ACorrectionStalledPastTheTakeOverAgeKeepsTheCountersW
   frame::Session s;
   s.lockMode = 3;
   s.lockWait = 30;
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    s.terminalNumber = 1;
-    _exit(c.run(s) - c.rc == 0 ? 0 : 1);
-  }
-  ASSERT_TRUE(share.StallAtNewCopy(1, QFileInfo(file).path()));
-  // The counter on PC 2 writes under the lock, taken over after the take-over age.
-  share.BecomePc(2);
-  s.terminalNumber = 2;
-  {
+  s.terminalNumber = 1;
+  // The counter on PC 2 writes under the lock.
+  const auto counter = [&] {
+    s.terminalNumber = 2;
     const frame::ScopedHaitaLock lock(s, c.lock, frame::kLockFull);
     ASSERT_TRUE(lock.held());
     QFile f(platform::MapPath(c.suitePath));
@@ -138,9 +129,10 @@ TEST_P(CorrectionOnTwoPcs, ACorrectionStalledPastTheTakeOverAgeKeepsTheCountersW
     c.counter(bytes);
     ASSERT_TRUE(f.seek(0));
     ASSERT_EQ(f.write(bytes), bytes.size());
-  }
-  share.Stall(1, false);
-  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0) << "the correction's answer";
+  };
+  const int pc1 = share.StalledAtNewCopyWhilePc2Writes(
+      QFileInfo(file).path(), [&] { return c.run(s) == c.rc ? 0 : 1; }, counter);
+  EXPECT_EQ(pc1, 0) << "the correction's answer";
   QFile f(file);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray after = f.readAll();

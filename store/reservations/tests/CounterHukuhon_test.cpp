@@ -1,9 +1,6 @@
 // Duplicate copies at the counter: group files scanned, described and rewritten after lends and returns.
 #include "store/reservations/CounterHukuhon.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "platform/TwoPcShare.h"
 #include "store/reservations/tests/ReservationFixture.h"
 
@@ -116,18 +113,14 @@ TEST(CounterHukuhonOnTwoPcs, AnUpdateStalledPastTheTakeOverAgeKeepsTheOtherPcsCh
   s.lockWait = 30;
   lending::LendingContext lending(s);
   CounterContext ctx(lending);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    s.terminalNumber = 1;
-    _exit(UpdateHukuhonGroup(ctx, 1, -1, 0, 3, 2) == 0 ? 0 : 1);
-  }
-  EXPECT_TRUE(share.StallAtNewCopy(1, folder));
-  share.BecomePc(2);
-  s.terminalNumber = 2;
-  EXPECT_EQ(UpdateHukuhonGroup(ctx, 0, -1, 0, 3, 1), 0);  // after the take-over age
-  share.Stall(1, false);
-  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0);
+  s.terminalNumber = 1;
+  const int pc1 = share.StalledAtNewCopyWhilePc2Writes(
+      folder, [&] { return UpdateHukuhonGroup(ctx, 1, -1, 0, 3, 2) == 0 ? 0 : 1; },
+      [&] {
+        s.terminalNumber = 2;
+        EXPECT_EQ(UpdateHukuhonGroup(ctx, 0, -1, 0, 3, 1), 0);
+      });
+  EXPECT_EQ(pc1, 0);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("a,3\r\nb,0\r\nc,k\r\nd,0\r\ne,0\r\n1,1234,0,5,1,0,0\r\n2,1250,0,6,1,k,0\r\n"));
 }

@@ -426,18 +426,14 @@ TEST(UserFileOnTwoPcs, AnUpdateStalledPastTheTakeOverAgeKeepsTheOtherPcsLine) {
   Session s;
   s.lockMode = 3;
   s.lockWait = 30;
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    s.terminalNumber = 1;
-    _exit(UpdateUserFileLines(s, "1005170001", {{5, "111"}}) == 0 ? 0 : 1);
-  }
-  EXPECT_TRUE(share.StallAtNewCopy(1, QFileInfo(native).path()));
-  share.BecomePc(2);
-  s.terminalNumber = 2;
-  EXPECT_EQ(UpdateUserFileLines(s, "1005170001", {{6, "222"}}), 0);  // after the take-over age
-  share.Stall(1, false);
-  EXPECT_EQ(lx::platform::TwoPcShare::ExitOf(child), 0);
+  s.terminalNumber = 1;
+  const int pc1 = share.StalledAtNewCopyWhilePc2Writes(
+      QFileInfo(native).path(), [&] { return UpdateUserFileLines(s, "1005170001", {{5, "111"}}) == 0 ? 0 : 1; },
+      [&] {
+        s.terminalNumber = 2;
+        EXPECT_EQ(UpdateUserFileLines(s, "1005170001", {{6, "222"}}), 0);
+      });
+  EXPECT_EQ(pc1, 0);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("0,1\r\n1,1005170001\r\n5,111\r\n6,222\r\n7,x\r\n"));
 }

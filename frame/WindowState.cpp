@@ -42,6 +42,7 @@ void LoadWindowState(WindowState& state, const Bounds& current, int screenWidth,
 Bounds ApplyWindowState(WindowState& state, const Bounds& current) {
   if (state.loaded.left < 0) state.loaded.left = current.left;
   if (state.loaded.top < 0) state.loaded.top = current.top;
+  state.applyPending = false;
   return state.loaded;
 }
 
@@ -64,7 +65,9 @@ Bounds ResetWindowState(WindowState& state, const Bounds& current) {
 
 bool RememberWindowState(WindowState& state, const Bounds& current) {
   const bool ok = SaveWindowState(state, current, true);
-  state.applyPending = true;
+  // Nothing to apply: the window stands where it is remembered (applied later, it would put back a window the
+  // person has moved since).
+  state.applyPending = false;
   state.remember = true;
   state.loaded = current;
   return ok;

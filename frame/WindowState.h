@@ -35,7 +35,8 @@ QString WindowStateFilePath(const QString& name);
 void LoadWindowState(WindowState& state, const Bounds& current, int screenWidth, int screenHeight);
 
 // The bounds the form takes: the loaded width and height; the loaded left and top unless below 0, in which
-// case the loaded value becomes the current position.
+// case the loaded value becomes the current position. It clears the apply flag: the form takes them once, and
+// a later activation leaves it where the person has put it since.
 Bounds ApplyWindowState(WindowState& state, const Bounds& current);
 
 // Creates C:\LX4LENV\LXZ; unless `force`, writes only when the file exists. Width and height at most the
@@ -45,7 +46,8 @@ bool SaveWindowState(const WindowState& state, const Bounds& current, bool force
 // The reset item ("オリジナルに戻す"): deletes the file, loaded = start bounds, clears the check mark;
 // returns the bounds to apply.
 Bounds ResetWindowState(WindowState& state, const Bounds& current);
-// The remember item ("終了状態を記憶"): saves at once, sets the apply flag and the check mark.
+// The remember item ("終了状態を記憶"): saves at once and sets the check mark; the loaded bounds are the
+// current ones, so nothing is left to apply.
 bool RememberWindowState(WindowState& state, const Bounds& current);
 
 }  // namespace lx::frame

@@ -459,7 +459,7 @@ int RunInputStep(const QString& line, QString* onTop) {
   static const QStringList known = {QStringLiteral("focus"), QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("type"),
                                     QStringLiteral("key"),   QStringLiteral("row"),      QStringLiteral("gesture"),
                                     QStringLiteral("show"),  QStringLiteral("close"),    QStringLiteral("stroke"),
-                                    QStringLiteral("tab"),   QStringLiteral("cell")};
+                                    QStringLiteral("tab"),   QStringLiteral("cell"),     QStringLiteral("move")};
   if (!known.contains(command)) return -1;
   QWidget* w = FindControl(name);
   if (!w) return -2;
@@ -657,6 +657,15 @@ int RunInputStep(const QString& line, QString* onTop) {
   }
   if (command == QLatin1String("close")) {
     w->window()->close();
+    return 0;
+  }
+  if (command == QLatin1String("move")) {
+    // "move <control> <x>,<y>": the control's window dragged by its title bar, its frame's corner to x,y.
+    const QStringList xy = rest.trimmed().split(QLatin1Char(','));
+    bool okX = false, okY = false;
+    const int x = xy.value(0).toInt(&okX), y = xy.value(1).toInt(&okY);
+    if (xy.size() != 2 || !okX || !okY) return -3;
+    w->window()->move(x, y);
     return 0;
   }
   return -1;

@@ -38,6 +38,8 @@
 //   wait <ms>                       nothing for that long
 //   until <control> <text>          waits until the control shows the text (as "show" reads it; at most a
 //                                   minute, then the step fails), for work that takes its time
+//   move <control> <x>,<y>          the control's window dragged by its title bar: its frame's top-left
+//                                   corner to x,y
 //   close [<control>]               closes the control's window, or the active window
 //                                   (or, when that is a popup, the shown main window)
 //   sweep                           opens in turn what a person can open in the program (ui/Sweep.h); the

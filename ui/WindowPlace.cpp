@@ -109,7 +109,10 @@ namespace {
 // Whether the window manager has framed a shown window (Qt knows its frame).
 bool Framed(const QWidget* w) { return w->frameGeometry().topLeft() != w->geometry().topLeft(); }
 
-// Runs `then` once the window manager has framed `window` (at most two seconds on), on a real screen only.
+// How long a window manager may take to frame a shown window: on a busy PC it can be seconds.
+inline constexpr int kFrameWaitMs = 10000;
+
+// Runs `then` once the window manager has framed `window` (at most kFrameWaitMs on), on a real screen only.
 void WhenFramed(QWidget* window, const std::function<void(QWidget*)>& then) {
   if (!RealScreen() || !window->isVisible() || Framed(window)) return;
   QPointer<QWidget> w(window);
@@ -117,7 +120,7 @@ void WhenFramed(QWidget* window, const std::function<void(QWidget*)>& then) {
   auto waited = std::make_shared<int>(0);
   QObject::connect(poll, &QTimer::timeout, window, [w, poll, waited, then] {
     *waited += 20;
-    if (!w || Framed(w) || *waited > 2000) {
+    if (!w || Framed(w) || *waited > kFrameWaitMs) {
       if (w && Framed(w)) then(w);
       poll->deleteLater();
       poll->stop();
@@ -127,6 +130,11 @@ void WhenFramed(QWidget* window, const std::function<void(QWidget*)>& then) {
 }
 
 }  // namespace
+
+void WhenPlaced(QWidget* window, const std::function<void(QWidget*)>& then) {
+  if (!RealScreen() || Framed(window)) then(window);
+  else WhenFramed(window, then);
+}
 
 void PlaceWindow(QWidget* window, const QSize& size, const QPoint& frameTopLeft) {
   window->resize(size);

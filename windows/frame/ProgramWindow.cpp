@@ -279,6 +279,18 @@ void ProgramFrame::FormActivate() {
     lockStatus_->setText(text);
     lockStatus_->setVisible(!text.isEmpty());
   }
+  // The start bounds the reset puts back: the window's size at its first activation and, unless remembered
+  // bounds place it now, the place the window manager gives it (when the state was loaded, at the form's
+  // creation, it had not been placed yet).
+  if (!activated_) {
+    state_.start = CurrentBounds();
+    if (!state_.applyPending)
+      ui::WhenPlaced(form_, [this](QWidget* w) {
+        state_.start.left = w->x();
+        state_.start.top = w->y();
+      });
+  }
+  activated_ = true;
   if (state_.applyPending) SetBounds(ApplyWindowState(state_, CurrentBounds()));
 }
 

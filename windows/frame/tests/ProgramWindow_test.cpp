@@ -216,6 +216,27 @@ TEST_F(ProgramWindowTest, WindowStateIsAppliedRememberedAndReset) {
   EXPECT_TRUE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt"));
 }
 
+// The remembered bounds are taken once, at the first activation: a window the person moves afterwards stays
+// there when the program is active again (a dialog closed), and the reset puts it back where it opened.
+TEST_F(ProgramWindowTest, TheRememberedBoundsAreTakenOnceAndTheResetPutsTheOpeningPlaceBack) {
+  WriteRaw(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt", "600\r\n400\r\n10\r\n20\r\n");
+  ASSERT_TRUE(frame->FormCreate());
+  form.move(40, 50);  // placed after its creation, before it is shown
+  ASSERT_TRUE(ShowActive(&form));
+  frame->FormActivate();
+  EXPECT_EQ(form.pos(), QPoint(10, 20));
+  form.move(200, 150);
+  frame->FormActivate();
+  EXPECT_EQ(form.pos(), QPoint(200, 150));
+  Choose(form, "N34");  // remembering switched on where it stands
+  form.move(220, 170);
+  frame->FormActivate();
+  EXPECT_EQ(form.pos(), QPoint(220, 170));
+  Choose(form, "N33");
+  EXPECT_EQ(form.pos(), QPoint(40, 50));
+  EXPECT_EQ(form.size(), QSize(520, 300));
+}
+
 // The help menu's items top down, as object names: "-" a separator, a submenu as its name with its items.
 QStringList MenuOrder(const QMenu& menu) {
   QStringList names;

@@ -195,7 +195,8 @@ bool DesktopReady(const QString& step, bool desktop = true) {
   Cut(step, command, name, rest);
   static const QStringList acting = {QStringLiteral("focus"), QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("type"),
                                      QStringLiteral("key"),   QStringLiteral("row"),      QStringLiteral("tab"),
-                                     QStringLiteral("cell"),  QStringLiteral("stroke"),   QStringLiteral("gesture")};
+                                     QStringLiteral("cell"),  QStringLiteral("stroke"),   QStringLiteral("gesture"),
+                                     QStringLiteral("move")};
   if (command == QLatin1String("close") && name.isEmpty()) return QApplication::activeWindow() != nullptr;
   if (!acting.contains(command)) return true;
   const QWidget* w = FindControl(name);
@@ -224,6 +225,13 @@ void CheckScreen(QSet<QString>& reported, QSet<QString>& cutBefore) {
     LogShown(line, why, QStringLiteral("-"), false);
   };
   for (QWidget* top : QApplication::topLevelWidgets()) {
+    // A main window moved by nothing a person did (the window manager's place kept, a "move" step's taken
+    // anew), at the frame's corner.
+    const QString moved = desktop ? MovedByItself(*top) : QString();
+    if (!moved.isEmpty())
+      report(QStringLiteral("[input] moved ") + WindowName(top),
+             QStringLiteral("stands at %1 by itself, not at %2 where it was put")
+                 .arg(moved.section(QLatin1Char('\t'), 0, 0), moved.section(QLatin1Char('\t'), 1, 1)));
     if (!top->isVisible() || top->isMinimized() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
       continue;
     const QString window = WindowName(top) + QLatin1Char(' ');
@@ -666,6 +674,7 @@ int RunInputStep(const QString& line, QString* onTop) {
     const int x = xy.value(0).toInt(&okX), y = xy.value(1).toInt(&okY);
     if (xy.size() != 2 || !okX || !okY) return -3;
     w->window()->move(x, y);
+    ForgetPutPlace(*w->window());  // where it stands once the window manager has it there is where it was put
     return 0;
   }
   return -1;

@@ -56,7 +56,9 @@
 // headings amiss ("[input] heading ..."), a radio group with none ticked when the window is first seen
 // ("[input] radio ..."; WindowChecks.h), and while the window keeps the size it opened at, a grid column that
 // cuts a number, date, time, amount or code of its rows in view ("[input] cell <window> <grid>:column <n>",
-// CutCells). Each counts when two checks in a row find it, and is written once.
+// CutCells), and on a desktop a main window standing elsewhere than where it was put, by the window manager
+// or a "move" step ("[input] moved <window>", MovedByItself). Each counts when two checks in a row find it,
+// and is written once.
 //
 // On a real display (QT_QPA_PLATFORM other than offscreen or minimal: an X server with a window manager) the
 // steps are a person's hands: a step waits (at most kReadyLimitMs) until its control's window is mapped and

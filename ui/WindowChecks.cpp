@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QHash>
 #include <QHeaderView>
@@ -23,6 +24,12 @@
 
 namespace lx::ui {
 namespace {
+
+// Where a main window was put, and where it stood at the check before while that is not known yet.
+inline constexpr char kPutPlaceProperty[] = "lxPutPlace";
+inline constexpr char kLastPlaceProperty[] = "lxLastPlace";
+
+QString PointText(const QPoint& p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); }
 
 QString RectText(const QRect& r) {
   return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(std::max(r.width(), 0)).arg(std::max(r.height(), 0));
@@ -150,6 +157,25 @@ QStringList UntickedRadioGroups(const QWidget& window) {
                QStringLiteral("\tnone ticked\t") + names.join(QLatin1Char(','));
   }
   return out;
+}
+
+QString MovedByItself(QWidget& window) {
+  if (!window.isWindow() || window.parentWidget() || qobject_cast<const QDialog*>(&window)) return {};
+  if (!window.isVisible()) ForgetPutPlace(window);
+  if (!window.isVisible() || window.isMinimized()) return {};
+  const QPoint now = window.pos();
+  const QVariant put = window.property(kPutPlaceProperty);
+  if (put.isValid()) return put.toPoint() == now ? QString() : PointText(now) + QLatin1Char('\t') + PointText(put.toPoint());
+  const bool placed = Placed(&window);
+  const QVariant last = window.property(kLastPlaceProperty);
+  window.setProperty(kLastPlaceProperty, placed ? QVariant(now) : QVariant());
+  if (placed && last.isValid() && last.toPoint() == now) window.setProperty(kPutPlaceProperty, now);
+  return {};
+}
+
+void ForgetPutPlace(QWidget& window) {
+  window.setProperty(kPutPlaceProperty, QVariant());
+  window.setProperty(kLastPlaceProperty, QVariant());
 }
 
 QWidget* WidgetOnTop(QWidget* control, const QPoint& at, bool desktop) {

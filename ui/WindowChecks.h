@@ -31,6 +31,15 @@ QStringList HeadingFaults(const QWidget& window);
 inline constexpr char kUserChoiceProperty[] = "lxUserChoice";
 QStringList UntickedRadioGroups(const QWidget& window);
 
+// Whether a main window (a window of its own that is no dialog and has no owner) stands where it was put.
+// Where it was put is the place it keeps at two checks in a row once placed (WindowPlace.h: on a desktop,
+// once the window manager has framed it), taken at the second; a person's move (ForgetPutPlace, as the input
+// step "move" does) and hiding the window forget it, and it is taken again. Empty while it stands there (or
+// has no such place yet, is minimised or is no main window); otherwise "<x>,<y>" TAB "<x>,<y>": where it stands now, its
+// frame's corner, and where it was put.
+QString MovedByItself(QWidget& window);
+void ForgetPutPlace(QWidget& window);
+
 // The widget a hand's press at `at` (in `control`'s coordinates) would reach in place of `control`: the
 // widget Qt gives the press to when it is neither the control nor one of its parts, or (with `desktop`) the
 // window over the point. Null when the press reaches the control.

@@ -131,8 +131,10 @@ void WhenFramed(QWidget* window, const std::function<void(QWidget*)>& then) {
 
 }  // namespace
 
+bool Placed(const QWidget* window) { return !RealScreen() || Framed(window); }
+
 void WhenPlaced(QWidget* window, const std::function<void(QWidget*)>& then) {
-  if (!RealScreen() || Framed(window)) then(window);
+  if (Placed(window)) then(window);
   else WhenFramed(window, then);
 }
 

@@ -32,9 +32,11 @@ QRect InsideArea(const QRect& frame, const QSize& least, const QRect& area);
 // The window's frame moved back inside the work area, and, where it is larger than the area, made smaller
 // (as far as its least size allows) so that it fits. Nothing for a window that lies inside.
 void KeepOnScreen(QWidget* window);
-// Runs `then` with the window once it stands where the window manager has put it: at once when it is framed
-// already, or headless (offscreen, minimal: no window manager places it); otherwise once the window manager
-// has framed it (at most ten seconds on).
+// Whether a shown window stands where the window manager has put it: it has framed it, or headless (offscreen,
+// minimal) no window manager places it.
+bool Placed(const QWidget* window);
+// Runs `then` with the window once it is placed (Placed): at once when it is, otherwise once the window
+// manager has framed it (at most ten seconds on).
 void WhenPlaced(QWidget* window, const std::function<void(QWidget*)>& then);
 // A remembered place: the window at `size`, its frame's top-left corner at `frameTopLeft`, kept on the screen.
 // Its counterpart for saving is the window's size() and pos() (the frame's corner, as Qt keeps it).

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <functional>
 
 #include "ui/ColumnHeadings.h"
 #include "ui/CutText.h"
@@ -310,6 +313,59 @@ TEST(WindowChecksTest, AClickReachesOnlyWhatAHandCan) {
   EXPECT_EQ(clicked, 1);
   EXPECT_EQ(RunInputStep(QStringLiteral("click Bszeisave")), 0);
   EXPECT_EQ(saved, 1);
+}
+
+// A main window keeps the place it was put at: moved by the program (a panel shown, a place applied again) it
+// is named with where it stands and where it was put; a person's move, a resize, hiding and showing it again,
+// and a dialog's move are no finding. After a person's move its new place is the one kept.
+TEST(WindowChecksTest, MovedByItselfNamesAMainWindowThatLeftWhereItWasPut) {
+  App();
+  struct Case {
+    const char* what;
+    std::function<void(QWidget& form, QDialog& dialog)> act;
+    QString finding;
+  };
+  const Case cases[] = {
+      {"moved by the program", [](QWidget& form, QDialog&) { form.move(0, 0); }, "0,0\t120,90"},
+      {"moved by a move step",
+       [](QWidget&, QDialog&) { EXPECT_EQ(RunInputStep(QStringLiteral("move Bok 300,200")), 0); }, ""},
+      {"moved by the program after a move step",
+       [](QWidget& form, QDialog&) {
+         EXPECT_EQ(RunInputStep(QStringLiteral("move Bok 300,200")), 0);
+         for (int i = 0; i < 2; ++i) EXPECT_EQ(MovedByItself(form), QString());
+         form.move(0, 0);
+       },
+       "0,0\t300,200"},
+      {"made larger", [](QWidget& form, QDialog&) { form.resize(500, 400); }, ""},
+      {"hidden and shown elsewhere",
+       [](QWidget& form, QDialog&) {
+         form.hide();
+         EXPECT_EQ(MovedByItself(form), QString());
+         form.move(10, 10);
+         form.show();
+       },
+       ""},
+      {"its dialog moved", [](QWidget&, QDialog& dialog) { dialog.move(0, 0); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget form;
+    form.resize(300, 200);
+    form.move(120, 90);
+    Named(new QPushButton(QStringLiteral("OK")), "Bok", &form, QRect(10, 10, 80, 26));
+    QDialog dialog(&form);
+    ShowAndSettle(form);
+    dialog.move(200, 200);
+    dialog.show();
+    // Where it was put is known from the second check on.
+    EXPECT_EQ(MovedByItself(form), QString());
+    EXPECT_EQ(MovedByItself(form), QString());
+    c.act(form, dialog);
+    Settle();
+    EXPECT_EQ(MovedByItself(form), c.finding);
+    EXPECT_EQ(MovedByItself(form), c.finding);
+    EXPECT_EQ(MovedByItself(dialog), QString());
+  }
 }
 
 }  // namespace

@@ -731,13 +731,10 @@ void TMainForm::N30Click() { Launch(QStringLiteral("N30")); }
 void TMainForm::N24Click() { platform::OpenAddress(MacroWorkbookAddress(program_.spreadsheetKind)); }
 
 void TMainForm::N26Click() {
-  // The files of all three windows are deleted; the dialogs keep their bounds and neither apply nor save.
-  frame::WindowState& state = frame_->mainWindowState();
-  const frame::Bounds original = OriginalMainWindowBounds(state, program_.designWidth, program_.designHeight);
+  // The files of all three windows are deleted; the dialogs keep their bounds and neither apply nor save. The
+  // main window gets back the bounds it opened with, before a saved state was applied: its size at its first
+  // activation, where the window manager placed it.
   frame_->N33Click();
-  state.loaded = original;
-  resize(original.width, original.height);
-  move(original.left, original.top);
   program_.rememberWindowState = false;
   N27->setChecked(false);
 }

@@ -5,8 +5,4 @@ namespace lx::counter {
 
 int NextPage(int page, bool right) { return right ? (page + 1) % 3 : (page + 2) % 3; }
 
-frame::Bounds OriginalMainWindowBounds(const frame::WindowState& state, int designWidth, int designHeight) {
-  return state.applyPending ? state.start : frame::Bounds{designWidth, designHeight, 0, 0};
-}
-
 }  // namespace lx::counter

@@ -16,10 +16,6 @@ inline const QString kKobetuWindowStateName = QStringLiteral("lxz_counter_3");
 // The page after a swipe: right goes 貸出 → 返却 → 予約 → 貸出, left the other way.
 int NextPage(int page, bool right);
 
-// The main window's bounds after "オリジナルに戻す": those it had before its saved state was first applied, or,
-// when no state was applied in this run, its design size at the screen's top-left corner.
-frame::Bounds OriginalMainWindowBounds(const frame::WindowState& state, int designWidth, int designHeight);
-
 using ui::DialogWindowState;
 
 }  // namespace lx::counter

@@ -326,7 +326,9 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::FormActivate() {
-  if (program_.rememberWindow) frame_->mainWindowState().applyPending = true;
+  // The saved bounds are applied once, at the first activation (ProgramFrame): applied again at each, they put
+  // back a window the person has moved since, or, when only the dictionary dialog's state was saved, the
+  // place it had before it was shown.
   frame_->FormActivate();
   Estnum->setFocus();
 }

@@ -258,12 +258,7 @@ void TMainForm::FormActivate() {
     platform::StartProgram(QStringLiteral("lx4chyotei.exe"), QStringLiteral("0"), platform::StartKind::GoOn);
     s.system.scheduleAtStart = 0;
   }
-  frame::WindowState& ws = frame_->mainWindowState();
-  if (ws.applyPending) {
-    const frame::Bounds b = frame::ApplyWindowState(ws, frame::Bounds{width(), height(), x(), y()});
-    resize(b.width, b.height);
-    move(b.left, b.top);
-  }
+  frame_->FormActivate();
   menus::Notice n;
   bool noticeEndsActivation = false;
   if (menus::NoticeAtActivation(s, n)) {

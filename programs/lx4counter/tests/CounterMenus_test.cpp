@@ -284,21 +284,18 @@ TEST_F(CounterMenusTest, WindowStatesOfTheDialogsAreAppliedSavedAndDeleted) {
   EXPECT_FALSE(LocalExists("LX4LENV/LXZ/lxz_counter_2.txt"));
 }
 
-TEST_F(CounterMenusTest, OriginalBoundsAreTheDesignSizeAtTheTopLeftWithoutAnAppliedState) {
-  Start();
-  // No window-state file: no state is applied in this run.
+// Without a saved state, "オリジナルに戻す" gives the window back its design size where it opened, not at the
+// screen's corner, where it never stood.
+TEST_F(CounterMenusTest, OriginalBoundsAreTheDesignSizeWhereTheWindowOpened) {
+  program = std::make_unique<CCounter>();
+  form = std::make_unique<TMainForm>(*program);
+  form->move(150, 100);  // where the window manager puts it
+  ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
   form->resize(program->designWidth + 100, program->designHeight + 50);
-  form->move(120, 80);
+  form->move(220, 130);
   ChooseMenu(form->N26);
   EXPECT_EQ(form->size(), QSize(program->designWidth, program->designHeight));
-  EXPECT_EQ(form->pos(), QPoint(0, 0));
-  // With a state applied in this run: the bounds the window had before it was first applied.
-  frame::WindowState applied;
-  applied.applyPending = true;
-  applied.start = {950, 600, 40, 30};
-  EXPECT_EQ(OriginalMainWindowBounds(applied, 911, 541), (frame::Bounds{950, 600, 40, 30}));
-  applied.applyPending = false;
-  EXPECT_EQ(OriginalMainWindowBounds(applied, 911, 541), (frame::Bounds{911, 541, 0, 0}));
+  EXPECT_EQ(form->pos(), QPoint(150, 100));
 }
 
 TEST_F(CounterMenusTest, ZoomGesturesStopAtTheCreationSizeAndSwipesTurnThePages) {

@@ -43,6 +43,7 @@
 #include "ui/NamedControls.h"
 #include "ui/ReportStyle.h"
 #include "ui/WindowPlace.h"
+#include "windows/frame/MainWindowBounds.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -313,6 +314,7 @@ void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
 void TMainForm::FormActivate() {
   RefreshSamples();
   Estart->setFocus();
+  frame::TakeStartBounds(this, state_);
   if (remember_ && state_.applyPending) SetBounds(frame::ApplyWindowState(state_, Bounds()));
 }
 
@@ -707,7 +709,7 @@ void TMainForm::ManualClick() { platform::OpenAddress(BarcodeProgramInfo().manua
 void TMainForm::ResetClick() {
   for (const QString& name : BarcodeProgramInfo().windowStateNames)
     QFile::remove(platform::MapPath(frame::WindowStateFilePath(name)));
-  SetBounds(frame::ResetWindowState(state_, Bounds()));
+  frame::ResetFormBounds(this, state_);
   labelDialog->place = ui::DialogWindowState();
   cardDialog->place = ui::DialogWindowState();
   labelDialog->place.Load(labelDialog, QStringLiteral("lxz_barset_3"));

@@ -35,6 +35,7 @@
 #include "ui/MessageBox.h"
 #include "ui/QtTexts.h"
 #include "ui/WindowPlace.h"
+#include "windows/frame/MainWindowBounds.h"
 
 namespace lx::frame {
 namespace {
@@ -279,18 +280,7 @@ void ProgramFrame::FormActivate() {
     lockStatus_->setText(text);
     lockStatus_->setVisible(!text.isEmpty());
   }
-  // The start bounds the reset puts back: the window's size at its first activation and, unless remembered
-  // bounds place it now, the place the window manager gives it (when the state was loaded, at the form's
-  // creation, it had not been placed yet).
-  if (!activated_) {
-    state_.start = CurrentBounds();
-    if (!state_.applyPending)
-      ui::WhenPlaced(form_, [this](QWidget* w) {
-        state_.start.left = w->x();
-        state_.start.top = w->y();
-      });
-  }
-  activated_ = true;
+  TakeStartBounds(form_, state_);
   if (state_.applyPending) SetBounds(ApplyWindowState(state_, CurrentBounds()));
 }
 
@@ -333,7 +323,7 @@ void ProgramFrame::N33Click() {
   // A program that remembers several forms forgets all of them.
   for (qsizetype i = 1; i < info_.windowStateNames.size(); ++i)
     QFile::remove(platform::MapPath(WindowStateFilePath(info_.windowStateNames[i])));
-  SetBounds(ResetWindowState(state_, CurrentBounds()));
+  ResetFormBounds(form_, state_);
   if (rememberItem_) rememberItem_->setChecked(false);
   remembering_ = false;
   emit WindowStatesReset();

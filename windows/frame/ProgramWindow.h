@@ -117,7 +117,6 @@ class ProgramFrame : public QObject {
   QPointer<QLabel> webPermission_;
   QPointer<QAction> rememberItem_;
   bool closed_ = false;
-  bool activated_ = false;
   bool remembering_ = false;
 };
 

@@ -236,7 +236,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   pb->addWidget(Lpbmode);
   connect(Lpbmode, &QPushButton::clicked, Pusbarmode, &QWidget::hide);
   Pusbarmode->hide();
-  layout->addWidget(Pusbarmode);
+  frame::FloatInParent(Pusbarmode);
   Pkousinrireki = new QGroupBox(QStringLiteral("このメニューの更新情報"), central);
   auto* pk = new QVBoxLayout(Pkousinrireki);
   auto* Mrireki = new QLabel(QStringLiteral("Bld.144 2017/04/06　マイページアカウントの管理、利用者検索、異字体の置換に対応しました。"),

@@ -25,6 +25,7 @@
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
+#include "windows/frame/FloatingPanel.h"
 
 namespace lx::koukai {
 namespace {
@@ -186,9 +187,9 @@ TMainForm::TMainForm(CKoukai& program, QWidget* parent) : QMainWindow(parent), p
   pl->addWidget(Msetumei, 7, 0, 1, 5);
   Bsaveset = new QPushButton(QStringLiteral("設定を保存"), Psettei);
   pl->addWidget(Bsaveset, 8, 4);
-  main->addWidget(Psettei);
   main->addStretch(1);
   Psettei->hide();
+  frame::FloatInParent(Psettei);
   for (int i = 0; i < 5; ++i)
     for (QWidget* w : hover[i]) {
       w->setProperty("explanation", i);

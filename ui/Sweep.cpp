@@ -107,9 +107,16 @@ bool IsPanel(const QWidget* w, const QWidget* window) {
 struct Rules {
   QStringList skip, press, last;
   QStringList steps;  // input steps done in the main window before the sweep opens anything
+  QList<QPair<QString, QString>> windowSteps;  // (window, step): done in that window once it has opened
   QString only;       // LX_SWEEP_ONLY: the one item triggered (a run of its own for an item that ends)
   bool Has(const QStringList& list, const QString& name, const QString& caption) const {
     return list.contains(name) || (!caption.isEmpty() && list.contains(caption));
+  }
+  QStringList StepsIn(const QString& window) const {
+    QStringList out;
+    for (const auto& [name, step] : windowSteps)
+      if (name == window) out << step;
+    return out;
   }
 };
 
@@ -128,6 +135,7 @@ Rules ReadRules() {
     else if (word == QLatin1String("press")) r.press << name;
     else if (word == QLatin1String("last")) r.last << name;
     else if (word == QLatin1String("step")) r.steps << name;
+    else if (word == QLatin1String("in")) r.windowSteps.append({name.section(QLatin1Char(' '), 0, 0), name.section(QLatin1Char(' '), 1)});
     else if (word == QLatin1String("also")) r.skip << name;  // an ending item of a second run (LX_SWEEP_ONLY)
   }
   return r;
@@ -224,6 +232,7 @@ struct Level {
   int closeTries = 0;
   bool closing = false;
   bool focusTold = false;
+  int stepsDone = 0;            // the rules' steps for this window done so far
   QSet<const QWidget*> panels;  // its panels shown at the last look
 };
 
@@ -529,6 +538,14 @@ void Tick(std::shared_ptr<Sweeper> sp) {
     const QWidget* focus = QApplication::focusWidget();
     Log(QStringLiteral("focus ") + level.name,
         focus ? ControlName(focus) + QLatin1Char(' ') + QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("none"));
+  }
+  if (const QStringList steps = s.rules.StepsIn(level.name); level.depth > 0 && level.stepsDone < steps.size()) {
+    // The rules' steps for this window (a row chosen, a text typed), one a tick, before its own items.
+    const QString step = steps[level.stepsDone++];
+    Log(QStringLiteral("act step ") + step, level.name);
+    if (RunInputStep(step) != 0) Log(QStringLiteral("note"), QStringLiteral("the step could not be done: ") + step);
+    s.settle = 2;
+    return;
   }
   if (level.depth == 0 && s.stepIndex < s.rules.steps.size()) {
     // A step of the rules first (data the windows show only on it: a scan, a card): one a tick.

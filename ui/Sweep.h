@@ -18,6 +18,8 @@
 //                  the one triggered (a further item that ends the program)
 //   step <step>    an input step (InputScript.h) done in the main window before the sweep opens anything, so
 //                  that what a window shows only on data (a scan, a card) is opened and looked at too
+//   in <window> <step>   an input step done in the window of that name (as the log names it) once it has
+//                  opened, before the sweep triggers its items (a row chosen in a dialog's grid)
 //
 // The sweep writes to LX_UI_LOG one line a thing it did or saw: "[sweep] act <what>", "[sweep] window
 // <name>", "[sweep] box <caption>", "[sweep] dialog <Qt dialog class>", "[sweep] panel <name>", "[sweep] tab

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/PanelDrag.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::datamente {
 
@@ -26,6 +27,10 @@ void FloatPanel(QWidget* panel, QPoint at, QSize size) {
 }
 
 void ShowPanel(QWidget* panel) {
+  // Inside the dialog, wherever it was placed or dragged before (a dialog smaller than its design size cut off
+  // the foot of a panel placed low).
+  if (const QWidget* parent = panel->parentWidget())
+    panel->setGeometry(ui::InsideArea(panel->geometry(), panel->minimumSizeHint(), parent->rect()));
   panel->show();
   panel->raise();
 }

@@ -12,7 +12,7 @@ namespace lx::datamente {
 // and lets the mouse drag it.
 void FloatPanel(QWidget* panel, QPoint at, QSize size = {});
 
-// Shows the panel above the dialog's other controls.
+// Shows the panel above the dialog's other controls, moved back inside the dialog where it lies past its edge.
 void ShowPanel(QWidget* panel);
 
 }  // namespace lx::datamente

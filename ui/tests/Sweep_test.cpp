@@ -35,7 +35,7 @@ TEST(SweepTest, OpensEachWindowPanelTabAndBoxOnceAndLeavesWhatActsAlone) {
   lx::platform::TestRoots roots;
   const QString log = roots.local() + QStringLiteral("/sweep.log");
   const QString rules = roots.local() + QStringLiteral("/rules.sweep");
-  ASSERT_TRUE(lx::platform::WriteFileAtomic(rules, QByteArrayLiteral("last 終了\nskip 表示設定(重い)\n")));
+  ASSERT_TRUE(lx::platform::WriteFileAtomic(rules, QByteArrayLiteral("last 終了\nskip 表示設定(重い)\nin TSetDialog click Bnext\n")));
   qputenv("LX_UI_LOG", log.toLocal8Bit());
   qputenv("LX_SWEEP_RULES", rules.toLocal8Bit());
   qunsetenv("LX_UI_ANSWERS");  // boxes shown, as to a person
@@ -94,6 +94,14 @@ TEST(SweepTest, OpensEachWindowPanelTabAndBoxOnceAndLeavesWhatActsAlone) {
       ++boxesClosed;
     });
     QObject::connect(Button(QStringLiteral("登録"), "Btouroku", &dialog), &QPushButton::clicked, [&] { ++deleted; });
+    // Its next page, shown by a button whose caption says nothing of opening: a step of the rules presses it.
+    auto* Ppage2 = new QWidget(&dialog);
+    Ppage2->setObjectName(QStringLiteral("Ppage2"));
+    Ppage2->setLayout(new QVBoxLayout);
+    Button(QStringLiteral("戻る"), "Bback", Ppage2);
+    dialog.layout()->addWidget(Ppage2);
+    Ppage2->hide();
+    QObject::connect(Button(QStringLiteral("次へ"), "Bnext", &dialog), &QPushButton::clicked, Ppage2, &QWidget::show);
     dialog.exec();
     opened = nullptr;
   });
@@ -117,9 +125,10 @@ TEST(SweepTest, OpensEachWindowPanelTabAndBoxOnceAndLeavesWhatActsAlone) {
   ASSERT_TRUE(lx::platform::ReadWholeFile(log, bytes));
   const QString text = QString::fromUtf8(bytes);
   for (const char* line : {"[sweep] window TSetDialog", "[sweep] box ", "[sweep] panel Pdetail\t", "[sweep] panel Phelp\t", "[sweep] tab PCmain 詳細",
+                           "[sweep] act step click Bnext\tTSetDialog", "[sweep] panel Ppage2\tTSetDialog",
                            "[sweep] act button Bhelp 説明を表示", "[sweep] act menu メニュー>終了"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("[sweep] done\twindows 2 panels 2 tabs 2 boxes 1 dialogs 0"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("[sweep] done\twindows 2 panels 3 tabs 2 boxes 1 dialogs 0"))) << text.toStdString();
   // What the window holds but nothing opened is told.
   EXPECT_TRUE(text.contains(QStringLiteral("[sweep] unseen\tPnever\t"))) << text.toStdString();
   const QString seen = text.section(QStringLiteral("[sweep] seen\t"), 1).section(QLatin1Char('\t'), 0, 0);

@@ -29,6 +29,7 @@
 #include "circulation/ReturnSet.h"
 #include "circulation/tests/DeskFixture.h"
 #include "frame/HaitaLock.h"
+#include "frame/LockFolder.h"
 #include "kiosk/KioskLoan.h"
 #include "platform/TestTerminal.h"
 #include "overdue/BatchReturn.h"
@@ -283,6 +284,16 @@ TEST(CirculationStressTerminal, RunsOneTerminal) {
   const TerminalRun run = RunTerminal(terminal, qEnvironmentVariableIntValue("LX_STRESS_OPERATIONS"));
   printf("STRESS loans=%d reservations=%d kiosk=%d sougo=%d returns=%d\n", run.loans, run.reservations,
          run.kioskLoans, run.sougoLends, run.returns);
+}
+
+// A program's start on PC 1 (LX_STRESS_START_LOOK, started by TwoPcTakeover): its clean-up of the lock folder
+// meets the locks a killed PC left, and this PC notes when it first saw them.
+TEST(ProgramStartOnPc1, LooksAtTheLockFolder) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_START_LOOK") == 0) return;
+  frame::Session session;
+  session.lockMode = 3;
+  session.terminalNumber = 3;
+  EXPECT_GE(frame::ClearDeadWritersLocks(session, {}), 0);
 }
 
 // A terminal started by a test, or the long run of tools/stress/run.sh: the suite's short runs do nothing.
@@ -665,6 +676,8 @@ class TwoPcTakeover : public CirculationStress {
     }
     return {};
   }
+  // Kills PC 2's lend holding its six locks and lends on PC 1, timed (see the tests).
+  void LendAfterKill(bool earlierLook);
   platform::TwoPcShare share_{qEnvironmentVariableIsSet("LX_STRESS_CALL_US") ? qEnvironmentVariableIntValue("LX_STRESS_CALL_US") : 200,
                               roots.data()};
   int year_ = 0;
@@ -672,13 +685,28 @@ class TwoPcTakeover : public CirculationStress {
 
 // A lend killed on PC 2 in the middle of its commit, holding all six of its locks: PC 1's lend waits for the
 // locks it left, takes them over together (one wait of the take-over age for all six) and lends within 15 s;
-// PC 1's count check then puts the school's and the pupils' items out right.
-TEST_F(TwoPcTakeover, ALendKilledOnOnePcLeavesLocksTheOtherPcsLendTakesOver) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
-  if (!Ready()) GTEST_SKIP() << qPrintable(share_.why());
+// PC 1's count check then puts the school's and the pupils' items out right. With `earlierLook`, another
+// program of PC 1 started right after the kill and met the locks at its start (its clean-up of the lock
+// folder), and this lend comes 6 s after the kill in a process that never met them: it waits only what is
+// left of the take-over age, as that program saw it.
+void TwoPcTakeover::LendAfterKill(bool earlierLook) {
   // Killed once its last lock is held: it leaves all of them (a lend takes its six together on a share).
   const QStringList left = KillOnPc2WhileHolding(QLatin1Char('c'), store::lending::KasiinfoLockName(year_));
   ASSERT_FALSE(left.isEmpty()) << "the lend on PC 2 never held its lock when killed";
+  QElapsedTimer sinceKill;
+  sinceKill.start();
+  if (earlierLook) {
+    QProcess start;  // PC 1's own mount, local root and computer name: this process's
+    start.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    QProcessEnvironment env = start.processEnvironment();
+    env.insert(QStringLiteral("LX_STRESS_START_LOOK"), QStringLiteral("1"));
+    start.setProcessEnvironment(env);
+    platform::StartPatiently(start, QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+                             {QStringLiteral("--gtest_filter=ProgramStartOnPc1.*")});
+    ASSERT_TRUE(platform::FinishPatiently(start));
+    ASSERT_EQ(start.exitCode(), 0) << start.readAllStandardOutput().constData();
+    while (sinceKill.elapsed() < 6000) QThread::msleep(20);
+  }
 
   int m = 1;
   while (m < kItems && Lent(m)) ++m;
@@ -700,10 +728,13 @@ TEST_F(TwoPcTakeover, ALendKilledOnOnePcLeavesLocksTheOtherPcsLendTakesOver) {
   t.start();
   ASSERT_FALSE(SetLendItem(desk, m).askRefusal);
   const LendCommitResult c = CommitLendBatch(desk);
-  printf("STRESS-KILL the other PC lent %lld ms after the kill, %lld locks left: %s\n",
-         static_cast<long long>(t.elapsed()), static_cast<long long>(left.size()), qPrintable(left.join(QLatin1Char(' '))));
-  EXPECT_LT(t.elapsed(), 15000) << qPrintable(left.join(QLatin1Char(' ')));
-  EXPECT_GE(t.elapsed(), 9000) << "the lend did not wait for the locks left on PC 2";
+  printf("STRESS-KILL the other PC lent %lld ms after the kill (%lld ms in its lend%s), %lld locks left: %s\n",
+         static_cast<long long>(sinceKill.elapsed()), static_cast<long long>(t.elapsed()),
+         earlierLook ? ", a program of that PC met the locks before" : "", static_cast<long long>(left.size()),
+         qPrintable(left.join(QLatin1Char(' '))));
+  EXPECT_LT(sinceKill.elapsed(), 15000) << qPrintable(left.join(QLatin1Char(' ')));
+  if (earlierLook) EXPECT_LT(t.elapsed(), 9000) << "the lend waited the take-over age anew";
+  else EXPECT_GE(t.elapsed(), 9000) << "the lend did not wait for the locks left on PC 2";
   EXPECT_EQ(c.written, 1);
   EXPECT_TRUE(Lent(m));
 
@@ -718,6 +749,18 @@ TEST_F(TwoPcTakeover, ALendKilledOnOnePcLeavesLocksTheOtherPcsLendTakesOver) {
   EXPECT_EQ(KasiinfoI16(year_, 4), lent);
   for (int n = 1; n <= kPupils; ++n) EXPECT_EQ(UserkasiWord(PupilId(n), 1), out[PupilId(n).toLongLong()]) << n;
   EXPECT_TRUE(LocksLeft().isEmpty()) << qPrintable(LocksLeft().join(QLatin1Char(' ')));
+}
+
+TEST_F(TwoPcTakeover, ALendKilledOnOnePcLeavesLocksTheOtherPcsLendTakesOver) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
+  if (!Ready()) GTEST_SKIP() << qPrintable(share_.why());
+  LendAfterKill(false);
+}
+
+TEST_F(TwoPcTakeover, ALendKilledOnOnePcIsTakenOverByANewProcessThatAnEarlierProgramSawMeetTheLocks) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
+  if (!Ready()) GTEST_SKIP() << qPrintable(share_.why());
+  LendAfterKill(true);
 }
 
 // An image backup killed on PC 2 while it holds the lending locks: PC 1's backup takes them over and is done

@@ -187,6 +187,23 @@ TEST_F(MenuTest, FillMarksOldAndMissingProgramsAndEndsAtARowWithoutState) {
   EXPECT_EQ(CountChosenUpdates(g), 2);
 }
 
+// The list installed beside the programs: its head is no program line, so the grid's first row is its first
+// program and every pass (the recount, the choices, the downloads) reaches its last.
+TEST_F(MenuTest, TheInstalledListFillsARowForEachOfItsPrograms) {
+  QFile installed(QStringLiteral(LX_BUILD_DIR "/menus/lx4menulist.csv"));
+  ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+  const QByteArray bytes = installed.readAll();
+  Put(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv"), bytes);
+  const int programs = static_cast<int>(bytes.count("\r\n+,") + bytes.count("\r\n-,") + bytes.count("\r\n*,"));
+  ASSERT_GT(programs, 40);
+  MenuGrid g;
+  ASSERT_EQ(LoadMenuList(g), 0);
+  FillMenuGrid(g);
+  EXPECT_EQ(g.At(1, 0), u"実装");
+  EXPECT_EQ(g.PassEnd(), programs + 1);
+  EXPECT_EQ(g.downloadIndex, 0);
+}
+
 TEST_F(MenuTest, StartMergesTheWebListAndWritesTheComparisonCopy) {
   auto f = OpenShown();
   EXPECT_EQ(f->webLabelShown(), 1);

@@ -83,8 +83,12 @@ QStringList CutLabels(const QWidget& window) {
     // Nothing of it shown (under another control whole): not cut.
     if (shown.isEmpty()) continue;
     QSize needed;
+    // A value of free length marked so fills its room at most: only its panels cutting the label off cut it.
+    const bool freeLength = l->property(kFreeLengthProperty).toBool();
     const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
-    if (rich) {
+    if (freeLength) {
+      needed = room.size();
+    } else if (rich) {
       QTextDocument doc;
       doc.setDefaultFont(l->font());
       doc.setDocumentMargin(0);
@@ -177,8 +181,9 @@ QStringList CutLineEdits(const QWidget& window) {
     const QRect room = EditTextRoom(*e, e->size());
     const QString text = e->text().isEmpty() ? e->placeholderText() : e->displayText();
     const QSize needed(e->fontMetrics().horizontalAdvance(text), e->fontMetrics().height());
-    // A field without a text (one kept for the focus alone, however small) shows nothing to cut.
-    const bool textCut = !text.isEmpty() && (needed.width() > room.width() || needed.height() > room.height());
+    // A field without a text (one kept for the focus alone, however small) shows nothing to cut, nor one
+    // marked as showing a value of free length.
+    const bool textCut = !text.isEmpty() && !e->property(kFreeLengthProperty).toBool() && (needed.width() > room.width() || needed.height() > room.height());
     if (!textCut && shown == e->rect()) continue;
     QString shownText = text;
     shownText.replace(QLatin1Char('\t'), QLatin1Char(' '));

@@ -21,7 +21,8 @@ QString ControlName(const QObject* o);
 QStringList CutLabels(const QWidget& window);
 
 // A control that shows a value of free length (a title, a name, a path) in the width its form gives it is
-// marked so; the checks of cut texts leave it out.
+// marked so; the checks of cut texts leave its text out (a label or field of it the panels around it cut off
+// is still cut).
 inline constexpr char kFreeLengthProperty[] = "lxFreeLength";
 void MarkFreeLength(QWidget* control);
 

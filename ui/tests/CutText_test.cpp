@@ -49,13 +49,16 @@ TEST(CutTextTest, NamesEachLabelThatCannotShowItsTextWhole) {
   cover->raise();
   label("Lout", longText, QRect(200, 0, 20, 30), cover);  // outside its panel: nothing of it shown
   label("Lrich", QStringLiteral("<b>") + longText + QStringLiteral("</b>"), QRect(0, 360, 60, 30));
+  // A title in the width its form gives it may end at the label's edge; its panel cutting the label off is a cut.
+  MarkFreeLength(label("Ltitle", longText, QRect(100, 360, 60, 30)));
+  MarkFreeLength(label("Ltitleclipped", longText, QRect(40, 0, 100, 30), panel));
   form.show();
   RunUntil([&form] { return form.isVisible(); }, 100);
 
   QStringList names;
   for (const QString& line : CutLabels(form)) names << line.section(QLatin1Char('\t'), 0, 0);
   names.sort();
-  EXPECT_EQ(names, (QStringList{"Lclipped", "Lnarrow", "Lrich", "Lwrapped"})) << CutLabels(form).join('\n').toStdString();
+  EXPECT_EQ(names, (QStringList{"Lclipped", "Lnarrow", "Lrich", "Ltitleclipped", "Lwrapped"})) << CutLabels(form).join('\n').toStdString();
 }
 
 // A field too narrow for its year, too low for its font, one whose panel or window cuts its frame, and one
@@ -103,13 +106,16 @@ TEST(CutTextTest, NamesEachFieldThatCannotShowItsTextOrFrameWhole) {
   combo->setEditable(true);
   combo->setGeometry(200, 300, 40, high);
   combo->setEditText(QStringLiteral("主要なデータは全て保存されています"));
+  // A path in the width its form gives it may end at the field's edge, but not lie beyond its panel.
+  MarkFreeLength(field("Epath", QStringLiteral("C:\\LXBASEV4\\DATA\\KASIDASI\\SOUGO"), QRect(0, 330, 60, high)));
+  MarkFreeLength(field("Epathclipped", QString(), QRect(40, high + 2, 200, high), panel));
   form.show();
   RunUntil([&form] { return form.isVisible(); }, 100);
 
   QStringList names;
   for (const QString& line : CutLineEdits(form)) names << line.section(QLatin1Char('\t'), 0, 0);
   names.sort();
-  EXPECT_EQ(names, (QStringList{"Eclipped", "Ehint", "Elow", "Enarrow", "Eoffform", "Eoutside"}))
+  EXPECT_EQ(names, (QStringList{"Eclipped", "Ehint", "Elow", "Enarrow", "Eoffform", "Eoutside", "Epathclipped"}))
       << CutLineEdits(form).join('\n').toStdString();
 }
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QWindow>
 
 #include "ui/ColumnHeadings.h"
 #include "ui/CutText.h"
@@ -178,8 +180,26 @@ void ForgetPutPlace(QWidget& window) {
   window.setProperty(kLastPlaceProperty, QVariant());
 }
 
+namespace {
+
+// The modal dialog that keeps a hand's press from `window` (Qt gives it no mouse while the dialog is open): the
+// modal window shown last, unless it is the window or one the window was opened from, or it is modal to its
+// own windows only and `window` is none of them.
+QWidget* BlockingDialog(const QWidget* window) {
+  QWindow* modal = QGuiApplication::modalWindow();
+  const QWindow* handle = window->windowHandle();
+  if (!modal || !handle || modal == handle || modal->isAncestorOf(handle, QWindow::IncludeTransients)) return nullptr;
+  if (modal->modality() == Qt::WindowModal && !handle->isAncestorOf(modal, QWindow::IncludeTransients)) return nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->windowHandle() == modal) return top;
+  return nullptr;
+}
+
+}  // namespace
+
 QWidget* WidgetOnTop(QWidget* control, const QPoint& at, bool desktop) {
   QWidget* window = control->window();
+  if (QWidget* dialog = BlockingDialog(window)) return dialog;
   const QPoint inWindow = control->mapTo(window, at);
   if (control != window) {
     QWidget* hit = window->childAt(inWindow);

@@ -41,8 +41,9 @@ QString MovedByItself(QWidget& window);
 void ForgetPutPlace(QWidget& window);
 
 // The widget a hand's press at `at` (in `control`'s coordinates) would reach in place of `control`: the
-// widget Qt gives the press to when it is neither the control nor one of its parts, or (with `desktop`) the
-// window over the point. Null when the press reaches the control.
+// modal dialog that keeps the press from the control's window, the widget Qt gives the press to when it is
+// neither the control nor one of its parts, or (with `desktop`) the window over the point. Null when the
+// press reaches the control.
 QWidget* WidgetOnTop(QWidget* control, const QPoint& at, bool desktop);
 
 }  // namespace lx::ui

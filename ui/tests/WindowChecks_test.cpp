@@ -368,5 +368,51 @@ TEST(WindowChecksTest, MovedByItselfNamesAMainWindowThatLeftWhereItWasPut) {
   }
 }
 
+// While a modal dialog is open a hand reaches only the dialog and the windows opened from it: a button of the
+// main window, and of a help window the main window owns, lies under the dialog; the dialog's own button and
+// a help window it owns are reached, and the main window again once the dialog is closed.
+TEST(WindowChecksTest, AClickIntoAWindowAModalDialogBlocksIsRefused) {
+  App();
+  QWidget form;
+  form.setObjectName(QStringLiteral("TMainForm"));
+  form.resize(400, 300);
+  auto* mainButton = Named(new QPushButton(QStringLiteral("検索")), "Bsearch", &form, QRect(10, 10, 100, 26));
+  auto* formHelp = new QWidget(&form, Qt::Window);
+  formHelp->setObjectName(QStringLiteral("THelpOfForm"));
+  formHelp->setGeometry(500, 0, 200, 100);
+  auto* formHelpClose = Named(new QPushButton(QStringLiteral("閉じる")), "Bformhelpclose", formHelp, QRect(10, 10, 80, 26));
+  ShowAndSettle(form);
+  formHelp->show();
+  QDialog dialog(&form);
+  dialog.setObjectName(QStringLiteral("TKousinDialog"));
+  dialog.resize(200, 100);
+  auto* dialogButton = Named(new QPushButton(QStringLiteral("説明を表示")), "Bsetumei", &dialog, QRect(10, 10, 100, 26));
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  auto* dialogHelp = new QWidget(&dialog, Qt::Window);
+  dialogHelp->setObjectName(QStringLiteral("THelpOfDialog"));
+  dialogHelp->setGeometry(500, 200, 200, 100);
+  auto* dialogHelpClose = Named(new QPushButton(QStringLiteral("閉じる")), "Bdialoghelpclose", dialogHelp, QRect(10, 10, 80, 26));
+  dialogHelp->show();
+  Settle();
+
+  const struct {
+    QPushButton* button;
+    QWidget* onTop;
+  } cases[] = {{mainButton, &dialog}, {formHelpClose, &dialog}, {dialogButton, nullptr}, {dialogHelpClose, nullptr}};
+  for (const auto& c : cases)
+    EXPECT_EQ(WidgetOnTop(c.button, c.button->rect().center(), false), c.onTop) << c.button->objectName().toStdString();
+  int searched = 0;
+  QObject::connect(mainButton, &QPushButton::clicked, [&searched] { ++searched; });
+  QString onTop;
+  EXPECT_EQ(RunInputStep(QStringLiteral("click Bsearch"), &onTop), -6);
+  EXPECT_EQ(onTop, QStringLiteral("TKousinDialog []"));
+  EXPECT_EQ(searched, 0);
+  dialog.hide();
+  Settle();
+  EXPECT_EQ(RunInputStep(QStringLiteral("click Bsearch")), 0);
+  EXPECT_EQ(searched, 1);
+}
+
 }  // namespace
 }  // namespace lx::ui

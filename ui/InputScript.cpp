@@ -430,7 +430,8 @@ int RunInputStep(const QString& line, QString* onTop) {
     return -2;
   }
   if (command == QLatin1String("menu")) {
-    // A menu item by its caption, as a click on it would trigger it.
+    // A menu item by its caption, as a click on it would trigger it (not in a window a modal dialog keeps from
+    // the mouse).
     const QString caption = line.trimmed().mid(command.size()).trimmed();
     QList<QWidget*> windows = {QApplication::activeModalWidget(), QApplication::activeWindow()};
     for (QWidget* top : QApplication::topLevelWidgets()) windows.append(top);
@@ -438,6 +439,7 @@ int RunInputStep(const QString& line, QString* onTop) {
       if (!window || !window->isVisible()) continue;
       for (QAction* a : window->findChildren<QAction*>())
         if (a->isEnabled() && !a->menu() && a->text() == caption) {
+          if (!Reaches(window, window->rect().center(), onTop, false)) return -6;
           a->trigger();
           return 0;
         }

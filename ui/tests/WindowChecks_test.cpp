@@ -3,6 +3,7 @@
 // lying over the one meant.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -368,8 +369,8 @@ TEST(WindowChecksTest, MovedByItselfNamesAMainWindowThatLeftWhereItWasPut) {
   }
 }
 
-// While a modal dialog is open a hand reaches only the dialog and the windows opened from it: a button of the
-// main window, and of a help window the main window owns, lies under the dialog; the dialog's own button and
+// While a modal dialog is open a hand reaches only the dialog and the windows opened from it: a button or a
+// menu item of the main window, and a button of a help window the main window owns, lie under the dialog; the dialog's own button and
 // a help window it owns are reached, and the main window again once the dialog is closed.
 TEST(WindowChecksTest, AClickIntoAWindowAModalDialogBlocksIsRefused) {
   App();
@@ -402,16 +403,21 @@ TEST(WindowChecksTest, AClickIntoAWindowAModalDialogBlocksIsRefused) {
   } cases[] = {{mainButton, &dialog}, {formHelpClose, &dialog}, {dialogButton, nullptr}, {dialogHelpClose, nullptr}};
   for (const auto& c : cases)
     EXPECT_EQ(WidgetOnTop(c.button, c.button->rect().center(), false), c.onTop) << c.button->objectName().toStdString();
-  int searched = 0;
+  int searched = 0, chosen = 0;
   QObject::connect(mainButton, &QPushButton::clicked, [&searched] { ++searched; });
-  QString onTop;
-  EXPECT_EQ(RunInputStep(QStringLiteral("click Bsearch"), &onTop), -6);
-  EXPECT_EQ(onTop, QStringLiteral("TKousinDialog []"));
-  EXPECT_EQ(searched, 0);
+  auto* item = new QAction(QStringLiteral("検索条件の設定"), &form);
+  QObject::connect(item, &QAction::triggered, [&chosen] { ++chosen; });
+  for (const QString& step : {QStringLiteral("click Bsearch"), QStringLiteral("menu 検索条件の設定")}) {
+    QString onTop;
+    EXPECT_EQ(RunInputStep(step, &onTop), -6) << step.toStdString();
+    EXPECT_EQ(onTop, QStringLiteral("TKousinDialog []"));
+  }
+  EXPECT_EQ(searched + chosen, 0);
   dialog.hide();
   Settle();
   EXPECT_EQ(RunInputStep(QStringLiteral("click Bsearch")), 0);
-  EXPECT_EQ(searched, 1);
+  EXPECT_EQ(RunInputStep(QStringLiteral("menu 検索条件の設定")), 0);
+  EXPECT_EQ(searched + chosen, 2);
 }
 
 }  // namespace

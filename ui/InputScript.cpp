@@ -209,7 +209,8 @@ bool DesktopReady(const QString& step, bool desktop = true) {
 
 // What a person sees of each shown window, checked before each step: each edit field, label and control shows
 // its text whole (CutText.h), each named control lies inside what the window shows, the headings stand over
-// their columns, and when the window is first seen each radio group has one ticked (WindowChecks.h); while
+// their columns, when the window is first seen each radio group has one ticked, and a window opened from a
+// modal dialog is not kept from the mouse by it (WindowChecks.h); while
 // it keeps the size it opened at, its grids show their number cells whole (CutCells). A
 // finding counts when two checks in a row see it: right after a long step the window may not have been laid
 // out again yet, which a person never sees. On a desktop, too, each window lies within the screen, its frame
@@ -541,9 +542,11 @@ int RunInputStep(const QString& line, QString* onTop) {
       if (QWidget* focus = QApplication::focusWidget()) SendKey(focus, key, text);
       return -4;
     }
+    // A function key works the menu item it is the shortcut of, as it does on the keyboard (not in a window a
+    // modal dialog keeps the keys from).
+    if (functionKey && !Reaches(w->window(), w->window()->rect().center(), onTop, false)) return -6;
     if (!OnDesktop()) w->setFocus();
-    // A function key works the menu item it is the shortcut of, as it does on the keyboard.
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+    if (functionKey) {
       for (QAction* a : w->window()->findChildren<QAction*>()) {
         if (a->isEnabled() && a->shortcut() == QKeySequence(key)) {
           a->trigger();

@@ -49,7 +49,8 @@
 // "[input] <step>" TAB reason TAB "-" to the log and the script goes on. A step that clicks (click, dblclick,
 // press, row, tab, cell, menu) presses only where a hand's press reaches its control: a control lying under
 // another one (a panel over it) at that point, or in a window a modal dialog keeps from the mouse, is not
-// pressed, and the step names the one on top.
+// pressed, and the step names the one on top; nor does a function key ("key") work the menu items of a window
+// a modal dialog keeps the keys from.
 //
 // Before each step every shown window is checked for what a person sees (headless too): an edit field, a
 // label or a control whose text is cut ("[input] field|text <window> <control>", CutText.h), a named control

@@ -369,8 +369,9 @@ TEST(WindowChecksTest, MovedByItselfNamesAMainWindowThatLeftWhereItWasPut) {
   }
 }
 
-// While a modal dialog is open a hand reaches only the dialog and the windows opened from it: a button or a
-// menu item of the main window, and a button of a help window the main window owns, lie under the dialog; the dialog's own button and
+// While a modal dialog is open a hand reaches only the dialog and the windows opened from it: a button, a
+// menu item or a function key of the main window, and a button of a help window the main window owns, lie
+// under the dialog; the dialog's own button and
 // a help window it owns are reached, and the main window again once the dialog is closed.
 TEST(WindowChecksTest, AClickIntoAWindowAModalDialogBlocksIsRefused) {
   App();
@@ -406,8 +407,9 @@ TEST(WindowChecksTest, AClickIntoAWindowAModalDialogBlocksIsRefused) {
   int searched = 0, chosen = 0;
   QObject::connect(mainButton, &QPushButton::clicked, [&searched] { ++searched; });
   auto* item = new QAction(QStringLiteral("検索条件の設定"), &form);
+  item->setShortcut(Qt::Key_F3);
   QObject::connect(item, &QAction::triggered, [&chosen] { ++chosen; });
-  for (const QString& step : {QStringLiteral("click Bsearch"), QStringLiteral("menu 検索条件の設定")}) {
+  for (const QString& step : {QStringLiteral("click Bsearch"), QStringLiteral("menu 検索条件の設定"), QStringLiteral("key Bsearch F3")}) {
     QString onTop;
     EXPECT_EQ(RunInputStep(step, &onTop), -6) << step.toStdString();
     EXPECT_EQ(onTop, QStringLiteral("TKousinDialog []"));
@@ -417,7 +419,8 @@ TEST(WindowChecksTest, AClickIntoAWindowAModalDialogBlocksIsRefused) {
   Settle();
   EXPECT_EQ(RunInputStep(QStringLiteral("click Bsearch")), 0);
   EXPECT_EQ(RunInputStep(QStringLiteral("menu 検索条件の設定")), 0);
-  EXPECT_EQ(searched + chosen, 2);
+  EXPECT_EQ(RunInputStep(QStringLiteral("key Bsearch F3")), 0);
+  EXPECT_EQ(searched + chosen, 3);
 }
 
 }  // namespace

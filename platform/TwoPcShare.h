@@ -20,12 +20,16 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,19 +100,67 @@ class TwoPcShare {
   void Stall(int pc, bool stalled) const {
     if (mounts_[pc - 1]) ::kill(static_cast<pid_t>(mounts_[pc - 1]->processId()), stalled ? SIGSTOP : SIGCONT);
   }
-  // Waits (up to `waitMs`) until a writer's new copy of a file (a hidden file) is in `folder` of the backing
-  // folder, as the share's server holds it, then stalls PC `pc`: a writer stopped between its new copy and
-  // its rename. True when the copy was seen.
-  bool StallAtNewCopy(int pc, const QString& folder, int waitMs = 20000) const {
-    const auto seen = [&] {
-      const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-      return std::any_of(names.cbegin(), names.cend(), [](const QString& n) { return n.startsWith(QLatin1Char('.')); });
+  // For a forked child (a PC's writer), first thing: lets the parent stop it at a call (StallAtNewCopy). It
+  // stands still until the parent runs it on.
+  static void LetStop() {
+    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    ::raise(SIGSTOP);
+  }
+  // Runs child `child`, which called LetStop, until its thread is about to put on the disk a writer's new copy
+  // (a hidden file) in `folder`, a folder of the share ("LXBASEGYO/LXI"), and stops it there, and PC `pc`'s
+  // share with it: a writer standing still between its new copy and its rename, before it confirms its locks,
+  // however slowly the machine runs. Go() lets both go on. False when the child ended first or did not get
+  // there within `waitMs` (it is killed then).
+  bool StallAtNewCopy(pid_t child, int pc, const QString& folder, int waitMs = 60000) const {
+    int status = 0;
+    if (::waitpid(child, &status, WUNTRACED) != child || !WIFSTOPPED(status)) return false;
+    if (::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
+      ::kill(child, SIGKILL);
+      return false;  // not traced: no ptrace here
+    }
+    const QString in = QDir(mount(pc)).canonicalPath() + QLatin1Char('/') + folder;
+    // A child that does not get there in time is killed, which ends the wait for its next stop.
+    std::mutex m;
+    std::condition_variable wake;
+    bool done = false;
+    std::thread watch([&] {
+      std::unique_lock<std::mutex> hold(m);
+      if (!wake.wait_for(hold, std::chrono::milliseconds(waitMs), [&] { return done; })) ::kill(child, SIGKILL);
+    });
+    const auto stop = [&](bool there) {
+      {
+        std::lock_guard<std::mutex> hold(m);
+        done = true;
+      }
+      wake.notify_all();
+      watch.join();
+      return there;
     };
-    QElapsedTimer t;
-    t.start();
-    while (!seen() && t.elapsed() < waitMs) QThread::usleep(200);
-    Stall(pc, true);
-    return seen();
+    int signal = 0;
+    for (;;) {
+      if (::ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0 || ::waitpid(child, &status, 0) != child ||
+          !WIFSTOPPED(status))
+        return stop(false);  // it ended (or was killed)
+      signal = 0;
+      if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+        signal = WSTOPSIG(status);  // a signal for the child: passed on
+        continue;
+      }
+      __ptrace_syscall_info call {};
+      if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0 || call.op != PTRACE_SYSCALL_INFO_ENTRY ||
+          call.entry.nr != SYS_fsync)
+        continue;
+      const QFileInfo file(QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(child).arg(call.entry.args[0])));
+      if (file.path() == in && file.fileName().startsWith(QLatin1Char('.')) && file.fileName().contains(QLatin1String(".~new."))) {
+        Stall(pc, true);
+        return stop(true);
+      }
+    }
+  }
+  // Lets child `child`, stopped by StallAtNewCopy, and PC `pc`'s share go on.
+  void Go(pid_t child, int pc) const {
+    Stall(pc, false);
+    ::ptrace(PTRACE_DETACH, child, nullptr, 0);
   }
   // Waits (up to `waitMs`) until file `native` is there (a mark a writer leaves on its local disk, say once it
   // holds its locks), then stalls PC `pc`. True when the file was seen.
@@ -125,27 +177,51 @@ class TwoPcShare {
     if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
   }
+  // Ends forked child (a PC's writer) with `answer`, what its call answered, for AnswerOf to give.
+  [[noreturn]] void EndWith(int answer) const {
+    QFile f(answerPath());
+    if (f.open(QIODevice::WriteOnly)) f.write(QByteArray::number(answer));
+    f.close();
+    ::_exit(0);
+  }
+  // Waits for forked child `child` to end: the answer it ended with (EndWith), or kNoAnswer when it gave none.
+  static constexpr int kNoAnswer = -100000;
+  int AnswerOf(pid_t child) const {
+    (void)ExitOf(child);
+    QFile f(answerPath());
+    bool ok = false;
+    const int answer = f.open(QIODevice::ReadOnly) ? f.readAll().toInt(&ok) : 0;
+    f.close();
+    QFile::remove(answerPath());
+    return ok ? answer : kNoAnswer;
+  }
   // Marks `native` (for StallOnceThere).
   static void Mark(const QString& native) {
     QFile f(native);
     f.open(QIODevice::WriteOnly);
   }
   // A writer on PC 1 stalled between its new copy of a file and the rename while PC 2 writes: `onPc1` runs in
-  // a child forked from this process (PC 1), whose share is stalled once a new copy is in `folder` (of the
-  // backing folder, StallAtNewCopy); then this process becomes PC 2 and runs `onPc2` (after the take-over
-  // age, it takes PC 1's lock over), and PC 1 goes on. The child's exit code, its `onPc1` answer (0 to 255),
-  // -1 when it did not exit; -2 when no new copy was seen.
+  // a child forked from this process (PC 1), which is stopped, its share stalled, as it puts a new copy in
+  // `folder` (of the backing folder) on the disk (StallAtNewCopy); then this process becomes PC 2 and runs
+  // `onPc2` (after the take-over age, it takes PC 1's lock over), and PC 1 goes on. What `onPc1` answered,
+  // kNoAnswer when the child gave none, kNotStalled when it never made such a new copy.
+  static constexpr int kNotStalled = kNoAnswer - 1;
   int StalledAtNewCopyWhilePc2Writes(const QString& folder, const std::function<int()>& onPc1,
                                      const std::function<void()>& onPc2) const {
     const pid_t child = ::fork();
-    if (child < 0) return -1;
-    if (child == 0) ::_exit(onPc1());
-    const bool seen = StallAtNewCopy(1, folder);
+    if (child < 0) return kNoAnswer;
+    if (child == 0) {
+      LetStop();
+      EndWith(onPc1());
+    }
+    const bool stalled = StallAtNewCopy(child, 1, QDir(back()).relativeFilePath(folder));
     BecomePc(2);
-    if (seen) onPc2();
-    Stall(1, false);
-    const int rc = ExitOf(child);
-    return seen ? rc : -2;
+    if (stalled) {
+      onPc2();
+      Go(child, 1);
+    }
+    const int answer = AnswerOf(child);
+    return stalled ? answer : kNotStalled;
   }
   // Points this process at PC `pc`: its mount, its local root, its computer name.
   void BecomePc(int pc) const {
@@ -157,6 +233,7 @@ class TwoPcShare {
 
  private:
   static constexpr const char* kVars[] = {"LX_DATA_ROOT", "LX_LOCAL_ROOT", "LX_COMPUTER_NAME", "XDG_RUNTIME_DIR"};
+  QString answerPath() const { return dir_.path() + QStringLiteral("/answer"); }
   bool Mounted(int pc) const {
     struct stat m {}, parent {};
     return ::stat(QFile::encodeName(mount(pc)).constData(), &m) == 0 &&

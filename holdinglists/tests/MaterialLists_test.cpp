@@ -266,17 +266,16 @@ TEST(MaterialSettingsOnTwoPcs, ASaveStalledPastTheTakeOverAgeLeavesTheOtherPcsSa
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    platform::TwoPcShare::LetStop();
     s.terminalNumber = 1;
-    _exit(SaveOutputItems(s, {QStringLiteral("1,書名")}) == -999 ? 0 : 1);
+    share.EndWith(SaveOutputItems(s, {QStringLiteral("1,書名")}));
   }
-  EXPECT_TRUE(share.StallAtNewCopy(1, share.back() + QStringLiteral("/LXBASEGYO/LXI")));
+  ASSERT_TRUE(share.StallAtNewCopy(child, 1, QStringLiteral("LXBASEGYO/LXI")));
   share.BecomePc(2);
   s.terminalNumber = 2;
   EXPECT_EQ(SaveOutputItems(s, {QStringLiteral("2,著者")}), 0);
-  share.Stall(1, false);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  share.Go(child, 1);
+  EXPECT_EQ(share.AnswerOf(child), -999);
   QStringList items;
   ASSERT_EQ(LoadOutputItems(items), 0);
   EXPECT_EQ(items, QStringList{QStringLiteral("2,著者")});

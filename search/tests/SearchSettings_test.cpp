@@ -106,16 +106,19 @@ TEST(SearchSettingsOnTwoPcs, ASaveStalledPastTheTakeOverAgeKeepsTheOthersFile) {
   become(1);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
-  if (child == 0) _exit(save(1, 100) == 0 ? 1 : 0);
-  ASSERT_TRUE(share.StallAtNewCopy(1, share.back() + QStringLiteral("/terminal/LX4LENV")));
+  if (child == 0) {
+    platform::TwoPcShare::LetStop();
+    share.EndWith(save(1, 100));
+  }
+  ASSERT_TRUE(share.StallAtNewCopy(child, 1, QStringLiteral("terminal/LX4LENV")));
   become(2);
   EXPECT_EQ(save(2, 50), 0);  // after the take-over age
   QFile f(file);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray other = f.readAll();
   f.close();
-  share.Stall(1, false);
-  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0);
+  share.Go(child, 1);
+  EXPECT_NE(share.AnswerOf(child), 0);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), other);
   EXPECT_TRUE(other.contains("\r\n41,50,\r\n")) << other.constData();

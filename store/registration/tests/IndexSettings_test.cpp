@@ -162,20 +162,17 @@ TEST(SettingsSavesOnTwoPcs, ASaveStalledPastTheTakeOverAgeKeepsTheOtherPcsChange
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      lx::platform::TwoPcShare::LetStop();
       s.terminalNumber = 1;
-      const int rc = c.pc1(s);
-      _exit(rc == 0 ? 0 : rc == -999 ? 9 : 1);
+      share.EndWith(c.pc1(s));
     }
-    EXPECT_TRUE(share.StallAtNewCopy(1, lxi));
+    ASSERT_TRUE(share.StallAtNewCopy(child, 1, QStringLiteral("LXBASEGYO/LXI")));
     share.BecomePc(2);
     s.terminalNumber = 2;
     EXPECT_EQ(c.pc2(s), 0);  // after the take-over age
-    share.Stall(1, false);
+    share.Go(child, 1);
     share.BecomePc(1);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), c.pc1Answer == -999 ? 9 : 0);
+    EXPECT_EQ(share.AnswerOf(child), c.pc1Answer);
     const QByteArray after = regtest::ReadBytes(lxi + QLatin1Char('/') + QLatin1String(c.file));
     for (const QString& part : c.after) EXPECT_TRUE(after.contains(part.toLatin1())) << part.toStdString() << after.constData();
     for (const QString& part : c.notAfter) EXPECT_FALSE(after.contains(part.toLatin1())) << part.toStdString();

@@ -89,6 +89,9 @@ QString Backing(const lx::platform::TwoPcShare& share, const QString& suite) {
   return share.back() + lx::platform::MapPath(suite).mid(lx::platform::DataRoot().size());
 }
 
+// Suite path `suite` within the share ("LXBASEGYO/...").
+QString Shared(const QString& suite) { return lx::platform::MapPath(suite).mid(lx::platform::DataRoot().size() + 1); }
+
 enum class Stop { kBeforeFirstWrite, kAfterRecords };
 
 class RegistrationTwoPc : public ::testing::TestWithParam<Stop> {};
@@ -107,6 +110,7 @@ TEST_P(RegistrationTwoPc, ARegistrationStalledPastTheTakeOverAgeSharesNoPlaceAnd
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    if (GetParam() == Stop::kAfterRecords) lx::platform::TwoPcShare::LetStop();
     lx::frame::Session s = PcSession(1);
     // Calls as slow as the share's: the lanes go side by side, the locks are taken together.
     s.lanes = std::make_shared<lx::platform::CallLanes>();
@@ -130,7 +134,8 @@ TEST_P(RegistrationTwoPc, ARegistrationStalledPastTheTakeOverAgeSharesNoPlaceAnd
   } else {
     QString basePath;
     lx::store::ShowHukubaseName(&basePath);
-    ASSERT_TRUE(share.StallAtNewCopy(1, QFileInfo(Backing(share, basePath)).absolutePath()));
+    ASSERT_TRUE(share.StallAtNewCopy(child, 1, QFileInfo(Shared(basePath)).path()))
+        << "PC 1's registration ended first: " << regtest::ReadBytes(messagesFile).toStdString();
   }
   share.BecomePc(2);
   lx::frame::Session other = PcSession(2);
@@ -138,7 +143,8 @@ TEST_P(RegistrationTwoPc, ARegistrationStalledPastTheTakeOverAgeSharesNoPlaceAnd
   other.lanes->Spread(4, [](qsizetype) { QThread::msleep(3); });
   lx::store::RegistrationSteps steps2;
   EXPECT_EQ(RegisterNew(other, 402, title2, false, steps2), lx::store::kRegistered);
-  share.Stall(1, false);
+  if (GetParam() == Stop::kAfterRecords) share.Go(child, 1);
+  else share.Stall(1, false);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));

@@ -142,18 +142,16 @@ TEST(HikiateNoticesOnTwoPcs, AnAppendStalledPastTheTakeOverAgeKeepsTheOtherPcsNo
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    platform::TwoPcShare::LetStop();
     s.terminalNumber = 1;
-    const int rc = AppendHikiateNotice(ctx, QStringLiteral("000001,本,1001160025,1年1組1席,一郎,20240412"));
-    _exit(rc == -999 ? 0 : 1);
+    share.EndWith(AppendHikiateNotice(ctx, QStringLiteral("000001,本,1001160025,1年1組1席,一郎,20240412")));
   }
-  EXPECT_TRUE(share.StallAtNewCopy(1, yoyaku));
+  ASSERT_TRUE(share.StallAtNewCopy(child, 1, QStringLiteral("LXBASEDAT/YOYAKU")));
   share.BecomePc(2);
   s.terminalNumber = 2;
   EXPECT_EQ(AppendHikiateNotice(ctx, QStringLiteral("000002,本,1001160026,1年1組2席,二郎,20240412")), 0);
-  share.Stall(1, false);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  share.Go(child, 1);
+  EXPECT_EQ(share.AnswerOf(child), -999);
   QFile f(yoyaku + QStringLiteral("/引当連絡.txt"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QString list = platform::FromCp932(f.readAll());

@@ -157,6 +157,17 @@ class TwoPcShare {
       }
     }
   }
+  // For a forked child (a PC's writer): stands still where it calls this until StallOnceStill runs it on.
+  static void StandStill() { ::raise(SIGSTOP); }
+  // Waits until child `child` stands still (StandStill), stalls PC `pc`'s share and runs the child on: its
+  // next call on the share waits. False when the child ended instead.
+  bool StallOnceStill(pid_t child, int pc) const {
+    int status = 0;
+    if (::waitpid(child, &status, WUNTRACED) != child || !WIFSTOPPED(status)) return false;
+    Stall(pc, true);
+    ::kill(child, SIGCONT);
+    return true;
+  }
   // Lets child `child`, stopped by StallAtNewCopy, and PC `pc`'s share go on.
   void Go(pid_t child, int pc) const {
     Stall(pc, false);
@@ -194,11 +205,6 @@ class TwoPcShare {
     f.close();
     QFile::remove(answerPath());
     return ok ? answer : kNoAnswer;
-  }
-  // Marks `native` (for StallOnceThere).
-  static void Mark(const QString& native) {
-    QFile f(native);
-    f.open(QIODevice::WriteOnly);
   }
   // A writer on PC 1 stalled between its new copy of a file and the rename while PC 2 writes: `onPc1` runs in
   // a child forked from this process (PC 1), which is stopped, its share stalled, as it puts a new copy in

@@ -1,12 +1,9 @@
 // Locks between two PCs on one share (two mounts of one folder, each with its own client cache), their clocks
 // 30 s apart.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -98,15 +95,6 @@ TEST(TwoPcLocks, KeptLocksStayWithTheirHoldersAndAStoppedOnesIsTakenOver) {
 
 }  // namespace
 
-namespace {
-
-// A hidden file of a writer in `folder` (its new copy of a file), as the share's server holds it.
-bool NewCopyIn(const QString& folder) {
-  return !QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).filter(QRegularExpression("^\\.")).isEmpty();
-}
-
-}  // namespace
-
 // A settings rewrite on PC 1 whose share stalls for longer than the take-over age, either as it takes its lock
 // (before it reads the file and writes) or after it read the file (its new copy half made, before the
 // rename): PC 2 takes the lock over and writes its own line. PC 1, going on, finds its lock lost before its
@@ -133,31 +121,21 @@ TEST_P(TwoPcSettings, ASettingsRewriteStalledPastTheTakeOverAgeKeepsTheOtherPcsL
   s.lockMode = 2;
   s.lockWait = 30;
   if (child == 0) {
+    if (!GetParam().atTheTake) lx::platform::TwoPcShare::LetStop();
     s.terminalNumber = 1;
     s.lockWait = 2;
-    const int rc = RewriteSystemRecord(s, 6, "5,");
-    _exit(rc == 0 ? 0 : rc == -999 ? 9 : 1);
+    share.EndWith(RewriteSystemRecord(s, 6, "5,"));
   }
-  const QString lxi = share.back() + "/LXBASEGYO/LXI";
-  if (GetParam().atTheTake) {
-    ASSERT_TRUE(share.StallOnceThere(1, share.back() + "/LXBASEGYO/HAITA/lsysenv_H.txt"));
-  } else {
-    QElapsedTimer t;
-    t.start();
-    while (!NewCopyIn(lxi) && t.elapsed() < 20000) QThread::usleep(200);
-    share.Stall(1, true);
-    ASSERT_TRUE(NewCopyIn(lxi));
-  }
+  if (GetParam().atTheTake) ASSERT_TRUE(share.StallOnceThere(1, share.back() + "/LXBASEGYO/HAITA/lsysenv_H.txt"));
+  else ASSERT_TRUE(share.StallAtNewCopy(child, 1, "LXBASEGYO/LXI"));
   share.BecomePc(2);
   s.terminalNumber = 2;
   EXPECT_EQ(RewriteSystemRecord(s, 7, "1,"), 0);  // after the take-over age
   LockTake how = LockTake::Shared;
   if (otherHoldsOn) EXPECT_EQ(TakeHaitaLock(s, "lsysenv", 2, &how), 1);
-  share.Stall(1, false);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), otherHoldsOn ? 9 : 0);
+  if (GetParam().atTheTake) share.Stall(1, false);
+  else share.Go(child, 1);
+  EXPECT_EQ(share.AnswerOf(child), otherHoldsOn ? -999 : 0);
   if (otherHoldsOn) AcquireHaitaLock(s, "lsysenv", 2, 9);
   const QByteArray after = lx::frame::test::ReadRaw(share.back() + "/LXBASEGYO/LXI/lsysenv.txt");
   EXPECT_EQ(after.contains("\r\n6,5,\r\n"), !otherHoldsOn) << after.constData();

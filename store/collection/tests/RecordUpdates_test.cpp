@@ -221,15 +221,13 @@ TEST(ControlRecordOnTwoPcs, AWriteStalledPastTheTakeOverAgeKeepsTheOtherPcsRecor
   ASSERT_EQ(WriteEbase(s, 300, 0, 2, false, out), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
-  const QString held = share.local(1) + "/held";
   if (child == 0) {
     frame::HaitaLockSet set(s, {kEbaseLockName});
     if (!set.Take(kEbaseLockName, frame::kLockAutomatic)) _exit(99);
-    platform::TwoPcShare::Mark(held);
-    platform::Sleep(100);
-    _exit(-WriteEbase(s, 401, 0, 5, false, out));
+    platform::TwoPcShare::StandStill();
+    share.EndWith(WriteEbase(s, 401, 0, 5, false, out));
   }
-  ASSERT_TRUE(share.StallOnceThere(1, held));
+  ASSERT_TRUE(share.StallOnceStill(child, 1));
   share.BecomePc(2);
   s.terminalNumber = 2;
   EXPECT_EQ(WriteEbase(s, 500, 0, 9, false, out), 0);  // after the take-over age
@@ -238,7 +236,7 @@ TEST(ControlRecordOnTwoPcs, AWriteStalledPastTheTakeOverAgeKeepsTheOtherPcsRecor
   const QByteArray other = ebase.readAll();
   ebase.close();
   share.Stall(1, false);
-  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 3);
+  EXPECT_EQ(share.AnswerOf(child), -3);
   ASSERT_TRUE(ebase.open(QIODevice::ReadOnly));
   EXPECT_EQ(ebase.readAll(), other);
   EXPECT_EQ(DecodeEbase(other.constData()).lastMaterialNumber, 500);

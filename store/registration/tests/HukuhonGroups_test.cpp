@@ -196,21 +196,19 @@ TEST(HukuhonGroupsOnTwoPcs, ASaveStalledPastTheTakeOverAgeKeepsTheOtherPcsFile) 
   };
   const pid_t child = fork();
   ASSERT_GE(child, 0);
-  const QString held = share.local(1) + QStringLiteral("/held");
   if (child == 0) {
     s.terminalNumber = 1;
     lx::frame::HaitaLockSet set(s, {lx::store::kHukuLockName});
     if (!set.Take(lx::store::kHukuLockName, lx::frame::kLockSettings)) _exit(99);
-    lx::platform::TwoPcShare::Mark(held);
-    lx::platform::Sleep(100);
-    _exit(save(401, 1) == lx::store::kHukuLockRefused ? 0 : 1);
+    lx::platform::TwoPcShare::StandStill();
+    share.EndWith(save(401, 1));
   }
-  ASSERT_TRUE(share.StallOnceThere(1, held));
+  ASSERT_TRUE(share.StallOnceStill(child, 1));
   share.BecomePc(2);
   EXPECT_EQ(save(402, 2), lx::store::kHukuSaved);  // after the take-over age
   const QByteArray other = regtest::ReadBytes(members);
   share.Stall(1, false);
-  EXPECT_EQ(lx::platform::TwoPcShare::ExitOf(child), 0);
+  EXPECT_EQ(share.AnswerOf(child), lx::store::kHukuLockRefused);
   EXPECT_EQ(regtest::ReadBytes(members), other);
   EXPECT_TRUE(other.contains("\r\n2,402,0,2,1,0,0\r\n")) << other.constData();
 }

@@ -1,12 +1,13 @@
 // A registration on one PC of two on a share, its share stalled past the locks' take-over age while the other
 // PC registers.
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,16 +43,17 @@ lx::frame::Session PcSession(int terminal) {
 }
 
 // Registers new material `number` titled `title` as the registration window does (a record place taken for
-// it first, given back when it is not registered); with `group`, it founds duplicate-copy group 1. Returns
-// RegisterEntry's result and what it tells in `steps`.
+// it first, given back when it is not registered, `placed` called once it is taken); with `group`, it founds
+// duplicate-copy group 1. Returns RegisterEntry's result and what it tells in `steps`.
 int RegisterNew(lx::frame::Session& session, int number, const QString& title, bool group,
-                lx::store::RegistrationSteps& steps) {
+                lx::store::RegistrationSteps& steps, const std::function<void()>& placed = {}) {
   EntryState st;
   lx::store::ReadEbase(st);
   st.materialNumber = number;
   lx::store::ReadZentorySlot(st, number);
   lx::store::PlaceInHand hand;
   if (lx::store::TakePlaceFor(session, hand, number, st.lastPlaceFile) < 0) return -40;
+  if (placed) placed();
   st.SetPlace(hand.placeFile, hand.placeRecord);
   lx::index::RecordIndexCutter cutter;
   lx::store::RegistrationContext context;
@@ -116,7 +118,9 @@ TEST_P(RegistrationTwoPc, ARegistrationStalledPastTheTakeOverAgeSharesNoPlaceAnd
     s.lanes = std::make_shared<lx::platform::CallLanes>();
     s.lanes->Spread(4, [](qsizetype) { QThread::msleep(3); });
     lx::store::RegistrationSteps steps;
-    const int rc = RegisterNew(s, 401, title1, true, steps);
+    const int rc = RegisterNew(s, 401, title1, true, steps, [&] {
+      if (GetParam() == Stop::kBeforeFirstWrite) lx::platform::TwoPcShare::StandStill();
+    });
     QFile out(messagesFile);
     if (out.open(QIODevice::WriteOnly))
       out.write((steps.indexWords.join(QLatin1Char('\t')) + QLatin1Char('\n') + steps.messages.join(QLatin1Char('\n'))).toUtf8());
@@ -124,13 +128,7 @@ TEST_P(RegistrationTwoPc, ARegistrationStalledPastTheTakeOverAgeSharesNoPlaceAnd
     _exit(rc + 50);
   }
   if (GetParam() == Stop::kBeforeFirstWrite) {
-    // Its place reserved: the place file holds the number.
-    const QString places = Backing(share, lx::store::SentoryPath(0));
-    QElapsedTimer t;
-    t.start();
-    while (!regtest::ReadBytes(places).contains(QByteArray("\x91\x01\0\0", 4)) && t.elapsed() < 30000)
-      QThread::usleep(200);
-    share.Stall(1, true);
+    ASSERT_TRUE(share.StallOnceStill(child, 1)) << "PC 1 took no place";
   } else {
     QString basePath;
     lx::store::ShowHukubaseName(&basePath);

@@ -16,9 +16,6 @@
 #include "platform/TestRoots.h"
 #include "platform/TwoPcShare.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace lx::holdinglists {
 namespace {
 
@@ -263,19 +260,17 @@ TEST(MaterialSettingsOnTwoPcs, ASaveStalledPastTheTakeOverAgeLeavesTheOtherPcsSa
   frame::Session s;
   s.lockMode = 1;
   s.lockWait = 30;
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    platform::TwoPcShare::LetStop();
-    s.terminalNumber = 1;
-    share.EndWith(SaveOutputItems(s, {QStringLiteral("1,書名")}));
-  }
-  ASSERT_TRUE(share.StallAtNewCopy(child, 1, QStringLiteral("LXBASEGYO/LXI")));
-  share.BecomePc(2);
-  s.terminalNumber = 2;
-  EXPECT_EQ(SaveOutputItems(s, {QStringLiteral("2,著者")}), 0);
-  share.Go(child, 1);
-  EXPECT_EQ(share.AnswerOf(child), -999);
+  const int pc1 = share.StalledAtNewCopyWhilePc2Writes(
+      share.back() + QStringLiteral("/LXBASEGYO/LXI"),
+      [&] {
+        s.terminalNumber = 1;
+        return SaveOutputItems(s, {QStringLiteral("1,書名")});
+      },
+      [&] {
+        s.terminalNumber = 2;
+        EXPECT_EQ(SaveOutputItems(s, {QStringLiteral("2,著者")}), 0);
+      });
+  EXPECT_EQ(pc1, -999);
   QStringList items;
   ASSERT_EQ(LoadOutputItems(items), 0);
   EXPECT_EQ(items, QStringList{QStringLiteral("2,著者")});

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "search/SearchSettings.h"
 #include "search/tests/SearchFixture.h"
 #include "frame/TanmatuSettings.h"
@@ -104,21 +102,18 @@ TEST(SearchSettingsOnTwoPcs, ASaveStalledPastTheTakeOverAgeKeepsTheOthersFile) {
     return SaveSkensakuTerminalSettings(s, t, o);
   };
   become(1);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    platform::TwoPcShare::LetStop();
-    share.EndWith(save(1, 100));
-  }
-  ASSERT_TRUE(share.StallAtNewCopy(child, 1, QStringLiteral("terminal/LX4LENV")));
-  become(2);
-  EXPECT_EQ(save(2, 50), 0);  // after the take-over age
   QFile f(file);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QByteArray other = f.readAll();
-  f.close();
-  share.Go(child, 1);
-  EXPECT_NE(share.AnswerOf(child), 0);
+  QByteArray other;
+  const int pc1 = share.StalledAtNewCopyWhilePc2Writes(
+      share.back() + QStringLiteral("/terminal/LX4LENV"), [&] { return save(1, 100); },
+      [&] {
+        become(2);
+        EXPECT_EQ(save(2, 50), 0);  // after the take-over age
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        other = f.readAll();
+        f.close();
+      });
+  EXPECT_EQ(pc1, -2);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), other);
   EXPECT_TRUE(other.contains("\r\n41,50,\r\n")) << other.constData();

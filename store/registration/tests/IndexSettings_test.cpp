@@ -159,20 +159,18 @@ TEST(SettingsSavesOnTwoPcs, ASaveStalledPastTheTakeOverAgeKeepsTheOtherPcsChange
     lx::frame::Session s;
     s.lockMode = 2;
     s.lockWait = 30;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      lx::platform::TwoPcShare::LetStop();
-      s.terminalNumber = 1;
-      share.EndWith(c.pc1(s));
-    }
-    ASSERT_TRUE(share.StallAtNewCopy(child, 1, QStringLiteral("LXBASEGYO/LXI")));
-    share.BecomePc(2);
-    s.terminalNumber = 2;
-    EXPECT_EQ(c.pc2(s), 0);  // after the take-over age
-    share.Go(child, 1);
+    const int pc1 = share.StalledAtNewCopyWhilePc2Writes(
+        lxi,
+        [&] {
+          s.terminalNumber = 1;
+          return c.pc1(s);
+        },
+        [&] {
+          s.terminalNumber = 2;
+          EXPECT_EQ(c.pc2(s), 0);  // after the take-over age
+        });
     share.BecomePc(1);
-    EXPECT_EQ(share.AnswerOf(child), c.pc1Answer);
+    EXPECT_EQ(pc1, c.pc1Answer);
     const QByteArray after = regtest::ReadBytes(lxi + QLatin1Char('/') + QLatin1String(c.file));
     for (const QString& part : c.after) EXPECT_TRUE(after.contains(part.toLatin1())) << part.toStdString() << after.constData();
     for (const QString& part : c.notAfter) EXPECT_FALSE(after.contains(part.toLatin1())) << part.toStdString();

@@ -2,9 +2,6 @@
 #include "store/reservations/HikiateNotices.h"
 #include "store/reservations/tests/ReservationFixture.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "platform/TwoPcShare.h"
 
 namespace lx::store::reservations {
@@ -139,19 +136,17 @@ TEST(HikiateNoticesOnTwoPcs, AnAppendStalledPastTheTakeOverAgeKeepsTheOtherPcsNo
   s.lockWait = 30;
   lending::LendingContext lending(s);
   CounterContext ctx(lending);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    platform::TwoPcShare::LetStop();
-    s.terminalNumber = 1;
-    share.EndWith(AppendHikiateNotice(ctx, QStringLiteral("000001,本,1001160025,1年1組1席,一郎,20240412")));
-  }
-  ASSERT_TRUE(share.StallAtNewCopy(child, 1, QStringLiteral("LXBASEDAT/YOYAKU")));
-  share.BecomePc(2);
-  s.terminalNumber = 2;
-  EXPECT_EQ(AppendHikiateNotice(ctx, QStringLiteral("000002,本,1001160026,1年1組2席,二郎,20240412")), 0);
-  share.Go(child, 1);
-  EXPECT_EQ(share.AnswerOf(child), -999);
+  const int pc1 = share.StalledAtNewCopyWhilePc2Writes(
+      yoyaku,
+      [&] {
+        s.terminalNumber = 1;
+        return AppendHikiateNotice(ctx, QStringLiteral("000001,本,1001160025,1年1組1席,一郎,20240412"));
+      },
+      [&] {
+        s.terminalNumber = 2;
+        EXPECT_EQ(AppendHikiateNotice(ctx, QStringLiteral("000002,本,1001160026,1年1組2席,二郎,20240412")), 0);
+      });
+  EXPECT_EQ(pc1, -999);
   QFile f(yoyaku + QStringLiteral("/引当連絡.txt"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QString list = platform::FromCp932(f.readAll());

@@ -71,7 +71,9 @@ NamesKeptKnown& NamesKeptKnown::Process() {
 }
 
 void NamesKeptKnown::Used(const QByteArray& nativePath) {
-  if (nativePath.isEmpty() || nativePath.front() != '/') return;
+  // A child made by fork() (a test's second PC) has none of the looking threads, and any of them may have held
+  // the table's lock, or waited on it, as the child was made: it keeps no names.
+  if (nativePath.isEmpty() || nativePath.front() != '/' || s_->pid != ::getpid()) return;
   bool wake = false;
   {
     std::lock_guard<std::mutex> hold(s_->mutex);
@@ -89,6 +91,7 @@ void NamesKeptKnown::Used(const QByteArray& nativePath) {
 }
 
 void NamesKeptKnown::Aside(const QByteArray& nativePath) {
+  if (s_->pid != ::getpid()) return;
   std::lock_guard<std::mutex> hold(s_->mutex);
   const auto it = s_->uses.find(nativePath);
   if (it != s_->uses.end()) it.value().aside = true;

@@ -38,7 +38,8 @@ class NamesKeptKnown {
 
   // The process's, which looks with stat(2) on four threads.
   static NamesKeptKnown& Process();
-  // `nativePath` (absolute) was used now: from its second use on it is kept.
+  // `nativePath` (absolute) was used now: from its second use on it is kept. In a child made by fork(), which
+  // has none of the looking threads, Used and Aside do nothing.
   void Used(const QByteArray& nativePath);
   // `nativePath` names nothing for a while (a private lock file renamed to a lock's name until its release):
   // it is not looked at until its next use.

@@ -3,9 +3,14 @@
 #include <QByteArray>
 #include <QHash>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/NamesKeptKnown.h"
 
@@ -88,6 +93,37 @@ TEST(NamesKeptKnown, ANameTheClientDoesNotKeepRests) {
   std::this_thread::sleep_for(200ms);
   EXPECT_GE(looks.Of("/share/LXBASEGYO/HAITA"), 4);
   EXPECT_LE(looks.Of("/share/LXBASEGYO/HAITA"), 6);
+}
+
+// A process forked while another of its threads uses the process's names (a test's second PC) goes on using
+// names: it never waits for the table's lock held by a thread it does not have.
+TEST(NamesKeptKnown, AChildForkedWhileNamesAreUsedIsNeverStuckOnThem) {
+  std::atomic<bool> done = false;
+  QList<QByteArray> paths;
+  for (int i = 0; i < 400; ++i) paths.append("/share/LXBASEIDX/" + QByteArray::number(i));
+  std::thread user([&] {
+    for (int i = 0; !done; ++i) NamesKeptKnown::Process().Used(paths[i % paths.size()]);
+  });
+  int stuck = 0;
+  for (int child = 0; child < 100; ++child) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      NamesKeptKnown::Process().Used("/share/LXBASEDAT/EBASE");
+      ::_exit(0);
+    }
+    int status = 0;
+    pid_t got = 0;
+    for (int wait = 0; (got = ::waitpid(pid, &status, WNOHANG)) == 0 && wait < 1000; ++wait) std::this_thread::sleep_for(1ms);
+    if (got != pid) {
+      ++stuck;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+    }
+  }
+  done = true;
+  user.join();
+  EXPECT_EQ(stuck, 0);
 }
 
 }  // namespace

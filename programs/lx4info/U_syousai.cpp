@@ -169,8 +169,10 @@ TSyousaiDialog::TSyousaiDialog(CInfo& program, QWidget* parent) : QDialog(parent
   web->addRow(QStringLiteral("検索地域："), Add(TSweb, QString(), QStringLiteral("CBtiiki"), kCombo));
   SGdata = new QTableWidget(100, 10);
   SGdata->setObjectName(QStringLiteral("SGdata"));
+  // The columns past the five captioned ones get an empty heading, not the grid's own column number.
   SGdata->setHorizontalHeaderLabels({QStringLiteral("学校番号："), QStringLiteral("館　名："), QStringLiteral("登録番号："),
-                                     QStringLiteral("参照："), QStringLiteral("地域：")});
+                                     QStringLiteral("参照："), QStringLiteral("地域："), QString(), QString(), QString(),
+                                     QString(), QString()});
   SGdata->verticalHeader()->hide();
   const int widths[] = {47, 151, 69, 53, 40};
   for (int c = 0; c < 5; ++c) SGdata->setColumnWidth(c, widths[c]);

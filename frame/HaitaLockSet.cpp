@@ -116,21 +116,26 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
   // Named here, a lock lost is taken again.
   for (const QString& name : names) lost_.removeAll(name);
   QList<Held> wanted;
+  bool outOfOrder = false;
   for (const QString& name : names) {
     if (Holds(name)) continue;
     bool twice = false;
     for (const Held& w : wanted) twice = twice || w.name == name;
     if (twice) continue;
     const Rank rank = RankOf(name);
-    if (rank.stem >= order_.size()) return false;
-    for (const Held& h : held_)
-      if (Before(rank, h.rank)) return false;
+    outOfOrder = outOfOrder || rank.stem >= order_.size();
+    for (const Held& h : held_) outOfOrder = outOfOrder || Before(rank, h.rank);
     wanted.append(Held{name, rank});
   }
   if (wanted.isEmpty()) return true;
-  if (wanted.size() > platform::CallLanes::kLanes) return false;
   QStringList wantedNames;
   for (const Held& w : wanted) wantedNames.append(w.name);
+  if (outOfOrder || wanted.size() > platform::CallLanes::kLanes) {
+    // Not tried together: they are taken one by one as they are needed. They are looked at together still,
+    // so a dead writer's locks among them are waited for once, not once each.
+    LookAtHaitaLocks(session_, wantedNames, session_.terminalNumber, &lanes());
+    return false;
+  }
   QList<int> results(wanted.size(), 0);
   // Each call writes only its own elements (no list is changed while the lanes run).
   Held* const w = wanted.data();

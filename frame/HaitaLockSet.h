@@ -59,8 +59,10 @@ class HaitaLockSet {
   bool Take(const QString& name, int level, LockTake* how = nullptr);
   // Tries to take every name of `names` the set does not hold yet at once, when the session's lock mode is at
   // least `level`; true when they are all held (or none was needed). False, holding none of them, when one
-  // is not free, when a name has no place in the order, or when the set holds a lock that comes after one of
-  // them: the names are then taken one by one as they are needed (a lock the set lost among them included).
+  // is not free, when a name has no place in the order, when the set holds a lock that comes after one of
+  // them, or when they are more than the lanes (CallLanes::kLanes): the names are then taken one by one as
+  // they are needed (a lock the set lost among them included), and those another terminal holds have been
+  // looked at together, so a dead writer's locks among them are waited for once (LookAtHaitaLocks).
   // `whenTaken` (when given) runs on the thread that took a lock, right after the take, with the lock's name
   // (a commit opens the files it writes under that lock there, beside the takes of the others). With
   // `inOrder`, side by side, each lock is tried a moment after the one named before it, so the share's client

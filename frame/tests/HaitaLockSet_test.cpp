@@ -222,6 +222,41 @@ TEST_F(HaitaLockSetTest, ADeadPcsLocksAreTakenOverAfterOneWaitForAll) {
   lx::platform::ClearTestClock();
 }
 
+// The same where the locks are not tried together (a name outside the order, a later lock held already, more
+// locks than lanes): the takes one by one still wait the take-over age once for all the dead PC's locks.
+TEST_F(HaitaLockSetTest, ADeadPcsLocksNotTriedTogetherAreStillWaitedForOnce) {
+  struct Case {
+    const char* what;
+    QStringList names;
+    QString heldFirst;  // taken by the set before (not the dead PC's)
+  };
+  QStringList many;
+  for (int i = 0; i < lx::platform::CallLanes::kLanes + 1; ++i) many << "counter" + QString::number(i);
+  const QList<Case> cases{
+      {"outside the order", {"counter0", "counter1", "sougokasi"}, {}},
+      {"a later lock held", {"counter0", "counter1", "kasikirokuA"}, "kasiinfo2026"},
+      {"more than the lanes", many, {}},
+  };
+  const QDateTime start(QDate(2026, 12, 21), QTime(10, 0));
+  session.terminalNumber = 2;
+  session.lockWait = 30;
+  for (const Case& c : cases) {
+    lx::platform::TestRoots caseRoots;
+    QDir().mkpath(caseRoots.data() + "/LXBASEGYO/HAITA");
+    lx::platform::SetTestClock(start);
+    for (const QString& n : c.names)
+      WriteRaw(caseRoots.data() + "/LXBASEGYO/HAITA/" + n + "_H.txt", "1\r\npc1\r\n999999\r\n2026/12/21 10:00:00\r\n");
+    {
+      HaitaLockSet set(session, Order());
+      if (!c.heldFirst.isEmpty()) ASSERT_TRUE(set.Take(c.heldFirst, kLockFull)) << c.what;
+      EXPECT_FALSE(set.TakeTogether(c.names, kLockFull)) << c.what;
+      for (const QString& n : c.names) EXPECT_TRUE(set.Take(n, kLockFull)) << c.what << " " << n.toStdString();
+      EXPECT_LE(start.secsTo(lx::platform::Now()), 12) << c.what;  // one wait of the take-over age for all
+    }
+    lx::platform::ClearTestClock();
+  }
+}
+
 TEST_F(HaitaLockSetTest, ALockHeldElsewhereOrNotNeededIsNotTaken) {
   WriteRaw(roots.data() + "/LXBASEGYO/HAITA/kasiinfo2026_H.txt", "4\r\n");
   HaitaLockSet set(session, Order());

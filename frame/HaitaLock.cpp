@@ -989,13 +989,29 @@ HaitaLockKeeper::HaitaLockKeeper(Session& session, const QString& name, int owne
   timer_.start();
 }
 
-bool HaitaLockKeeper::StillHeld() {
+bool HaitaLockKeeper::Refresh() const {
   if (lost_) return false;
-  if (RefreshHaitaLock(session_, name_, owner_) == 1) return true;
+  const qint64 began = platform::SteadyMs();
+  if (RefreshHaitaLock(session_, name_, owner_) == 1) {
+    refreshed_ = began;
+    return true;
+  }
   lost_ = true;
-  timer_.stop();
   AppendOpLog(session_, 1, EventCode(session_.programCode, 951), QStringLiteral("排他ファイル更新失敗"), name_);
   return false;
+}
+
+bool HaitaLockKeeper::StillHeld() {
+  if (Refresh()) return true;
+  timer_.stop();
+  return false;
+}
+
+bool HaitaLockKeeper::lost() const {
+  if (lost_) return true;
+  const qint64 since = platform::SteadyMs() - refreshed_;
+  if (since >= 0 && since < kLeaseMs) return false;
+  return !Refresh();  // the timer, due meanwhile, stops at its next turn
 }
 
 HaitaLockRefresher::HaitaLockRefresher(Session& session, QList<ScopedHaitaLock*> locks)
@@ -1017,6 +1033,17 @@ bool HaitaLockRefresher::RefreshAll() {
     return false;
   }
   return true;
+}
+
+bool HaitaLockRefresher::lost() const {
+  if (lost_) return true;
+  std::lock_guard<std::mutex> hold(mutex_);
+  for (ScopedHaitaLock* lock : locks_) {
+    if (!lock->held() || lock->Confirm()) continue;
+    lost_ = true;
+    return true;
+  }
+  return false;
 }
 
 bool HaitaLockRefresher::StillHeld() {

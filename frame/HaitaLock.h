@@ -221,17 +221,22 @@ class HaitaLockKeeper {
   HaitaLockKeeper(Session& session, const QString& name, int owner, int intervalMs = kLockRefreshMs);
   HaitaLockKeeper(const HaitaLockKeeper&) = delete;
   HaitaLockKeeper& operator=(const HaitaLockKeeper&) = delete;
-  bool lost() const { return lost_; }
+  // Before a write under the lock: true once a refresh found it lost. While its last refresh is younger than
+  // kLeaseMs that is all (no call); an older one (the program stood still, the timer has not fired since) is
+  // refreshed now, and a lock found another terminal's is lost from then on.
+  bool lost() const;
   // Refreshes the lock now, for an owner about to write under it: true while it is still `owner`'s. False,
   // logged as a failed refresh and lost() from then on, once it is not (the timer may not have fired since
   // this program stood still past the take-over age).
   bool StillHeld();
 
  private:
+  bool Refresh() const;  // the refresh of StillHeld, without stopping the timer
   Session& session_;
   const QString name_;
   const int owner_;
-  bool lost_ = false;
+  mutable bool lost_ = false;
+  mutable qint64 refreshed_ = 0;  // when the last refresh that found the lock held began (platform::SteadyMs)
   QTimer timer_;
 };
 
@@ -246,7 +251,10 @@ class HaitaLockRefresher {
   ~HaitaLockRefresher();
   HaitaLockRefresher(const HaitaLockRefresher&) = delete;
   HaitaLockRefresher& operator=(const HaitaLockRefresher&) = delete;
-  bool lost() const { return lost_; }
+  // Before a write under the locks: true once a refresh found one lost. Else each held lock is confirmed
+  // (ScopedHaitaLock::Confirm: no call while it was refreshed within kLeaseMs), for work that stood still
+  // and goes on before the refresher's thread has run again; one found another terminal's makes it lost.
+  bool lost() const;
   // Refreshes every lock now, for work about to write under them or to end what it did under them: true
   // while they are all still the terminal's. False, logged as a failed refresh and lost() from then on, once
   // one is not: the refresher may not have run since this program stood still past the take-over age, and
@@ -257,8 +265,8 @@ class HaitaLockRefresher {
   bool RefreshAll();  // mutex_ held
   Session& session_;
   const QList<ScopedHaitaLock*> locks_;
-  std::atomic<bool> lost_ = false;
-  std::mutex mutex_;
+  mutable std::atomic<bool> lost_ = false;
+  mutable std::mutex mutex_;  // held by a refresh of the thread or of lost() or StillHeld()
   std::condition_variable wake_;
   bool done_ = false;
   std::thread thread_;

@@ -695,6 +695,38 @@ TEST_F(HaitaLockTest, AKeeperThatFindsItsLockTakenOverSaysSoAndStops) {
   EXPECT_TRUE(text.contains(QString::fromUtf8("201951"))) << text.toStdString();
 }
 
+// A holder that stood still past the take-over age (stopped, swapped out) while another terminal took its
+// locks over goes on before its keeper's timer or its refresher's thread has refreshed them again: asked
+// before its next write, each says the lock is lost, and the new holder's files stay.
+TEST_F(HaitaLockTest, AHolderThatStoodStillFindsItsLocksLostBeforeTheirNextRefresh) {
+  static int argc = 1;
+  static char name[] = "frame_tests";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+  (void)app;
+  ASSERT_EQ(AcquireHaitaLock(session, "counter77", 1, 1), 1);
+  ScopedHaitaLock lock(session, "counter78", kLockFull);
+  ASSERT_TRUE(lock.held());
+  QByteArray other;
+  {
+    // No event loop runs, so the keeper's timer never fires; the refresher's thread waits its period.
+    const HaitaLockKeeper keeper(session, "counter77", 1);
+    const HaitaLockRefresher refresher(session, {&lock});
+    EXPECT_FALSE(keeper.lost());
+    EXPECT_FALSE(refresher.lost());
+    lx::platform::SetTestClock(lx::platform::Now().addSecs(kShortLockSeconds + 1));
+    other = HolderLines(2, "pc02", 4711, lx::platform::Now());
+    WriteRaw(Lock("counter77"), other);
+    WriteRaw(Lock("counter78"), other);
+    EXPECT_TRUE(keeper.lost());
+    EXPECT_TRUE(refresher.lost());
+  }
+  lock.Release();
+  AcquireHaitaLock(session, "counter77", 1, 9);
+  EXPECT_EQ(ReadRaw(Lock("counter77")), other);
+  EXPECT_EQ(ReadRaw(Lock("counter78")), other);
+}
+
 // A refresh meets the lock file it checked: when another terminal takes the lock over while the refresh runs
 // (the old file renamed away, its own put at the name), the refresh never writes over the new holder's file.
 TEST_F(HaitaLockTest, ARefreshRacingATakeOverNeverWritesOverTheNewHoldersFile) {

@@ -65,7 +65,9 @@ bool InsideAScrollArea(const QWidget* w) {
 QStringList ControlsOutside(const QWidget& window) {
   QStringList out;
   for (const QWidget* w : window.findChildren<QWidget*>()) {
-    if (w->window() != &window || !w->isVisible() || w->objectName().isEmpty() || PartOfAControl(w)) continue;
+    if (w->window() != &window || !w->isVisible() || w->objectName().isEmpty() || PartOfAControl(w) ||
+        w->property(kSlidingProperty).toBool())
+      continue;
     // What the panels and the window around it leave of it, in the window's coordinates.
     QRect shown(w->mapTo(&window, QPoint(0, 0)), w->size());
     bool skip = false;

@@ -12,7 +12,8 @@ namespace lx::ui {
 // One line per shown control of `window` that carries its form's name and that the window and the panels
 // around it cut, tab-separated as CutLabels: its name, its class, "<rect> shown <rect>" (window
 // coordinates). What lies over a control does not count (a panel floating over it by design), nor a border a
-// pixel over its panel's edge. Controls inside a scroll area of the form (a grid, a list, a scroll box) are
+// pixel over its panel's edge, nor a panel sliding open or shut and what it holds. Controls inside a scroll
+// area of the form (a grid, a list, a scroll box) are
 // left out; those of the scroll area a dialog too large for the screen is given are not, at its opening
 // place (not scrolled).
 QStringList ControlsOutside(const QWidget& window);

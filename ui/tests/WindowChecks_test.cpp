@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -170,8 +171,8 @@ TEST(WindowChecksTest, CutCellsNamesColumnsThatCutANumberDateOrAmount) {
 }
 
 // A button half outside its panel and a control under the scroll area a too large dialog was given that lies
-// beyond its view are cut off; a panel floating over a button, a border a pixel over, and what a grid or a
-// form's own scroll box holds beyond its view are not.
+// beyond its view are cut off; a panel floating over a button, a border a pixel over, a panel sliding open,
+// and what a grid or a form's own scroll box holds beyond its view are not.
 TEST(WindowChecksTest, ControlsOutsideNamesWhatTheWindowOrItsPanelsCutOff) {
   App();
   QWidget form;
@@ -194,6 +195,8 @@ TEST(WindowChecksTest, ControlsOutsideNamesWhatTheWindowOrItsPanelsCutOff) {
   addedPage->resize(200, 400);
   Named(new QPushButton(QStringLiteral("更新")), "Bupdate", addedPage, QRect(0, 300, 100, 26));
   added->setWidget(addedPage);
+  // A panel sliding open is not yet at its place and size.
+  Named(new QFrame, "Psliding", panel, QRect(50, 50, 400, 30))->setProperty(kSlidingProperty, true);
   ShowAndSettle(form);
 
   EXPECT_EQ(Names(ControlsOutside(form)), (QStringList{"Bhalf", "Bupdate"})) << ControlsOutside(form).join('\n').toStdString();

@@ -297,7 +297,9 @@ TEST(DatamenteOtherTerminal, CounterLends) {
 // counted twice; loans in all stay what the history holds.
 TEST_F(StatisticsTest, RecountsBesideACounterCountEachLoanOnce) {
   namespace uk = store::lending::userkasi;
-  platform::SetTestClock(kLendDay);
+  // The clock runs, as the counter's does: under a fixed clock a wait for the counter's lock would pass in
+  // sleeps that wait for nothing, and the counter's live lock would soon look old enough to be taken over.
+  platform::SetRunningTestClock(kLendDay);
   Put("\\LXBASEGYO\\KASIDASI\\S24\\userkasi.lxi", QByteArray(2001 * 512, '\0'));
   Put(store::lending::KasidasiFolder(false) + "\\KASI_1", QByteArray(4 * 128, '\0'));
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

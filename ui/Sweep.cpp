@@ -246,7 +246,7 @@ struct Sweeper {
   int endTicks = 0;
   int settle = 0;                      // ticks to wait before the next action
   QList<Level> levels;
-  QList<QPointer<QWidget>> boxes;      // boxes to close, each after one more look
+  QList<QPointer<QWidget>> boxes;      // boxes to close, each once the checks have looked at it twice
   QSet<QString> seen;                  // object names of windows and panels seen shown
   int windows = 0, panels = 0, tabs = 0, boxCount = 0, dialogs = 0;
   bool running = true;
@@ -302,7 +302,7 @@ void NoteSeen(Sweeper& s) {
   }
 }
 
-// The windows shown since the last look: boxes are closed after one more look, Qt's choice dialogs
+// The windows shown since the last look: boxes are closed once looked at twice, Qt's choice dialogs
 // cancelled, others swept (one level down from the main window) or closed.
 void TakeNewWindows(Sweeper& s) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -470,7 +470,7 @@ void Tick(std::shared_ptr<Sweeper> sp) {
     s.settle = 2;
     return;
   }
-  // A box or a choice dialog seen once (the checks looked at it) is closed: a box with Escape (its default
+  // A box or a choice dialog the checks have looked at is closed: a box with Escape (its default
   // button while the program ends).
   bool closedBox = false;
   for (qsizetype i = 0; i < s.boxes.size(); ++i) {
@@ -479,7 +479,11 @@ void Tick(std::shared_ptr<Sweeper> sp) {
       s.boxes.removeAt(i--);
       continue;
     }
-    if (box->property("lxSweepLooked").toBool()) {
+    // A box stands for two of the checks' looks at least (they run every kStepMs), so that a text cut in it
+    // counts as a finding, which takes two looks in a row.
+    const int looks = box->property("lxSweepLooks").toInt() + 1;
+    box->setProperty("lxSweepLooks", looks);
+    if (looks * kTickMs > 2 * kStepMs + kTickMs) {
       closedBox = true;
       if (auto* dialog = qobject_cast<QDialog*>(box.data()); dialog && !IsBox(box)) dialog->reject();
       else if (!IsBox(box)) box->close();
@@ -493,7 +497,6 @@ void Tick(std::shared_ptr<Sweeper> sp) {
       if (box) box->setProperty("lxSweepTries", box->property("lxSweepTries").toInt() + 1);
       return;  // it may have been the last thing of an outer tick: its loop ends first
     }
-    box->setProperty("lxSweepLooked", true);
     closedBox = true;
   }
   if (closedBox) return;

@@ -254,6 +254,9 @@ void CheckScreen(QSet<QString>& reported, QSet<QString>& cutBefore) {
     top->setProperty(kSightsProperty, sights);
     if (sights == 1) top->setProperty(kOpeningSizeProperty, top->size());
     if (top->property(kOpeningSizeProperty).toSize() == top->size()) cut(QStringLiteral("cell"), CutCells(*top));
+    if (const QWidget* dialog = OpenedUnderModalDialog(*top))
+      report(QStringLiteral("[input] blocked ") + WindowName(top),
+             QStringLiteral("opened while %1 is open, which keeps the mouse from it").arg(WindowName(dialog)));
     if (sights <= 2)
       for (const QString& f : UntickedRadioGroups(*top))
         report(QStringLiteral("[input] radio ") + window + field(f, 0), QStringLiteral("none of its radio buttons ticked: ") + field(f, 2));
@@ -693,6 +696,7 @@ void StartInputScript() {
   QByteArray bytes;
   if (!platform::ReadWholeFile(path, bytes)) return;
   auto runner = std::make_shared<Runner>();
+  WatchWindowsOpenedUnderModalDialogs();
   // Sections "@<program>": each program runs its own (a program that hands over in its place to another
   // leaves the rest of the walk to that one).
   const QString self = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();

@@ -56,7 +56,8 @@
 // label or a control whose text is cut ("[input] field|text <window> <control>", CutText.h), a named control
 // its window or panels cut off ("[input] outside ..."), a heading beside the wrong column or a grid's
 // headings amiss ("[input] heading ..."), a radio group with none ticked when the window is first seen
-// ("[input] radio ..."; WindowChecks.h), and while the window keeps the size it opened at, a grid column that
+// ("[input] radio ..."), a window opened from a modal dialog that the dialog keeps from the mouse ("[input]
+// blocked <window>"; WindowChecks.h), and while the window keeps the size it opened at, a grid column that
 // cuts a number, date, time, amount or code of its rows in view ("[input] cell <window> <grid>:column <n>",
 // CutCells), and on a desktop a main window standing elsewhere than where it was put, by the window manager
 // or a "move" step ("[input] moved <window>", MovedByItself). Each counts when two checks in a row find it,

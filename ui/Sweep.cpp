@@ -1,5 +1,7 @@
 #include "ui/Sweep.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -306,7 +308,23 @@ void NoteSeen(Sweeper& s) {
 // cancelled, others swept (one level down from the main window) or closed.
 void TakeNewWindows(Sweeper& s) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (!ShownAsWindow(top) || top->property(kKnownProperty).toBool()) continue;
+    if (!ShownAsWindow(top)) continue;
+    if (top->property(kKnownProperty).toBool()) {
+      // A dialog shown again after it went away (the same item, or another, opens it once more) is a window
+      // of its own again: looked at and closed, so that nothing is triggered in the window it blocks.
+      const bool inLevels = std::any_of(s.levels.cbegin(), s.levels.cend(), [top](const Level& l) { return l.window == top; });
+      if (inLevels || IsBox(top) || QtChoiceDialog(top) || top == MainWindow() || !qobject_cast<QDialog*>(top) ||
+          !top->isModal())
+        continue;
+      Log(QStringLiteral("window again ") + ControlName(top), top->windowTitle());
+      Level again;
+      again.window = top;
+      again.name = ControlName(top);
+      again.depth = s.levels.isEmpty() ? 1 : s.levels.last().depth + 1;
+      again.closing = true;
+      s.levels << again;
+      continue;
+    }
     top->setProperty(kKnownProperty, true);
     const QString caption = top->windowTitle();
     if (IsBox(top)) {

@@ -8,8 +8,10 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QEvent>
 #include <QHash>
 #include <QHeaderView>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -182,12 +184,7 @@ void ForgetPutPlace(QWidget& window) {
   window.setProperty(kLastPlaceProperty, QVariant());
 }
 
-namespace {
-
-// The modal dialog that keeps a hand's press from `window` (Qt gives it no mouse while the dialog is open): the
-// modal window shown last, unless it is the window or one the window was opened from, or it is modal to its
-// own windows only and `window` is none of them.
-QWidget* BlockingDialog(const QWidget* window) {
+QWidget* ModalDialogOver(const QWidget* window) {
   QWindow* modal = QGuiApplication::modalWindow();
   const QWindow* handle = window->windowHandle();
   if (!modal || !handle || modal == handle || modal->isAncestorOf(handle, QWindow::IncludeTransients)) return nullptr;
@@ -197,11 +194,48 @@ QWidget* BlockingDialog(const QWidget* window) {
   return nullptr;
 }
 
+namespace {
+
+// The dialog that kept the mouse from its window when the window was shown (a child of that window).
+class OpenedUnder : public QObject {
+ public:
+  OpenedUnder(QWidget* window, QWidget* dialog) : QObject(window), dialog(dialog) { setObjectName(QStringLiteral("lxOpenedUnder")); }
+  QPointer<QWidget> dialog;
+};
+
+// Marks each window at its showing with the modal dialog then keeping the mouse from it.
+class OpenedUnderWatch : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (!w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) return false;
+    delete w->findChild<OpenedUnder*>(QStringLiteral("lxOpenedUnder"), Qt::FindDirectChildrenOnly);
+    if (QWidget* dialog = ModalDialogOver(w)) new OpenedUnder(w, dialog);
+    return false;
+  }
+};
+
 }  // namespace
+
+void WatchWindowsOpenedUnderModalDialogs() {
+  const QString name = QStringLiteral("lxOpenedUnderWatch");
+  if (!qApp || qApp->findChild<OpenedUnderWatch*>(name, Qt::FindDirectChildrenOnly)) return;
+  auto* watch = new OpenedUnderWatch(qApp);
+  watch->setObjectName(name);
+  qApp->installEventFilter(watch);
+}
+
+QWidget* OpenedUnderModalDialog(const QWidget& window) {
+  const auto* mark = window.findChild<OpenedUnder*>(QStringLiteral("lxOpenedUnder"), Qt::FindDirectChildrenOnly);
+  if (!mark || !mark->dialog || !window.isVisible()) return nullptr;
+  return ModalDialogOver(&window) == mark->dialog ? mark->dialog.data() : nullptr;
+}
 
 QWidget* WidgetOnTop(QWidget* control, const QPoint& at, bool desktop) {
   QWidget* window = control->window();
-  if (QWidget* dialog = BlockingDialog(window)) return dialog;
+  if (QWidget* dialog = ModalDialogOver(window)) return dialog;
   const QPoint inWindow = control->mapTo(window, at);
   if (control != window) {
     QWidget* hit = window->childAt(inWindow);

@@ -1,7 +1,7 @@
 #pragma once
 // What a person sees of a window, checked by the input script after each step (InputScript.h): controls
-// cut off by the panels around them, headings beside the wrong column, radio groups with none ticked, and
-// where a hand's press lands.
+// cut off by the panels around them, headings beside the wrong column, radio groups with none ticked, windows
+// opened from a modal dialog that the dialog keeps from the mouse, and where a hand's press lands.
 #include <QPoint>
 #include <QStringList>
 
@@ -40,6 +40,18 @@ QStringList UntickedRadioGroups(const QWidget& window);
 // frame's corner, and where it was put.
 QString MovedByItself(QWidget& window);
 void ForgetPutPlace(QWidget& window);
+
+// The modal dialog that keeps the mouse from `window` while it is open (Qt gives the window no press): the
+// modal window shown last, unless it is the window or one the window was opened from, or it is modal to its
+// own windows only and `window` is none of them. Null when none does.
+QWidget* ModalDialogOver(const QWidget* window);
+
+// From now on each window is marked at its showing with the modal dialog that then keeps the mouse from it.
+// OpenedUnderModalDialog gives that dialog while it still does: a window a person sees opened from a dialog
+// (a help, a list) but cannot use until the dialog is closed. A window shown before the dialog (the main
+// window under its box) is not marked.
+void WatchWindowsOpenedUnderModalDialogs();
+QWidget* OpenedUnderModalDialog(const QWidget& window);
 
 // The widget a hand's press at `at` (in `control`'s coordinates) would reach in place of `control`: the
 // modal dialog that keeps the press from the control's window, the widget Qt gives the press to when it is

@@ -146,6 +146,57 @@ TEST(InputScriptTest, AScriptFileRunsStepByStepAlsoInsideAModalDialog) {
   EXPECT_EQ(typed, QStringLiteral("図書　"));  // the full-width space typed too
 }
 
+// A window opened while a modal dialog is open that the dialog keeps from the mouse (a help its main window
+// owns) is named once; one the dialog owns, and one shown before the dialog opened (blocked as the main window
+// is), are not.
+TEST(InputScriptTest, AWindowOpenedUnderTheModalDialogItCameFromIsNamed) {
+  App();
+  lx::platform::TestRoots roots;
+  const QString script = roots.local() + QStringLiteral("/input.txt");
+  const QString log = roots.local() + QStringLiteral("/ui.log");
+  ASSERT_TRUE(lx::platform::WriteFileAtomic(
+      script, QStringLiteral("click Bopen\nwait 100\nwait 100\nwait 100\nwait 100\nclick BBclose\n").toUtf8()));
+  qputenv("LX_UI_INPUT", script.toLocal8Bit());
+  qputenv("LX_UI_LOG", log.toLocal8Bit());
+  QWidget form;
+  form.setObjectName(QStringLiteral("TMainForm"));
+  auto* Bopen = new QPushButton(QStringLiteral("開く"), &form);
+  Bopen->setObjectName(QStringLiteral("Bopen"));
+  const auto window = [](const char* name, QWidget* parent) {
+    auto* w = new QWidget(parent, Qt::Window);
+    w->setObjectName(QLatin1String(name));
+    w->resize(200, 100);
+    return w;
+  };
+  QWidget* before = window("TListBefore", &form);
+  bool closed = false;
+  QObject::connect(Bopen, &QPushButton::clicked, [&] {
+    QDialog dialog(&form);
+    dialog.setObjectName(QStringLiteral("TKousinDialog"));
+    auto* BBclose = new QPushButton(QStringLiteral("閉じる"), &dialog);
+    BBclose->setObjectName(QStringLiteral("BBclose"));
+    QObject::connect(BBclose, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QTimer::singleShot(0, &dialog, [&] {
+      window("THelpOfForm", &form)->show();
+      window("THelpOfDialog", &dialog)->show();
+    });
+    dialog.exec();
+    closed = true;
+  });
+  form.show();
+  before->show();
+  StartInputScript();
+  qunsetenv("LX_UI_INPUT");
+  EXPECT_TRUE(RunUntil([&] { return closed; }, 5000));
+  qunsetenv("LX_UI_LOG");
+  QByteArray bytes;
+  ASSERT_TRUE(lx::platform::ReadWholeFile(log, bytes));
+  const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n')).filter(QStringLiteral("[input]"));
+  ASSERT_EQ(lines.size(), 1) << bytes.toStdString();
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[input] blocked THelpOfForm []\topened while TKousinDialog [] is open")))
+      << lines[0].toStdString();
+}
+
 TEST(InputScriptTest, ATabStepClicksThePageOfThatCaption) {
   App();
   QTabWidget pages;

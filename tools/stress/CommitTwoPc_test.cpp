@@ -6,10 +6,7 @@
 // over, write nothing.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QStringList>
-#include <QThread>
 
 #include <csignal>
 
@@ -22,6 +19,7 @@
 #include "circulation/ReturnSet.h"
 #include "circulation/tests/DeskFixture.h"
 #include "frame/HaitaLock.h"
+#include "frame/tests/StillOnceTaken.h"
 #include "kiosk/KioskLoan.h"
 #include "overdue/BatchReturn.h"
 #include "overdue/LoanStatusScan.h"
@@ -111,16 +109,6 @@ class TwoPcDesk : public testing::DeskTest {
       if (l.startsWith(QLatin1String("1,")) && l.endsWith(QLatin1Char(',') + id)) ++n;
     return n;
   }
-  // Once lock `name` is held (its file on the share's server), stalls PC 1's share: the holder stands still
-  // before its next call. True when the lock was seen.
-  bool StallPc1OnceHeld(const QString& name) {
-    const QString file = Path("LXBASEGYO/HAITA/" + name + "_H.txt");
-    QElapsedTimer t;
-    t.start();
-    while (!QFileInfo::exists(file) && t.elapsed() < 20000) QThread::usleep(100);
-    share.Stall(1, true);
-    return QFileInfo::exists(file);
-  }
   platform::TwoPcShare share{200, roots.data()};
 };
 
@@ -194,8 +182,8 @@ bool TakeOverOnPc2(const platform::TwoPcShare& share, frame::Session& pc2, const
   return frame::TakeHaitaLock(pc2, name, 2, &how) == 1;
 }
 
-// The kiosk's lend on PC 1 stands still once it holds the item's lock, past the take-over age; PC 2 takes the
-// lock over and holds it. PC 1, going on, lends nothing and leaves PC 2's lock.
+// The kiosk's lend on PC 1 stands still once it has taken the item's lock, past the take-over age; PC 2 takes
+// the lock over and holds it. PC 1, going on, lends nothing and leaves PC 2's lock.
 TEST_F(TwoPcDesk, AKioskLendUnderALockTakenOverMeanwhileWritesNothing) {
   if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
   kiosk::KioskLending k(session);
@@ -208,8 +196,11 @@ TEST_F(TwoPcDesk, AKioskLendUnderALockTakenOverMeanwhileWritesNothing) {
   const QByteArray records = Bytes("LXBASEDAT/KASIDASI/KASI_0"), totals = Bytes("LXBASEGYO/KASIDASI/kasiinfo.2024");
   const pid_t child = fork();
   ASSERT_GE(child, 0);
-  if (child == 0) _exit(kiosk::CommitKioskLoan(k, user, &item) == kiosk::kKioskLockRefused ? 0 : 1);
-  ASSERT_TRUE(StallPc1OnceHeld("counter0"));
+  if (child == 0) {
+    frame::test::StandStillAroundFirstWait(session);
+    _exit(kiosk::CommitKioskLoan(k, user, &item) == kiosk::kKioskLockRefused ? 0 : 1);
+  }
+  ASSERT_TRUE(frame::test::StallPc1OnceTaken(share, child, "counter0")) << "PC 1 did not take the lock";
   frame::Session pc2;
   EXPECT_TRUE(TakeOverOnPc2(share, pc2, "counter0"));
   share.Stall(1, false);
@@ -223,7 +214,7 @@ TEST_F(TwoPcDesk, AKioskLendUnderALockTakenOverMeanwhileWritesNothing) {
   frame::AcquireHaitaLock(pc2, "counter0", 2, 9);
 }
 
-// The overdue program's batch return on PC 1 stands still once it holds the loan's lock, past the take-over
+// The overdue program's batch return on PC 1 stands still once it has taken the loan's lock, past the take-over
 // age; PC 2 takes the lock over and holds it. PC 1, going on, returns nothing and leaves PC 2's lock.
 TEST_F(TwoPcDesk, ABatchReturnUnderALockTakenOverMeanwhileWritesNothing) {
   if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
@@ -238,8 +229,11 @@ TEST_F(TwoPcDesk, ABatchReturnUnderALockTakenOverMeanwhileWritesNothing) {
   const QString history = History(QLatin1Char('A'), 2024, 6);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
-  if (child == 0) _exit(overdue::ReturnSelectedItems(session, false, grid, {}).returned);
-  ASSERT_TRUE(StallPc1OnceHeld("counter0"));
+  if (child == 0) {
+    frame::test::StandStillAroundFirstWait(session);
+    _exit(overdue::ReturnSelectedItems(session, false, grid, {}).returned);
+  }
+  ASSERT_TRUE(frame::test::StallPc1OnceTaken(share, child, "counter0")) << "PC 1 did not take the lock";
   frame::Session pc2;
   EXPECT_TRUE(TakeOverOnPc2(share, pc2, "counter0"));
   share.Stall(1, false);

@@ -1,7 +1,6 @@
 // A discard on one PC of two on a share, its share stalled in the middle past the locks' take-over age.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 #include <QtEndian>
@@ -13,14 +12,16 @@
 #include "HaikiFiles.h"
 #include "ZhaikiFixture.h"
 #include "frame/HaitaLock.h"
+#include "frame/tests/StillOnceTaken.h"
 #include "platform/TwoPcShare.h"
+#include "store/collection/CollectionPaths.h"
 
 namespace lx::zhaiki {
 namespace {
 
-// Where PC 1's share stalls: once the discard holds the archive's lock (its item checked, nothing written
-// yet), once its archive line is on the server (between its appends), or once its entry slot is claimed
-// (between two of its marks).
+// Where PC 1's share stalls: once the discard has taken the archive's lock (its item checked, nothing
+// written yet), once it has taken the record book's lock (its archive line written, between its appends), or
+// once it has taken the basic records' lock (its entry slot claimed, between two of its marks).
 enum class Stall { kBeforeArchiveLine, kAfterArchiveLine, kAfterEntryClaim };
 
 class DiscardTwoPc : public ::testing::TestWithParam<Stall> {};
@@ -43,28 +44,30 @@ TEST_P(DiscardTwoPc, ADiscardStalledPastTheTakeOverAgeKeepsAnItemLentMeanwhile) 
   params.reason = 1;
   params.discardDate = "20170331";
   params.discardYear = 2016;
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const DiscardResult r = DiscardOneItem(s, 101, params, "20170405", [](const QStringList&) { return false; });
-    _exit(static_cast<int>(r.outcome));
-  }
+  // The lock PC 1 takes where it is to stand still: the archive's (before its line), the record book's (its
+  // archive line written), the basic records' (its entry slot claimed).
+  const QString stopLock = GetParam() == Stall::kBeforeArchiveLine ? kHaikiHozonLock
+                           : GetParam() == Stall::kAfterArchiveLine ? kHaikiKirokuLock
+                                                                    : store::BsyosiLockName(0);
+  // The files on the share's server, named before PC 1's share stalls (naming one looks at the share).
   const auto backing = [&](const QString& suitePath) {
     return share.back() + platform::MapPath(suitePath).mid(platform::DataRoot().size());
   };
-  const QString archive = backing(HaikiHozonPath()), entries = backing(store::ZentoryPath(0));
-  const QString archiveLock = share.back() + QStringLiteral("/LXBASEGYO/HAITA/") + kHaikiHozonLock + QStringLiteral("_H.txt");
-  const auto reached = [&] {
-    if (GetParam() == Stall::kBeforeArchiveLine) return QFileInfo::exists(archiveLock);
-    if (GetParam() == Stall::kAfterArchiveLine) return QFileInfo(archive).size() > 0;
-    QFile f(entries);
-    return f.open(QIODevice::ReadOnly) && f.readAll().mid(100 * 8 + 4, 1) == QByteArray(1, '\x04');
-  };
-  QElapsedTimer t;
-  t.start();
-  while (!reached() && t.elapsed() < 30000) QThread::usleep(200);
-  share.Stall(1, true);
-  ASSERT_TRUE(reached());
+  const QString archive = backing(HaikiHozonPath()), entriesFile = backing(store::ZentoryPath(0));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    frame::test::StandStillAroundFirstWait(s);
+    const DiscardResult r = DiscardOneItem(s, 101, params, "20170405", [](const QStringList&) { return false; });
+    _exit(static_cast<int>(r.outcome));
+  }
+  ASSERT_TRUE(frame::test::StallPc1OnceTaken(share, child, stopLock)) << "PC 1 did not take " << qPrintable(stopLock);
+  // Where it stands, on the share's server: its archive line written or not, its entry slot claimed or not.
+  QFile entries(entriesFile);
+  ASSERT_TRUE(entries.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QFileInfo(archive).size() > 0, GetParam() != Stall::kBeforeArchiveLine);
+  EXPECT_EQ(entries.readAll().mid(100 * 8 + 4, 1) == QByteArray(1, '\x04'), GetParam() == Stall::kAfterEntryClaim);
+  entries.close();
   share.BecomePc(2);
   frame::Session other = testing::LockedSession();
   other.terminalNumber = 2;

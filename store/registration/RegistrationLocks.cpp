@@ -17,11 +17,17 @@ bool CallsSideBySide(const frame::Session& session) { return session.lanes && se
 
 RegistrationLocks::RegistrationLocks(frame::Session& session, const std::function<QList<LeveledLock>()>& locks,
                                      const std::function<QList<platform::AheadFile>()>& files) {
-  if (session.lockSet || !CallsSideBySide(session)) return;
+  if (session.lockSet) return;
   QStringList names;
   for (const LeveledLock& l : locks())
     if (session.lockMode >= l.second && l.second > frame::kLockNone && !names.contains(l.first)) names << l.first;
   if (names.isEmpty()) return;
+  if (!CallsSideBySide(session)) {
+    // Taken one by one as the writes come to them; looked at together first, so that a dead writer's locks
+    // among them are waited for once, not once each.
+    frame::LookAtHaitaLocks(session, names, session.terminalNumber);
+    return;
+  }
   set_.emplace(session, names);
   // Each file is opened, and its ranges read, on the lane that took its lock, right after the take and beside
   // the takes of the others. When the locks are not all taken, the files opened are closed unread and

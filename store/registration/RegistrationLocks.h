@@ -14,8 +14,9 @@
 // lock by itself, as on local disk, so a registration never waits for a lock while holding another one.
 //
 // On local disk a call costs less than handing it to a lane: there the registration takes its locks one by
-// one as its writes need them, and only the control record's lock is taken through the lanes
-// (TimedLockTake), so that they learn what a call costs on this data folder.
+// one as its writes need them (looked at together first, so that a dead writer's locks among them are waited
+// for once), and only the control record's lock is taken through the lanes (TimedLockTake), so that they learn
+// what a call costs on this data folder.
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -15,7 +15,9 @@
 #include "frame/HaitaLock.h"
 #include "platform/CallLanes.h"
 #include "platform/CodePage.h"
+#include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "platform/TestRoots.h"
 #include "platform/TwoPcShare.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/EntrySlots.h"
@@ -26,6 +28,7 @@
 #include "store/collection/SyosiRecords.h"
 #include "store/registration/HukuhonGroups.h"
 #include "store/registration/PlaceInHand.h"
+#include "store/registration/RegistrationLocks.h"
 #include "store/registration/RegistrationLists.h"
 #include "store/registration/RegistrationTransaction.h"
 #include "store/registration/tests/TestFiles.h"
@@ -84,6 +87,29 @@ int RegisterNew(lx::frame::Session& session, int number, const QString& title, b
   else lx::store::GiveBackPlace(session, hand);
   lx::frame::WaitForLocksLetGo();
   return rc;
+}
+
+// A registration where its calls are not made side by side (a local disk, a fast share) meets the record locks
+// of a PC that died in the middle of one: it waits the take-over age once for all of them, not once each.
+TEST(RegistrationDeadLocks, ADeadPcsRecordLocksAreWaitedForOnce) {
+  lx::platform::TestRoots roots;
+  QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
+  const QDateTime start(QDate(2026, 12, 21), QTime(10, 0));
+  lx::platform::SetTestClock(start);
+  int dead = 0;
+  for (const auto& lock : lx::store::RegistrationLockNames(401, 0, true, true, 0, {}, {}, false, false)) {
+    if (lock.first == lx::store::SentoryLockName(0)) continue;  // the place is taken before, on its own
+    QFile f(roots.data() + QStringLiteral("/LXBASEGYO/HAITA/") + lock.first + QStringLiteral("_H.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("1\r\npc1\r\n999999\r\n2026/12/21 10:00:00\r\n");
+    ++dead;
+  }
+  ASSERT_GE(dead, 4);
+  lx::frame::Session s = PcSession(2);
+  lx::store::RegistrationSteps steps;
+  EXPECT_TRUE(lx::store::Registered(RegisterNew(s, 401, QStringLiteral("春風の丘"), false, steps)));
+  EXPECT_LE(start.secsTo(lx::platform::Now()), 13) << dead << " dead locks";
+  lx::platform::ClearTestClock();
 }
 
 // The backing folder's copy of suite path `suite` as PC 1 sees it.

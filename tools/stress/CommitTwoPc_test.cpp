@@ -6,9 +6,11 @@
 // over, write nothing.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStringList>
 
 #include <csignal>
+#include <functional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -182,6 +184,34 @@ bool TakeOverOnPc2(const platform::TwoPcShare& share, frame::Session& pc2, const
   return frame::TakeHaitaLock(pc2, name, 2, &how) == 1;
 }
 
+// Runs `pc1` in a child, PC 1, that stands still once it has taken the item's lock past the take-over age while
+// PC 2 takes the lock over and holds it; then lets it go on. PC 2's lock is still standing when PC 1 has ended,
+// and is let go after. The child's exit code, -1 when it did not exit.
+int StoppedWhilePc2HoldsTheItemsLock(frame::Session& session, const platform::TwoPcShare& share,
+                                     const std::function<int()>& pc1) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    frame::test::StandStillAroundFirstWait(session);
+    _exit(pc1());
+  }
+  if (!frame::test::StallPc1OnceTaken(share, child, "counter0")) {
+    ADD_FAILURE() << "PC 1 did not take the lock";
+    ::kill(child, SIGKILL);
+    share.Stall(1, false);
+    platform::TwoPcShare::ExitOf(child);
+    return -1;
+  }
+  frame::Session pc2;
+  EXPECT_TRUE(TakeOverOnPc2(share, pc2, "counter0"));
+  share.Stall(1, false);
+  const int code = platform::TwoPcShare::ExitOf(child);
+  QFile lock(share.back() + QStringLiteral("/LXBASEGYO/HAITA/counter0_H.txt"));
+  EXPECT_TRUE(lock.open(QIODevice::ReadOnly) && lock.readAll().startsWith("2\r\n")) << "PC 2's lock is gone";
+  frame::AcquireHaitaLock(pc2, "counter0", 2, 9);
+  return code;
+}
+
 // The kiosk's lend on PC 1 stands still once it has taken the item's lock, past the take-over age; PC 2 takes
 // the lock over and holds it. PC 1, going on, lends nothing and leaves PC 2's lock.
 TEST_F(TwoPcDesk, AKioskLendUnderALockTakenOverMeanwhileWritesNothing) {
@@ -194,24 +224,14 @@ TEST_F(TwoPcDesk, AKioskLendUnderALockTakenOverMeanwhileWritesNothing) {
   kiosk::KioskItem item;
   ASSERT_EQ(kiosk::LookUpKioskItem(1, QStringLiteral("000001"), item), 1);
   const QByteArray records = Bytes("LXBASEDAT/KASIDASI/KASI_0"), totals = Bytes("LXBASEGYO/KASIDASI/kasiinfo.2024");
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    frame::test::StandStillAroundFirstWait(session);
-    _exit(kiosk::CommitKioskLoan(k, user, &item) == kiosk::kKioskLockRefused ? 0 : 1);
-  }
-  ASSERT_TRUE(frame::test::StallPc1OnceTaken(share, child, "counter0")) << "PC 1 did not take the lock";
-  frame::Session pc2;
-  EXPECT_TRUE(TakeOverOnPc2(share, pc2, "counter0"));
-  share.Stall(1, false);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the kiosk did not answer as a lock refused";
+  EXPECT_EQ(StoppedWhilePc2HoldsTheItemsLock(session, share, [&] {
+              return kiosk::CommitKioskLoan(k, user, &item) == kiosk::kKioskLockRefused ? 0 : 1;
+            }),
+            0)
+      << "the kiosk did not answer as a lock refused";
   EXPECT_EQ(Bytes("LXBASEDAT/KASIDASI/KASI_0"), records);
   EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/kasiinfo.2024"), totals);
   EXPECT_EQ(History(QLatin1Char('A'), 2024, 6), QString());
-  EXPECT_TRUE(Bytes("LXBASEGYO/HAITA/counter0_H.txt").startsWith("2\r\n"));
-  frame::AcquireHaitaLock(pc2, "counter0", 2, 9);
 }
 
 // The overdue program's batch return on PC 1 stands still once it has taken the loan's lock, past the take-over
@@ -227,24 +247,13 @@ TEST_F(TwoPcDesk, ABatchReturnUnderALockTakenOverMeanwhileWritesNothing) {
   grid[1][overdue::col::kTick] = overdue::kTick;
   const QByteArray records = Bytes("LXBASEDAT/KASIDASI/KASI_0"), totals = Bytes("LXBASEGYO/KASIDASI/kasiinfo.2024");
   const QString history = History(QLatin1Char('A'), 2024, 6);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    frame::test::StandStillAroundFirstWait(session);
-    _exit(overdue::ReturnSelectedItems(session, false, grid, {}).returned);
-  }
-  ASSERT_TRUE(frame::test::StallPc1OnceTaken(share, child, "counter0")) << "PC 1 did not take the lock";
-  frame::Session pc2;
-  EXPECT_TRUE(TakeOverOnPc2(share, pc2, "counter0"));
-  share.Stall(1, false);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the batch return returned a loan";
+  EXPECT_EQ(StoppedWhilePc2HoldsTheItemsLock(
+                session, share, [&] { return overdue::ReturnSelectedItems(session, false, grid, {}).returned; }),
+            0)
+      << "the batch return returned a loan";
   EXPECT_EQ(Bytes("LXBASEDAT/KASIDASI/KASI_0"), records);
   EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/kasiinfo.2024"), totals);
   EXPECT_EQ(History(QLatin1Char('A'), 2024, 6), history);
-  EXPECT_TRUE(Bytes("LXBASEGYO/HAITA/counter0_H.txt").startsWith("2\r\n"));
-  frame::AcquireHaitaLock(pc2, "counter0", 2, 9);
 }
 
 }  // namespace

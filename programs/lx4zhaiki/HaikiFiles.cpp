@@ -45,20 +45,24 @@ QByteArray GetDigits(const char* data, int at) {
   return out;
 }
 
-// Appends `bytes` under `lock` and notes where they went.
+// Appends `bytes` under `lock` at the file's real end and notes where they went. The end is the size the
+// server gives now: a share's client may still hold the size from before another terminal's append, and a
+// record written there would overwrite that terminal's. The lock is confirmed before the write; found taken
+// over, nothing is written and the record is appended anew under the lock taken again.
 int AppendLocked(frame::Session& session, const QString& suitePath, const QString& lock, const QByteArray& bytes,
                  Appended* where, int openFailure) {
-  frame::ScopedHaitaLock held(session, lock, frame::kLockFull);
-  if (!held.held()) return -999;
-  QFile f(Native(suitePath));
-  if (!platform::OpenFileForWrite(f, QIODevice::ReadWrite)) return openFailure;  // never through a link
-  const qint64 offset = f.size();
-  if (!f.seek(offset) || f.write(bytes) != bytes.size() || !f.flush()) {
-    f.resize(offset);  // no half record stays
-    return openFailure;
-  }
-  if (where) *where = Appended{offset, bytes};
-  return 0;
+  return frame::RewriteUnderLeaseAnswer(session, lock, frame::kLockFull, [&](frame::ScopedHaitaLock& held) {
+    QFile f(Native(suitePath));
+    if (!platform::OpenFileForWrite(f, QIODevice::ReadWrite)) return openFailure;  // never through a link
+    const qint64 offset = platform::SizeNow(f.handle());
+    if (offset < 0 || !held.Confirm()) return openFailure;
+    if (!f.seek(offset) || f.write(bytes) != bytes.size() || !f.flush()) {
+      if (held.Confirm()) f.resize(offset);  // no half record stays; a lock lost leaves the file to its holder
+      return openFailure;
+    }
+    if (where) *where = Appended{offset, bytes};
+    return 0;
+  });
 }
 
 }  // namespace
@@ -235,18 +239,22 @@ int ReadHaikiToukeiRecord(int schoolYear, HaikiToukeiRecord& out) {
 
 int CountHaikiToukei(frame::Session& session, int schoolYear, const HaikiCount& count, int delta) {
   if (EnsureHaikiToukeiFile() != 0) return -1;
-  frame::ScopedHaitaLock held(session, kHaikiToukeiLock, frame::kLockFull);
-  if (!held.held()) return -999;
   const QString native = platform::MapPath(HaikiToukeiPath());
   const qint64 offset = qint64(ToukeiRecordIndex(schoolYear)) * kToukeiRecordSize;
-  QByteArray b;
-  const int rc = store::ReadRange(native, offset, kToukeiRecordSize, b);
-  if (rc == -4) return -4;
-  if (rc != 0) return -2;
-  HaikiToukeiRecord r = DecodeHaikiToukei(b.constData());
-  r.year = schoolYear;
-  AddHaikiCount(r, count, delta);
-  return store::WriteRange(native, offset, EncodeHaikiToukei(r)) == 0 ? 0 : -2;
+  // Read and written under one lock, confirmed before the write: a lock taken over since the read writes
+  // nothing (the other terminal may have counted meanwhile), and the record is read again and counted under
+  // the lock taken again.
+  return frame::RewriteUnderLeaseAnswer(session, kHaikiToukeiLock, frame::kLockFull, [&](frame::ScopedHaitaLock& held) {
+    QByteArray b;
+    const int rc = store::ReadRange(native, offset, kToukeiRecordSize, b);
+    if (rc == -4) return -4;
+    if (rc != 0) return -2;
+    HaikiToukeiRecord r = DecodeHaikiToukei(b.constData());
+    r.year = schoolYear;
+    AddHaikiCount(r, count, delta);
+    if (!held.Confirm()) return -999;
+    return store::WriteRange(native, offset, EncodeHaikiToukei(r)) == 0 ? 0 : -2;
+  });
 }
 
 int ReadHaikiHozonFile(QList<QString>& texts) {

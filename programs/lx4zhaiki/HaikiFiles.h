@@ -119,6 +119,8 @@ struct Appended {
   qint64 offset = -1;
   QByteArray bytes;
 };
+// The appends write at the file's real end, its size asked of the server, and confirm their lock first (a
+// lock taken over meanwhile: the record is appended under the lock taken again).
 // Appends one archive record under "haikihozon". 0; -1 cannot be opened or written; -999 lock refused.
 int AppendHaikiHozon(frame::Session& session, const QString& text, Appended* where = nullptr);
 // Appends one record-book record under "haikikiroku". 0; -2 cannot be opened or written; -999 lock refused.
@@ -136,8 +138,9 @@ int EnsureHaikiToukeiFile();
 // Reads the record of a school year. 0 read; -1 the file is missing; -3 cannot be opened; -4 short.
 int ReadHaikiToukeiRecord(int schoolYear, HaikiToukeiRecord& out);
 // Counts one item (delta 1) or takes a count back (delta -1) in the record of `schoolYear`, under
-// "haikitoukei" from the read to the write; the year field becomes `schoolYear`. A missing file is created
-// first. 0 written; -1 the file cannot be created; -2 cannot be opened or written; -4 the record is not
+// "haikitoukei" from the read to the write, confirmed before the write (a lock taken over since the read:
+// read and counted again under the lock taken again); the year field becomes `schoolYear`. A missing file is
+// created first. 0 written; -1 the file cannot be created; -2 cannot be opened or written; -4 the record is not
 // there whole; -999 lock refused.
 int CountHaikiToukei(frame::Session& session, int schoolYear, const HaikiCount& count, int delta);
 // Bulk readers: the whole file in one read. 0 read; -1 missing; -3 cannot be read; -2 damaged (a length

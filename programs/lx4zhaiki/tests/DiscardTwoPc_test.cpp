@@ -5,6 +5,8 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <csignal>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,6 +100,50 @@ INSTANTIATE_TEST_SUITE_P(Stalls, DiscardTwoPc,
                                   : stall.param == Stall::kAfterArchiveLine ? "AfterTheArchiveLine"
                                                                             : "AfterTheEntryClaim";
                          });
+
+// PC 1 appends an archive line and a record-book entry, PC 2 one of each, then PC 1 again at once: each goes at
+// the file's real end on the server, not at the end PC 1's share client still holds from its own append a
+// moment before, over PC 2's line.
+TEST(DiscardTwoPcAppend, LinesAppendedOnTwoPcsInTurnAreAllKept) {
+  platform::TwoPcShare share(1000);
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  frame::Session s = testing::LockedSession();
+  s.lockWait = 30;
+  const auto append = [](frame::Session& session, int n) {
+    HaikiKirokuRecord k;
+    k.materialNumber = n;
+    return AppendHaikiHozon(session, QStringLiteral("$n1_旧版,$v%1").arg(n)) == 0 && AppendHaikiKiroku(session, k) == 0;
+  };
+  ASSERT_TRUE(append(s, 101));
+  const QString archive = share.back() + platform::MapPath(HaikiHozonPath()).mid(platform::DataRoot().size());
+  const QString book = share.back() + platform::MapPath(HaikiKirokuPath()).mid(platform::DataRoot().size());
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    share.BecomePc(2);
+    frame::Session other = testing::LockedSession();
+    other.terminalNumber = 2;
+    other.lockWait = 30;
+    platform::TwoPcShare::StandStill();
+    _exit(append(other, 202) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  // PC 1's client looks at both files (it keeps what it saw for a second), then PC 2 appends.
+  for (const QString& suitePath : {HaikiHozonPath(), HaikiKirokuPath()}) EXPECT_GT(QFileInfo(platform::MapPath(suitePath)).size(), 0);
+  kill(child, SIGCONT);
+  ASSERT_EQ(platform::TwoPcShare::ExitOf(child), 0);
+  ASSERT_TRUE(append(s, 103));
+  QList<QString> texts;
+  ASSERT_EQ(ReadHaikiHozonFile(texts), 0);
+  EXPECT_EQ(texts, QList<QString>({"$n1_旧版,$v101", "$n1_旧版,$v202", "$n1_旧版,$v103"}));
+  EXPECT_EQ(QFileInfo(archive).size(), 3 * kHozonRecordSize);
+  QFile f(book);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray entries = f.readAll();
+  ASSERT_EQ(entries.size(), 3 * kKirokuRecordSize);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(DecodeHaikiKiroku(entries.constData() + i * kKirokuRecordSize).materialNumber, QList<int>({101, 202, 103})[i]);
+}
 
 // PC 1 takes an archive line back from the middle of the archive (the file rewritten without it); its share
 // stalls between its new copy and the rename for longer than the take-over age, while PC 2 takes the

@@ -13,6 +13,14 @@ QStringList FailedWriteQuestions(int hozon, int kiroku, int toukei) {
   return q;
 }
 
+QString NotTakenBackText(const QStringList& lines) {
+  QString text = QStringLiteral("廃棄しなかった資料の廃棄データを取り消せませんでした！");
+  for (const QString& line : lines) text += QLatin1Char('\n') + line;
+  if (lines.join(QString()).contains(QStringLiteral("廃棄統計")))
+    text += QStringLiteral("\n廃棄統計は、廃棄履歴の「廃棄統計の再集計」で直して下さい。");
+  return text;
+}
+
 HaikiKirokuRecord KirokuRecordOf(const DiscardItem& item, const DiscardParams& params, const QByteArray& today) {
   HaikiKirokuRecord r;
   r.materialNumber = item.materialNumber;
@@ -55,10 +63,28 @@ DiscardResult DiscardOneItem(frame::Session& session, int n, const DiscardParams
   res.kiroku = AppendHaikiKiroku(session, KirokuRecordOf(item, params, today), &kirokuAt);
   const HaikiCount count = CountOf(item, params);
   res.toukei = CountHaikiToukei(session, params.discardYear, count, 1);
+  // What was written for an item that stays in the collection is taken back once the item's lock is let go
+  // (the item is not marked; a lock found another terminal's would refuse the take-back's writes). A
+  // take-back that cannot be made (its lock not had within the wait, its file not written) is tried once
+  // more under its lock taken again; one that still cannot be made is named for the operator.
   const auto takeBack = [&] {
-    if (res.hozon == 0) TakeBackAppended(session, HaikiHozonPath(), kHaikiHozonLock, kHozonRecordSize, hozonAt);
-    if (res.kiroku == 0) TakeBackAppended(session, HaikiKirokuPath(), kHaikiKirokuLock, kKirokuRecordSize, kirokuAt);
-    if (res.toukei == 0) CountHaikiToukei(session, params.discardYear, count, -1);
+    guard.Release();
+    const auto takenBack = [&](const QString& file, const std::function<int()>& once) {
+      if (once() < 0 && once() < 0) res.notTakenBack << file;
+    };
+    if (res.hozon == 0) {
+      takenBack(QStringLiteral("廃棄保存"), [&] {
+        return TakeBackAppended(session, HaikiHozonPath(), kHaikiHozonLock, kHozonRecordSize, hozonAt);
+      });
+    }
+    if (res.kiroku == 0) {
+      takenBack(QStringLiteral("廃棄記録"), [&] {
+        return TakeBackAppended(session, HaikiKirokuPath(), kHaikiKirokuLock, kKirokuRecordSize, kirokuAt);
+      });
+    }
+    if (res.toukei == 0) {
+      takenBack(QStringLiteral("廃棄統計"), [&] { return CountHaikiToukei(session, params.discardYear, count, -1); });
+    }
   };
   const QStringList questions = FailedWriteQuestions(res.hozon, res.kiroku, res.toukei);
   if (!questions.isEmpty()) {

@@ -47,11 +47,18 @@ struct DiscardResult {
   int mark = 0;       // MarkItemDiscarded
   int group = 0;      // RemoveFromHukuGroup, 0 when the item is in no group
   bool groupFailed() const { return group < 0 && group != -1; }
+  // The discard files ("廃棄保存", "廃棄記録", "廃棄統計") whose write for an item that stays in the
+  // collection could not be taken back, even under its lock taken again: they still count the item.
+  QStringList notTakenBack;
   DiscardItem item;
 };
 
 // The three questions after failed writes, in the order A, B, C (caption "廃棄の確認").
 QStringList FailedWriteQuestions(int hozon, int kiroku, int toukei);
+
+// The message after items whose writes could not all be taken back; `lines` "<number>：<files>" (files as
+// in notTakenBack, joined by "・").
+QString NotTakenBackText(const QStringList& lines);
 
 // Discards material `n`. `goOn` is asked with the questions of the failed writes (only when one failed) and
 // returns false to stop the item. `today` is the processing date yyyymmdd.

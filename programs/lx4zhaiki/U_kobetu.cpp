@@ -278,6 +278,11 @@ void TKobetuDialog::BhaikiOKClick() {
     stopped = true;
     return false;
   });
+  if (!r.notTakenBack.isEmpty()) {
+    const QString line = a + QStringLiteral("：") + r.notTakenBack.join(QStringLiteral("・"));
+    ZhaikiLog(session, 1, 25, QStringLiteral("廃棄記録取消失敗！"), line);
+    ui::ShowMessage(this, NotTakenBackText({line}));
+  }
   if (r.outcome == DiscardOutcome::kNotFound) {
     ui::ShowMessage(this, r.item.state == store::kStateDestroyed ? QStringLiteral("既に廃棄済みです！")
                                                                 : QStringLiteral("廃棄処理できませんでした！"));

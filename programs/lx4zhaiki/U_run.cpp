@@ -126,8 +126,11 @@ void TMainForm::BhaikiClick() {
   };
   // The items left in the collection for their loans or reservations, "<number>：<reason>".
   QStringList kept;
+  // The items left in the collection whose discard files still count them, "<number>：<files>".
+  QStringList notTakenBack;
   const auto tellKept = [&] {
     if (!kept.isEmpty()) ui::ShowMessage(this, KeptForLendingText(kept));
+    if (!notTakenBack.isEmpty()) ui::ShowMessage(this, NotTakenBackText(notTakenBack));
   };
   for (int row = 0; row < LBselsiryou->count(); ++row) {
     QListWidgetItem* entry = LBselsiryou->item(row);
@@ -140,6 +143,10 @@ void TMainForm::BhaikiClick() {
       return;
     }
     const DiscardResult r = DiscardOneItem(session, n, params, today, goOn);
+    if (!r.notTakenBack.isEmpty()) {
+      notTakenBack << MaterialText(n) + QStringLiteral("：") + r.notTakenBack.join(QStringLiteral("・"));
+      ZhaikiLog(session, 1, 25, QStringLiteral("廃棄記録取消失敗！"), notTakenBack.last());
+    }
     switch (r.outcome) {
       case DiscardOutcome::kNotFound:
         continue;

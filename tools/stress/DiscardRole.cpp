@@ -65,6 +65,8 @@ void DiscardOperation(frame::Session& session, std::mt19937& rng, int items) {
   params.discardYear = store::lending::SchoolYearOf(today);
   const zhaiki::DiscardResult r =
       zhaiki::DiscardOneItem(session, m, params, params.discardDate, [](const QStringList&) { return false; });
+  if (!r.notTakenBack.isEmpty())
+    fprintf(stderr, "DISCARD NOT TAKEN BACK %d: %s\n", m, qPrintable(r.notTakenBack.join(QLatin1Char(','))));
   if (r.outcome != zhaiki::DiscardOutcome::kDiscarded) {
     QThread::msleep(rng() % 10);
     return;
@@ -85,6 +87,9 @@ int CountedDiscards(int schoolYear) {
   zhaiki::HaikiToukeiRecord counted;
   zhaiki::ReadHaikiToukeiRecord(schoolYear, counted);
   const int discards = static_cast<int>(archive.size() / zhaiki::kHozonRecordSize);
+  printf("STRESS-DISCARDS archive lines %d, record book lines %d, counted %d\n", discards,
+         static_cast<int>(book.size() / zhaiki::kKirokuRecordSize), counted.riyuu[1]);
+  fflush(stdout);
   EXPECT_EQ(archive.size() % zhaiki::kHozonRecordSize, 0);
   EXPECT_EQ(book.size(), qint64(discards) * zhaiki::kKirokuRecordSize);
   EXPECT_EQ(counted.riyuu[1], discards);

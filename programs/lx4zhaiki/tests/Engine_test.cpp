@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QtEndian>
 
+#include <optional>
+
 #include "DiscardRun.h"
 #include "HaikiEngine.h"
 #include "HaikiFiles.h"
@@ -174,6 +176,37 @@ TEST_F(Discarding, AFailedWriteAsksAndStoppingTakesTheOthersBack) {
   // Going on discards the item without its record-book entry.
   const DiscardResult on = DiscardOneItem(session, 101, BulkParams(), "20170405", [](const QStringList&) { return true; });
   EXPECT_EQ(on.outcome, DiscardOutcome::kDiscarded);
+}
+
+// A take-back whose lock another terminal keeps is tried again under the lock taken again: the statistics
+// lose the count once the lock is free by then; while it is still kept, the result names the statistics,
+// which still count the item, and the archive line is taken back all the same.
+TEST_F(Discarding, ATakeBackThatCannotBeMadeIsTriedAgainAndNamed) {
+  QDir().mkpath(platform::MapPath(HaikiKirokuPath()));  // the record book cannot be written: the operator is asked
+  session.lockWait = 0;
+  for (const bool freeAgain : {true, false}) {
+    frame::Session other = LockedSession();
+    other.terminalNumber = 2;
+    std::optional<frame::ScopedHaitaLock> kept;
+    session.lockWaitIndicator = [&](bool waiting) {
+      if (!waiting && freeAgain) kept.reset();  // let go once the take-back's first wait has failed
+    };
+    const DiscardResult r = DiscardOneItem(session, 101, BulkParams(), "20170405", [&](const QStringList&) {
+      kept.emplace(other, kHaikiToukeiLock, frame::kLockFull);
+      return false;
+    });
+    EXPECT_EQ(r.outcome, DiscardOutcome::kStopped) << freeAgain;
+    EXPECT_EQ(r.notTakenBack, freeAgain ? QStringList() : QStringList{"廃棄統計"});
+    EXPECT_EQ(Read(HaikiHozonPath()).size(), 0) << freeAgain;
+    kept.reset();
+    HaikiToukeiRecord t;
+    ASSERT_EQ(ReadHaikiToukeiRecord(2016, t), 0);
+    EXPECT_EQ(t.riyuu[1], freeAgain ? 0 : 1);
+  }
+  EXPECT_EQ(NotTakenBackText({"000101：廃棄保存・廃棄統計"}),
+            "廃棄しなかった資料の廃棄データを取り消せませんでした！\n000101：廃棄保存・廃棄統計\n"
+            "廃棄統計は、廃棄履歴の「廃棄統計の再集計」で直して下さい。");
+  EXPECT_EQ(NotTakenBackText({"000101：廃棄記録"}), "廃棄しなかった資料の廃棄データを取り消せませんでした！\n000101：廃棄記録");
 }
 
 // An item lent, reserved or held for its reserver stays in the collection, whichever way it would leave: a

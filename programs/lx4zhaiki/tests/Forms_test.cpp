@@ -14,12 +14,14 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 #include "HaikiFiles.h"
 #include "U_help.h"
 #include "U_kobetu.h"
 #include "U_rireki.h"
 #include "U_zhaiki.h"
+#include "frame/HaitaLock.h"
 #include "frame/tests/DayLog.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -242,6 +244,42 @@ TEST_F(ZhaikiForms, ABulkRunLeavesTheLentAndReservedItemsAndNamesThem) {
     EXPECT_EQ(kept.state, 1) << n;
   }
   EXPECT_TRUE(Read("\\LXBASEGYO\\LXLGS\\20170405.log").contains(",104024,"));
+}
+
+// An item the operator stops after a failed write, whose archive line cannot be taken back while another
+// terminal keeps the archive's lock: the run names it at its end and logs it.
+TEST_F(ZhaikiForms, ABulkRunNamesAnItemWhoseArchiveLineCannotBeTakenBack) {
+  PutLines("\\LXBASEDAT\\廃棄\\run.hik", {"1,旧版,0,自館で破棄,2017/3/31", "000101"});
+  CZhaiki program;
+  TMainForm form(program);
+  form.show();
+  QCoreApplication::processEvents();
+  ClickCell(Child<QListWidget>(&form, "LBhaikifile"), 0);
+  Click(Child(&form, "BfileOK"));
+  // Terminal 2 keeps the record book's lock, then, once the record book's wait has failed, the archive's.
+  frame::Session other = LockedSession();
+  other.terminalNumber = 2;
+  std::optional<frame::ScopedHaitaLock> kept;
+  kept.emplace(other, kHaikiKirokuLock, frame::kLockFull);
+  bool archiveKept = false;
+  program.session.lockWait = 0;
+  program.session.lockWaitIndicator = [&](bool waiting) {
+    if (waiting || archiveKept) return;
+    kept.emplace(other, kHaikiHozonLock, frame::kLockFull);
+    archiveKept = true;
+  };
+  const qsizetype boxes = script.boxes().size();
+  script.Push(ui::Answer::Yes).Push(ui::Answer::No).Push(ui::Answer::OK).Push(ui::Answer::OK);
+  Click(Child(&form, "Bhaiki"));
+  ASSERT_EQ(script.boxes().size(), boxes + 4);
+  EXPECT_EQ(script.boxes()[boxes + 1].text, "廃棄記録データを記録できませんでした！\n廃棄処理を実行してよろしいか？");
+  EXPECT_EQ(script.boxes()[boxes + 2].text, "廃棄しなかった資料の廃棄データを取り消せませんでした！\n000101：廃棄保存");
+  EXPECT_EQ(script.boxes().last().text, "0 件廃棄しました。");
+  EXPECT_EQ(Read(HaikiHozonPath()).size(), kHozonRecordSize);  // the line the archive still holds
+  HaikiToukeiRecord t;
+  ASSERT_EQ(ReadHaikiToukeiRecord(2016, t), 0);
+  EXPECT_EQ(t.riyuu[1], 0);  // the count taken back
+  EXPECT_TRUE(Read("\\LXBASEGYO\\LXLGS\\20170405.log").contains(",104025,"));
 }
 
 TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {

@@ -32,6 +32,7 @@
 #include "platform/LockFiles.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "platform/WriteGuard.h"
 #include "platform/WriteOpen.h"
 #include "platform/WriterFiles.h"
 
@@ -107,6 +108,10 @@ struct HeldLock {
   QByteArray bytes;  // what its last write wrote
   bool held = true;
   bool lost = false;
+  // The thread that took it, and whether its holder confirms it itself (LeaveLeasesToHolder): the write check
+  // covers only the writes of that thread, and no lock left to its holder.
+  std::thread::id taker;
+  bool byHolder = false;
 };
 struct HeldLocks {
   std::mutex mutex;
@@ -121,8 +126,11 @@ std::shared_ptr<HeldLock> HeldEntry(const QString& native) {
   std::lock_guard<std::mutex> hold(h.mutex);
   return h.at.value(native);
 }
+bool LeasesAllowWrite(const QString& nativePath);
 // Notes a lock taken or written again by this process, held now (never called with a lock's mutex held).
 void NoteWritten(const QString& native, int owner, const QByteArray& bytes, qint64 began) {
+  static std::once_flag checked;
+  std::call_once(checked, [] { platform::SetWriteCheck(&LeasesAllowWrite); });
   std::shared_ptr<HeldLock> e;
   {
     HeldLocks& h = Held();
@@ -138,6 +146,8 @@ void NoteWritten(const QString& native, int owner, const QByteArray& bytes, qint
   e->bytes = bytes;
   e->held = true;
   e->lost = false;
+  e->taker = std::this_thread::get_id();
+  e->byHolder = false;
 }
 // A holder that has not written its lock for this long (from when its last write began, on its own clock)
 // may have stood still long enough for another terminal to take the lock over: its release removes the lock
@@ -176,11 +186,18 @@ bool DueForRefresh(const QString& native) {
   return DueSince(e->written);
 }
 
+// Writes a lock file anew: the lock layer's own write, which the write check (platform/WriteGuard.h) lets by.
+bool WriteLockFile(const QString& native, const QByteArray& bytes) {
+  const platform::UncheckedWrites lockFile;
+  return platform::WriteFileAtomic(native, bytes);
+}
+
 // Creates the lock file only when it does not exist, already holding the owner's lines, so no other terminal
 // ever sees a half-made lock file. False when it exists or cannot be created.
 bool CreateExclusive(const QString& native, int owner) {
   const qint64 began = platform::SteadyMs();
   const QByteArray bytes = OwnerBytes(owner);
+  const platform::UncheckedWrites lockFile;
   if (platform::CreateLockFileExclusive(native, bytes) != 0) return false;
   NoteWritten(native, owner, bytes, began);
   return true;
@@ -194,6 +211,7 @@ bool CreateExclusive(const QString& native, int owner) {
 // the new holder's. A file that cannot be opened for writing, or whose length would change, is checked and
 // written anew as before.
 int RefreshLocked(const QString& native, int owner, HeldLock* e) {
+  const platform::UncheckedWrites lockFile;
   const int fd = platform::OpenForWrite(native, O_RDWR);
   LockFile f;
   if (fd >= 0) {
@@ -215,7 +233,7 @@ int RefreshLocked(const QString& native, int owner, HeldLock* e) {
     written = ::close(fd) == 0 && written;
   } else {
     if (fd >= 0) ::close(fd);
-    written = platform::WriteFileAtomic(native, bytes);
+    written = WriteLockFile(native, bytes);
   }
   if (!written) return -1;
   if (e) {
@@ -224,6 +242,61 @@ int RefreshLocked(const QString& native, int owner, HeldLock* e) {
     e->bytes = bytes;
   }
   return 1;
+}
+
+// A record-edit lock (ZN<material number>) stays held while its record is open and is taken over only by an
+// operator, never by age: it is no lease.
+bool IsRecordEditLock(const QString& native) {
+  const qsizetype slash = native.lastIndexOf(QLatin1Char('/'));
+  return native.mid(slash + 1, 2) == QLatin1String("ZN");
+}
+
+// The write check of this process (platform/WriteGuard.h). A write to the data folder waits on no lock, but
+// while the writing thread holds locks it took on its own (a lock set confirms its own, HaitaLockSet.h), each
+// whose last confirmation (its take or its last refresh, from when that write began) is older than the lease
+// is confirmed first: one look at its file, its time set in the same open (no call while all are fresh). The
+// write is refused once such a lock is found another terminal's, and so is every later one of that thread
+// until the lock is let go or taken again: the writer cannot tell which of its files that lock covers. A lock
+// that could not be confirmed (its file not written) refuses this write only. Files outside the data folder
+// are never refused, nor the lock folder's or the lock layer's own (platform::UncheckedWrites); the locks of
+// another data folder cover none of this one's files.
+bool LeasesAllowWrite(const QString& nativePath) {
+  thread_local bool checking = false;  // a confirmation's own write
+  if (checking) return true;
+  QList<std::pair<QString, std::shared_ptr<HeldLock>>> held;
+  {
+    HeldLocks& h = Held();
+    std::lock_guard<std::mutex> hold(h.mutex);
+    if (h.at.isEmpty()) return true;
+    // Only the locks of the data folder written to cover the write.
+    const QString root = platform::DataRoot() + QLatin1Char('/');
+    if (!nativePath.isEmpty() && !nativePath.startsWith(root)) return true;
+    for (auto it = h.at.cbegin(); it != h.at.cend(); ++it)
+      if (it.key().startsWith(root)) held.append({it.key(), it.value()});
+    if (held.isEmpty()) return true;
+    // The lock folder's files are the lock layer's, or stand for another terminal's lock.
+    const QString& lock = held.front().first;
+    if (nativePath.startsWith(QStringView(lock).left(lock.lastIndexOf(QLatin1Char('/')) + 1))) return true;
+  }
+  checking = true;
+  bool may = true;
+  const qint64 now = platform::SteadyMs();
+  const std::thread::id self = std::this_thread::get_id();
+  for (const auto& [native, e] : held) {
+    if (IsRecordEditLock(native)) continue;
+    std::lock_guard<std::mutex> hold(e->mutex);
+    if (!e->held || e->byHolder || e->taker != self) continue;
+    if (e->lost) {
+      may = false;
+      continue;
+    }
+    if (e->began != 0 && now >= e->began && now - e->began < kLeaseMs) continue;
+    const int rc = RefreshLocked(native, e->owner, e.get());
+    if (rc == 0) e->lost = true;  // another terminal's, or gone: it is no longer this process's
+    if (rc != 1) may = false;
+  }
+  checking = false;
+  return may;
 }
 
 }  // namespace
@@ -464,7 +537,7 @@ Try Taken(bool ok) { return ok ? Try::Taken : Try::Busy; }
 Try TakeOwn(Attempt& a, const LockFile& f) {
   const qint64 began = platform::SteadyMs();
   const QByteArray bytes = OwnerBytes(a.owner);
-  if (!platform::WriteFileAtomic(a.native, bytes)) return Try::Busy;
+  if (!WriteLockFile(a.native, bytes)) return Try::Busy;
   NoteWritten(a.native, a.owner, bytes, began);
   a.how = platform::WriterGone(f.holder.host, f.holder.process) ? LockTake::TakenOver : LockTake::Shared;
   return Try::Taken;
@@ -775,7 +848,7 @@ bool KeepLockBeingLetGo(const Session& session, const QString& name, const platf
   if (DueForRefresh(native)) {
     const qint64 began = platform::SteadyMs();
     const QByteArray bytes = OwnerBytes(session.terminalNumber);
-    if (platform::WriteFileAtomic(native, bytes)) NoteWritten(native, session.terminalNumber, bytes, began);
+    if (WriteLockFile(native, bytes)) NoteWritten(native, session.terminalNumber, bytes, began);
   }
   return true;
 }
@@ -942,6 +1015,17 @@ bool ConfirmHaitaLocks(Session& session, const QStringList& names, int owner, in
     AppendOpLog(session, 1, EventCode(session.programCode, 951), QStringLiteral("排他ファイル更新失敗"), name);
   if (lost) *lost = gone;
   return gone.isEmpty();
+}
+
+void LeaveLeasesToHolder(const Session& session, const QStringList& names) {
+  if (SkipLocks(session)) return;
+  for (const QString& name : names) {
+    if (!IsLockName(name)) continue;
+    if (const std::shared_ptr<HeldLock> e = HeldEntry(LockFileNamed(name))) {
+      std::lock_guard<std::mutex> hold(e->mutex);
+      e->byHolder = true;
+    }
+  }
 }
 
 bool HaitaLockFoundLost(const Session& session, const QString& name, int owner) {

@@ -151,6 +151,12 @@ inline constexpr int kLeaseMs = (kShortLockSeconds - 4) * 1000;
 // its locks (a release leaves the new holder's file). `lost` (when given) gets the names that failed.
 bool ConfirmHaitaLocks(Session& session, const QStringList& names, int owner, int level,
                        platform::CallLanes* lanes = nullptr, QStringList* lost = nullptr);
+// Notes locks `names`, held now by this process, as confirmed by their holder itself until they are let go
+// or taken again: a lock set (HaitaLockSet.h), or a holder that confirms them before each write under them
+// (ConfirmHaitaLocks) and, when one is lost, knows which of its writes it covers (the discard's item lock:
+// its archive lines go under locks of their own and are taken back). The write check of the lock layer
+// (platform/WriteGuard.h), which cannot tell which lock covers a file, leaves them to it.
+void LeaveLeasesToHolder(const Session& session, const QStringList& names);
 // True when this process holds lock `name` for `owner` and a refresh found it another terminal's (no call).
 bool HaitaLockFoundLost(const Session& session, const QString& name, int owner);
 // The text a holder shows when a lock it held was taken over before it could write.

@@ -89,6 +89,7 @@ bool HaitaLockSet::Take(const QString& name, int level, LockTake* how) {
   lost_.removeAll(name);
   if (how) *how = taken;
   held_.append(Held{name, rank, -1, taken, true});
+  LeaveLeasesToHolder(session_, {name});
   return true;
 }
 
@@ -218,10 +219,16 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
   for (qsizetype i = 0; i < wanted.size(); ++i) wanted[i].lane = kept[i] ? going[i] : on[i];
   const qsizetype first = held_.size();
   bool all = true;
+  QStringList takenNames;
   for (qsizetype i = 0; i < wanted.size(); ++i) {
-    if (results[i] == 1) held_.append(wanted[i]);
-    else all = false;
+    if (results[i] == 1) {
+      held_.append(wanted[i]);
+      takenNames.append(wanted[i].name);
+    } else {
+      all = false;
+    }
   }
+  LeaveLeasesToHolder(session_, takenNames);
   if (all) return true;
   // The ones another holds are looked at together, so the age of a dead writer's locks counts from now for
   // all of them: the takes one by one that follow wait the take-over age once.

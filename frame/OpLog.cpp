@@ -7,6 +7,7 @@
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/WriteGuard.h"
 #include "platform/SettingsText.h"
 #include "platform/SystemInfo.h"
 
@@ -97,6 +98,8 @@ void AppendOpLog(Session& session, int kind, const QString& eventCode, const QSt
   session.log.logDate = now.date().toString(QStringLiteral("yyyyMMdd"));
   const QByteArray bytes =
       FormatOpLogLine(session.log, now.time().toString(QStringLiteral("HH:mm:ss")), eventCode, message, detail);
+  // The log tells of a lock found lost too: its line goes in whatever the locks of this process are.
+  const platform::UncheckedWrites unchecked;
   platform::AppendToFile(platform::MapPath(OpLogFilePath(session, session.log.logDate)), bytes);
 }
 

@@ -137,6 +137,7 @@ bool DataFile::WriteAt(qint64 offset, const QByteArray& bytes) const {
   if (fd_ < 0 || offset < 0) return false;
   // A file opened ahead whose writes wait to go with others of the commit (WritesTogether.h).
   if (borrowed_ && HoldWrite(fd_, offset, bytes)) return true;
+  if (!MayWrite(native_)) return false;
   qsizetype done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::pwrite(fd_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
@@ -204,7 +205,7 @@ QList<bool> AppendToDataFiles(CallLanes& lanes, const QList<std::pair<QString, Q
     paths.append(appends[i].first);
   }
   const QList<int> ahead = WriteFilesAhead(
-      lanes, paths, O_WRONLY | O_APPEND, [&](qsizetype k, int fd) { return WriteAllTo(fd, appends[rest[k]].second); });
+      lanes, paths, O_WRONLY | O_APPEND, [&](qsizetype k, int fd) { return MayWriteData() && WriteAllTo(fd, appends[rest[k]].second); });
   for (qsizetype k = 0; k < rest.size(); ++k) {
     const auto& a = appends[rest[k]];
     written[rest[k]] = ahead[k] < 0 ? AppendToDataFile(a.first, a.second) : ahead[k] == 1;
@@ -230,7 +231,7 @@ bool AppendToDataFile(const QString& suitePath, const QByteArray& bytes) {
     fd = OpenNative(native, kFlags);
   }
   if (fd < 0) return false;
-  const bool ok = WriteAllTo(fd, bytes);
+  const bool ok = MayWrite(native) && WriteAllTo(fd, bytes);
   if (ahead >= 0) {
     DropReadAhead(ahead);
     ReturnFileAhead(ahead);

@@ -20,6 +20,7 @@
 #include "platform/NamesKeptKnown.h"
 #include "platform/LockFiles.h"
 #include "platform/WriterFiles.h"
+#include "platform/WriteGuard.h"
 
 namespace lx::platform {
 
@@ -132,7 +133,7 @@ bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes, const s
     errno = EPERM;
     return false;
   }
-  if (ok) ok = ::rename(temp.constData(), path.constData()) == 0;
+  if (ok) ok = MayWrite(nativePath) && ::rename(temp.constData(), path.constData()) == 0;
   if (!ok) {
     const int error = errno;
     ::unlink(temp.constData());
@@ -142,6 +143,7 @@ bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes, const s
 }
 
 int OpenForAppend(const QString& nativePath) {
+  if (!MayWrite(nativePath)) return -1;
   // A link in the file's place is never followed: the log of a medium or a share would append to whatever
   // file it points at.
   return ::open(QFile::encodeName(nativePath).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
@@ -175,7 +177,7 @@ int CreateAbsentFileExclusive(const QString& nativePath, const QByteArray& bytes
   const bool written = WriteAll(fd, bytes);
   const bool closed = ::close(fd) == 0;
   int result = -1;
-  if (written && closed) {
+  if (written && closed && MayWrite(nativePath)) {
     // One rename that never replaces a file of the name; where the file system has no such rename, a link.
     if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, path.constData(), RENAME_NOREPLACE) == 0) return 0;
     const bool noReplaceRefused = errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;

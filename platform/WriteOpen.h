@@ -11,6 +11,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include "platform/WriteGuard.h"
+
 namespace lx::platform {
 
 // `flags` with no-follow added when they write (write access, create, truncate or append).
@@ -21,7 +23,9 @@ constexpr int NoFollowForWrites(int flags) {
 
 // Opens native path `nativePath` with `flags` (close-on-exec; no-follow for a write; an interrupted open is
 // tried again). The descriptor for the caller to close, or -1 with errno.
+// An open that writes passes the write check first (WriteGuard.h): -1 with errno EPERM when it refuses.
 inline int OpenForWrite(const QString& nativePath, int flags, mode_t mode = 0666) {
+  if (NoFollowForWrites(flags) != flags && !MayWrite(nativePath)) return -1;
   const QByteArray path = QFile::encodeName(nativePath);
   int fd;
   do {

@@ -27,6 +27,7 @@
 #include "frame/HaitaLockSeen.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/WriteOpen.h"
 
 using namespace lx::frame;
 using lx::frame::test::ReadRaw;
@@ -782,4 +783,85 @@ TEST(HaitaLockSeenNote, ANoteThatIsNoPlainFileIsPassedOver) {
     if (fd >= 0) ::close(fd);
   }
   look.join();
+}
+
+namespace {
+
+// What each kind of write to the data folder made of its file: a rewrite through a new copy, an append, a
+// record written in place, a new file.
+struct WriteKind {
+  const char* name;
+  std::function<bool(const QString& path)> write;
+};
+
+const QList<WriteKind>& WriteKinds() {
+  static const QList<WriteKind> kinds{
+      {"rewrite", [](const QString& p) { return lx::platform::WriteFileAtomic(p, "new"); }},
+      {"append", [](const QString& p) { return lx::platform::AppendToFile(p, "new"); }},
+      {"record", [](const QString& p) {
+         const int fd = lx::platform::OpenForWrite(p, O_RDWR);
+         const bool ok = fd >= 0 && ::pwrite(fd, "new", 3, 0) == 3;
+         if (fd >= 0) ::close(fd);
+         return ok;
+       }},
+      {"create", [](const QString& p) { return lx::platform::CreateFileExclusive(p + ".made", "new") == 0; }},
+  };
+  return kinds;
+}
+
+}  // namespace
+
+// A writer that takes its lock on its own and never confirms it: after it stood still past the take-over age
+// while another terminal took the lock over, none of its writes to the data folder lands, of any kind, until
+// it lets the lock go; the operation log and files outside the data folder are still written, and the new
+// holder's lock file stays.
+TEST_F(HaitaLockTest, NoWriteToTheDataFolderLandsUnderALockTakenOverWhileItsHolderStoodStill) {
+  QDir().mkpath(roots.data() + "/LXBASEGYO/ORDER");
+  QDir().mkpath(roots.local());
+  const QString file = roots.data() + "/LXBASEGYO/ORDER/order.txt";
+  const QString local = roots.local() + "/window.txt";
+  for (const WriteKind& kind : WriteKinds()) {
+    SCOPED_TRACE(kind.name);
+    WriteRaw(file, "old");
+    QFile::remove(file + ".made");
+    {
+      ScopedHaitaLock lock(session, "order", kLockSettings);
+      ASSERT_TRUE(lock.held());
+      EXPECT_TRUE(kind.write(file));  // fresh: written
+      WriteRaw(file, "old");
+      QFile::remove(file + ".made");
+      lx::platform::SetTestClock(lx::platform::Now().addSecs(kShortLockSeconds + 1));
+      const QByteArray other = HolderLines(2, "pc02", 4711, lx::platform::Now());
+      WriteRaw(Lock("order"), other);
+      EXPECT_FALSE(kind.write(file));
+      EXPECT_FALSE(kind.write(file));  // and the next one too
+      EXPECT_EQ(ReadRaw(file), "old");
+      EXPECT_FALSE(QFile::exists(file + ".made"));
+      EXPECT_TRUE(lx::platform::WriteFileAtomic(local, "kept"));
+      AppendOpLog(session, 1, "0000951", QStringLiteral("排他ファイル更新失敗"), QStringLiteral("order"));
+      lock.Release();
+      EXPECT_EQ(ReadRaw(Lock("order")), other);
+    }
+    EXPECT_TRUE(kind.write(file));  // let go: writes of no lock go on
+    QFile::remove(Lock("order"));
+  }
+}
+
+// A holder whose lease is due but whose lock is still its own writes on: its write confirms the lock first
+// (the lock file's time set anew), and a write while the lease is fresh makes no call in the lock folder.
+TEST_F(HaitaLockTest, AWriteUnderALockWhoseLeaseIsDueConfirmsItFirst) {
+  QDir().mkpath(roots.data() + "/LXBASEGYO/ORDER");
+  const QString file = roots.data() + "/LXBASEGYO/ORDER/order.txt";
+  ScopedHaitaLock lock(session, "order", kLockSettings);
+  ASSERT_TRUE(lock.held());
+  const QByteArray taken = ReadRaw(Lock("order"));
+  lx::platform::SetTestClock(lx::platform::Now().addSecs(3));
+  EXPECT_TRUE(lx::platform::WriteFileAtomic(file, "one"));
+  EXPECT_EQ(ReadRaw(Lock("order")), taken);  // fresh: not looked at
+  lx::platform::SetTestClock(lx::platform::Now().addSecs(kShortLockSeconds - 3));
+  EXPECT_TRUE(lx::platform::WriteFileAtomic(file, "two"));
+  EXPECT_EQ(ReadRaw(file), "two");
+  const QByteArray confirmed = ReadRaw(Lock("order"));
+  EXPECT_NE(confirmed, taken);
+  EXPECT_TRUE(confirmed.startsWith("1\r\n"));
 }

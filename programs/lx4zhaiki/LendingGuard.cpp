@@ -17,6 +17,8 @@ int LendingGuard::Check() {
     lock_.reset();
     return kLendingLockRefused;
   }
+  // Every mark confirms the item's lock first, and a loss is met by putting back what was written.
+  frame::LeaveLeasesToHolder(session_, {lock_->name()});
   QByteArray bytes;
   const int rc = store::ReadRangeOf(lending::KasiFilePath(rootMoved_, placeFile_),
                                     qint64(placeRecord_) * lending::kKasiRecordSize, lending::kKasiRecordSize, bytes);

@@ -37,6 +37,7 @@ int ReadRangeOpen(int fd, qint64 offset, int size, QByteArray& out) {
 }
 
 bool WriteAllAt(int fd, qint64 offset, const QByteArray& bytes) {
+  if (!platform::MayWriteData()) return false;
   for (qint64 done = 0; done < bytes.size();) {
     const ssize_t n = ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
     if (n < 0 && errno == EINTR) continue;

@@ -66,7 +66,9 @@ int TakeCloseRequests(Session& session, int terminalNumber, const std::function<
   }
   if (kept.size() == lines.size()) return 0;
   if (kept.isEmpty()) {
-    if (!QFile::remove(platform::MapPath(path))) return -1;
+    // The file goes only while the lock is still this terminal's: a holder that stood still may have lost it
+    // to another terminal, whose request may stand in the file by now.
+    if (!lock.Confirm() || !QFile::remove(platform::MapPath(path))) return -1;
   } else if (platform::SaveTextLines(path, kept) != 0) {
     return -1;
   }

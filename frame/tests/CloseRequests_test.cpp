@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/tests/LockLostOnceTaken.h"
 #include "frame/tests/TestFiles.h"
+#include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/TestRoots.h"
 
@@ -27,6 +29,7 @@ class CloseRequestsTest : public ::testing::Test {
     session.lockMode = 1;
     session.lockWait = 5;
   }
+  void TearDown() override { lx::platform::ClearTestClock(); }
   QString File(int n) const { return roots.data() + "/LXBASEGYO/KIDOU/CLWIN_" + QString::number(n) + ".txt"; }
 
   lx::platform::TestRoots roots;
@@ -55,6 +58,26 @@ TEST_F(CloseRequestsTest, RequestsAccumulateInOrderAndEachReaderTakesOnlyItsOwn)
   EXPECT_FALSE(QFile::exists(File(2)));
   // No file: nothing taken, no lock taken.
   EXPECT_EQ(TakeCloseRequests(session, 2, [](const CloseRequest&) { return true; }, taken), 0);
+}
+
+// A reader that stood still past the take-over age right after it took the lock, while another PC took it
+// over (and may have appended a request since), takes nothing: the file stays as it is, whether the reader
+// would have rewritten it or, taking its last request, removed it.
+TEST_F(CloseRequestsTest, AReaderWhoseLockWasTakenOverTakesNothing) {
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  const QByteArray shutdown = "SDWN,SDWN,SDWN\r\n";
+  for (const QByteArray& before : {shutdown, shutdown + Sjis("101,書誌登録,LXBASEV4・書誌登録\r\n")}) {
+    SCOPED_TRACE(before == shutdown ? "taking the last request" : "taking one of two");
+    WriteRaw(File(2), before);
+    const lx::frame::test::LockLostOnceTaken lost(session, CloseRequestLockName(2));
+    QList<CloseRequest> taken;
+    EXPECT_EQ(TakeCloseRequests(session, 2, [](const CloseRequest& r) { return r.IsShutdown(); }, taken), -1);
+    ASSERT_TRUE(lost.happened());
+    EXPECT_TRUE(taken.isEmpty());
+    EXPECT_EQ(ReadRaw(File(2)), before);
+    EXPECT_EQ(lost.lockFile(), lost.otherLines());
+    QFile::remove(roots.data() + "/LXBASEGYO/HAITA/CLWIN_2_H.txt");
+  }
 }
 
 TEST_F(CloseRequestsTest, LinesOfAnotherFieldCountAreDroppedAndALockHeldElsewhereRefuses) {

@@ -29,7 +29,9 @@ int Rewrite(frame::Session& session, bool deleteWhenEmpty, const std::function<v
   if (there && platform::LoadTextLines(kAlarmListPath, lines) != 0) return -1;
   change(lines);
   if (lines.isEmpty() && deleteWhenEmpty && there) {
-    if (!QFile::remove(platform::MapPath(kAlarmListPath))) return -1;
+    // Deleted only while the lock is still this terminal's: another terminal that took it over from a holder
+    // that stood still may have set an alarm in the file since.
+    if (!lock.Confirm() || !QFile::remove(platform::MapPath(kAlarmListPath))) return -1;
   } else {
     platform::MakeFolders(QFileInfo(platform::MapPath(kAlarmListPath)).absolutePath());
     if (platform::SaveTextLines(kAlarmListPath, lines) != 0) return -1;

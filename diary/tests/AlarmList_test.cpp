@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "diary/AlarmList.h"
+#include "frame/tests/LockLostOnceTaken.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -26,6 +28,7 @@ class AlarmListTest : public ::testing::Test {
     session.lockMode = 1;
     session.lockWait = 5;
   }
+  void TearDown() override { platform::ClearTestClock(); }
   bool There() const { return QFileInfo::exists(platform::MapPath(kAlarmListPath)); }
   platform::TestRoots roots;
   frame::Session session;
@@ -81,6 +84,23 @@ TEST_F(AlarmListTest, HeldLockRefusesAndWritesNothing) {
   session.lockWait = 1;
   EXPECT_EQ(SetAlarm(session, "20161210", {"A"}, list), -999);
   EXPECT_FALSE(There());
+}
+
+// A diary that stood still past the take-over age right after it took the lock, while another terminal took
+// it over (and may have set an alarm since), changes nothing: the file stays, whether the clear would have
+// rewritten it or, clearing its last alarm, deleted it.
+TEST_F(AlarmListTest, AClearWhoseLockWasTakenOverChangesNothing) {
+  platform::SetTestClock(QDateTime(QDate(2016, 12, 9), QTime(10, 0)));
+  for (const QByteArray& before : {Crlf({"20161209,X,"}), Crlf({"20161209,X,", "20161210,A,B"})}) {
+    SCOPED_TRACE(before.count('\n') == 1 ? "its last alarm" : "one of two");
+    Put(kAlarmListPath, before);
+    const frame::test::LockLostOnceTaken lost(session, kAlarmListLock);
+    EXPECT_EQ(ClearAlarm(session, "20161209", list), -1);
+    ASSERT_TRUE(lost.happened());
+    EXPECT_EQ(Read(kAlarmListPath), before);
+    EXPECT_EQ(lost.lockFile(), lost.otherLines());
+    QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\alarmlist_H.txt")));
+  }
 }
 
 TEST_F(AlarmListTest, TwoTerminalsAtOnceLoseNothing) {

@@ -879,7 +879,7 @@ void TMainForm::Bktk_saisyuukeiClick() {
   if (rc == 0) ui::ShowMessage(this, QStringLiteral("更新しました。"));
   else if (rc == kCorrectionChanged) ui::ShowMessage(this, QStringLiteral("再集計の後に、他の端末で貸出などがありました。\n変更していません。もう一度＜再集計＞を実行して下さい。"));
   else if (rc == kCorrectionOutOfRange) ui::ShowMessage(this, kCorrectionRangeText);
-  else ui::ShowMessage(this, QStringLiteral("変更できませんでした！"));
+  else ui::ShowMessage(this, kCorrectionFailedText);
   p.LoadTotals();
   ShowTotals();
 }
@@ -892,7 +892,7 @@ void TMainForm::EtkasiruiKeyPress() {
   if (rc == 0) ui::ShowMessage(this, QStringLiteral("変更しました。"));
   else if (rc == kCorrectionChanged) ui::ShowMessage(this, kCorrectionChangedText);
   else if (rc == kCorrectionOutOfRange) ui::ShowMessage(this, kCorrectionRangeText);
-  else ui::ShowMessage(this, QStringLiteral("変更できませんでした！"));
+  else ui::ShowMessage(this, kCorrectionFailedText);
   p.LoadTotals();
   if (rc != kCorrectionOutOfRange) ShowTotals();
 }
@@ -905,6 +905,7 @@ void TMainForm::BkasikirokuHKClick() {
   const int rc = CorrectKasiRecord(program_.session, program_.rootMoved, itemPlaceFile, itemPlaceRecord, shownKasi_, typed);
   if (rc == kCorrectionChanged) ui::ShowMessage(this, kCorrectionChangedText);
   else if (rc == kCorrectionOutOfRange) ui::ShowMessage(this, kCorrectionRangeText);
+  else if (rc < 0) ui::ShowMessage(this, kCorrectionFailedText);
   if (rc == 0 && RBttKD->isChecked()) ShowAllTimeRanking();
   ShowItemLendingCounts(Esiryoubar->text().toInt(), itemPlaceFile, itemPlaceRecord);
 }
@@ -924,6 +925,7 @@ void TMainForm::BttkHKClick() {
                                   shownTtk_, MonthGridCounts());
   if (rc == kCorrectionChanged) ui::ShowMessage(this, kCorrectionChangedText);
   else if (rc == kCorrectionOutOfRange) ui::ShowMessage(this, kCorrectionRangeText);
+  else if (rc < 0) ui::ShowMessage(this, kCorrectionFailedText);
   if (rc == 0) {
     ShowAllTimeRanking();
     ShowYearRanking();

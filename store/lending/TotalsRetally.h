@@ -26,6 +26,8 @@ inline const QString kCorrectionChangedText = QStringLiteral(
     "表示した後に、他の端末で貸出などがあり、統計値が変わりました。\n変更していません。表示し直してから修正して下さい。");
 inline const QString kCorrectionRangeText =
     QStringLiteral("値が大きすぎます（１ヶ月の回数は255まで、その他は32767まで）。変更していません。");
+// Any other failure of a correction (the lock refused or lost, the file not written).
+inline const QString kCorrectionFailedText = QStringLiteral("変更できませんでした！");
 
 // ---- the four totals ------------------------------------------------------------------------------------
 struct KasiinfoTotals {

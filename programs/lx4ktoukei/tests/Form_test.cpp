@@ -306,6 +306,27 @@ TEST_F(KtoukeiForm, ItemPanelAndItsCorrections) {
   EXPECT_EQ(form->Esiryoubar->text(), "");
 }
 
+// A correction of an item's counters that is not written (here another terminal holds the item's lending
+// file and the year's statistics past the lock wait) says so, and the stored values are shown again.
+TEST_F(KtoukeiForm, AnItemCorrectionThatIsNotWrittenSaysSo) {
+  ChoosePage(form->PCtoukei, 1);
+  ClickCell(form->SGtuusan, 1, 1);
+  program.session.lockMode = 3;
+  program.session.lockWait = 1;
+  for (const char* lock : {"counter0", "kasitoukei2016"})
+    Put(QStringLiteral("\\LXBASEGYO\\HAITA\\%1_H.txt").arg(lock), Crlf({"7", "PC07", "4711", "2017/03/15 09:00:00"}));
+  TypeEnter(form->Ekobetukasirui, "11");
+  Click(form->BkasikirokuHK);
+  EXPECT_EQ(LastBox(), kCorrectionFailedText);
+  EXPECT_EQ(Get16(Read("\\LXBASEDAT\\KASIDASI\\KASI_0"), 32 + 4), 9);
+  EXPECT_EQ(form->Ekobetukasirui->text(), "9");
+  EXPECT_TRUE(TypeInCell(form->SGkobetunendomonth, 1, 1, "5"));
+  Click(form->BttkHK);
+  EXPECT_EQ(LastBox(), kCorrectionFailedText);
+  EXPECT_EQ(static_cast<int>(Read("\\LXBASEGYO\\KASITOUKEI\\2016\\ttk0")[1 * 12 + 4]), 0);
+  EXPECT_EQ(Cell(form->SGkobetunendomonth, 1, 1), "0");
+}
+
 TEST_F(KtoukeiForm, TotalsCorrectionAndRetally) {
   TypeEnter(form->Ecyoyakunum, "3");
   EXPECT_EQ(LastBox(), "変更しました。");

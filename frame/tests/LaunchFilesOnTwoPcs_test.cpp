@@ -47,13 +47,7 @@ class LaunchFilesOnTwoPcs : public ::testing::TestWithParam<int> {};
 
 TEST_P(LaunchFilesOnTwoPcs, AWriterStalledPastTheTakeOverAgeKeepsTheOtherPcsChange) {
   const Rewrite& w = Rewrites()[GetParam()];
-  platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
-  const test::TwoPcRewrite r = test::RewriteOnTwoPcs(share, w.suitePath, w.initial, w.write);
-  ASSERT_NE(r.pc1, platform::TwoPcShare::kNotStalled);
-  EXPECT_EQ(r.pc2, 0) << "PC 2's write";
-  EXPECT_LT(r.pc1, 0) << "PC 1 reports its failed write";
-  EXPECT_EQ(r.after, r.leftByPc2) << "PC 2's change kept, nothing of PC 1's landed";
+  frame::test::ExpectStalledRewriteKeepsTheOtherPcsChange(w.suitePath, w.initial, w.write);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, LaunchFilesOnTwoPcs, ::testing::Range(0, 2),

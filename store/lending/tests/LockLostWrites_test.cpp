@@ -10,7 +10,6 @@
 #include "frame/tests/LockLostOnceTaken.h"
 #include "frame/tests/RewriteOnTwoPcs.h"
 #include "platform/SettingsText.h"
-#include "platform/TwoPcShare.h"
 #include "store/lending/KariukeFile.h"
 #include "store/lending/Kasienv.h"
 #include "store/lending/LendingPaths.h"
@@ -119,20 +118,14 @@ const QList<Rewrite>& Rewrites() {
   return list;
 }
 
-class RewriteOnTwoPcs : public ::testing::TestWithParam<int> {};
+class RewriteLockLost : public ::testing::TestWithParam<int> {};
 
-TEST_P(RewriteOnTwoPcs, AWriterStalledPastTheTakeOverAgeKeepsTheOtherPcsChange) {
+TEST_P(RewriteLockLost, AWriterStalledPastTheTakeOverAgeKeepsTheOtherPcsChange) {
   const Rewrite& w = Rewrites()[GetParam()];
-  platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
-  const frame::test::TwoPcRewrite r = frame::test::RewriteOnTwoPcs(share, w.suitePath, w.initial, w.write);
-  ASSERT_NE(r.pc1, platform::TwoPcShare::kNotStalled);
-  EXPECT_EQ(r.pc2, 0) << "PC 2's write";
-  EXPECT_LT(r.pc1, 0) << "PC 1 reports its failed write";
-  EXPECT_EQ(r.after, r.leftByPc2) << "PC 2's change kept, nothing of PC 1's landed";
+  frame::test::ExpectStalledRewriteKeepsTheOtherPcsChange(w.suitePath, w.initial, w.write);
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, RewriteOnTwoPcs, ::testing::Range(0, 3),
+INSTANTIATE_TEST_SUITE_P(Writers, RewriteLockLost, ::testing::Range(0, 3),
                          [](const ::testing::TestParamInfo<int>& p) { return Rewrites()[p.param].name; });
 
 }  // namespace

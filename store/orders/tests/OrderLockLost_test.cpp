@@ -12,7 +12,6 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/TestRoots.h"
-#include "platform/TwoPcShare.h"
 #include "store/orders/OrderAppend.h"
 #include "store/orders/OrderFiles.h"
 
@@ -82,15 +81,8 @@ const QList<Rewrite>& Rewrites() {
 class OrdersOnTwoPcs : public ::testing::TestWithParam<int> {};
 
 TEST_P(OrdersOnTwoPcs, AWriterStalledPastTheTakeOverAgeKeepsTheOtherPcsOrder) {
-  const Rewrite& w = Rewrites()[GetParam()];
-  platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
   const QByteArray initial = platform::ToCp932(OrderLine(QStringLiteral("1"), QStringLiteral("そら")) + QStringLiteral("\r\n"));
-  const frame::test::TwoPcRewrite r = frame::test::RewriteOnTwoPcs(share, kOrderDataPath, initial, w.write);
-  ASSERT_NE(r.pc1, platform::TwoPcShare::kNotStalled);
-  EXPECT_EQ(r.pc2, 0) << "PC 2's write";
-  EXPECT_LT(r.pc1, 0) << "PC 1 reports its failed write";
-  EXPECT_EQ(r.after, r.leftByPc2) << "PC 2's order kept, nothing of PC 1's landed";
+  frame::test::ExpectStalledRewriteKeepsTheOtherPcsChange(kOrderDataPath, initial, Rewrites()[GetParam()].write);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, OrdersOnTwoPcs, ::testing::Range(0, 2),

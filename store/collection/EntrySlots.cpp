@@ -166,7 +166,9 @@ int DeleteFreeZentoryFile(frame::Session& session, int entryFile) {
   if (rc < 0) return -2;
   for (const ZentorySlot& s : DecodeSlots(bytes))
     if (s.placeFile >= 0 || s.placeRecord >= 0) return -3;
-  return QFile::remove(native) ? 0 : -2;
+  // Removed only while the lock is still this terminal's: a holder that stood still may have lost it to a
+  // terminal that has placed a material in the file since.
+  return lock.Confirm() && QFile::remove(native) ? 0 : -2;
 }
 
 }  // namespace lx::store

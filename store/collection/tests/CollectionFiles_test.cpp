@@ -11,10 +11,12 @@
 
 #include <cstdio>
 
+#include "frame/tests/LockLostOnceTaken.h"
 #include "platform/CallLanes.h"
 #include "platform/Clock.h"
 #include "platform/FilesAhead.h"
 #include "platform/TestRoots.h"
+#include "store/collection/CollectionPaths.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/EntryState.h"
@@ -130,6 +132,22 @@ class CollectionFiles : public testing::CollectionFixture {
   }
   void TearDown() override { platform::ClearTestClock(); }
 };
+
+// A free entry file is deleted only while its lock is still this terminal's: one that stood still past the
+// take-over age after its check may find that another terminal took the lock over (and placed a material in
+// the file since), and keeps the file.
+TEST_F(CollectionFiles, AFreeEntryFileIsKeptWhenItsLockWasTakenOverBeforeTheDelete) {
+  session.lockMode = 3;
+  session.lockWait = 5;
+  QByteArray free;
+  for (int s = 0; s < 1000; ++s) free += testing::Le16(-1) + testing::Le16(-1) + QByteArray(4, '\0');
+  Put("LXBASEDAT/ZENTORY/Zentory1", free);
+  const frame::test::LockLostOnceTaken lost(session, ZentoryLockName(1));
+  EXPECT_EQ(DeleteFreeZentoryFile(session, 1), -2);
+  ASSERT_TRUE(lost.happened());
+  EXPECT_EQ(Bytes("LXBASEDAT/ZENTORY/Zentory1"), free);
+  EXPECT_EQ(lost.lockFile(), lost.otherLines());
+}
 
 TEST_F(CollectionFiles, EntrySlotFileCreatedAndSlotsPlacedByNumber) {
   ZentorySlot slot;

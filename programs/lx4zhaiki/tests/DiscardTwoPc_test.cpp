@@ -101,6 +101,37 @@ INSTANTIATE_TEST_SUITE_P(Stalls, DiscardTwoPc,
                                                                             : "AfterTheEntryClaim";
                          });
 
+// PC 1 takes a count back (a discard that did not go through); its share stalls right after it took the
+// statistics' lock, for longer than the take-over age, while PC 2 takes the lock over and counts a discard of
+// its own. PC 1, going on, writes nothing under the lock it lost: it takes the lock again and takes its count
+// back from the record as PC 2 left it, so the statistics count PC 2's discard and nothing else.
+TEST(DiscardTwoPcCount, ACountTakenBackAfterItsLockWasLostIsTakenBackUnderTheLockTakenAgain) {
+  platform::TwoPcShare share(1000);
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  frame::Session s = testing::LockedSession();
+  s.lockWait = 30;
+  const HaikiCount count{3, 9, 1, 0};
+  ASSERT_EQ(CountHaikiToukei(s, 2016, count, 1), 0);  // PC 1's discard, to be taken back
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    frame::test::StandStillAroundFirstWait(s);
+    _exit(CountHaikiToukei(s, 2016, count, -1) == 0 ? 0 : 1);
+  }
+  ASSERT_TRUE(frame::test::StallPc1OnceTaken(share, child, kHaikiToukeiLock));
+  share.BecomePc(2);
+  frame::Session other = testing::LockedSession();
+  other.terminalNumber = 2;
+  other.lockWait = 30;
+  EXPECT_EQ(CountHaikiToukei(other, 2016, count, 1), 0);  // after the take-over age
+  share.Stall(1, false);
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0);
+  HaikiToukeiRecord t;
+  ASSERT_EQ(ReadHaikiToukeiRecord(2016, t), 0);
+  EXPECT_EQ(t.riyuu[1], 1);
+  EXPECT_EQ(t.bunrui[9], 1);
+}
+
 // PC 1 appends an archive line and a record-book entry, PC 2 one of each, then PC 1 again at once: each goes at
 // the file's real end on the server, not at the end PC 1's share client still holds from its own append a
 // moment before, over PC 2's line.

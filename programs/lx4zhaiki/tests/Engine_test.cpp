@@ -202,6 +202,7 @@ TEST_F(Discarding, ATakeBackThatCannotBeMadeIsTriedAgainAndNamed) {
     HaikiToukeiRecord t;
     ASSERT_EQ(ReadHaikiToukeiRecord(2016, t), 0);
     EXPECT_EQ(t.riyuu[1], freeAgain ? 0 : 1);
+    session.lockWaitIndicator = nullptr;
   }
   EXPECT_EQ(NotTakenBackText({"000101：廃棄保存・廃棄統計"}),
             "廃棄しなかった資料の廃棄データを取り消せませんでした！\n000101：廃棄保存・廃棄統計\n"

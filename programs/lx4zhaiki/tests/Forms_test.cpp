@@ -280,6 +280,7 @@ TEST_F(ZhaikiForms, ABulkRunNamesAnItemWhoseArchiveLineCannotBeTakenBack) {
   ASSERT_EQ(ReadHaikiToukeiRecord(2016, t), 0);
   EXPECT_EQ(t.riyuu[1], 0);  // the count taken back
   EXPECT_TRUE(Read("\\LXBASEGYO\\LXLGS\\20170405.log").contains(",104025,"));
+  program.session.lockWaitIndicator = nullptr;
 }
 
 TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {

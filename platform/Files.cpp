@@ -142,6 +142,15 @@ bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes, const s
   return ok;
 }
 
+bool RemoveFile(const QString& nativePath) {
+  return MayWrite(nativePath) && ::unlink(QFile::encodeName(nativePath).constData()) == 0;
+}
+
+bool RenameFile(const QString& from, const QString& to) {
+  return MayWrite(from) && MayWrite(to) &&
+         ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 int OpenForAppend(const QString& nativePath) {
   if (!MayWrite(nativePath)) return -1;
   // A link in the file's place is never followed: the log of a medium or a share would append to whatever

@@ -66,6 +66,12 @@ int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes);
 // another look first, all at once, so that no rename of theirs looks up its private name in the lock folder
 // while the others wait for it.
 void LookBeforeLockFile(const QString& nativePath);
+// Removes the file at native path `nativePath` once the write check lets it (WriteGuard.h): false when it
+// refuses (errno EPERM) or the file could not be removed (or was not there).
+bool RemoveFile(const QString& nativePath);
+// Renames file `from` to `to` (native paths, `to` replaced when there) once the write check lets both: false
+// when it refuses or the rename fails.
+bool RenameFile(const QString& from, const QString& to);
 // Creates a folder and its parents. Returns true when it exists afterwards.
 bool MakeFolders(const QString& nativePath);
 // Makes the last `levels` folders of `nativePath` as spelt, one mkdir each from the deepest one that is

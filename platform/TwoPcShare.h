@@ -110,8 +110,8 @@ class TwoPcShare {
   // (a hidden file) in `folder`, a folder of the share ("LXBASEGYO/LXI"), and stops it there, and PC `pc`'s
   // share with it: a writer standing still between its new copy and its rename, before it confirms its locks,
   // however slowly the machine runs. Go() lets both go on. False when the child ended first or did not get
-  // there within `waitMs` (it is killed then).
-  bool StallAtNewCopy(pid_t child, int pc, const QString& folder, int waitMs = 60000) const {
+  // there within `waitMs` (it is killed then). With `of` given, only a new copy of the file of that name.
+  bool StallAtNewCopy(pid_t child, int pc, const QString& folder, int waitMs = 60000, const QString& of = {}) const {
     int status = 0;
     if (::waitpid(child, &status, WUNTRACED) != child || !WIFSTOPPED(status)) return false;
     if (::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
@@ -151,7 +151,9 @@ class TwoPcShare {
           call.entry.nr != SYS_fsync)
         continue;
       const QFileInfo file(QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(child).arg(call.entry.args[0])));
-      if (file.path() == in && file.fileName().startsWith(QLatin1Char('.')) && file.fileName().contains(QLatin1String(".~new."))) {
+      const QString copyOf = of.isEmpty() ? QString() : QLatin1Char('.') + of + QLatin1String(".~new.");
+      if (file.path() == in && file.fileName().startsWith(QLatin1Char('.')) && file.fileName().contains(QLatin1String(".~new.")) &&
+          (copyOf.isEmpty() || file.fileName().startsWith(copyOf))) {
         Stall(pc, true);
         return stop(true);
       }
@@ -210,17 +212,18 @@ class TwoPcShare {
   // a child forked from this process (PC 1), which is stopped, its share stalled, as it puts a new copy in
   // `folder` (of the backing folder) on the disk (StallAtNewCopy); then this process becomes PC 2 and runs
   // `onPc2` (after the take-over age, it takes PC 1's lock over), and PC 1 goes on. What `onPc1` answered,
-  // kNoAnswer when the child gave none, kNotStalled when it never made such a new copy.
+  // kNoAnswer when the child gave none, kNotStalled when it never made such a new copy. With `of` given,
+  // PC 1 stalls at its new copy of the file of that name in `folder`.
   static constexpr int kNotStalled = kNoAnswer - 1;
   int StalledAtNewCopyWhilePc2Writes(const QString& folder, const std::function<int()>& onPc1,
-                                     const std::function<void()>& onPc2) const {
+                                     const std::function<void()>& onPc2, const QString& of = {}) const {
     const pid_t child = ::fork();
     if (child < 0) return kNoAnswer;
     if (child == 0) {
       LetStop();
       EndWith(onPc1());
     }
-    const bool stalled = StallAtNewCopy(child, 1, QDir(back()).relativeFilePath(folder));
+    const bool stalled = StallAtNewCopy(child, 1, QDir(back()).relativeFilePath(folder), 60000, of);
     BecomePc(2);
     if (stalled) {
       onPc2();

@@ -161,7 +161,7 @@ void DropRepeatedLines(QStringList& list) {
 int WriteReceiveHandoff(const QStringList& lines) {
   const QString path = platform::MapPath(kOrderHandoffFilePath);
   platform::MakeFolders(QFileInfo(path).absolutePath());
-  QFile::remove(path);
+  platform::RemoveFile(path);
   if (platform::SaveTextLines(kOrderHandoffFilePath, lines) != 0) return -1;
   return QFileInfo::exists(path) ? 0 : -1;
 }

@@ -65,8 +65,7 @@ int RenameSougoItemFile(bool moved, const QString& m, bool finished) {
   const QString from = finished ? live : done;
   const QString to = finished ? done : live;
   if (!QFileInfo::exists(from)) return 0;
-  if (QFileInfo::exists(to)) QFile::remove(to);
-  return QFile::rename(from, to) ? 0 : -1;
+  return platform::RenameFile(from, to) ? 0 : -1;
 }
 
 QString SougoUserKind(const QString& id) {
@@ -138,7 +137,7 @@ int CloseSougoLoanFile(bool moved, const QString& m, const QDateTime& when, QStr
   if (!QFileInfo::exists(native)) return -1;
   const QString name = m + QLatin1Char('-') + when.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".txt");
   const QString target = QFileInfo(native).absolutePath() + QLatin1Char('/') + name;
-  if (QFileInfo::exists(target) || !QFile::rename(native, target)) return -2;
+  if (QFileInfo::exists(target) || !platform::RenameFile(native, target)) return -2;
   if (historyName) *historyName = name;
   return 0;
 }
@@ -147,7 +146,7 @@ int DeleteSougoLoanFile(bool moved, const QString& m) {
   const QString path = SougoLoanPath(moved, m);
   if (path.isEmpty()) return -1;
   const QString native = Native(path);
-  return QFileInfo::exists(native) && QFile::remove(native) ? 0 : -1;
+  return QFileInfo::exists(native) && platform::RemoveFile(native) ? 0 : -1;
 }
 
 bool IsSougoLoanHistoryName(const QString& name) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "platform/Files.h"
 #include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
@@ -133,7 +134,7 @@ int ReleaseExpiredHikiate(CounterContext& ctx, QList<HoldEntry>& expired, QStrin
 int ReportExpiringHikiate(CounterContext& ctx, const QString& path, const QStringList& dueToday,
                           const QList<HoldEntry>& expired) {
   const QString native = lending::Native(path);
-  if (QFile::exists(native)) QFile::remove(native);
+  if (QFile::exists(native)) platform::RemoveFile(native);
   if (dueToday.isEmpty() && expired.isEmpty()) return -1;
   QStringList lines;
   lines << lending::TodayNow().dateText;

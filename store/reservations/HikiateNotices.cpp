@@ -103,7 +103,7 @@ bool WritePrintData(const QStringList& lines) {
 
 void RemovePrintData() {
   const QString native = platform::MapPath(kHikiatePrintDataPath);
-  if (QFile::exists(native)) QFile::remove(native);
+  if (QFile::exists(native)) platform::RemoveFile(native);
 }
 
 }  // namespace

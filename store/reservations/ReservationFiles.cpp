@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/Files.h"
 #include "frame/HaitaLock.h"
 #include "frame/HaitaLockSet.h"
 #include "platform/CommaText.h"
@@ -50,7 +51,7 @@ int SaveListLines(CounterContext& ctx, const QString& suitePath, const QStringLi
 // Removes an ended list under its lock, as SaveListLines writes one.
 int RemoveList(CounterContext& ctx, const QString& suitePath) {
   if (!ListLockStillOurs(ctx, suitePath)) return -999;
-  return QFile::remove(lending::Native(suitePath)) ? 0 : -2;
+  return platform::RemoveFile(lending::Native(suitePath)) ? 0 : -2;
 }
 
 QChar CodeOf(const QString& line) { return line.isEmpty() ? QChar() : line[0]; }
@@ -459,7 +460,7 @@ int DeleteYoyakuFile(CounterContext& ctx) {
     if ((!hold.isEmpty() && hold != YoyakuHoldLine(y.LByoyaku)) ||
         !MergeEdits({}, y.loadedEntries, QueueEntries(current)).isEmpty())
       return -3;
-    if (!QFile::remove(native)) return -2;
+    if (!platform::RemoveFile(native)) return -2;
   }
   ctx.lending->log.Detail(0, QStringLiteral("201039"), QStringLiteral("予約ファイル削除"), y.Lyoyakufnm);
   y.LByoyaku.clear();

@@ -275,7 +275,7 @@ int DeleteUserFile(const QString& path) {
       return platform::SaveTextLines(path, lines) == 0 ? 0 : -1;
     }
   }
-  return QFile::remove(native) ? 0 : -1;
+  return platform::RemoveFile(native) ? 0 : -1;
 }
 
 namespace {

@@ -185,7 +185,7 @@ int RemoveUserIndexLines(int type, const QString& word, const QString& userId, f
   for (qsizetype i = lines.size() - 1; i >= 0; --i)
     if (lines[i].startsWith(prefix)) lines.removeAt(i);
   if (lines.size() == before) return 0;
-  if (lines.isEmpty()) return QFile::remove(native) ? 0 : kIndexWriteFailed;
+  if (lines.isEmpty()) return platform::RemoveFile(native) ? 0 : kIndexWriteFailed;
   return platform::SaveTextLines(native, lines) == 0 ? 0 : kIndexWriteFailed;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/TestRoots.h"
+#include "platform/TwoPcShare.h"
 #include "store/orders/OrderAppend.h"
 #include "store/orders/OrderFiles.h"
 
@@ -87,6 +89,44 @@ TEST_P(OrdersOnTwoPcs, AWriterStalledPastTheTakeOverAgeKeepsTheOtherPcsOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, OrdersOnTwoPcs, ::testing::Range(0, 2),
                          [](const ::testing::TestParamInfo<int>& p) { return Rewrites()[p.param].name; });
+
+// An order import stalled between its order lines and their dates, past the take-over age, while the other PC
+// imports an order of its own: the dates are never written under the lost lock, and the order lines it wrote
+// are taken out again under the lock taken again, the other PC's order and dates kept.
+TEST(OrderImportOnTwoPcs, AnImportStalledBeforeItsDatesTakesItsOrderLinesBack) {
+  platform::TwoPcShare share(1000);
+  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  const QString back = share.back() + platform::MapPath(kOrderDataPath).mid(platform::DataRoot().size());
+  const QString folder = QFileInfo(back).path();
+  QDir().mkpath(folder);
+  QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
+  const QString first = OrderLine(QStringLiteral("1"), QStringLiteral("そら"));
+  frame::test::WriteRaw(back, platform::ToCp932(first + QStringLiteral("\r\n")));
+  frame::Session s;
+  s.lockMode = 3;
+  s.lockWait = 30;
+  s.terminalNumber = 1;
+  const auto import = [&](int pc) {
+    const QString number = QString::number(1 + pc);
+    return AppendOrderLines(s, {OrderLine(number, pc == 1 ? QStringLiteral("ことり") : QStringLiteral("はな"))},
+                            {number + QStringLiteral(",2017/03/01,")});
+  };
+  int pc2 = 0;
+  const int pc1 = share.StalledAtNewCopyWhilePc2Writes(
+      folder, [&] { return import(1); },
+      [&] {
+        s.terminalNumber = 2;
+        pc2 = import(2);
+      },
+      QStringLiteral("hatdate.txt"));
+  ASSERT_NE(pc1, platform::TwoPcShare::kNotStalled) << "PC 1 never wrote its dates";
+  EXPECT_EQ(pc2, 0);
+  EXPECT_LT(pc1, 0) << "PC 1 reports its failed import";
+  EXPECT_EQ(frame::test::ReadRaw(back),
+            platform::ToCp932(first + QStringLiteral("\r\n") + OrderLine(QStringLiteral("3"), QStringLiteral("はな")) +
+                              QStringLiteral("\r\n")));
+  EXPECT_EQ(frame::test::ReadRaw(folder + QStringLiteral("/hatdate.txt")), QByteArray("3,2017/03/01,\r\n"));
+}
 
 }  // namespace
 }  // namespace lx::store

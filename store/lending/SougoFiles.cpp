@@ -40,8 +40,8 @@ int WriteSougoItemFile(bool moved, const QStringList& fields) {
   QStringList nine = fields.mid(0, 9);
   while (nine.size() < 9) nine << QString();
   EnsureFolder(KariukeFolder(moved));
-  platform::SaveTextLines(path, nine);
-  return QFileInfo::exists(Native(path)) ? 0 : -1;
+  // 0 only for a file written: over an item file already there, a write that failed left the old one.
+  return platform::SaveTextLines(path, nine) == 0 && QFileInfo::exists(Native(path)) ? 0 : -1;
 }
 
 int ReadSougoItemFile(bool moved, const QString& m, QStringList& lines) {

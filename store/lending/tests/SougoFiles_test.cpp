@@ -1,6 +1,7 @@
 // Borrowed items: the register kept whole under its lock, the item and loan files in both forms, and a lend
 // and return counted through the lending store's owners.
 #include <QDir>
+#include <QFile>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/CodePage.h"
+#include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "store/lending/KariukeFile.h"
 #include "store/lending/SougoFiles.h"
@@ -59,6 +61,17 @@ TEST_F(SougoTest, TheRegisterIsRewrittenWholeInTheOrderOfItsKeys) {
   EXPECT_EQ(UpdateKariukeItem(session, false, 55, Item(QString(), QStringLiteral("x"))), -1);
   EXPECT_EQ(KariukeSortKey(10012), QStringLiteral("0012"));
   EXPECT_EQ(KariukeSortKey(7), QStringLiteral("0007"));
+}
+
+// An update of an item file already there answers -1 when the file could not be written (a folder in its
+// place), not 0 because a file of that name exists.
+TEST_F(SougoTest, AnItemFileUpdateThatCannotBeWrittenSaysSo) {
+  const QStringList row{QStringLiteral("1"), QStringLiteral("20170610"), QStringLiteral("000123")};
+  ASSERT_EQ(WriteSougoItemFile(false, row), 0);
+  const QString native = platform::MapPath(SougoItemPath(false, QStringLiteral("000123")));
+  ASSERT_TRUE(QFile::remove(native));
+  ASSERT_TRUE(QDir().mkdir(native));
+  EXPECT_EQ(WriteSougoItemFile(false, row), -1);
 }
 
 TEST_F(SougoTest, ReceivingDeletingAndTakingBackTheMark) {

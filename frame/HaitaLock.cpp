@@ -916,6 +916,7 @@ int MoveHaitaLock(Session& session, const QString& from, const QString& to, int 
     moved.written = e->written;
     moved.began = e->began;
     moved.bytes = e->bytes;
+    moved.byHolder = e->byHolder;
   }
   std::shared_ptr<HeldLock> next;
   {
@@ -935,6 +936,9 @@ int MoveHaitaLock(Session& session, const QString& from, const QString& to, int 
     next->bytes = moved.bytes;
     next->held = true;
     next->lost = false;
+    // The mover's, as a lock it took: the write check covers its writes under it.
+    next->taker = std::this_thread::get_id();
+    next->byHolder = moved.byHolder;
   }
   NoteReleased(fromNative);
   return 1;

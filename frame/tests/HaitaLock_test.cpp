@@ -865,3 +865,21 @@ TEST_F(HaitaLockTest, AWriteUnderALockWhoseLeaseIsDueConfirmsItFirst) {
   EXPECT_NE(confirmed, taken);
   EXPECT_TRUE(confirmed.startsWith("1\r\n"));
 }
+
+// A lock moved on to the next name is the mover's as a lock it took: after it stood still past the take-over
+// age while another terminal took the moved lock over, its writes to the data folder land no more.
+TEST_F(HaitaLockTest, NoWriteLandsUnderAMovedLockTakenOverWhileItsHolderStoodStill) {
+  QDir().mkpath(roots.data() + "/LXBASEGYO/INDEX");
+  const QString file = roots.data() + "/LXBASEGYO/INDEX/words.txt";
+  WriteRaw(file, "old");
+  ASSERT_EQ(AcquireHaitaLock(session, "index12", 1, 1), 1);
+  ASSERT_EQ(MoveHaitaLock(session, "index12", "index13", 1), 1);
+  lx::platform::SetTestClock(lx::platform::Now().addSecs(kShortLockSeconds + 1));
+  const QByteArray other = HolderLines(2, "pc02", 4711, lx::platform::Now());
+  WriteRaw(Lock("index13"), other);
+  EXPECT_FALSE(lx::platform::WriteFileAtomic(file, "new"));
+  EXPECT_EQ(ReadRaw(file), "old");
+  EXPECT_EQ(AcquireHaitaLock(session, "index13", 1, 9), 0);
+  EXPECT_EQ(ReadRaw(Lock("index13")), other);
+  EXPECT_TRUE(lx::platform::WriteFileAtomic(file, "new"));
+}

@@ -788,7 +788,7 @@ TEST(HaitaLockSeenNote, ANoteThatIsNoPlainFileIsPassedOver) {
 namespace {
 
 // What each kind of write to the data folder made of its file: a rewrite through a new copy, an append, a
-// record written in place, a new file.
+// record written in place, a new file, a removal, a rename.
 struct WriteKind {
   const char* name;
   std::function<bool(const QString& path)> write;
@@ -805,6 +805,8 @@ const QList<WriteKind>& WriteKinds() {
          return ok;
        }},
       {"create", [](const QString& p) { return lx::platform::CreateFileExclusive(p + ".made", "new") == 0; }},
+      {"remove", [](const QString& p) { return lx::platform::RemoveFile(p); }},
+      {"rename", [](const QString& p) { return lx::platform::RenameFile(p, p + ".made"); }},
   };
   return kinds;
 }
@@ -883,3 +885,4 @@ TEST_F(HaitaLockTest, NoWriteLandsUnderAMovedLockTakenOverWhileItsHolderStoodSti
   EXPECT_EQ(ReadRaw(Lock("index13")), other);
   EXPECT_TRUE(lx::platform::WriteFileAtomic(file, "new"));
 }
+

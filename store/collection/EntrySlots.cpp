@@ -5,6 +5,7 @@
 #include <fcntl.h>
 
 #include "frame/HaitaLock.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/RecordFile.h"
@@ -168,7 +169,7 @@ int DeleteFreeZentoryFile(frame::Session& session, int entryFile) {
     if (s.placeFile >= 0 || s.placeRecord >= 0) return -3;
   // Removed only while the lock is still this terminal's: a holder that stood still may have lost it to a
   // terminal that has placed a material in the file since.
-  return lock.Confirm() && QFile::remove(native) ? 0 : -2;
+  return lock.Confirm() && platform::RemoveFile(native) ? 0 : -2;
 }
 
 }  // namespace lx::store

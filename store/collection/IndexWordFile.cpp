@@ -387,7 +387,7 @@ int RepairIndexWordFileTail(const QString& nativePath) {
   }
   if (::close(fd) != 0) result = -1;
   // A file without a whole line holds no index word: it goes, as if its writer had never made it.
-  if (result == 2) result = ::unlink(QFile::encodeName(nativePath).constData()) == 0 ? 1 : -1;
+  if (result == 2) result = platform::RemoveFile(nativePath) ? 1 : -1;
   return result;
 }
 

@@ -337,7 +337,7 @@ int CommitRecountedTitles(frame::Session& session, int year, const RebuildSnapsh
   });
   int failed = static_cast<int>(std::count(written.begin(), written.end(), 0));
   for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-    if (!rebuilt.count(it.key()) && !QFile::remove(folder + u'/' + it.value())) ++failed;
+    if (!rebuilt.count(it.key()) && !platform::RemoveFile(folder + u'/' + it.value())) ++failed;
   if (failures) *failures = failed;
   return failed ? kCommitWriteFailed : 0;
 }

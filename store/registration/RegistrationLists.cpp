@@ -190,7 +190,7 @@ int SaveSintyakuList(frame::Session& session, QList<SintyakuRecord>& loaded, con
   }
   if (out.isEmpty()) {
     if (QFileInfo::exists(native) && !lock.Confirm()) return -999;
-    if (QFileInfo::exists(native) && !QFile::remove(native)) return -1;
+    if (QFileInfo::exists(native) && !platform::RemoveFile(native)) return -1;
   } else {
     QByteArray bytes;
     bytes.reserve(out.size() * kListRecordSize);

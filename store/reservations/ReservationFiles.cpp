@@ -9,6 +9,7 @@
 #include "frame/HaitaLock.h"
 #include "frame/HaitaLockSet.h"
 #include "platform/CommaText.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/Wildcard.h"

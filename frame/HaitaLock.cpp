@@ -109,7 +109,8 @@ struct HeldLock {
   bool held = true;
   bool lost = false;
   // The thread that took it, and whether its holder confirms it itself (LeaveLeasesToHolder): the write check
-  // covers only the writes of that thread, and no lock left to its holder.
+  // covers only the writes of that thread (and of the lanes running its calls, platform::WritingFor), and no
+  // lock left to its holder.
   std::thread::id taker;
   bool byHolder = false;
 };
@@ -252,7 +253,8 @@ bool IsRecordEditLock(const QString& native) {
 }
 
 // The write check of this process (platform/WriteGuard.h). A write to the data folder waits on no lock, but
-// while the writing thread holds locks it took on its own (a lock set confirms its own, HaitaLockSet.h), each
+// while the writing thread (or the thread whose call a lane runs) holds locks it took on its own (a lock set
+// confirms its own, HaitaLockSet.h), each
 // whose last confirmation (its take or its last refresh, from when that write began) is older than the lease
 // is confirmed first: one look at its file, its time set in the same open (no call while all are fresh). The
 // write is refused once such a lock is found another terminal's, and so is every later one of that thread
@@ -282,10 +284,11 @@ bool LeasesAllowWrite(const QString& nativePath) {
   bool may = true;
   const qint64 now = platform::SteadyMs();
   const std::thread::id self = std::this_thread::get_id();
+  const std::thread::id caller = platform::WritingFor();
   for (const auto& [native, e] : held) {
     if (IsRecordEditLock(native)) continue;
     std::lock_guard<std::mutex> hold(e->mutex);
-    if (!e->held || e->byHolder || e->taker != self) continue;
+    if (!e->held || e->byHolder || (e->taker != self && e->taker != caller)) continue;
     if (e->lost) {
       may = false;
       continue;

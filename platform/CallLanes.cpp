@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "platform/WriteGuard.h"
+
 namespace lx::platform {
 namespace {
 
@@ -101,6 +103,7 @@ void CallLanes::RunOn(const QList<int>& lanes, const std::function<void(qsizetyp
     return;
   }
   Running count;
+  const std::thread::id caller = WritingFor();
   QList<qsizetype> here;
   for (qsizetype i = 0; i < lanes.size(); ++i) {
     if (lanes[i] < 0) {
@@ -108,8 +111,11 @@ void CallLanes::RunOn(const QList<int>& lanes, const std::function<void(qsizetyp
       continue;
     }
     count.Started();
-    lanes_[lanes[i] % kLanes].Post([&work, &count, i] {
-      work(i);
+    lanes_[lanes[i] % kLanes].Post([&work, &count, caller, i] {
+      {
+        const WritesFor forCaller(caller);
+        work(i);
+      }
       count.Finished();
     });
   }
@@ -134,9 +140,13 @@ void CallLanes::RunOnLater(const QList<int>& lanes, std::function<void(qsizetype
   run->then = std::move(then);
   run->left = lanes.size();
   Running* const running = running_.get();
+  const std::thread::id caller = WritingFor();
   for (qsizetype i = 0; i < lanes.size(); ++i)
-    lanes_[lanes[i] % kLanes].Post([run, running, i] {
-      run->work(i);
+    lanes_[lanes[i] % kLanes].Post([run, running, caller, i] {
+      {
+        const WritesFor forCaller(caller);
+        run->work(i);
+      }
       if (run->left.fetch_sub(1) != 1) return;
       run->then();
       running->Finished();

@@ -7,6 +7,8 @@
 // an open for writing), so no writer under a lock has to remember to confirm it.
 #include <QString>
 
+#include <thread>
+
 namespace lx::platform {
 
 // The check: true when a write to native path `nativePath` (empty: some file of the data folder) may be made.
@@ -20,6 +22,21 @@ void SetWriteCheck(WriteCheck check);
 bool MayWrite(const QString& nativePath);
 // The same for a file of the data folder the caller knows by descriptor only.
 bool MayWriteData();
+
+// The thread this thread writes for: on a lane (CallLanes.h) running a call, the thread that gave the call
+// (the writer whose locks cover what the call writes); else this thread.
+std::thread::id WritingFor();
+// While one lives on this thread, its writes are made for thread `caller` (WritingFor).
+class WritesFor {
+ public:
+  explicit WritesFor(std::thread::id caller);
+  ~WritesFor();
+  WritesFor(const WritesFor&) = delete;
+  WritesFor& operator=(const WritesFor&) = delete;
+
+ private:
+  std::thread::id before_;
+};
 
 // While one lives on this thread its writes pass unchecked: the lock layer's own files, and the operation
 // log, which tells of a lock found lost.

@@ -25,6 +25,7 @@
 #include "platform/WriterFiles.h"
 #include "platform/CodePage.h"
 #include "frame/HaitaLockSeen.h"
+#include "platform/CallLanes.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/WriteOpen.h"
@@ -886,3 +887,23 @@ TEST_F(HaitaLockTest, NoWriteLandsUnderAMovedLockTakenOverWhileItsHolderStoodSti
   EXPECT_TRUE(lx::platform::WriteFileAtomic(file, "new"));
 }
 
+// A writer whose files are written on lanes (a long job on a share writes its files side by side) writes
+// under the locks it took itself: once one was taken over while it stood still, no lane's write lands either.
+TEST_F(HaitaLockTest, NoWriteOnALaneLandsUnderItsCallersLockTakenOverWhileItStoodStill) {
+  QDir().mkpath(roots.data() + "/LXBASEGYO/KASITOUKEI");
+  const QString folder = roots.data() + "/LXBASEGYO/KASITOUKEI/";
+  const QStringList files{folder + "ttk1.lxi", folder + "ttk2.lxi", folder + "ttk3.lxi"};
+  for (const QString& f : files) WriteRaw(f, "old");
+  lx::platform::CallLanes lanes;
+  ScopedHaitaLock lock(session, "kasitoukei2026", kLockFull);
+  ASSERT_TRUE(lock.held());
+  lx::platform::SetTestClock(lx::platform::Now().addSecs(kShortLockSeconds + 1));
+  const QByteArray other = HolderLines(2, "pc02", 4711, lx::platform::Now());
+  WriteRaw(Lock("kasitoukei2026"), other);
+  std::atomic<int> written{0};
+  lanes.Run(files.size(), [&](qsizetype i) { written += lx::platform::WriteFileAtomic(files[i], "new") ? 1 : 0; });
+  EXPECT_EQ(written, 0);
+  for (const QString& f : files) EXPECT_EQ(ReadRaw(f), "old") << f.toStdString();
+  lock.Release();
+  EXPECT_EQ(ReadRaw(Lock("kasitoukei2026")), other);
+}

@@ -4,8 +4,6 @@
 
 #include "frame/OpLog.h"
 #include "platform/Clock.h"
-#include "platform/Files.h"
-#include "platform/Paths.h"
 
 namespace lx::circulation {
 
@@ -21,7 +19,7 @@ void AppendOpLogLine(const CounterLog& log, int /*kind*/, const QString& eventCo
   const QString date = now.date().toString(QStringLiteral("yyyyMMdd"));
   const QByteArray bytes = frame::FormatOpLogLine(session.log, now.time().toString(QStringLiteral("HH:mm:ss")),
                                                   eventCode, message, detail);
-  platform::AppendToFile(platform::MapPath(frame::OpLogFilePath(session, date)), bytes);
+  frame::AppendToOpLog(session, date, bytes);
 }
 
 void CounterLog::Write(int kind, const QString& eventCode, const QString& message, const QString& detail) const {

@@ -98,9 +98,12 @@ void AppendOpLog(Session& session, int kind, const QString& eventCode, const QSt
   session.log.logDate = now.date().toString(QStringLiteral("yyyyMMdd"));
   const QByteArray bytes =
       FormatOpLogLine(session.log, now.time().toString(QStringLiteral("HH:mm:ss")), eventCode, message, detail);
-  // The log tells of a lock found lost too: its line goes in whatever the locks of this process are.
+  AppendToOpLog(session, session.log.logDate, bytes);
+}
+
+void AppendToOpLog(const Session& session, const QString& date, const QByteArray& bytes) {
   const platform::UncheckedWrites unchecked;
-  platform::AppendToFile(platform::MapPath(OpLogFilePath(session, session.log.logDate)), bytes);
+  platform::AppendToFile(platform::MapPath(OpLogFilePath(session, date)), bytes);
 }
 
 }  // namespace lx::frame

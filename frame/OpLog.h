@@ -52,4 +52,8 @@ bool LogAdmits(const LogState& log, int kind);
 // The suite path of the log file for `date` (yyyymmdd) as this session writes it.
 QString OpLogFilePath(const Session& session, const QString& date);
 
+// Appends log line `bytes` to the log file for `date` (yyyymmdd). The log tells of a lock found lost too:
+// its line goes in whatever the locks of this process are (platform::UncheckedWrites).
+void AppendToOpLog(const Session& session, const QString& date, const QByteArray& bytes);
+
 }  // namespace lx::frame

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "circulation/CounterLog.h"
+#include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/TestRoots.h"
@@ -101,6 +102,27 @@ TEST_F(CounterLogTest, InstalledSinksReachTheDailyLog) {
   ctx.log.Detail(9, "201076", "貸出記録結果", "0");
   ctx.log.Op(9, "201079", "マイページ記録", "0//0/5");
   EXPECT_EQ(Day("20240610"), "10:00:05,201,貸出記録結果,201076,0,,\r\n10:00:05,201,マイページ記録,201079,0//0/5,,\r\n");
+}
+
+// The detailed log tells of a lock the counter found lost too: its line is written whatever the counter's
+// locks, as the suite's log lines are.
+TEST_F(CounterLogTest, TheDetailedLogIsWrittenUnderALockTakenOverMeanwhile) {
+  Settings("201,貸出,1110000,1\r\n");
+  ReadLogSettingsAtCounter(session);
+  session.lockMode = 3;
+  session.terminalNumber = 1;
+  QDir().mkpath(roots.data() + "/LXBASEGYO/HAITA");
+  CounterLog log(session);
+  log.detailedSwitch = true;
+  frame::ScopedHaitaLock lock(session, "counter0", frame::kLockFull);
+  ASSERT_TRUE(lock.held());
+  At(2024, 6, 10, 10, 1);  // stood still past the take-over age while terminal 2 took the lock over
+  QFile other(roots.data() + "/LXBASEGYO/HAITA/counter0_H.txt");
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  other.write("2\r\npc02\r\n4711\r\n2024/06/10 10:01:05\r\n");
+  other.close();
+  log.Write(9, "201016", "③貸出処理セット：開始", "123");
+  EXPECT_EQ(Day("20240610"), "10:01:05,201,③貸出処理セット：開始,,,,\r\n");
 }
 
 }  // namespace

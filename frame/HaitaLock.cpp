@@ -254,14 +254,13 @@ bool IsRecordEditLock(const QString& native) {
 
 // The write check of this process (platform/WriteGuard.h). A write to the data folder waits on no lock, but
 // while the writing thread (or the thread whose call a lane runs) holds locks it took on its own (a lock set
-// confirms its own, HaitaLockSet.h), each
-// whose last confirmation (its take or its last refresh, from when that write began) is older than the lease
-// is confirmed first: one look at its file, its time set in the same open (no call while all are fresh). The
-// write is refused once such a lock is found another terminal's, and so is every later one of that thread
-// until the lock is let go or taken again: the writer cannot tell which of its files that lock covers. A lock
-// that could not be confirmed (its file not written) refuses this write only. Files outside the data folder
-// are never refused, nor the lock folder's or the lock layer's own (platform::UncheckedWrites); the locks of
-// another data folder cover none of this one's files.
+// confirms its own, HaitaLockSet.h), each whose last confirmation (its take or its last refresh, from when
+// that write began) is older than the lease is confirmed first: one look at its file, its time set in the same
+// open (no call while all are fresh). The write is refused once such a lock is found another terminal's, and
+// so is every later one of that thread until the lock is let go or taken again: the writer cannot tell which
+// of its files that lock covers. A lock that could not be confirmed (its file not written) refuses this write
+// only. Files outside the data folder are never refused, nor the lock folder's or the lock layer's own
+// (platform::UncheckedWrites); the locks of another data folder cover none of this one's files.
 bool LeasesAllowWrite(const QString& nativePath) {
   thread_local bool checking = false;  // a confirmation's own write
   if (checking) return true;

@@ -264,14 +264,13 @@ bool IsRecordEditLock(const QString& native) {
 bool LeasesAllowWrite(const QString& nativePath) {
   thread_local bool checking = false;  // a confirmation's own write
   if (checking) return true;
+  // Only the locks of the data folder written to cover the write (its root asked before the table's mutex).
+  const QString root = platform::DataRoot() + QLatin1Char('/');
+  if (!nativePath.isEmpty() && !nativePath.startsWith(root)) return true;
   QList<std::pair<QString, std::shared_ptr<HeldLock>>> held;
   {
     HeldLocks& h = Held();
     std::lock_guard<std::mutex> hold(h.mutex);
-    if (h.at.isEmpty()) return true;
-    // Only the locks of the data folder written to cover the write.
-    const QString root = platform::DataRoot() + QLatin1Char('/');
-    if (!nativePath.isEmpty() && !nativePath.startsWith(root)) return true;
     for (auto it = h.at.cbegin(); it != h.at.cend(); ++it)
       if (it.key().startsWith(root)) held.append({it.key(), it.value()});
     if (held.isEmpty()) return true;

@@ -13,8 +13,6 @@
 namespace lx::frame {
 namespace {
 
-bool FileExists() { return QFileInfo::exists(platform::MapPath(kTanmatuSettingsPath)); }
-
 void Notify(Session& session, const QString& text) {
   if (session.showMessage) session.showMessage(text);
 }
@@ -55,11 +53,20 @@ QStringList NewTerminalSet(const QStringList& defaults) {
   return lines;
 }
 
-TanmatuFile LoadTanmatuLines(QStringList& lines, const QStringList& defaults) {
+TanmatuFile ReadTanmatuFile(QStringList& lines) {
   const int rc = platform::LoadBoundedTextLines(kTanmatuSettingsPath, lines, kTanmatuMaxBytes, kTanmatuMaxBytes);
   if (rc == 0) return TanmatuFile::Read;
+  lines.clear();
+  // A link to nothing counts as there: it is never replaced.
+  const QFileInfo info(platform::MapPath(kTanmatuSettingsPath));
+  return rc == -2 || info.exists() || info.isSymLink() ? TanmatuFile::Unreadable : TanmatuFile::Missing;
+}
+
+TanmatuFile LoadTanmatuLines(QStringList& lines, const QStringList& defaults) {
+  const TanmatuFile got = ReadTanmatuFile(lines);
+  if (got == TanmatuFile::Read) return got;
   lines = NewTerminalSet(defaults);
-  if (rc == -2 || FileExists()) return TanmatuFile::Unreadable;
+  if (got == TanmatuFile::Unreadable) return got;
   WriteTanmatuSet(lines);
   return TanmatuFile::Created;
 }
@@ -81,26 +88,25 @@ int TanmatuTerminalNumber(const QStringList& lines) {
 }
 
 bool TanmatuLoginSwitch(const QStringList& lines) {
-  QString seen;
-  bool any = false;
+  int switches = 0;
+  bool off = false;
   for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
+    const QStringList f = platform::SplitCommaText(line, 3);
     if (f.isEmpty() || f[0] != QLatin1String("20")) continue;
-    const QString value = platform::FieldAt(f, 1);
-    if (value == QLatin1String("1") || (any && value != seen)) return true;
-    seen = value;
-    any = true;
+    if (++switches > 1) return true;
+    off = platform::FieldAt(f, 1) == QLatin1String("0");
   }
-  return false;
+  return !off;
 }
 
-// An empty file is a damaged one, which keeps the login on as a missing one does.
+bool TanmatuLoginOn(TanmatuFile read, const QStringList& lines) {
+  return read != TanmatuFile::Read || TanmatuLoginSwitch(lines);
+}
+
 bool TanmatuLoginOn() {
   QStringList lines;
-  if (platform::LoadBoundedTextLines(kTanmatuSettingsPath, lines, kTanmatuMaxBytes, kTanmatuMaxBytes) != 0 ||
-      lines.isEmpty())
-    return true;
-  return TanmatuLoginSwitch(lines);
+  const TanmatuFile read = ReadTanmatuFile(lines);
+  return TanmatuLoginOn(read, lines);
 }
 
 int ReadTanmatuSettings(Session& session) {
@@ -132,8 +138,7 @@ void ReadTanmatuNumber(Session& session) {
 
 int ReadTanmatuNumberIfPresent(Session& session) {
   QStringList lines;
-  if (platform::LoadBoundedTextLines(kTanmatuSettingsPath, lines, kTanmatuMaxBytes, kTanmatuMaxBytes) != 0)
-    return -1;
+  if (ReadTanmatuFile(lines) != TanmatuFile::Read) return -1;
   session.terminalNumber = TanmatuTerminalNumber(lines);
   return 0;
 }
@@ -162,8 +167,9 @@ int ReplaceTanmatuLines(Session& session, const QMap<int, QString>& codeLines, c
   if (!lock.held()) return -999;
   QStringList lines;
   if (wasMissing) *wasMissing = false;
-  if (platform::LoadTextLines(kTanmatuSettingsPath, lines) != 0) {
-    if (FileExists()) return -1;
+  const TanmatuFile read = ReadTanmatuFile(lines);
+  if (read == TanmatuFile::Unreadable) return -1;
+  if (read == TanmatuFile::Missing) {
     lines = NewTerminalSet(setWhenMissing);
     if (wasMissing) *wasMissing = true;
   }

@@ -5,6 +5,7 @@
 // values. Readers compare field 0 as text ("0", "19", "49": a code written "00" is not code 0).
 //   0   terminal number (0 main terminal, 1..9 further terminals)
 //   19  touch mode (1 shows the touch panels)
+//   20  the login on this PC ("1" on, "0" off; written only by the terminal settings program)
 //   49  spreadsheet program of the print macros (0 Excel, 1 LibreOffice)
 // Whole-file writers and writers of a few codes serialise through the lock "ltanmatu" (lock mode above 0).
 #include <QMap>
@@ -38,11 +39,16 @@ QStringList TanmatuMinimalDefaultSet();
 // makes no PC the main terminal) and with code 20 "1" (the login stays on).
 QStringList NewTerminalSet(const QStringList& defaults);
 
-enum class TanmatuFile { Read, Created, Unreadable };
-// The one reading of the file's lines. Read: `lines` as they stand. Missing: the file is created from
-// NewTerminalSet(defaults) and `lines` gets that set (Created, also when the write failed). There but not
-// readable (no rights, a folder in its place, past kTanmatuMaxBytes): the file is left as it is and `lines`
-// gets NewTerminalSet(defaults) in memory only (Unreadable; show kTanmatuUnreadableText).
+enum class TanmatuFile { Read, Created, Unreadable, Missing };
+// The one bounded reading of the file, which every reader goes through: Read (`lines` as they stand), Missing,
+// or Unreadable (there but not readable: no rights, a folder or a device in its place, past kTanmatuMaxBytes).
+// Creates nothing.
+TanmatuFile ReadTanmatuFile(QStringList& lines);
+
+// ReadTanmatuFile for the programs that run on the file's codes. Read: `lines` as they stand. Missing: the
+// file is created from NewTerminalSet(defaults) and `lines` gets that set (Created, also when the write
+// failed). Unreadable: the file is left as it is and `lines` gets NewTerminalSet(defaults) in memory only
+// (show kTanmatuUnreadableText).
 TanmatuFile LoadTanmatuLines(QStringList& lines, const QStringList& defaults);
 // The same through the session: the message of a created or an unreadable file is shown.
 TanmatuFile LoadTanmatuLines(Session& session, QStringList& lines, const QStringList& defaults,
@@ -50,11 +56,14 @@ TanmatuFile LoadTanmatuLines(Session& session, QStringList& lines, const QString
 
 // The number of the first code-0 line, kUnnumberedTerminal without one.
 int TanmatuTerminalNumber(const QStringList& lines);
-// The login switch of code 20: on when a code-20 line says "1" and when two code-20 lines disagree; off when
-// every one says otherwise or there is none.
+// The login switch of code 20: off only when the lines hold exactly one code-20 line and its value is "0";
+// on for "1", and for a file that holds no valid switch (no code-20 line, an empty or other value such as
+// "01", the switch given twice).
 bool TanmatuLoginSwitch(const QStringList& lines);
 // Code 20 of this PC's file; on also when the file is missing or cannot be read. Writes nothing.
 bool TanmatuLoginOn();
+// The switch of a reading: on unless the file was read and its lines turn it off.
+bool TanmatuLoginOn(TanmatuFile read, const QStringList& lines);
 
 // Reads codes 0, 19 and 49 into the session (LoadTanmatuLines with the full default set). Returns 0.
 int ReadTanmatuSettings(Session& session);

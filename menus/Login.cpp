@@ -19,8 +19,9 @@ namespace lx::menus {
 namespace {
 using platform::FieldAt;
 using platform::FieldInt;
+// A login file past the bound is damaged and counts as unreadable.
 bool Load(const QString& path, QStringList& lines) {
-  return QFileInfo::exists(platform::MapPath(path)) && platform::LoadTextLines(path, lines) == 0;
+  return platform::LoadBoundedTextLines(path, lines, kLoginFileMaxBytes, kLoginFileMaxBytes) == 0;
 }
 // A stored form that no password gives, checked against for a name that has none: the slow hash an unknown
 // name costs, as many rounds as a password's.
@@ -39,12 +40,21 @@ int LoadNinsyouTable(NinsyouTable& table) {
   QStringList lines;
   if (!Load(kNinsyouPath, lines)) return -1;
   bool any = false;
+  std::array<bool, 700> seen{};
   for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
+    const QStringList f = platform::SplitCommaText(line, 4);
     if (f.size() < 3) continue;
     const int code = FieldInt(f[0]);
     if (code == 0 || code < 0 || code >= static_cast<int>(table.levels.size())) continue;
-    table.levels[static_cast<size_t>(code)] = f[2];
+    QString& level = table.levels[static_cast<size_t>(code)];
+    // A menu given twice is damaged: the higher level counts, so that no second line takes a login away.
+    if (seen[static_cast<size_t>(code)]) {
+      if (!table.givenTwice.contains(code)) table.givenTwice.append(code);
+      if (FieldInt(f[2]) > FieldInt(level)) level = f[2];
+    } else {
+      level = f[2];
+    }
+    seen[static_cast<size_t>(code)] = true;
     any = true;
   }
   if (!any) return -3;  // no menu's line (empty, or only lines like ",,"): as damaged as an empty file
@@ -123,24 +133,41 @@ int RewriteScrtFile(frame::Session& session, const std::function<int(QStringList
   return platform::SaveTextLines(kScrtPath, lines) == 0 ? 0 : -1;
 }
 
-namespace {
-// Whether the login is in force on this PC as the start menu applies it: system settings type 1 "1" and
-// terminal code 20 on. A system or terminal file that is missing, empty or cannot be read keeps the login on,
-// and so does a system file without its type-1 line.
-bool LoginInForceHere() {
-  QStringList fields;
-  if (frame::ReadSystemRecord(1, fields) == 0 && FieldAt(fields, 1) != QLatin1String("1")) return false;
-  return frame::TanmatuLoginOn();
+int LoadSystemSettingsLines(QStringList& lines) {
+  return platform::LoadBoundedTextLines(frame::kSystemSettingsPath, lines, kLoginFileMaxBytes, kLoginFileMaxBytes);
 }
-}  // namespace
 
-int ToolLoginLevel(int programCode) {
+bool SystemLoginSwitch(const QStringList& lines) {
+  int switches = 0;
+  bool off = false;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line, 3);
+    if (frame::SystemRecordType(f) != 1) continue;
+    if (++switches > 1) return true;
+    off = FieldAt(f, 1) == QLatin1String("0");
+  }
+  return !off;
+}
+
+bool SystemLoginOn() {
+  QStringList lines;
+  return LoadSystemSettingsLines(lines) != 0 || SystemLoginSwitch(lines);
+}
+
+bool LoginInForceHere() { return SystemLoginOn() && frame::TanmatuLoginOn(); }
+
+namespace {
+int LoginLevelOf(int programCode, bool* givenTwice) {
   if (!LoginInForceHere()) return 0;
   NinsyouTable table;
   ScrtUsers users;
   if (LoadNinsyouTable(table) != 1 || LoadScrtUsers(users) != 0) return kLoginFilesUnreadable;
+  if (givenTwice) *givenTwice = !table.givenTwice.isEmpty();
   return std::max(0, table.LevelOf(programCode));
 }
+}  // namespace
+
+int ToolLoginLevel(int programCode) { return LoginLevelOf(programCode, nullptr); }
 
 int StaffSwitchLoginLevel() {
   if (!LoginInForceHere()) return 0;
@@ -156,8 +183,10 @@ int CheckStartLogin(int level, const QString& user, const QString& password) {
 
 ToolStart CheckToolStart(frame::Session& session, int programCode, bool mainTerminalOnly,
                          const std::function<bool(int level)>& askLogin) {
-  const int level = ToolLoginLevel(programCode);
+  bool givenTwice = false;
+  const int level = LoginLevelOf(programCode, &givenTwice);
   if (level == kLoginFilesUnreadable) return ToolStart::LoginUnavailable;
+  if (givenTwice && session.showMessage) session.showMessage(kNinsyouGivenTwiceText);
   if (level > 0 && !askLogin(level)) return ToolStart::LoginRefused;
   if (!mainTerminalOnly) return ToolStart::Passed;
   frame::ReadTanmatuNumberIfPresent(session);

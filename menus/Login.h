@@ -6,7 +6,7 @@
 //
 // \LXBASEGYO\LXI\ninsyou.lxi  one line per menu: <program code>,<menu name>,<required level>; a line counts
 //                             with at least three fields and a program code other than 0. Code 1 is the
-//                             start menu's own level.
+//                             start menu's own level. A code given twice is damaged: its higher level counts.
 // \LXBASEGYO\LXI\scrt.lxi     one line per user: <level>,<user name>,<password>; the password field holds the
 //                             salted slow hash of store/users/PasswordHash.h. Only the first 100 lines count.
 //                             Written only through RewriteScrtFile, under the lock "ninsyouuser" (the
@@ -26,12 +26,18 @@ namespace lx::menus {
 inline const QString kNinsyouPath = QStringLiteral("\\LXBASEGYO\\LXI\\ninsyou.lxi");
 inline const QString kScrtPath = QStringLiteral("\\LXBASEGYO\\LXI\\scrt.lxi");
 inline constexpr int kMaxLoginUsers = 100;
+// Larger than any login file (the system settings file included); a larger one is damaged and unreadable.
+inline constexpr qint64 kLoginFileMaxBytes = 1 << 20;
 
 struct NinsyouTable {
   std::array<QString, 700> levels;  // required level per program code as text; empty: no level
   int ownLevel = 0;                 // level of program code 1
+  QList<int> givenTwice;            // program codes with more than one line (show kNinsyouGivenTwiceText)
   int LevelOf(int code) const;
 };
+inline const QString kNinsyouGivenTwiceText = QStringLiteral(
+    "認証ファイル（\\LXBASEGYO\\LXI\\ninsyou.lxi）に、同じメニューの行が複数あります！\n"
+    "それらのメニューには高い方の認証レベルを使います。「認証設定」で設定し直して下さい。");
 
 struct LoginUser {
   QString level;
@@ -41,9 +47,10 @@ struct LoginUser {
 
 using ScrtUsers = std::vector<LoginUser>;  // at most kMaxLoginUsers rows, row n = line n+1
 
-// 1 loaded; -1 file missing; -3 no menu's line (an empty file, or only lines like ",,").
+// 1 loaded (`givenTwice` lists the codes of more than one line); -1 file missing, unreadable or past
+// kLoginFileMaxBytes; -3 no menu's line (an empty file, or only lines like ",,").
 int LoadNinsyouTable(NinsyouTable& table);
-// 0 loaded; -1 file missing; -2 no lines.
+// 0 loaded; -1 file missing, unreadable or past kLoginFileMaxBytes; -2 no lines.
 int LoadScrtUsers(ScrtUsers& users);
 
 // 1 accepted; -1 user empty; -2 password empty; -3 no row with that name, password and a high enough level.
@@ -69,11 +76,22 @@ int RewriteScrtFile(frame::Session& session, const std::function<int(QStringList
 // A rights line: <program code>,<menu name>,<required level>.
 QString NinsyouLine(const QString& code, const QString& name, const QString& level);
 
+// The system settings file \LXBASEGYO\LXI\lsysenv.txt as the login reads it, within kLoginFileMaxBytes:
+// 0 read, -1 missing or unreadable, -2 past the bound.
+int LoadSystemSettingsLines(QStringList& lines);
+// The login switch of system settings record 1 (field 1 "1" on, "0" off): off only when the lines hold
+// exactly one record 1 and its field 1 is "0"; on for "1" and for lines without a valid switch (no record 1,
+// an empty or other value such as "01", the record given twice). The start menu and the tools read it so.
+bool SystemLoginSwitch(const QStringList& lines);
+// Record 1 of the file; on also when the file is missing, empty or cannot be read.
+bool SystemLoginOn();
+// Whether the login is in force on this PC: SystemLoginOn and frame::TanmatuLoginOn.
+bool LoginInForceHere();
+
 // The login a tool asks at its own start, for tools that must not run behind the start menu's back (the
 // login settings, the lock manager, the initialisation, backup and restore, the entry repair). The level
-// asked for: the level of menu `programCode` when the login is in force on this PC as the start menu applies
-// it (system settings type 1 "1", terminal code 20 on: frame::TanmatuLoginOn), else 0 (no login). A system or
-// terminal file that is missing or cannot be read keeps the login in force. kLoginFilesUnreadable when the
+// asked for: the level of menu `programCode` when the login is in force on this PC (LoginInForceHere), else
+// 0 (no login). kLoginFilesUnreadable when the
 // login is in force but a login file is missing, empty or unreadable (a deleted file must not remove it).
 inline constexpr int kLoginFilesUnreadable = -1;
 int ToolLoginLevel(int programCode);
@@ -98,7 +116,8 @@ std::function<int(int level, const QString& user, const QString& password)> Logi
 // of its menu line (`askLogin` is called with the level when one is required and says whether a user passed)
 // and, for a tool of the main terminal only, that this PC is terminal 0 (read into the session). With the
 // login in force and a login file missing or unreadable the tool does not start (LoginUnavailable; the
-// program shows kLoginFilesUnreadableText).
+// program shows kLoginFilesUnreadableText). A rights file with a menu given twice is said so
+// (kNinsyouGivenTwiceText through the session) before the login is asked.
 enum class ToolStart { Passed, LoginRefused, NotMainTerminal, LoginUnavailable };
 ToolStart CheckToolStart(frame::Session& session, int programCode, bool mainTerminalOnly,
                          const std::function<bool(int level)>& askLogin);

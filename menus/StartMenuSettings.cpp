@@ -38,9 +38,9 @@ int LoadStartMenuSettings(frame::Session& session, int mode, int startArgument, 
     return -1;
   }
   QStringList lines;
-  if (!QFileInfo::exists(platform::MapPath(kStartTanmatuPath)) ||
-      platform::LoadTextLines(kStartTanmatuPath, lines) != 0)
-    return -1;
+  const frame::TanmatuFile read = frame::ReadTanmatuFile(lines);
+  if (read == frame::TanmatuFile::Missing) return -1;
+  o.fileUnreadable = read == frame::TanmatuFile::Unreadable;
   grid.Clear();
   if (mode == 0) {
     for (const QString& line : lines) {
@@ -65,7 +65,7 @@ int LoadStartMenuSettings(frame::Session& session, int mode, int startArgument, 
   }
   o.changed = false;
   // A missing number stays missing: a file re-created without one is never the main terminal.
-  for (int code : {19, 20, 21}) Repair(grid, code, o);
+  for (int code : {19, 21}) Repair(grid, code, o);
   if (!grid.At(22, 2).isEmpty() && grid.At(22, 2) != QLatin1String("0")) {
     o.backupVersionMessage = true;
     grid.At(22, 1) = QStringLiteral("0");
@@ -130,9 +130,7 @@ int LoadStartMenuSettings(frame::Session& session, int mode, int startArgument, 
   o.categoryTab = tab;
   o.currentPage = top == 0 ? 1 : (top == 1 ? tab + 1 : 8);
 
-  // The tools' reading of code 20: lines that disagree keep the login on, and so does a later save.
-  o.terminalAuthentication = frame::TanmatuLoginSwitch(lines);
-  if (o.terminalAuthentication) grid.At(20, 1) = QStringLiteral("1");
+  o.terminalAuthentication = frame::TanmatuLoginOn(read, lines);
   for (int k = 1; k <= 12; ++k) {
     int m = -1;
     if (!grid.Value(k).isEmpty()) {
@@ -142,7 +140,8 @@ int LoadStartMenuSettings(frame::Session& session, int mode, int startArgument, 
     o.buttons[static_cast<size_t>(k - 1)] = m;
   }
   o.clockAtStart = grid.Value(61) == QLatin1String("1");
-  o.saveResult = o.changed ? SaveStartMenuOptions(session, grid) : 0;
+  // A file that could not be read is left as it is.
+  o.saveResult = o.changed && !o.fileUnreadable ? SaveStartMenuOptions(session, grid) : 0;
   return 0;
 }
 
@@ -166,6 +165,7 @@ QStringList StartMenuSettingsLines(const TanmatuGrid& grid) {
 int SaveStartMenuOptions(frame::Session& session, TanmatuGrid& grid) {
   QMap<int, QString> changed;
   for (int row = 0; row < 100; ++row) {
+    if (row == kLoginSwitchCode) continue;
     const QString line = grid.LineOf(row);
     if (line != grid.savedLines[static_cast<size_t>(row)]) changed.insert(row, line);
   }

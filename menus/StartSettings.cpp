@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "menus/Login.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -47,14 +48,15 @@ QString WidenSchoolNumber(const QString& text, int length) {
 
 int LoadStartSystemSettings(StartSchoolValues& school, StartSystemValues& system) {
   QStringList lines;
-  if (!Exists(kStartSystemSettingsPath) || platform::LoadTextLines(kStartSystemSettingsPath, lines) != 0) return -2;
+  if (LoadSystemSettingsLines(lines) != 0) return -2;
+  system.authentication = SystemLoginSwitch(lines) ? 1 : 0;
   int counter = -1;
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
     if (f.isEmpty()) continue;
     switch (FieldInt(f[0])) {
       case 1:
-        if (f.size() >= 2) { system.authentication = NonNegative(FieldInt(f[1])); ++counter; }
+        if (f.size() >= 2) ++counter;
         break;
       case 2:
         if (f.size() >= 2) { system.duplicateMode = NonNegative(FieldInt(f[1])); ++counter; }

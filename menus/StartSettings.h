@@ -6,7 +6,7 @@
 //   11 web kind (0 none)   12 web id   13 web address
 //   14 group   15 second region number   16 use of the web group file
 // System settings \LXBASEGYO\LXI\lsysenv.txt, counted records:
-//   1 f1 authentication on (>= 2 fields)        2 f1 duplicate-start mode (>= 2 fields)
+//   1 f1 authentication on (SystemLoginSwitch)   2 f1 duplicate-start mode (>= 2 fields)
 //   3 f1 lock mode, f2 lock retries (f1 present) 4 f4 school-number length (>= 5 fields)
 //   7 f1 maker web off (>= 2 fields)            15 f1 schedule viewer at start (>= 2 fields)
 #include <QString>
@@ -49,7 +49,7 @@ inline const QString kAlarmListPath = QStringLiteral("\\LXBASEGYO\\Dialy\\alarml
 // 0 read (also when it holds no usable line), -1 when the file does not exist.
 int LoadStartSchoolSettings(StartSchoolValues& school);
 
-// -2 when the file does not exist, else the number of counted records minus 1 (below 0: settings missing).
+// -2 when the file does not exist or cannot be read (LoadSystemSettingsLines), else the number of counted records minus 1 (below 0: settings missing).
 // Widens the school number text, clears the schedule viewer without an alarm list and resolves the web
 // conflict (the file is not changed).
 int LoadStartSystemSettings(StartSchoolValues& school, StartSystemValues& system);

@@ -6,6 +6,7 @@
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
 #include "frame/ReadonlyCheck.h"
+#include "frame/TanmatuSettings.h"
 #include "menus/StartLog.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
@@ -144,6 +145,7 @@ bool RunStartUp(frame::Session& session, StartMenuState& state, const StartUpHoo
       return false;
     }
   }
+  if (state.options.fileUnreadable) Show(h, frame::kTanmatuUnreadableText);
   session.terminalNumber = state.options.terminalNumber;
 
   // 9. Menu catalogue.
@@ -182,6 +184,7 @@ bool RunStartUp(frame::Session& session, StartMenuState& state, const StartUpHoo
     state.ninsyouUnreadable = LoadNinsyouTable(state.ninsyou) < 0;
     const bool scrtUnreadable = LoadScrtUsers(state.users) < 0;
     state.ownLevel = state.ninsyou.ownLevel;
+    if (!state.ninsyou.givenTwice.isEmpty()) Show(h, kNinsyouGivenTwiceText);
     // With the login in force on this PC a missing table keeps the menus closed instead of opening them.
     if (state.terminalAuthentication && (state.ninsyouUnreadable || scrtUnreadable)) {
       state.loginFilesUnreadable = true;

@@ -93,9 +93,11 @@ TEST(TanmatuSettings, LoginSwitchOfCode20) {
     const char* file;
     bool on;
   } cases[] = {
-      {"20,1\r\n", true},           {"20,0\r\n", false},         {"0,0\r\n", false},
-      {"20,0\r\n20,1\r\n", true},   {"20,1\r\n20,0\r\n", true},  // two lines that disagree
-      {"20,0\r\n20,0\r\n", false},  {"20,0\r\n20,\r\n", true},   {"020,1\r\n", false},
+      {"20,1\r\n", true},          {"20,0\r\n", false},          {"0,0\r\n20,0,\r\n", false},
+      {"0,0\r\n", true},           {"20,0\r\n20,1\r\n", true},   {"20,1\r\n20,0\r\n", true},
+      {"20,0\r\n20,0\r\n", true},  {"20,0\r\n20,\r\n", true},    {"020,0\r\n", true},
+      {"20,\r\n", true},           {"20,01\r\n", true},          {"20\r\n", true},
+      {"", true},                   {"\r\n\r\n", true},
   };
   for (const Case& c : cases) {
     lx::platform::TestRoots roots;

@@ -31,14 +31,13 @@ TEST_F(StartMenuSettingsTest, MissingFolderIsCreatedAndMissingFileFails) {
   EXPECT_EQ(Load(1), -1);
 }
 
-TEST_F(StartMenuSettingsTest, OnlyTerminalNumberIsRepairedAndWrittenBack) {
+TEST_F(StartMenuSettingsTest, MissingCodesButTheNumberAndTheLoginAreRepairedAndWrittenBack) {
   PutLines(kStartTanmatuPath, {QStringLiteral("0,3")});
   ASSERT_EQ(Load(0), 0);
   EXPECT_EQ(options.terminalNumber, 3);
   ASSERT_EQ(Load(1), 0);
   EXPECT_EQ(ReadLines(kStartTanmatuPath),
-            (QStringList{QStringLiteral("0,3,"), QStringLiteral("19,0,"), QStringLiteral("20,0,"),
-                         QStringLiteral("21,0,"), QStringLiteral("22,0,"), QStringLiteral("23,0,"),
+            (QStringList{QStringLiteral("0,3,"), QStringLiteral("19,0,"), QStringLiteral("21,0,"), QStringLiteral("22,0,"), QStringLiteral("23,0,"),
                          QStringLiteral("24,0,"), QStringLiteral("25,0,")}));
   EXPECT_EQ(options.backupLabel, QStringLiteral("バックアップ しない"));
   EXPECT_EQ(options.currentPage, 1);
@@ -100,18 +99,26 @@ TEST_F(StartMenuSettingsTest, ButtonsClockAuthenticationAndUnknownCodes) {
   EXPECT_TRUE(lines.contains(QStringLiteral("150,9")));  // outside the grid: left as it stands
 }
 
-TEST_F(StartMenuSettingsTest, CodeTwentyReadAsTheToolsReadIt) {
-  for (const QStringList& file : {QStringList{"0,0", "20,1", "20,0"}, QStringList{"0,0", "20,0", "20,1"}}) {
-    PutLines(kStartTanmatuPath, file);
+// Code 20 as the tools read it; the start menu writes it back in no case, not even after a change of its own.
+TEST_F(StartMenuSettingsTest, CodeTwentyReadAsTheToolsReadItAndNeverWritten) {
+  struct Case { QStringList file; bool on; };
+  const Case cases[] = {{{"0,0", "20,1", "20,0"}, true}, {{"0,0", "20,0", "20,0"}, true}, {{"0,0", "20,01"}, true},
+                        {{"0,0", "20,"}, true},          {{"0,0"}, true},                 {{"0,0", "20,0"}, false}};
+  for (const Case& c : cases) {
+    PutLines(kStartTanmatuPath, c.file);
     options = StartMenuOptions();
     ASSERT_EQ(Load(1), 0);
-    EXPECT_TRUE(options.terminalAuthentication) << file.join(' ').toStdString();
-    EXPECT_EQ(grid.Value(20), QStringLiteral("1"));
+    EXPECT_EQ(options.terminalAuthentication, c.on) << c.file.join(' ').toStdString();
+    grid.At(kLoginSwitchCode, 1) = QStringLiteral("0");
+    ASSERT_EQ(SaveStartMenuOptions(session, grid), 0);
+    QStringList twenty;
+    for (const QString& l : ReadLines(kStartTanmatuPath))
+      if (l.startsWith(QLatin1String("20,"))) twenty << l;
+    QStringList before;
+    for (const QString& l : c.file)
+      if (l.startsWith(QLatin1String("20,"))) before << l;
+    EXPECT_EQ(twenty, before) << c.file.join(' ').toStdString();
   }
-  PutLines(kStartTanmatuPath, {"0,0", "20,0", "20,0"});
-  options = StartMenuOptions();
-  ASSERT_EQ(Load(1), 0);
-  EXPECT_FALSE(options.terminalAuthentication);
 }
 
 TEST_F(StartMenuSettingsTest, SaveChangesOnlyTheStartMenusLinesAndKeepsOthersWrittenMeanwhile) {

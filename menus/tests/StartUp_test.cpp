@@ -1,7 +1,13 @@
 #include "menus/StartUp.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "frame/TanmatuSettings.h"
 #include "menus/MakerWebGet.h"
 #include "menus/StartLog.h"
 #include "menus/tests/HttpTestServer.h"
@@ -9,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Launch.h"
 #include "platform/TestRoots.h"
+#include "store/users/PasswordHash.h"
 
 namespace lx::menus {
 namespace {
@@ -186,6 +193,120 @@ TEST_F(StartUpTest, AuthenticationTablesMissingKeepTheMenusClosed) {
   ASSERT_TRUE(RunStartUp(session, again, hooks));
   EXPECT_TRUE(again.LoginPanelAtStart());
   EXPECT_TRUE(again.MenuNeedsLogin(101));
+}
+
+// Every file that holds no valid switch keeps the login on, in the start menu and in the tools alike, and
+// the start menu writes no switch back: a terminal file that is missing, empty, damaged, a link to a device
+// or far too large; system settings without a valid record 1; a rights file that gives a menu twice.
+class LoginSwitchTest : public StartUpTest {
+ protected:
+  void SetUp() override {
+    StartUpTest::SetUp();
+    PutLines(kStartSystemSettingsPath, {QStringLiteral("1,1,"), QStringLiteral("2,0,"), QStringLiteral("3,0,5,"),
+                                        QStringLiteral("4,0,10,1,1,"), QStringLiteral("7,1,")});
+    PutLines(kStartTanmatuPath, {QStringLiteral("0,0"), QStringLiteral("20,1")});
+    PutLines(kNinsyouPath, {QStringLiteral("1,スタートメニュー,2"), QStringLiteral("101,書誌登録,3")});
+    PutLines(kScrtPath, {QStringLiteral("3,先生,") + store::users::HashPassword(QStringLiteral("x"), 1000)});
+  }
+  QString Native(const QString& suitePath) const { return platform::MapPath(suitePath); }
+  QByteArray Bytes(const QString& suitePath) const {
+    QFile f(Native(suitePath));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unread>");
+  }
+  // The tools, the kiosk's staff switch and the start menu all ask for the login of menu 101.
+  void ExpectLoginOn(const std::string& what, bool startMenuOpens = true) {
+    EXPECT_EQ(ToolLoginLevel(101), 3) << what;
+    EXPECT_EQ(StaffSwitchLoginLevel(), kStaffLoginLevel) << what;
+    StartMenuState started;
+    messages.clear();
+    ASSERT_EQ(RunStartUp(session, started, hooks), startMenuOpens) << what;
+    if (startMenuOpens) {
+      EXPECT_TRUE(started.LoginPanelAtStart()) << what;
+      EXPECT_TRUE(started.MenuNeedsLogin(101)) << what;
+    }
+    EXPECT_EQ(ToolLoginLevel(101), 3) << what << ": after the start menu";
+  }
+};
+
+TEST_F(LoginSwitchTest, TerminalFilesWithoutAValidSwitch) {
+  hooks.runSettingsProgram = [](const QString&, const QString&) { return 0; };  // writes nothing
+  struct Case {
+    const char* what;
+    QByteArray bytes;  // "-" missing, "->" a link to /dev/null
+    bool readable;
+  } cases[] = {
+      {"missing", "-", false},
+      {"empty", "", true},
+      {"CR LF only", "\r\n\r\n\r\n", true},
+      {"garbage", QByteArray("\x81\xfe\x00\xff\x1a\x82\x20,\x7f\r\n\x85", 12), true},
+      {"truncated", QByteArray("0,0\r\n20,1\r\n").left(3), true},
+      {"no code 20", "0,0\r\n1,101\r\n21,0\r\n", true},
+      {"20,", "0,0\r\n20,\r\n", true},
+      {"20,01", "0,0\r\n20,01\r\n", true},
+      {"linked to /dev/null", "->", false},
+      {"20 MB of commas", QByteArray(20 << 20, ','), false},
+  };
+  for (const Case& c : cases) {
+    const QString native = Native(kStartTanmatuPath);
+    QFile::remove(native);
+    if (c.bytes == "->") ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), native));
+    else if (c.bytes != "-") PutBytes(kStartTanmatuPath, c.bytes, false);
+    ExpectLoginOn(c.what, std::string(c.what) != "missing");
+    if (c.bytes == "-") {
+      EXPECT_FALSE(QFileInfo::exists(native)) << c.what;
+    } else if (c.bytes == "->") {
+      EXPECT_TRUE(QFileInfo(native).isSymLink()) << c.what;
+    } else if (!c.readable) {
+      EXPECT_TRUE(Bytes(kStartTanmatuPath) == c.bytes) << c.what << ": left as it is";
+    }
+    if (!c.readable && c.bytes != "-") {
+      EXPECT_TRUE(messages.contains(frame::kTanmatuUnreadableText)) << c.what;
+    }
+    for (const QString& line : ReadLines(kStartTanmatuPath))
+      EXPECT_FALSE(line == QLatin1String("20,0") || line.startsWith(QLatin1String("20,0,"))) << c.what;
+  }
+}
+
+TEST_F(LoginSwitchTest, SystemRecordOneWithoutAValidSwitch) {
+  const QStringList rest = {QStringLiteral("2,0,"), QStringLiteral("3,0,5,"), QStringLiteral("4,0,10,1,1,"),
+                            QStringLiteral("7,1,")};
+  struct Case {
+    const char* what;
+    QStringList record;
+  } cases[] = {{"record 1 missing", {}},         {"1,01", {"1,01,"}}, {"1,", {"1,"}},
+               {"1 alone", {"1"}},               {"1,2", {"1,2,"}},   {"given twice", {"1,0,", "1,0,"}},
+               {"disagreeing", {"1,0,", "1,1,"}}};
+  for (const Case& c : cases) {
+    PutLines(kStartSystemSettingsPath, c.record + rest);
+    ExpectLoginOn(c.what);
+  }
+  // The switch as the settings program writes it turns the login off everywhere.
+  PutLines(kStartSystemSettingsPath, QStringList{QStringLiteral("1,0,")} + rest);
+  EXPECT_EQ(ToolLoginLevel(101), 0);
+  StartMenuState off;
+  ASSERT_TRUE(RunStartUp(session, off, hooks));
+  EXPECT_FALSE(off.MenuNeedsLogin(101));
+  // Missing or empty: the tools ask, and the start menu does not open without its settings.
+  hooks.runSettingsProgram = [](const QString&, const QString&) { return 0; };
+  PutBytes(kStartSystemSettingsPath, QByteArray(), false);
+  ExpectLoginOn("empty", false);
+  QFile::remove(Native(kStartSystemSettingsPath));
+  ExpectLoginOn("missing", false);
+}
+
+TEST_F(LoginSwitchTest, AMenuGivenTwiceKeepsItsHigherLevelAndIsSaidSo) {
+  PutLines(kNinsyouPath, {QStringLiteral("1,スタートメニュー,2"), QStringLiteral("101,書誌登録,3"),
+                          QStringLiteral("101,書誌登録,0")});
+  ExpectLoginOn("101 given twice");
+  EXPECT_TRUE(messages.contains(kNinsyouGivenTwiceText));
+  EXPECT_TRUE(kNinsyouGivenTwiceText.contains(QStringLiteral("\\LXBASEGYO\\LXI\\ninsyou.lxi")));
+  QStringList shown;
+  session.showMessage = [&shown](const QString& t) { shown << t; };
+  int asked = -1;
+  EXPECT_EQ(CheckToolStart(session, 101, false, [&asked](int level) { asked = level; return false; }),
+            ToolStart::LoginRefused);
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(shown, QStringList{kNinsyouGivenTwiceText});
 }
 
 // The build list fetched from a server on 127.0.0.1 when the maker web is permitted.

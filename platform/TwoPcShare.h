@@ -1,6 +1,6 @@
 #pragma once
-// For tests: two PCs on one share. One backing folder mounted twice through the share stand-in (slowfs, a FUSE
-// pass-through whose binary SLOWFS names, default /tmp/slowfs), each mount with its own kernel cache of names
+// For tests: two PCs on one share. One backing folder mounted twice through the share stand-in (slowfs, the FUSE
+// pass-through of tools/slowfs, built beside the tests; SLOWFS names another binary), each mount with its own kernel cache of names
 // and sizes kept for a second, as two PCs' share clients keep them; each PC has its own local root and
 // computer name. A test process is PC 1 (LX_DATA_ROOT, LX_LOCAL_ROOT, LX_COMPUTER_NAME set as TestRoots sets
 // them); a child it forks calls BecomePc(2). Where FUSE or the stand-in is missing, ready() is false and
@@ -41,13 +41,13 @@ class TwoPcShare {
   explicit TwoPcShare(int delayMicros = 200, const QString& backFolder = {}) : back_(backFolder) {
     if (back_.isEmpty()) back_ = dir_.path() + QStringLiteral("/back");
     for (const char* name : kVars) old_.append(qgetenv(name));
-    const QString slowfs = qEnvironmentVariableIsSet("SLOWFS") ? qEnvironmentVariable("SLOWFS") : QStringLiteral("/tmp/slowfs");
+    const QString slowfs = StandInPath();
     if (!QFile::exists(QStringLiteral("/dev/fuse"))) {
       why_ = QStringLiteral("no /dev/fuse: two PCs on one share need FUSE");
       return;
     }
     if (!QFileInfo(slowfs).isExecutable()) {
-      why_ = QStringLiteral("no share stand-in at %1 (SLOWFS; see tools/bench/share.sh)").arg(slowfs);
+      why_ = QStringLiteral("no share stand-in at %1 (build the slowfs target, tools/slowfs; or set SLOWFS)").arg(slowfs);
       return;
     }
     QDir base(dir_.path());
@@ -88,6 +88,14 @@ class TwoPcShare {
   TwoPcShare(const TwoPcShare&) = delete;
   TwoPcShare& operator=(const TwoPcShare&) = delete;
 
+  // The stand-in's binary: SLOWFS, else the one built beside the tests (LX_TEST_BIN_DIR, as ctest sets it, or
+  // the test binary's own folder).
+  static QString StandInPath() {
+    if (qEnvironmentVariableIsSet("SLOWFS")) return qEnvironmentVariable("SLOWFS");
+    QString dir = qEnvironmentVariable("LX_TEST_BIN_DIR");
+    if (dir.isEmpty()) dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return dir + QStringLiteral("/slowfs");
+  }
   bool ready() const { return why_.isEmpty(); }
   const QString& why() const { return why_; }
   // The folder both mounts show (for setting files up and checking them past every cache).

@@ -1,6 +1,7 @@
 // The expenditure list: dates and codes, the extraction's filters and processed marks, the sort keys with the
 // marks following their rows, the output lines, the recording of listed items (two processes at once) and the
 // extraction settings file.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -249,7 +250,7 @@ TEST(ProcessedMarks, ShortFilesBoundsAndTwoTerminals) {
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KAIKEI\\kaikei8.txt")));  // beyond the last number
   // Two terminals recording at once: every recording counts.
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/budget_helper");
-  if (!QFile::exists(helper)) GTEST_SKIP() << "budget_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(helper), "budget_helper not built beside the tests");
   const QString go = roots.local() + QStringLiteral("/go");
   std::vector<std::unique_ptr<QProcess>> procs;
   for (int i = 0; i < 2; ++i) {

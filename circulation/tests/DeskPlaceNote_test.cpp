@@ -1,5 +1,6 @@
 // The record place a desk's registration panel holds: noted on this PC's drive while the panel is open, and
 // given back at the next counter start when the counter that held it was killed.
+#include "platform/TestNeeds.h"
 #include <QProcess>
 #include <QThread>
 
@@ -71,7 +72,7 @@ TEST_F(DeskPlaceNoteTest, TheOpenPanelsPlaceIsNotedUntilItIsGivenBackOrRegistere
 // leaves the place of a counter still running.
 TEST_F(DeskPlaceNoteTest, APlaceHeldByAKilledCounterIsGivenBackAtTheNextStartAndALiveOnesIsLeft) {
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/circulation_desk_helper");
-  if (!QFile::exists(helper)) GTEST_SKIP() << "circulation_desk_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(helper), "circulation_desk_helper not built beside the tests");
   QProcess desks[3];
   for (int i = 0; i < 3; ++i) {
     const QString ready = roots.base() + QStringLiteral("/ready") + QString::number(i);

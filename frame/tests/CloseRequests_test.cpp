@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include "frame/CloseRequests.h"
 
 #include <QDir>
@@ -98,7 +99,7 @@ TEST_F(CloseRequestsTest, LinesOfAnotherFieldCountAreDroppedAndALockHeldElsewher
 
 TEST_F(CloseRequestsTest, NoRequestIsLostOrDoubledWhileAnotherProcessAppends) {
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + "/frame_lock_helper";
-  if (!QFile::exists(helper)) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(helper), "frame_lock_helper not built beside the tests");
   session.lockWait = 30;
   session.terminalNumber = 4;  // the lock counts a file of one's own terminal as free: two PCs here
   QProcess writer;

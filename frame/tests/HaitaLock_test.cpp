@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include "frame/HaitaLock.h"
 
 #include <QCoreApplication>
@@ -468,7 +469,7 @@ class TwoProcessLock : public ::testing::Test {
 };
 
 TEST_F(TwoProcessLock, ExactlyOneWinsWhenBothTryAtOnce) {
-  if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(Helper()), "frame_lock_helper not built beside the tests");
   for (int round = 0; round < 2; ++round) {
     const QString go = roots.base() + "/go" + QString::number(round);
     QProcess a, b;
@@ -483,7 +484,7 @@ TEST_F(TwoProcessLock, ExactlyOneWinsWhenBothTryAtOnce) {
 }
 
 TEST_F(TwoProcessLock, ExactlyOneTakesAnEmptyLockFile) {
-  if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(Helper()), "frame_lock_helper not built beside the tests");
   const QString lock = roots.data() + "/LXBASEGYO/HAITA/counter5_H.txt";
   WriteRaw(lock, "");
   const QString go = roots.base() + "/go";
@@ -497,7 +498,7 @@ TEST_F(TwoProcessLock, ExactlyOneTakesAnEmptyLockFile) {
 }
 
 TEST_F(TwoProcessLock, TheOtherWaitsThenGetsItOrGivesUp) {
-  if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(Helper()), "frame_lock_helper not built beside the tests");
   const QString lock = roots.data() + "/LXBASEGYO/HAITA/counter5_H.txt";
   // The waiter is started first and tries once told to, so that a slow start of its process never lets the
   // holder's time run out before the first try.
@@ -536,7 +537,7 @@ TEST_F(TwoProcessLock, TheOtherWaitsThenGetsItOrGivesUp) {
 // while the holder refreshes its lock (here 15 s during the wait) takes over nothing; and the wait lasts as
 // long as it says.
 TEST_F(TwoProcessLock, AClockSetOnDuringTheWaitTakesOverNoRefreshedLock) {
-  if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(Helper()), "frame_lock_helper not built beside the tests");
   QProcess holder;
   holder.start(Helper(), {"--hold", "refresher", "counter5", "1", "6", "0"});
   ASSERT_TRUE(holder.waitForReadyRead(10000));
@@ -563,7 +564,7 @@ TEST_F(TwoProcessLock, AClockSetOnDuringTheWaitTakesOverNoRefreshedLock) {
 // What one process of this PC saw of a dead PC's lock counts for the next one: a program started after
 // another one gave up waiting for the lock waits only the rest of the take-over age.
 TEST_F(TwoProcessLock, ALockSeenUnchangedByAnEarlierProcessIsTakenOverSoonerByTheNext) {
-  if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(Helper()), "frame_lock_helper not built beside the tests");
   const QString lock = roots.data() + "/LXBASEGYO/HAITA/counter5_H.txt";
   WriteRaw(lock, "1\r\npc1\r\n999999\r\n" + QDateTime::currentDateTime().toString("yyyy/MM/dd hh:mm:ss").toLatin1() + "\r\n");
   QProcess first, next;
@@ -579,7 +580,7 @@ TEST_F(TwoProcessLock, ALockSeenUnchangedByAnEarlierProcessIsTakenOverSoonerByTh
 // A terminal working through a batch takes the lock again the moment it let it go. One that waits meanwhile
 // still gets its turn within its wait, instead of only after the whole batch.
 TEST_F(TwoProcessLock, AWaiterGetsItsTurnBetweenTheTakesOfABatch) {
-  if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(Helper()), "frame_lock_helper not built beside the tests");
   const QString lock = roots.data() + "/LXBASEGYO/HAITA/counter5_H.txt";
   QProcess batch;
   batch.start(Helper(), {"--burst", "counter5", "1", "60000", "30"});

@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include "frame/ReadonlyCheck.h"
 
 #include <QDir>
@@ -51,7 +52,7 @@ TEST(ReadonlyCheck, FlagFileReading) {
 TEST(ReadonlyCheck, ReadOnlyShare) {
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + "/frame_lock_helper";
   const QString unshare = QStandardPaths::findExecutable("unshare");
-  if (!QFile::exists(helper) || unshare.isEmpty()) GTEST_SKIP() << "needs frame_lock_helper and unshare";
+  LX_REQUIRE_OR_SKIP(QFile::exists(helper) && !unshare.isEmpty(), "needs frame_lock_helper and unshare");
   lx::platform::TestRoots roots;
   const QString gyo = roots.data() + "/LXBASEGYO";
   QDir().mkpath(gyo);
@@ -60,7 +61,7 @@ TEST(ReadonlyCheck, ReadOnlyShare) {
                     "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && exec \"$2\" --readonly-check",
                     "sh", gyo, helper});
   ASSERT_TRUE(p.waitForFinished(20000));
-  if (p.exitCode() != 0) GTEST_SKIP() << "no private read-only mount here: " << p.readAllStandardError().toStdString();
+  LX_REQUIRE_OR_SKIP(p.exitCode() == 0, "no private read-only mount here: " + p.readAllStandardError().toStdString());
   EXPECT_EQ(p.readAllStandardOutput().trimmed(), QByteArray("1"));
   EXPECT_FALSE(QFile::exists(gyo + "/readonly.txt"));
   EXPECT_EQ(ReadRaw(roots.local() + "/LX4LENV/readonly.txt"), QByteArray("1\r\n"));

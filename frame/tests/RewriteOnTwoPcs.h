@@ -3,6 +3,7 @@
 // writes and stands still between its new copy of the file and the rename, past the take-over age, while
 // PC 2 (terminal 2) takes the lock over and writes the same file; then PC 1 goes on. PC 1 must write nothing
 // under the lock it lost and report its failure, and PC 2's change stays.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -24,7 +25,7 @@ namespace lx::frame::test {
 inline void ExpectStalledRewriteKeepsTheOtherPcsChange(const QString& suitePath, const QByteArray& initial,
                                                         const std::function<int(Session&, int)>& write) {
   platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const QString file = share.back() + platform::MapPath(suitePath).mid(platform::DataRoot().size());
   QDir().mkpath(QFileInfo(file).path());
   QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));

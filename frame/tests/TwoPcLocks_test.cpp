@@ -1,5 +1,6 @@
 // Locks between two PCs on one share (two mounts of one folder, each with its own client cache), their clocks
 // 30 s apart.
+#include "platform/TestNeeds.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -51,9 +52,9 @@ struct OtherPcHolder {
 // commit on PC 2; a holder stopped (SIGSTOP) is taken over within 15 s, and once it runs again it finds the
 // lock lost and leaves PC 1's lock where it is.
 TEST(TwoPcLocks, KeptLocksStayWithTheirHoldersAndAStoppedOnesIsTakenOver) {
-  if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(Helper()), "frame_lock_helper not built beside the tests");
   lx::platform::TwoPcShare share;
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const QString haita = share.back() + "/LXBASEGYO/HAITA";
   QDir().mkpath(haita);
   share.BecomePc(2);
@@ -112,7 +113,7 @@ class TwoPcSettings : public ::testing::TestWithParam<SettingsStall> {};
 TEST_P(TwoPcSettings, ASettingsRewriteStalledPastTheTakeOverAgeKeepsTheOtherPcsLine) {
   const bool otherHoldsOn = GetParam().otherHoldsOn;
   lx::platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   QDir().mkpath(share.back() + "/LXBASEGYO/HAITA");
   lx::frame::test::WriteRaw(share.back() + "/LXBASEGYO/LXI/lsysenv.txt", "1,0,\r\n3,2,30,\r\n6,2,\r\n7,0,\r\n");
   const pid_t child = fork();

@@ -1,5 +1,6 @@
 // Two processes saving the log settings and the system settings at once: each save re-reads the file under
 // its lock, so neither loses the other's lines.
+#include "platform/TestNeeds.h"
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST(TwoWriters, LogAndSystemSettingsSavedByTwoProcessesAtOnceLoseNothing) {
 // client kept from before would write back the file cut, losing the other PC's lines.
 TEST(TwoWriters, SystemSettingsRewrittenOnTwoPcsOfOneShareLoseNoLine) {
   lx::platform::TwoPcShare share;
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   QDir().mkpath(share.back() + "/LXBASEGYO/HAITA");
   lx::frame::test::WriteRaw(share.back() + "/LXBASEGYO/LXI/lsysenv.txt", "1,0,\r\n3,2,5,\r\n6,2,\r\n7,0,\r\n");
   constexpr int kRounds = 100;

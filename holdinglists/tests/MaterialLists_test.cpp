@@ -1,5 +1,6 @@
 // The material list: both extraction runs over a hand-built collection, the two settings files, the output
 // rows and the output file.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -254,7 +255,7 @@ TEST(MaterialOutput, ColumnsRowsAndFiles) {
 // lost before its rename, writes nothing and answers as a lock refused, and PC 2's items stay.
 TEST(MaterialSettingsOnTwoPcs, ASaveStalledPastTheTakeOverAgeLeavesTheOtherPcsSave) {
   platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
   QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/LXI"));
   frame::Session s;

@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -403,7 +404,7 @@ TEST_F(ImportRun, TwoImportsAtOnceKeepDistinctPlacesAndEveryIndexLine) {
 // their words under the same locks: every line of either reaches its index file, and no lock is left.
 TEST(ImportRunTwoPcs, TwoImportsOnTwoPcsKeepEveryIndexLine) {
   platform::TwoPcShare share;
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/importing_helper");
   ASSERT_TRUE(QFile::exists(helper));
   for (const char* folder : {"/LXBASEGYO/HAITA", "/LXBASEGYO/LXLGS"}) QDir().mkpath(share.back() + QLatin1String(folder));

@@ -1,4 +1,5 @@
 // The order import through the order files' owner, and the import's per-library choice and data files.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -114,7 +115,7 @@ TEST_F(OrderImport, ARefusedLockAppendsNothing) {
 
 TEST_F(OrderImport, ImportingWhileTheOrderBookSavesLosesNothing) {
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_orders_helper");
-  if (!QFile::exists(helper)) GTEST_SKIP() << "store_orders_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(helper), "store_orders_helper not built beside the tests");
   Write(store::kOrderDataPath, "0001,0:未発注,,,本,,,,,,,,,,,,,\r\n");
   const QString go = roots.local() + QStringLiteral("/go");
   QProcess saver;

@@ -134,8 +134,8 @@ int SaveRounds(int terminal, const QString& tag, QStringList seen) {
 }
 
 // The second terminal of the test below, started as a process of its own.
-TEST(DictionaryEditingChild, SavesRounds) {
-  if (qEnvironmentVariableIsEmpty("LX_DICTIONARY_CHILD")) GTEST_SKIP() << "started by the two-process test";
+TEST(DictionaryEditingChild, DISABLED_SavesRounds) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("LX_DICTIONARY_CHILD")) << "started by the two-process test";
   EXPECT_EQ(SaveRounds(2, QStringLiteral("子"), ReadWordDictionary(2)), 0);
 }
 
@@ -147,7 +147,7 @@ TEST_F(DictionaryEditingTest, TwoProcessesSavingAtOnceLoseNoSave) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("LX_DICTIONARY_CHILD"), QStringLiteral("1"));
   child.setProcessEnvironment(env);
-  child.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("--gtest_filter=DictionaryEditingChild.*")});
+  child.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("--gtest_filter=DictionaryEditingChild.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
   ASSERT_TRUE(child.waitForStarted());
   EXPECT_EQ(SaveRounds(1, QStringLiteral("親"), ReadWordDictionary(2)), 0);
   ASSERT_TRUE(child.waitForFinished(60000));

@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include "index/IndexRebuild.h"
 
 #include <gtest/gtest.h>
@@ -453,7 +454,7 @@ TEST(IndexRebuildOnAShare, ClearingAndRebuildingWriteWhatTheyWriteOnLocalDisk) {
     ASSERT_GT(local.size(), 1000);
   }
   lx::platform::TwoPcShare share(200, back.path());
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   WriteBytes(back.path() + QStringLiteral("/LXBASEIDX/5/6/7"), QByteArray("9,古い,1\r\n"));
   WriteBytes(back.path() + QStringLiteral("/LXBASEIDX/5/6/memo.txt"), QByteArray("memo"));
   WriteBytes(back.path() + QStringLiteral("/LXBASEIDX/5/x/7"), QByteArray("memo"));

@@ -1,5 +1,6 @@
 // The write-back of missing marks beside another terminal that corrects the same records at the same time (a
 // second process): each side reads and rewrites a record under its lock, so every record ends with both changes.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -87,7 +88,7 @@ TEST_F(CheckWriteBack, OnAShareEachFileIsOpenedOncePerTakeAndEachRecordReadOnce)
   Build(items);
   QDir().mkpath(Data("LXBASEGYO/HAITA"));
   platform::TwoPcShare share(200, roots.data());
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const auto trips = [&share] {
     QMap<QByteArray, qint64> out;
     QFile f(share.mount(1) + QStringLiteral("/.slowfs-count"));

@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QThread>
@@ -51,7 +52,7 @@ TEST(Parts, EveryPartRunsOnceAndAPoolThreadWithNoFreeThreadRunsThemItself) {
 // again once it is there, goes side by side as over any folder of the share, and on local disk one by one.
 TEST(Parts, AFolderNotMadeYetLiesWhereTheFolderAboveItLies) {
   TwoPcShare share;
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const QString folder = share.mount(1) + QStringLiteral("/LXBASEIDX");
   EXPECT_TRUE(FileWork(folder + QStringLiteral("/0")).sideBySide());
   EXPECT_TRUE(FileWork(folder).sideBySide());

@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include "platform/XCopy.h"
 
 #include <QDir>
@@ -209,7 +210,7 @@ namespace {
 // trusts the client would take it cut at its old end, or leave the backup's older copy as newer-only.
 TEST(XCopyOnTwoPcs, ACopyAskingTheServerTakesWhatTheOtherPcJustWrote) {
   lx::platform::TwoPcShare share;
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   QDir().mkpath(share.back() + "/src");
   const auto write = [](const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -248,7 +249,7 @@ TEST(XCopyOnTwoPcs, ACopyAskingTheServerTakesWhatTheOtherPcJustWrote) {
 // same failure and no temporary file left, and a second newer-only copy writes nothing.
 TEST(XCopyOnTwoPcs, FilesCopiedSideBySideAsOneAfterAnother) {
   lx::platform::TwoPcShare share;
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   QStringList want{"a.txt/"};
   for (int i = 0; i < 60; ++i) {
     const QString name = QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'));

@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include "search/SearchSettings.h"
@@ -75,7 +76,7 @@ TEST_F(SearchSettingsTest, SaveKeepsOtherLinesAndWritesTheSwitches) {
 // the other's bytes.
 TEST(SearchSettingsOnTwoPcs, ASaveStalledPastTheTakeOverAgeKeepsTheOthersFile) {
   platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
   QDir().mkpath(share.back() + QStringLiteral("/terminal/LX4LENV"));
   const QString file = share.back() + QStringLiteral("/terminal/LX4LENV/ltanmatu.txt");

@@ -6,8 +6,8 @@
 # mkindex_bench (materials), overdue_bench (lending records), schoolyear_bench, import_bench (records, lock mode),
 # tenken_bench (materials, write-back items), lending_statistics_bench (history lines, materials), retally_bench
 # (materials).
-# Needs FUSE (/dev/fuse, fuse3) and the stand-in built: SLOWFS names its binary (default /tmp/slowfs; see
-# ../shared/tools/slowfs/README.md). Lays the folder out on local disk once per benchmark and arguments
+# Needs FUSE (/dev/fuse, fuse3) and the stand-in built: SLOWFS names its binary (default the build tree's, built
+# as the slowfs target; tools/slowfs). Lays the folder out on local disk once per benchmark and arguments
 # (kept under $LX_SHARE_DIR, default /tmp/lx-jobs), copies it afresh for each run, mounts the copy through the
 # stand-in (calls answered in parallel) and runs the job there. The same job on local disk:
 # build/bin/BENCH --root <a copy of the layout>. LX_BENCH_KINDS=1 also prints the trips by kind.
@@ -21,10 +21,11 @@ delay=${2:-1000}
 cache=${3:-cache}
 shift $(( $# < 3 ? $# : 3 ))
 build=${LX_BUILD_DIR:-build}
-slowfs=${SLOWFS:-/tmp/slowfs}
+slowfs=${SLOWFS:-$build/bin/slowfs}
 dir=${LX_SHARE_DIR:-/tmp/lx-jobs}/$bench$(printf -- '-%s' "$@")
-mounter=${SLOWFS_MOUNT:-../shared/tools/slowfs/mount.sh}
+mounter=${SLOWFS_MOUNT:-tools/slowfs/mount.sh}
 [ -x "$build/bin/$bench" ] || cmake --build "$build" --target "$bench"
+[ -x "$slowfs" ] || cmake --build "$build" --target slowfs
 [ -x "$slowfs" ] || { echo "no share stand-in at $slowfs (SLOWFS)" >&2; exit 1; }
 if [ ! -f "$dir/layout.txt" ]; then
   rm -rf "$dir/backing" && mkdir -p "$dir"

@@ -2,7 +2,7 @@
 // book scan and the lend at one counter, a book scan and the return, the scans alone (a card and a book for a
 // lend, a book for a return), a lend commit and a return commit alone, and a registration, on a collection of
 // 100,000 materials (or the count given), lock mode 3 (every lock taken), each operation many times over; the
-// median time of each. When the data folder is a mount of the share stand-in (../shared/tools/slowfs, which
+// median time of each. When the data folder is a mount of the share stand-in (tools/slowfs, which
 // shows `.slowfs-count`), each row also gives the round trips of one operation, read from that count before
 // it and once the share has answered what it left running behind it (its closes, its locks let go), and each
 // operation starts once the share is idle. tools/bench/share.sh lays the folder out, mounts it with a delay of

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Program starts on a school's share: each program is started on DATA, closed by its input script as soon as
-# its main window has come up, and timed; on a slowfs mount (tools/bench/share_search_bench.cpp, ../shared/tools/slowfs)
+# its main window has come up, and timed; on a slowfs mount (tools/bench/share_search_bench.cpp, tools/slowfs)
 # the round trips of the start are printed too.
 #   bash tools/bench/share_starts.sh DATA [program...]      (default: lx4counter lx4start lx4skensaku)
 # DATA is the demonstration school's data folder (tools/run.sh) or a slowfs mount of it; LX_LOCAL_ROOT is this

@@ -4,6 +4,7 @@
 // nothing more, or finishes what it began under its locks taken again, and says so; the lending files agree
 // afterwards. The kiosk's lend and the overdue program's batch return, stalled under a lock the other PC takes
 // over, write nothing.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -117,7 +118,7 @@ class TwoPcDesk : public testing::DeskTest {
 class CommitTwoPc : public TwoPcDesk, public ::testing::WithParamInterface<Stop> {};
 
 TEST_P(CommitTwoPc, AStoppedCommitWritesNothingMoreOrFinishesAndTheFilesAgree) {
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const Stop& s = GetParam();
   // Pupil A has items 1 and 2 on loan where PC 1 returns.
   if (!s.lend) {
@@ -215,7 +216,7 @@ int StoppedWhilePc2HoldsTheItemsLock(frame::Session& session, const platform::Tw
 // The kiosk's lend on PC 1 stands still once it has taken the item's lock, past the take-over age; PC 2 takes
 // the lock over and holds it. PC 1, going on, lends nothing and leaves PC 2's lock.
 TEST_F(TwoPcDesk, AKioskLendUnderALockTakenOverMeanwhileWritesNothing) {
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   kiosk::KioskLending k(session);
   k.lending.conditions = lending.conditions;
   kiosk::KioskUser user;
@@ -237,7 +238,7 @@ TEST_F(TwoPcDesk, AKioskLendUnderALockTakenOverMeanwhileWritesNothing) {
 // The overdue program's batch return on PC 1 stands still once it has taken the loan's lock, past the take-over
 // age; PC 2 takes the lock over and holds it. PC 1, going on, returns nothing and leaves PC 2's lock.
 TEST_F(TwoPcDesk, ABatchReturnUnderALockTakenOverMeanwhileWritesNothing) {
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   ASSERT_TRUE(Lend(kPupilA, {1}));
   overdue::ScanInput in;
   in.today = store::lending::DateNumber(platform::Today());

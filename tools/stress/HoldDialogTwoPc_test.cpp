@@ -2,6 +2,7 @@
 // counter on PC 2 returns a reserved item and its hold dialog waits for the operator for over a minute,
 // holding the item's lending-file lock, while PC 1 (this process) tries that lock all the time. PC 1 never
 // takes it over, and gets it at once when the hold is made and the return written.
+#include "platform/TestNeeds.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,9 +83,9 @@ std::pair<int, qint64> ReservedLoan() {
 
 TEST(HoldDialogOnTwoPcs, KeepsTheLendingLockPastAMinuteAndLetsItGoOnceTheReturnIsWritten) {
   const QString bin = qEnvironmentVariable("LX_TEST_BIN_DIR");
-  if (!QFile::exists(bin + QStringLiteral("/lx4counter"))) GTEST_SKIP() << "lx4counter not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(bin + QStringLiteral("/lx4counter")), "lx4counter not built beside the tests");
   lx::platform::TwoPcShare share(kDelayMicros);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const QString back = share.back();
   ASSERT_EQ(lx::stress::MakeLockedDemoSchool(share), QString());
   const auto [material, reserver] = ReservedLoan();

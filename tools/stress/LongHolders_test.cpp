@@ -5,6 +5,7 @@
 // The holders are the real work: the image backup copying the lending folders under the lending locks, the
 // bibliographic initialisation clearing registered items under the lending file's lock and the collection
 // files' locks, and the per-library settings window holding its code table's lock while it is open.
+#include "platform/TestNeeds.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,9 +116,9 @@ void PutReservationLists(const QString& back) {
 // again): it never takes one over, and gets each one within two seconds of its holder letting go of it.
 TEST(LongHolders, KeepTheirLocksPastTheTakeOverAgeAndLetThemGoToTheOtherPcAtOnce) {
   const QString bin = Env("LX_TEST_BIN_DIR");
-  if (!QFile::exists(bin + QStringLiteral("/lx4kobetuenv"))) GTEST_SKIP() << "lx4kobetuenv not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(bin + QStringLiteral("/lx4kobetuenv")), "lx4kobetuenv not built beside the tests");
   lx::platform::TwoPcShare share(kDelayMicros);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const QString back = share.back();
   ASSERT_EQ(lx::stress::MakeLockedDemoSchool(share), QString());
   PutInitItems();

@@ -5,6 +5,7 @@
 // lending record agrees with its last history line, every pupil's summary with a recount of the records and
 // the history, the school's totals with the loans made, and every pupil's file with its last writes; no lock
 // file is left.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -753,13 +754,13 @@ void TwoPcTakeover::LendAfterKill(bool earlierLook) {
 
 TEST_F(TwoPcTakeover, ALendKilledOnOnePcLeavesLocksTheOtherPcsLendTakesOver) {
   if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
-  if (!Ready()) GTEST_SKIP() << qPrintable(share_.why());
+  LX_REQUIRE_OR_SKIP(Ready(), share_.why());
   LendAfterKill(false);
 }
 
 TEST_F(TwoPcTakeover, ALendKilledOnOnePcIsTakenOverByANewProcessThatAnEarlierProgramSawMeetTheLocks) {
   if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
-  if (!Ready()) GTEST_SKIP() << qPrintable(share_.why());
+  LX_REQUIRE_OR_SKIP(Ready(), share_.why());
   LendAfterKill(true);
 }
 
@@ -767,7 +768,7 @@ TEST_F(TwoPcTakeover, ALendKilledOnOnePcIsTakenOverByANewProcessThatAnEarlierPro
 // within 15 s, and what it copied agrees with itself.
 TEST_F(TwoPcTakeover, ABackupKilledOnOnePcLeavesLocksTheOtherPcsBackupTakesOver) {
   if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
-  if (!Ready()) GTEST_SKIP() << qPrintable(share_.why());
+  LX_REQUIRE_OR_SKIP(Ready(), share_.why());
   const QStringList left = KillOnPc2WhileHolding(QLatin1Char('b'), QStringLiteral("sougokasi"));
   ASSERT_TRUE(left.contains(QStringLiteral("sougokasi_H.txt"))) << qPrintable(left.join(QLatin1Char(' ')));
 

@@ -15,7 +15,7 @@
 # stops and anomalies (the checks that failed). The mixes run at lock mode 3; the school-year mix also at lock mode 0 (no locks: one counter beside
 # the preparation). The test suite runs shorter versions of each (stress_tests: CirculationStress.*).
 # With --two-pcs every mix runs on two PCs of one share: the data folder mounted twice through the share
-# stand-in (slowfs: SLOWFS names its binary, default /tmp/slowfs; see ../shared/tools/slowfs/README.md), each
+# stand-in (slowfs, tools/slowfs, built here; SLOWFS names another binary), each
 # mount with its own client cache, the odd terminals on one and the even ones on the other, each terminal with
 # its own local root and computer name (tools/stress/TwoPcMode.h), every call of the share answered after
 # LX_STRESS_CALL_US microseconds (default 200; 1000 for a slow school LAN). The two-PC mode also kills a
@@ -26,13 +26,16 @@ two_pcs=0
 if [ "${1:-}" = --two-pcs ]; then
   two_pcs=1
   shift
-  export SLOWFS=${SLOWFS:-/tmp/slowfs}
-  [ -x "$SLOWFS" ] || { echo "no share stand-in at $SLOWFS (SLOWFS)" >&2; exit 1; }
 fi
 export LX_STRESS_TWO_PCS=$two_pcs
 build=${LX_BUILD_DIR:-build}
 [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --target stress_tests registration_stress_tests
+if [ $two_pcs = 1 ]; then
+  [ -n "${SLOWFS:-}" ] || cmake --build "$build" --target slowfs
+  export SLOWFS=${SLOWFS:-$PWD/$build/bin/slowfs}
+  [ -x "$SLOWFS" ] || { echo "no share stand-in at $SLOWFS (SLOWFS)" >&2; exit 1; }
+fi
 terminals=${1:-10}
 operations=${2:-3000}
 # The mixes: the last terminals take the other roles.

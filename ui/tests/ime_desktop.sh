@@ -3,11 +3,15 @@
 # runner given (a title typed into the simple registration through the method), on a desktop of their own:
 # Xvfb with openbox (tools/walk/desktop.sh), a session bus, and fcitx5 with a Japanese method as a
 # librarian's PC has them, with Qt's fcitx front end (QT_IM_MODULE=fcitx). Exits 77 (skipped) with the
-# reason where no such method can be started.
+# reason where no such method can be started; under CI (CI=true) that is a failure, as for every test that
+# cannot run.
 set -euo pipefail
 bin=${1:?test binary}
 here=$(cd "$(dirname "$0")" && pwd)
-skip() { echo "skipped: $*"; exit 77; }
+skip() {
+  if [ "${CI:-}" = true ]; then echo "cannot run here: $*"; exit 1; fi
+  echo "skipped: $*"; exit 77
+}
 
 for c in Xvfb openbox xdotool dbus-daemon fcitx5; do command -v "$c" >/dev/null || skip "$c is not installed"; done
 [ -f /usr/share/fcitx5/addon/anthy.conf ] || skip "fcitx5-anthy is not installed"

@@ -1,5 +1,6 @@
 // The launched-menu monitor: its grid from launch records on fresh roots, the close requests it sends, the
 // rewrite of stale lines, and a real start menu on another terminal closing at its request.
+#include "platform/TestNeeds.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -171,7 +172,7 @@ TEST_F(KidoutanTest, MissingTerminalSettingsAndMenuListAndARefusedLock) {
 
 TEST_F(KidoutanTest, TheStartMenuOfAnotherTerminalClosesAtTheMonitorsRequest) {
   const QString startMenu = qEnvironmentVariable("LX_TEST_BIN_DIR") + "/lx4start";
-  if (!QFile::exists(startMenu)) GTEST_SKIP() << "lx4start not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(startMenu), "lx4start not built beside the tests");
   // Terminal 2 runs its start menu (from its own local root); the monitor runs here, on terminal 0.
   QTemporaryDir pc2;
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), Crlf({"0,101", "1,みどり小学校"}));

@@ -1,6 +1,8 @@
 // The system check on hand-built trees: the report's lines in the walk's order, the option rules, the
 // progress and the saved file byte for byte.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -175,10 +177,19 @@ TEST_F(Chsys, IndexFoldersAndTerminalFolders) {
 }
 
 TEST_F(Chsys, UnreadableFileGivesNameAndPathOnly) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   Put("\\LXBASEGYO\\LXI\\locked.txt");
   QFile::setPermissions(platform::MapPath("\\LXBASEGYO\\LXI\\locked.txt"), QFileDevice::Permissions());
-  EXPECT_TRUE(Check(Only({5})).contains(",,,,locked.txt,FP=\\LXBASEGYO\\LXI\\locked.txt"));
+  // Root reads every file: run as root, the check looks as nobody, over the test's folders opened to others.
+  const bool root = geteuid() == 0;
+  if (root) {
+    for (QDir d(QFileInfo(platform::MapPath("\\LXBASEGYO")).canonicalFilePath());
+         d.path() != QDir::rootPath() && d.path() != QDir(QDir::tempPath()).canonicalPath(); d.cdUp())
+      ::chmod(QFile::encodeName(d.path()).constData(), 0755);
+    ASSERT_EQ(::seteuid(65534), 0);
+  }
+  const QStringList lines = Check(Only({5}));
+  if (root) ASSERT_EQ(::seteuid(0), 0);
+  EXPECT_TRUE(lines.contains(",,,,locked.txt,FP=\\LXBASEGYO\\LXI\\locked.txt")) << qPrintable(lines.join('\n'));
 }
 
 TEST_F(Chsys, OptionRulesChain) {

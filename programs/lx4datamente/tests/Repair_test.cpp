@@ -1,4 +1,5 @@
 // The record repairs and the repair runs: backups, marks, error lists, the locked writes.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -222,7 +223,7 @@ TEST_F(RepairTest, ARepairBesideARegistrationLosesNothing) {
 // drive).
 TEST(KilledRegistration, APlaceItReservedIsNoFindingOfTheRecordChecks) {
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + "/store_registration_helper";
-  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(helper), "store_registration_helper not built beside the tests");
   platform::TestRoots roots;
   frame::Session session;
   session.lockMode = 3;

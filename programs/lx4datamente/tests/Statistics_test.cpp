@@ -273,8 +273,8 @@ void LendWithHistory(store::lending::LendingContext& ctx, LendWay way) {
   ASSERT_EQ(store::lending::WriteUserkasiOnLend(ctx, 1, "1123240005", 0, 9, 1), 0);
 }
 
-TEST(DatamenteOtherTerminal, CounterLends) {
-  if (!qEnvironmentVariableIsSet(kLendsFlag)) GTEST_SKIP() << "run by the test below";
+TEST(DatamenteOtherTerminal, DISABLED_CounterLends) {
+  ASSERT_TRUE(qEnvironmentVariableIsSet(kLendsFlag)) << "started by the tests below";
   platform::SetRunningTestClock(kLendDay);
   frame::Session session;
   session.lockMode = 3;
@@ -308,7 +308,7 @@ TEST_F(StatisticsTest, RecountsBesideACounterCountEachLoanOnce) {
   QProcess counter;
   counter.setProcessEnvironment(env);
   ASSERT_TRUE(platform::StartPatiently(counter, QCoreApplication::applicationFilePath(),
-                                       {"--gtest_filter=DatamenteOtherTerminal.CounterLends"}));
+                                       {"--gtest_filter=DatamenteOtherTerminal.DISABLED_CounterLends", "--gtest_also_run_disabled_tests"}));
   // At every moment no lend is under way (the item's lock held), loans in all are the lends of the history.
   const auto countsAgree = [&] {
     frame::ScopedHaitaLock item(session, "counter1", frame::kLockFull);
@@ -380,7 +380,7 @@ TEST_F(StatisticsTest, CorrectionsKeepTheLoansACounterCountsMeanwhile) {
   QProcess counter;
   counter.setProcessEnvironment(env);
   ASSERT_TRUE(platform::StartPatiently(counter, QCoreApplication::applicationFilePath(),
-                                       {"--gtest_filter=DatamenteOtherTerminal.CounterLends"}));
+                                       {"--gtest_filter=DatamenteOtherTerminal.DISABLED_CounterLends", "--gtest_also_run_disabled_tests"}));
   ASSERT_TRUE(platform::FinishPatiently(counter));
   const QByteArray said = counter.readAll();
   ASSERT_TRUE(said.contains("[  PASSED  ] 1 test")) << said.toStdString();

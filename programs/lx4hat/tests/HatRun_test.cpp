@@ -71,9 +71,9 @@ TEST(HatRun, StartedUnattendedBesideAReceiptAndClosedThroughTheChannel) {
 }
 
 // The second order book of the next test: started as a child with LX_HAT_SAVE_LOOP=<go file>.
-TEST(HatRun, SecondOrderBookSaves) {
+TEST(HatRun, DISABLED_SecondOrderBookSaves) {
   const QString go = qEnvironmentVariable("LX_HAT_SAVE_LOOP");
-  if (go.isEmpty()) GTEST_SKIP() << "run by ConcurrentSavesAndReceiptsLoseNothing";
+  ASSERT_FALSE(go.isEmpty()) << "started by ConcurrentSavesAndReceiptsLoseNothing";
   ui::TestScript script;
   CHat program;
   TMainForm form(program);
@@ -117,7 +117,7 @@ TEST(HatRun, ConcurrentSavesAndReceiptsLoseNothing) {
   env.insert("LX_HAT_SAVE_LOOP", go);
   env.insert("QT_QPA_PLATFORM", "offscreen");
   second.setProcessEnvironment(env);
-  second.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=HatRun.SecondOrderBookSaves"});
+  second.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=HatRun.DISABLED_SecondOrderBookSaves", "--gtest_also_run_disabled_tests"});
   ASSERT_TRUE(second.waitForStarted(10000));
 
   ui::TestScript script;

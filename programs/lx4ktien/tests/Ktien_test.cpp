@@ -313,8 +313,8 @@ TEST_F(Ktien, AFailedWriteKeepsTheOldFileAndSaysSo) {
 }
 
 // A counter's lends in a process of its own (run by the test below): each adds one loan to the summary.
-TEST(Lx4ktienTotals, CounterLendsInAnotherProcess) {
-  if (qEnvironmentVariableIsEmpty("LX_KTIEN_LENDS")) GTEST_SKIP() << "run by TheRepairBesideCounterLendsLosesNothing";
+TEST(Lx4ktienTotals, DISABLED_CounterLendsInAnotherProcess) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("LX_KTIEN_LENDS")) << "started by TheRepairBesideCounterLendsLosesNothing";
   // A clock that runs: the waits for the other process's lock are real waits (a fixed clock, advanced by each
   // wait, would soon find the other's lock two minutes old and take it over).
   platform::SetRunningTestClock(QDateTime(QDate(2025, 6, 10), QTime(9, 0)));
@@ -342,7 +342,7 @@ TEST(Lx4ktienTotals, TheRepairBesideCounterLendsLosesNothing) {
   QProcess child;
   child.setProcessEnvironment(env);
   ASSERT_TRUE(platform::StartPatiently(child, QCoreApplication::applicationFilePath(),
-                                       {"--gtest_filter=Lx4ktienTotals.CounterLendsInAnotherProcess"}));
+                                       {"--gtest_filter=Lx4ktienTotals.DISABLED_CounterLendsInAnotherProcess", "--gtest_also_run_disabled_tests"}));
   frame::Session session;
   session.lockMode = 3;
   session.terminalNumber = 1;

@@ -554,9 +554,9 @@ TEST_F(OpacautoTest, TheSettingPanelsShareOnePlace) {
 
 // A registration window on terminal 7 with the new material 5 open: its record-edit lock and a record place
 // reserved for it, held until the file LX_OPACAUTO_WINDOW names exists.
-TEST(OpacautoOtherTerminal, RegistrationWindowWithAMaterialOpen) {
+TEST(OpacautoOtherTerminal, DISABLED_RegistrationWindowWithAMaterialOpen) {
   const QString done = qEnvironmentVariable("LX_OPACAUTO_WINDOW");
-  if (done.isEmpty()) GTEST_SKIP() << "run by ImportBesideARegistrationWindowTakesTheLocksOfTheLockMode";
+  ASSERT_FALSE(done.isEmpty()) << "started by ImportBesideARegistrationWindowTakesTheLocksOfTheLockMode";
   frame::Session session;
   session.lockMode = 3;
   session.lockWait = 5;
@@ -583,7 +583,7 @@ TEST_F(OpacautoTest, ImportBesideARegistrationWindowTakesTheLocksOfTheLockMode) 
   QProcess window;
   window.setProcessEnvironment(env);
   ASSERT_TRUE(platform::StartPatiently(window, QCoreApplication::applicationFilePath(),
-                                       {QStringLiteral("--gtest_filter=OpacautoOtherTerminal.*")}));
+                                       {QStringLiteral("--gtest_filter=OpacautoOtherTerminal.*"), QStringLiteral("--gtest_also_run_disabled_tests")}));
   QByteArray said;
   while (!said.contains("open") && window.waitForReadyRead(30000)) said += window.readAllStandardOutput();
   ASSERT_TRUE(said.contains("open")) << said.toStdString();

@@ -1,6 +1,7 @@
 // The installer on temporary roots, headless with scripted boxes: a new installation, an existing and an
 // incomplete one, a drive without \LX4, the settings files and the setup-information file, and the real
 // program on an existing installation handing over to a stand-in start menu.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -373,7 +374,7 @@ TEST_F(Setup, RealInstallerChecksItsFoldersWithoutAWindowManager) {
   const QString bin = qEnvironmentVariable("LX_TEST_BIN_DIR");
   for (const bool bareX : {false, true}) {
     const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
-    if (bareX && xvfb.isEmpty()) GTEST_SKIP() << "xvfb-run is not installed";
+    LX_REQUIRE_OR_SKIP(!bareX || !xvfb.isEmpty(), "xvfb-run is not installed");
     QTemporaryDir ui;
     for (const auto& [name, lines] : {std::pair{"input.txt", QByteArray("@lx4setup\nuntil Lsystem システムフォルダーが確認されました。\n"
                                                                        "show Lsystem\nshow Bstart\nclose\n")},

@@ -1,6 +1,7 @@
 // The start menu on a desktop: a real X server with a window manager (Xvfb and openbox), the programs it
 // starts closed from outside with Alt+F4 as a librarian closes them, and the start menu's window looked at
 // from outside (mapped or not), where a headless run sees nothing of the window manager.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -89,7 +90,7 @@ done
 
 TEST(StartMenuOnADesktop, ComesBackEachTimeTheProgramItWaitedForIsClosedWithAltF4) {
   Desktop desktop;
-  if (!desktop.ok()) GTEST_SKIP() << desktop.why().toStdString();
+  LX_REQUIRE_OR_SKIP(desktop.ok(), desktop.why());
   walk::DemoWalk school;
   ASSERT_TRUE(school.setupError().isEmpty()) << school.setupError().toStdString();
   constexpr int kRounds = 20;

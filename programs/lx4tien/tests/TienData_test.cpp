@@ -1,5 +1,6 @@
 // The overdue program's rules on hand-built files: the loan-status scan, the totals, the batch return,
 // the print data and the dates.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -644,7 +645,7 @@ TEST(TienReaders, RecordTextsAndUserFiles) {
 // its share client still keeps their old sizes: no name cut inside a character, no copy number cut short.
 TEST(TienReadersOnTwoPcs, FilesJustRewrittenOnAnotherPcAreReadWhole) {
   platform::TwoPcShare share;
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const QString user = QStringLiteral("/LXBASEGYO/KASIDASI/S25/1001250009");
   const QString group = QStringLiteral("/LXBASEDAT/hukuhon/HUKU12.txt");
   const QStringList userLines{"0,1001250009", "1,x", "2,x", "3,x", "4,2", "5,3", "6,10", "7,山田"};
@@ -737,7 +738,7 @@ TEST(TienScanOnShare, ListsWhatTheSameFilesGiveOnLocalDisk) {
     local = ScanEveryWay();
   }
   platform::TwoPcShare share;
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   Collection();
   MoreLoans();
   const qint64 before = OpensOf(share.mount(1));

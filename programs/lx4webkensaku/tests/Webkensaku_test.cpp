@@ -165,8 +165,8 @@ TEST(WebkensakuRules, SearchModeIsReadAndSavedKeepingTheRecord) {
 }
 
 // The other writer of the system settings: its own record, rewritten again and again under the lock.
-TEST(WebkensakuChild, WritesSystemSettings) {
-  if (qEnvironmentVariableIsEmpty("LX_WEBKEN_CHILD")) GTEST_SKIP();
+TEST(WebkensakuChild, DISABLED_WritesSystemSettings) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("LX_WEBKEN_CHILD")) << "started by the test below";
   frame::Session session;
   session.lockMode = 1;
   session.lockWait = 30;
@@ -181,7 +181,7 @@ TEST(WebkensakuRules, SavingTheModeBesideAnotherWriterKeepsBoth) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("LX_WEBKEN_CHILD", "1");
   child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=WebkensakuChild.*"});
+  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=WebkensakuChild.*", "--gtest_also_run_disabled_tests"});
   ASSERT_TRUE(child.waitForStarted(10000));
   frame::Session session;
   session.lockMode = 1;

@@ -1,4 +1,5 @@
 // A discard on one PC of two on a share, its share stalled in the middle past the locks' take-over age.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -34,7 +35,7 @@ class DiscardTwoPc : public ::testing::TestWithParam<Stall> {};
 // it wrote: no item is both lent and out of the collection.
 TEST_P(DiscardTwoPc, ADiscardStalledPastTheTakeOverAgeKeepsAnItemLentMeanwhile) {
   platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   frame::Session s = testing::LockedSession();
   s.lockWait = 30;
   testing::AddItem(s, 101, 0, 1, testing::Basic(101, QStringLiteral("はらぺこ"), QStringLiteral("913")),
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Stalls, DiscardTwoPc,
 // back from the record as PC 2 left it, so the statistics count PC 2's discard and nothing else.
 TEST(DiscardTwoPcCount, ACountTakenBackAfterItsLockWasLostIsTakenBackUnderTheLockTakenAgain) {
   platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   frame::Session s = testing::LockedSession();
   s.lockWait = 30;
   const HaikiCount count{3, 9, 1, 0};
@@ -137,7 +138,7 @@ TEST(DiscardTwoPcCount, ACountTakenBackAfterItsLockWasLostIsTakenBackUnderTheLoc
 // moment before, over PC 2's line.
 TEST(DiscardTwoPcAppend, LinesAppendedOnTwoPcsInTurnAreAllKept) {
   platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   frame::Session s = testing::LockedSession();
   s.lockWait = 30;
   const auto append = [](frame::Session& session, int n) {
@@ -182,7 +183,7 @@ TEST(DiscardTwoPcAppend, LinesAppendedOnTwoPcsInTurnAreAllKept) {
 // takes the lock again and takes its line back from the archive as it is then.
 TEST(DiscardTwoPcTakeBack, ATakeBackStalledBeforeItsRenameKeepsTheOtherPcsLine) {
   platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   frame::Session s = testing::LockedSession();
   s.lockWait = 30;
   Appended mine, next, others;

@@ -1,4 +1,5 @@
 // What the next start does with the locks and the index files of a writer that was killed.
+#include "platform/TestNeeds.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -116,7 +117,7 @@ class KilledWriterTest : public ::testing::Test {
 };
 
 TEST_F(KilledWriterTest, TheNextStartReleasesTheKilledWritersLocksAndCutsItsHalfLineButKeepsLiveOnes) {
-  if (!QFile::exists(Helper())) GTEST_SKIP() << "store_collection_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(Helper()), "store_collection_helper not built beside the tests");
   const QString indexFile = Native(QStringLiteral("\\LXBASEIDX\\97\\0\\98"));  // the words "ab..."
   WriteRaw(indexFile, "4,ab,1\r\n");
   Hold(dead, {QStringLiteral("42"), QStringLiteral("97"), QStringLiteral("0"), QStringLiteral("98")});
@@ -165,9 +166,9 @@ TEST_F(KilledWriterTest, TheNextStartReleasesTheKilledWritersLocksAndCutsItsHalf
 // which only the operator takes over.
 TEST(KilledOnAnotherPc, TheOtherPcsStartClearsWhatItLeftOnceItStoodPastTheTakeOverAge) {
   lx::platform::TwoPcShare share;
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_collection_helper");
-  if (!QFile::exists(helper)) GTEST_SKIP() << "store_collection_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(helper), "store_collection_helper not built beside the tests");
   const QString back = share.back();
   const QString haita = back + QStringLiteral("/LXBASEGYO/HAITA/");
   QDir().mkpath(haita);

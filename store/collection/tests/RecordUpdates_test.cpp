@@ -1,6 +1,7 @@
 // Records of one file changed together under one lock: the records between those changed, and those a change
 // leaves, keep their bytes; a record named twice is changed twice; a record not there whole, a number of
 // another file and a place out of range are refused one by one.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -186,10 +187,9 @@ TEST_F(RecordUpdates, AFileThatMayOnlyBeReadIsReadAndLeftAsItWas) {
     ASSERT_FALSE(Bytes(f).isEmpty()) << qPrintable(f);
     before.append(Bytes(f));
   }
-  if (!setFixed(true)) {
-    setFixed(false);
-    GTEST_SKIP() << "this file system cannot mark a file unchangeable here";
-  }
+  const bool fixed = setFixed(true);
+  if (!fixed) setFixed(false);
+  LX_REQUIRE_OR_SKIP(fixed, "this file system cannot mark a file unchangeable here");
   const auto basic = [&](int decision) {
     return UpdateSyosiRecordsUnits(session, RecordKind::Basic, 3, {0}, [&](qsizetype, QString& units) {
       units += QStringLiteral("x");
@@ -211,7 +211,7 @@ TEST_F(RecordUpdates, AFileThatMayOnlyBeReadIsReadAndLeftAsItWas) {
 // the record: PC 1 writes nothing (as a lock refused) and the record keeps PC 2's bytes.
 TEST(ControlRecordOnTwoPcs, AWriteStalledPastTheTakeOverAgeKeepsTheOtherPcsRecord) {
   platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   QDir().mkpath(share.back() + "/LXBASEGYO/HAITA");
   frame::Session s;
   s.lockMode = 3;

@@ -3,6 +3,7 @@
 // past the take-over age, while a counter on the other PC writes into the same file under the lock it took
 // over. The correction renames nothing over the counter's write: it takes the lock again and makes its
 // correction in the file as the counter left it, or refuses it when a value it corrects changed meanwhile.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -105,7 +106,7 @@ class CorrectionOnTwoPcs : public ::testing::TestWithParam<int> {};
 TEST_P(CorrectionOnTwoPcs, ACorrectionStalledPastTheTakeOverAgeKeepsTheCountersWrite) {
   const Correction& c = Corrections()[GetParam()];
   platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const QString file = share.back() + platform::MapPath(c.suitePath).mid(platform::DataRoot().size());
   QDir().mkpath(QFileInfo(file).path());
   QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));

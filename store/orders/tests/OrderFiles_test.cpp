@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include "store/orders/OrderFiles.h"
 
 #include <QDir>
@@ -201,7 +202,7 @@ TEST_F(OrderFilesTest, ARefusedLockWritesNothingAndKeepsTheEdits) {
 
 TEST_F(OrderFilesTest, TwoSavingProcessesAndAReceiptAppenderLoseNothing) {
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_orders_helper");
-  if (!QFile::exists(helper)) GTEST_SKIP() << "store_orders_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(helper), "store_orders_helper not built beside the tests");
   QString seed = Line(QStringLiteral("0001"), kOrderNotOrdered) + QStringLiteral("\r\n") +
                  Line(QStringLiteral("0002"), kOrderNotOrdered) + QStringLiteral("\r\n");
   for (int n = 101; n <= 115; ++n) seed += Line(QStringLiteral("0%1").arg(n), kOrderOrdered) + QStringLiteral("\r\n");

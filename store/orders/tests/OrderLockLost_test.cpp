@@ -1,6 +1,7 @@
 // The order files' writers on a PC that stood still past the take-over age while another PC took the lock
 // "hatdata" over: a receipt appended right after the lock was taken, the order book's save and the order
 // import stalled between their new copy and the rename. None writes under the lost lock; each reports it.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Writers, OrdersOnTwoPcs, ::testing::Range(0, 2),
 // are taken out again under the lock taken again, the other PC's order and dates kept.
 TEST(OrderImportOnTwoPcs, AnImportStalledBeforeItsDatesTakesItsOrderLinesBack) {
   platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const QString back = share.back() + platform::MapPath(kOrderDataPath).mid(platform::DataRoot().size());
   const QString folder = QFileInfo(back).path();
   QDir().mkpath(folder);

@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include "store/registration/HukuhonGroups.h"
 
 #include <QProcess>
@@ -149,7 +150,7 @@ TEST_F(HukuhonGroups, ACopyNumberTakenMeanwhileIsNotOverwritten) {
 
 TEST_F(HukuhonGroups, FourTerminalsRegisteringCopiesOfOneGroupAtOnceKeepEveryLine) {
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_registration_helper");
-  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(helper), "store_registration_helper not built beside the tests");
   regtest::WriteBytes(File(QStringLiteral("HUKU4.txt")), "a,4\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n1,3000,0,0,1,0,0\r\n");
   const QString go = roots.base() + QStringLiteral("/go");
   std::vector<std::unique_ptr<QProcess>> helpers;
@@ -179,7 +180,7 @@ TEST_F(HukuhonGroups, FourTerminalsRegisteringCopiesOfOneGroupAtOnceKeepEveryLin
 // bytes.
 TEST(HukuhonGroupsOnTwoPcs, ASaveStalledPastTheTakeOverAgeKeepsTheOtherPcsFile) {
   lx::platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
   const QString members = share.back() + QStringLiteral("/LXBASEDAT/hukuhon/HUKU1.txt");
   regtest::WriteBytes(members, "a,1\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n1,300,0,0,1,0,0\r\n");

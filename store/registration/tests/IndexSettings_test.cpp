@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include "store/registration/IndexSettings.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST(IndexSettings, TwoTerminalsSavingAtOnceKeepEachOthersChanges) {
 // lock again and write their lines beside PC 2's; PC 2's change is kept either way.
 TEST(SettingsSavesOnTwoPcs, ASaveStalledPastTheTakeOverAgeKeepsTheOtherPcsChange) {
   lx::platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
   QString allOff;
   for (int code = 0; code < lx::store::kIndexItemCount; ++code) allOff += QString::number(code) + ",0\r\n";

@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include "store/registration/KobetuDefaultsFile.h"
 
 #include <QProcess>
@@ -44,7 +45,7 @@ TEST_F(KobetuDefaultsFile, OnlyTheWritersOwnTagsChange) {
 
 TEST_F(KobetuDefaultsFile, TwoProgramsSavingAtOnceKeepEachOthersTags) {
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_registration_helper");
-  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(helper), "store_registration_helper not built beside the tests");
   regtest::WriteBytes(File(1), "$u,0\r\n$M,0\r\n");
   QProcess other;
   other.start(helper, {QStringLiteral("kobetu"), QStringLiteral("1"), QStringLiteral("u"), QStringLiteral("40")});

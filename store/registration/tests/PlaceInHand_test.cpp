@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include "store/registration/PlaceInHand.h"
 
 #include <QDirIterator>
@@ -67,7 +68,7 @@ TEST_F(PlaceInHandTest, OnePlaceIsHandedOnFromNumberToNumberAndGivenBack) {
 
 TEST_F(PlaceInHandTest, APlaceHeldByAKilledProgramIsGivenBackAtTheNextStart) {
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_registration_helper");
-  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(helper), "store_registration_helper not built beside the tests");
   const QString ready = roots.base() + QStringLiteral("/ready");
   QProcess p;
   ASSERT_TRUE(lx::platform::StartPatiently(p, helper, {QStringLiteral("place"), QStringLiteral("41"), ready}));
@@ -86,7 +87,7 @@ TEST_F(PlaceInHandTest, APlaceHeldByAKilledProgramIsGivenBackAtTheNextStart) {
 // holds it), then killed; the next start gives the place back unless the entry slot made it the material's.
 TEST_F(PlaceInHandTest, ARegistrationKilledAtAnyMomentLeaksNoPlace) {
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_registration_helper");
-  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(helper), "store_registration_helper not built beside the tests");
   struct Moment {
     const char* lock;  // the step it is killed before
     int material;
@@ -129,7 +130,7 @@ TEST_F(PlaceInHandTest, ARegistrationKilledAtAnyMomentLeaksNoPlace) {
 // private file left in the index folders.
 TEST_F(PlaceInHandTest, RegistrationsKilledAnywhereLeaveNothingBehindAfterTheNextStart) {
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_registration_helper");
-  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(helper), "store_registration_helper not built beside the tests");
   QRandomGenerator random(48);
   int given = 0, registered = 0;
   for (int run = 0; run < 12; ++run) {
@@ -209,9 +210,9 @@ namespace {
 // (the note lies on the killed program's PC, and a place reserved by a registration going on looks the same).
 TEST(PlaceInHandOnTwoPcs, RegistrationsKilledOnOnePcLeaveNoPlaceAfterThatPcsNextStart) {
   lx::platform::TwoPcShare share;
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_registration_helper");
-  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(helper), "store_registration_helper not built beside the tests");
   QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
   lx::frame::Session session;
   session.terminalNumber = 1;

@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include "store/registration/RegistrationLists.h"
 
 #include <gtest/gtest.h>
@@ -196,7 +197,7 @@ TEST(SaitourokuPanel, TheChosenLineGivesItsNumberAndLookupCode) {
 // client kept from before would write the list back without the other PC's new records.
 TEST(RegistrationListsOnTwoPcs, SavesBesideTheOtherPcsAppendsLoseNoRecord) {
   lx::platform::TwoPcShare share;
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
   QDir().mkpath(share.back() + QStringLiteral("/LXBASEDAT"));
   constexpr int kRounds = 100;

@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include "store/registration/RegistrationTransaction.h"
 
 #include <QProcess>
@@ -529,7 +530,7 @@ TEST_F(RegistrationTransaction, ANumberGivenARecordPlaceElsewhereMeanwhileIsNotO
 // puts its records and its place back.
 TEST_F(RegistrationTransaction, OfTwoTerminalsRegisteringOneNumberAtOnceTheSecondWritesNothingOverTheFirst) {
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_registration_helper");
-  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  LX_REQUIRE_OR_SKIP(QFile::exists(helper), "store_registration_helper not built beside the tests");
   // Terminal 7 is writing the entry slot of number 5 under the entry file's lock ...
   regtest::HoldLock(roots.data(), QStringLiteral("zentory0"));
   const QString done = roots.base() + QStringLiteral("/done");

@@ -1,5 +1,6 @@
 // A registration on one PC of two on a share, its share stalled past the locks' take-over age while the other
 // PC registers.
+#include "platform/TestNeeds.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -131,7 +132,7 @@ class RegistrationTwoPc : public ::testing::TestWithParam<Stop> {};
 // control record too, and PC 1's window says its locks were taken over.
 TEST_P(RegistrationTwoPc, ARegistrationStalledPastTheTakeOverAgeSharesNoPlaceAndLosesNoRecord) {
   lx::platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
   const QString title1 = QStringLiteral("春風の丘"), title2 = QStringLiteral("夏山の川");
   const QString messagesFile = share.local(1) + QStringLiteral("/messages.txt");

@@ -1,4 +1,5 @@
 // Duplicate copies at the counter: group files scanned, described and rewritten after lends and returns.
+#include "platform/TestNeeds.h"
 #include "store/reservations/CounterHukuhon.h"
 
 #include "platform/TwoPcShare.h"
@@ -99,7 +100,7 @@ TEST_F(CounterHukuhonTest, StatusTextOfAGroup) {
 // file as it is then.
 TEST(CounterHukuhonOnTwoPcs, AnUpdateStalledPastTheTakeOverAgeKeepsTheOtherPcsChange) {
   platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const QString folder = share.back() + QStringLiteral("/LXBASEDAT/hukuhon");
   QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
   QDir().mkpath(folder);

@@ -1,4 +1,5 @@
 // Hold notices: the notice list kept, printed and pruned, and the print data byte for byte.
+#include "platform/TestNeeds.h"
 #include "store/reservations/HikiateNotices.h"
 #include "store/reservations/tests/ReservationFixture.h"
 
@@ -127,7 +128,7 @@ TEST_F(HikiateNoticesTest, SavesKeepWhatOtherTerminalsChanged) {
 // its lock lost before its rename, writes nothing and answers as a lock refused, and PC 2's notice is kept.
 TEST(HikiateNoticesOnTwoPcs, AnAppendStalledPastTheTakeOverAgeKeepsTheOtherPcsNotice) {
   platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const QString yoyaku = share.back() + QStringLiteral("/LXBASEDAT/YOYAKU");
   QDir().mkpath(share.back() + QStringLiteral("/LXBASEGYO/HAITA"));
   QDir().mkpath(yoyaku);

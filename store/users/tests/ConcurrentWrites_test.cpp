@@ -1,6 +1,7 @@
 // The shared files that terminals rewrite, written by real processes at once and killed in the middle of
 // their writes: no change of one terminal lost, no torn file, no private file listed, no lock that keeps
 // another terminal waiting.
+#include "platform/TestNeeds.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -50,7 +51,7 @@ class ConcurrentWrites : public ::testing::Test {
 };
 
 TEST_F(ConcurrentWrites, TwoTerminalsKeepEachOthersSettingsAndIndexLines) {
-  if (!QFile::exists(Helper())) GTEST_SKIP() << "store_writer_helper not built";
+  LX_REQUIRE_OR_SKIP(QFile::exists(Helper()), "store_writer_helper not built");
   for (const char* kind : {"sysenv", "tanmatu", "index"}) {
     const QString go = roots.base() + QStringLiteral("/go-") + kind;
     QProcess a, b;
@@ -81,7 +82,7 @@ TEST_F(ConcurrentWrites, TwoTerminalsKeepEachOthersSettingsAndIndexLines) {
 // Each kind of write killed at a random moment, again and again. LX_KILL_LOOPS sets the kills per kind (12
 // by default; 50 gives the 200 kills of a full run by hand).
 TEST_F(ConcurrentWrites, TheAccountLinesRemovalKeepsTheLinesAnotherTerminalAddsMeanwhile) {
-  if (!QFile::exists(Helper())) GTEST_SKIP() << "store_writer_helper not built";
+  LX_REQUIRE_OR_SKIP(QFile::exists(Helper()), "store_writer_helper not built");
   const QString user = UserFilePathOfId(QStringLiteral("1005170001"));
   ASSERT_EQ(SaveUserFile(user, {"0,1", "1,1005170001", "7,山田太郎", "81,acc"}), 0);
   // While another terminal holds the user's lock, the account line stays.
@@ -116,7 +117,7 @@ TEST_F(ConcurrentWrites, TheAccountLinesRemovalKeepsTheLinesAnotherTerminalAddsM
 }
 
 TEST_F(ConcurrentWrites, KilledWritersLeaveWholeFilesAndNoBlockingLock) {
-  if (!QFile::exists(Helper())) GTEST_SKIP() << "store_writer_helper not built";
+  LX_REQUIRE_OR_SKIP(QFile::exists(Helper()), "store_writer_helper not built");
   const int loops = qEnvironmentVariableIsSet("LX_KILL_LOOPS") ? qEnvironmentVariableIntValue("LX_KILL_LOOPS") : 12;
   const QRegularExpression sysLine(QStringLiteral("^\\d+(,x*\\d+)+,$"));
   frame::Session other;

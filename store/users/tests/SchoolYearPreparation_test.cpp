@@ -1,4 +1,5 @@
 // The school-year preparation: which pupil files are marked as not updated.
+#include "platform/TestNeeds.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -204,7 +205,7 @@ TEST(SchoolYearPreparation, AMarkedPupilsLockIsNotKeptWhileItsLaneReadsOnForSeco
   const QStringList listed = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
   for (qsizetype i = 0; i < 16; ++i) Pupil("S16", listed[i], "0,1", "4,1");
   platform::TwoPcShare share(3000, roots.data());
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   std::atomic<bool> done = false;
   qint64 longestMs = 0;
   std::thread watch([&] {

@@ -1,3 +1,4 @@
+#include "platform/TestNeeds.h"
 #include "store/users/UserFile.h"
 
 #include <QDir>
@@ -414,7 +415,7 @@ TEST_F(MarkUpdatedCounter, TwoProcessesUpdatingOneUserLoseNothing) {
 // then.
 TEST(UserFileOnTwoPcs, AnUpdateStalledPastTheTakeOverAgeKeepsTheOtherPcsLine) {
   lx::platform::TwoPcShare share(1000);
-  if (!share.ready()) GTEST_SKIP() << qPrintable(share.why());
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   const QString path = UserFilePathOfId("1005170001");
   const QString native = share.back() + lx::platform::MapPath(path).mid(lx::platform::DataRoot().size());
   QDir().mkpath(share.back() + "/LXBASEGYO/HAITA");

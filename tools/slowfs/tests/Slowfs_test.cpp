@@ -1,0 +1,104 @@
+// The share stand-in itself: two mounts of one folder are two PCs that see each other's files, every call waits
+// the round trip, calls are answered side by side, the count file counts them, and a stalled mount answers
+// nothing until it goes on.
+#include "platform/TestNeeds.h"
+#include "platform/TwoPcShare.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <future>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using lx::platform::TwoPcShare;
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+long Count(const TwoPcShare& share, int pc, const char* kind) {
+  for (const QByteArray& line : ReadAll(share.mount(pc) + QStringLiteral("/.slowfs-count")).split('\n')) {
+    const QList<QByteArray> f = line.split(' ');
+    if (f.size() == 2 && f[0] == kind) return f[1].toLong();
+  }
+  return -1;
+}
+
+// Milliseconds that stat() of `path` takes.
+qint64 StatMs(const QString& path) {
+  QElapsedTimer t;
+  t.start();
+  struct stat st {};
+  (void)::stat(path.toLocal8Bit().constData(), &st);
+  return t.elapsed();
+}
+
+TEST(Slowfs, TwoMountsOfOneFolderSeeEachOthersFilesAndCountTheirCalls) {
+  TwoPcShare share(1000);
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+  const QByteArray text = "1:図書費\r\n2:消耗品費\r\n";
+  ASSERT_TRUE(WriteAll(share.mount(1) + QStringLiteral("/費目.txt"), text));
+  EXPECT_EQ(ReadAll(share.back() + QStringLiteral("/費目.txt")), text);
+  EXPECT_EQ(ReadAll(share.mount(2) + QStringLiteral("/費目.txt")), text);
+
+  // A rename on PC 2 reaches PC 1 once its cache of names has run out (a second).
+  ASSERT_EQ(::rename((share.mount(2) + QStringLiteral("/費目.txt")).toLocal8Bit().constData(),
+                     (share.mount(2) + QStringLiteral("/費目2.txt")).toLocal8Bit().constData()), 0);
+  QElapsedTimer t;
+  t.start();
+  while (QFileInfo::exists(share.mount(1) + QStringLiteral("/費目.txt")) && t.elapsed() < 3000) QThread::msleep(50);
+  EXPECT_FALSE(QFileInfo::exists(share.mount(1) + QStringLiteral("/費目.txt")));
+  EXPECT_EQ(ReadAll(share.mount(1) + QStringLiteral("/費目2.txt")), text);
+
+  // Each mount counts its own calls, and reading the count costs none.
+  const long before = Count(share, 1, "getattr");
+  ASSERT_GE(before, 1);
+  EXPECT_EQ(Count(share, 1, "getattr"), before);
+  (void)QFileInfo::exists(share.mount(1) + QStringLiteral("/none-1"));
+  (void)QFileInfo::exists(share.mount(1) + QStringLiteral("/none-2"));
+  EXPECT_EQ(Count(share, 1, "getattr"), before + 2);
+}
+
+TEST(Slowfs, EveryCallWaitsTheRoundTripAndCallsAreAnsweredSideBySide) {
+  TwoPcShare share(40000);  // 40 ms a call
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+  EXPECT_GE(StatMs(share.mount(1) + QStringLiteral("/a")), 40);
+
+  // Eight files read at once: a few round trips in all (open, read, close), not eight times as many.
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(WriteAll(share.back() + QStringLiteral("/b%1").arg(i), "1:図書費"));
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(QFileInfo::exists(share.mount(1) + QStringLiteral("/b%1").arg(i)));
+  QElapsedTimer t;
+  t.start();
+  std::vector<std::future<QByteArray>> reads;
+  for (int i = 0; i < 8; ++i)
+    reads.push_back(std::async(std::launch::async, [&, i] { return ReadAll(share.mount(1) + QStringLiteral("/b%1").arg(i)); }));
+  for (auto& r : reads) EXPECT_EQ(r.get(), QByteArray("1:図書費"));
+  EXPECT_GE(t.elapsed(), 2 * 40);
+  EXPECT_LT(t.elapsed(), 8 * 2 * 40 / 2);
+}
+
+TEST(Slowfs, AStalledMountAnswersNothingUntilItGoesOn) {
+  TwoPcShare share(1000);
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+  share.Stall(2, true);
+  auto look = std::async(std::launch::async, [&] { return StatMs(share.mount(2) + QStringLiteral("/x")); });
+  EXPECT_EQ(look.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
+  EXPECT_LT(StatMs(share.mount(1) + QStringLiteral("/x")), 400);  // the other PC's client is not held up
+  share.Stall(2, false);
+  EXPECT_EQ(look.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  EXPECT_GE(look.get(), 500);
+}
+
+}  // namespace

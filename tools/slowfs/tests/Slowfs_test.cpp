@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <future>
 #include <vector>
@@ -99,6 +101,34 @@ TEST(Slowfs, AStalledMountAnswersNothingUntilItGoesOn) {
   share.Stall(2, false);
   EXPECT_EQ(look.wait_for(std::chrono::seconds(5)), std::future_status::ready);
   EXPECT_GE(look.get(), 500);
+}
+
+// A two-PC test on a machine without the stand-in: under CI it fails, naming what it lacks; elsewhere it is
+// skipped with that reason. (This binary runs its own first test again with no stand-in to be found.)
+TEST(Slowfs, UnderCiATestThatCannotRunFailsAndElsewhereItIsSkipped) {
+  for (const bool ci : {true, false}) {
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SLOWFS"), QStringLiteral("/nonexistent/slowfs"));
+    env.remove(QStringLiteral("GTEST_OUTPUT"));
+    if (ci) env.insert(QStringLiteral("CI"), QStringLiteral("true"));
+    else env.remove(QStringLiteral("CI"));
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral("/proc/self/exe"),
+              {QStringLiteral("--gtest_filter=Slowfs.TwoMountsOfOneFolderSeeEachOthersFilesAndCountTheirCalls")});
+    ASSERT_TRUE(run.waitForFinished(30000));
+    const QString out = QString::fromUtf8(run.readAll());
+    EXPECT_TRUE(out.contains(QStringLiteral("no share stand-in at /nonexistent/slowfs"))) << qPrintable(out);
+    if (ci) {
+      EXPECT_NE(run.exitCode(), 0);
+      EXPECT_TRUE(out.contains(QStringLiteral("cannot run here"))) << qPrintable(out);
+      EXPECT_TRUE(out.contains(QStringLiteral("[  FAILED  ] Slowfs.TwoMounts"))) << qPrintable(out);
+    } else {
+      EXPECT_EQ(run.exitCode(), 0);
+      EXPECT_TRUE(out.contains(QStringLiteral("[  SKIPPED ] Slowfs.TwoMounts"))) << qPrintable(out);
+    }
+  }
 }
 
 }  // namespace

@@ -45,9 +45,11 @@ bool QtsOwn(const QWidget& window, const QWidget* w) {
                                         "QPageSetupDialog", "QPrintPreviewDialog", "QAbstractPrintDialog"};
   for (const char* d : dialogs)
     if (window.inherits(d)) return true;
+  // The pages of a page control and the views of scroll areas hold the form's own controls.
+  static const QStringList holders = {QStringLiteral("qt_tabwidget_tabbar"), QStringLiteral("qt_tabwidget_stackedwidget"),
+                                      QStringLiteral("qt_scrollarea_viewport")};
   for (const QWidget* p = w; p && p != &window; p = p->parentWidget())
-    if (p->objectName().startsWith(QLatin1String("qt_")) && p->objectName() != QLatin1String("qt_tabwidget_tabbar"))
-      return true;
+    if (p->objectName().startsWith(QLatin1String("qt_")) && !holders.contains(p->objectName())) return true;
   return false;
 }
 
@@ -196,6 +198,12 @@ QStringList CutLineEdits(const QWidget& window) {
 }
 
 void MarkFreeLength(QWidget* control) { control->setProperty(kFreeLengthProperty, true); }
+
+void MarkFreeLength(QWidget* grid, int column) {
+  QVariantList columns = grid->property(kFreeLengthColumnsProperty).toList();
+  columns << column;
+  grid->setProperty(kFreeLengthColumnsProperty, columns);
+}
 
 namespace {
 
@@ -375,16 +383,6 @@ QStringList CutControls(const QWidget& window) {
   return out;
 }
 
-bool NumberLikeText(const QString& text) {
-  static const QString separators = QStringLiteral("/-:.,¥￥% \u3000");
-  bool digit = false;
-  for (const QChar c : text) {
-    if ((c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９')) digit = true;
-    else if (!separators.contains(c)) return false;
-  }
-  return digit;
-}
-
 namespace {
 
 // The option a view paints its cells with, before its delegate adds each cell's own data.
@@ -463,12 +461,13 @@ void GridCellsCut(const QAbstractItemView& view, QStringList& out) {
     for (QModelIndex i = tree->indexAt(top); i.isValid() && tree->visualRect(i).top() < bottom; i = tree->indexBelow(i))
       rows << i.siblingAtColumn(0);
   }
+  const QVariantList freeColumns = view.property(kFreeLengthColumnsProperty).toList();
   QMap<int, CellCut> widest;
   for (const QModelIndex& row : rows) {
     for (int c = 0; c < header->count(); ++c) {
-      if (header->isSectionHidden(c) || header->sectionSize(c) <= 0) continue;
+      if (header->isSectionHidden(c) || header->sectionSize(c) <= 0 || freeColumns.contains(c)) continue;
       const QModelIndex index = row.siblingAtColumn(c);
-      if (!index.isValid() || !NumberLikeText(CellText(view, index))) continue;
+      if (!index.isValid() || CellText(view, index).isEmpty()) continue;
       const QRect cell = view.visualRect(index);
       // A cell under another's span is not painted.
       if (cell.isEmpty() || (table && (cell.left() != table->columnViewportPosition(c) || cell.top() != table->rowViewportPosition(row.row()))))

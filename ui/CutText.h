@@ -1,7 +1,7 @@
 #pragma once
 // Texts a person cannot read whole: a shown label whose text needs more room than the label has (wider than
 // it, or more lines than it is high), also where a panel or window around it cuts the label off (what lies over
-// it does not count: a panel floating over it by design); in a scroll area only the label's own room counts (the
+// it is a finding of its own, WindowChecks.h PanelsOver); in a scroll area only the label's own room counts (the
 // view shows a part of what it holds). A label of which nothing is shown is not cut, nor one in a panel sliding
 // open or shut.
 #include <QStringList>
@@ -22,9 +22,12 @@ QStringList CutLabels(const QWidget& window);
 
 // A control that shows a value of free length (a title, a name, a path) in the width its form gives it is
 // marked so; the checks of cut texts leave its text out (a label or field of it the panels around it cut off
-// is still cut).
+// is still cut). A grid's column of such values is marked with its column (from 0): CutCells leaves its cells
+// out.
 inline constexpr char kFreeLengthProperty[] = "lxFreeLength";
+inline constexpr char kFreeLengthColumnsProperty[] = "lxFreeLengthColumns";
 void MarkFreeLength(QWidget* control);
+void MarkFreeLength(QWidget* grid, int column);
 
 // One line per shown control of `window` other than labels and edit fields whose text the style gives too
 // little room, in the same form as CutLabels: a push button's, check box's or radio button's text (with its
@@ -34,15 +37,10 @@ void MarkFreeLength(QWidget* control);
 // the controls of Qt's own dialogs, are left out.
 QStringList CutControls(const QWidget& window);
 
-// Whether a cell's text is a number, date, time, amount or code: digits (half or full width) with separators
-// (/ - : . , ¥ ￥ %) and blanks only.
-bool NumberLikeText(const QString& text);
-
-// One line per column of a shown grid of `window` (a table or tree view) in which a number-like cell
-// (NumberLikeText) of the rows in view is not shown whole: its text with the style's cell margins (as the
-// grid's own painter measures it) needs more room than the cell has. Cells of free text may end at the
-// column's edge; hidden columns and rows, grids marked free-length and Qt's own views are left out. In the
-// form of CutLabels: "<grid>:column <n>", the widest cut text, its size against the cell's.
+// One line per column of a shown grid of `window` (a table or tree view) in which a cell of the rows in view is
+// not shown whole: its text with the style's cell margins (as the grid's own painter measures it) needs more
+// room than the cell has. Hidden columns and rows, columns and grids marked free-length and Qt's own views are
+// left out. In the form of CutLabels: "<grid>:column <n>", the widest cut text, its size against the cell's.
 QStringList CutCells(const QWidget& window);
 
 // One line per shown edit field of `window` that a person cannot read whole, in the same form as CutLabels:

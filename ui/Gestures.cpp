@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include "ui/WindowPlace.h"
 
 namespace lx::ui {
 
@@ -226,9 +229,22 @@ bool GestureArea::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-QRect ZoomInBounds(const QRect& b) {
-  const int w = static_cast<int>(b.width() * 1.2), h = static_cast<int>(b.height() * 1.2);
-  return QRect(b.left() - (w - b.width()) / 2, b.top() - (h - b.height()) / 2, w, h);
+QRect ZoomInBounds(const QRect& b, const QRect& area, const QMargins& frame) {
+  int w = static_cast<int>(b.width() * 1.2), h = static_cast<int>(b.height() * 1.2);
+  if (area.isValid()) {
+    // No larger than the area holds with the frame, and never smaller than it was.
+    const QSize room = area.size().shrunkBy(frame);
+    w = std::max(std::min(w, room.width()), b.width());
+    h = std::max(std::min(h, room.height()), b.height());
+  }
+  QRect zoomed(b.left() - (w - b.width()) / 2, b.top() - (h - b.height()) / 2, w, h);
+  if (!area.isValid()) return zoomed;
+  // The frame moved back inside the area where it would leave it (its top-left corner first).
+  const QSize outer = zoomed.size().grownBy(frame);
+  const int left = std::max(std::min(zoomed.left(), area.right() + 1 - outer.width()), area.left());
+  const int top = std::max(std::min(zoomed.top(), area.bottom() + 1 - outer.height()), area.top());
+  zoomed.moveTopLeft(QPoint(left, top));
+  return zoomed;
 }
 
 QRect ZoomOutBounds(const QRect& b, const QSize& minimum) {
@@ -243,9 +259,18 @@ void SetBounds(QWidget* window, const QRect& b) {
   window->resize(b.size());
 }
 QRect BoundsOf(const QWidget* window) { return QRect(window->pos(), window->size()); }
+
+// Headless (offscreen, minimal) there is no screen a person sees: a window grows as it asks.
+bool RealScreen() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
 }  // namespace
 
-void ZoomWindowIn(QWidget* window) { SetBounds(window, ZoomInBounds(BoundsOf(window))); }
+void ZoomWindowIn(QWidget* window) {
+  const QRect area = RealScreen() ? WorkArea() : QRect();
+  SetBounds(window, ZoomInBounds(BoundsOf(window), area, FrameMargins(window)));
+}
 void ZoomWindowOut(QWidget* window, const QSize& minimum) { SetBounds(window, ZoomOutBounds(BoundsOf(window), minimum)); }
 
 bool ZoomOrRowGesture(QWidget* window, int gesture, const QSize& minimum, QScrollBar* rows, int rowStep, int lastRow) {

@@ -17,6 +17,7 @@
 // Inject reports a gesture as if it had been drawn; tests and the input script of whole runs use it. It
 // reports only the ids the area listens to, active or not (the caller speaks for the hand).
 #include <QList>
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -96,11 +97,14 @@ class GestureArea : public QObject {
 };
 
 // Zooming a window by the semicircle gestures, keeping its centre. ZoomInBounds: width and height times 1.2
-// (truncated), left and top moved back by half the growth (integer division). ZoomOutBounds: times 0.8
-// (truncated) but not below `minimum`, left and top moved on by half the shrinking.
-QRect ZoomInBounds(const QRect& bounds);
+// (truncated), left and top moved back by half the growth (integer division); with `area`, the window with its
+// frame's margins `frame` does not grow past it: no larger than the area holds (never smaller than it was), and
+// moved back inside it where it would leave it. ZoomOutBounds: times 0.8 (truncated) but not below `minimum`, left
+// and top moved on by half the shrinking. Bounds are a window's outer position and client size.
+QRect ZoomInBounds(const QRect& bounds, const QRect& area = QRect(), const QMargins& frame = QMargins());
 QRect ZoomOutBounds(const QRect& bounds, const QSize& minimum);
-// Applies them to a window's outer position and client size.
+// Applies them to a window; zooming in keeps it inside the work area on a desktop (WindowPlace.h; headless,
+// with no screen a person sees, it grows as it asks).
 void ZoomWindowIn(QWidget* window);
 void ZoomWindowOut(QWidget* window, const QSize& minimum);
 // The zoom and row gestures windows share: semicircle right zooms `window` in, semicircle left out (not below

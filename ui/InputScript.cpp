@@ -170,10 +170,8 @@ bool HasKeyboard(const QWidget* w) {
   return focus == w || w->isAncestorOf(focus) || focus->focusProxy() == w;
 }
 
-// How many checks have seen a window (the start state is checked at the first two), and its size at the
-// first (its grids' number cells are checked while it keeps that size).
+// How many checks have seen a window (the start state is checked at the first two).
 inline constexpr char kSightsProperty[] = "lxCheckSights";
-inline constexpr char kOpeningSizeProperty[] = "lxOpeningSize";
 
 QString WindowName(const QWidget* w) {
   return ControlName(w) +
@@ -207,22 +205,24 @@ bool DesktopReady(const QString& step, bool desktop = true) {
   return !keys || HasKeyboard(w);
 }
 
-// What a person sees of each shown window, checked before each step: each edit field, label and control shows
-// its text whole (CutText.h), each named control lies inside what the window shows, the headings stand over
-// their columns, when the window is first seen each radio group has one ticked, and a window opened from a
-// modal dialog is not kept from the mouse by it (WindowChecks.h); while
-// it keeps the size it opened at, its grids show their number cells whole (CutCells). A
-// finding counts when two checks in a row see it: right after a long step the window may not have been laid
-// out again yet, which a person never sees. On a desktop, too, each window lies within the screen, its frame
-// (title bar, borders) included, and its least size with its frame fits the screen. Each is reported once, as
-// a step that could not be done.
-void CheckScreen(QSet<QString>& reported, QSet<QString>& cutBefore) {
-  QSet<QString> cutNow;
+}  // namespace
+
+// What a person sees of each shown window, checked before each step: each edit field, label, control and grid
+// cell shows its text whole (CutText.h), each named control lies inside what the window shows, no panel lies
+// over another control, the headings stand over their columns, when the window is first seen each radio group
+// has one ticked, and a window opened from a modal dialog is not kept from the mouse by it (WindowChecks.h). The
+// windows' pending layouts run first (a step's last change may have queued one, which a person never sees
+// undone); then one look counts. On a desktop, too, each window lies within the screen, its frame (title bar,
+// borders) included, and its least size with its frame fits the screen. Each is reported once, as a step that
+// could not be done.
+QStringList CheckScreen(QSet<QString>& reported) {
+  QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QStringList found;
   const bool desktop = OnDesktop();
   const auto report = [&](const QString& line, const QString& why) {
-    cutNow.insert(line);
-    if (reported.contains(line) || !cutBefore.contains(line)) return;
+    if (reported.contains(line)) return;
     reported.insert(line);
+    found << line;
     LogShown(line, why, QStringLiteral("-"), false);
   };
   for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -244,16 +244,18 @@ void CheckScreen(QSet<QString>& reported, QSet<QString>& cutBefore) {
     };
     cut(QStringLiteral("field"), CutLineEdits(*top));
     cut(QStringLiteral("text"), CutLabels(*top) + CutControls(*top));
+    cut(QStringLiteral("cell"), CutCells(*top));
     for (const QString& f : ControlsOutside(*top))
       report(QStringLiteral("[input] outside ") + window + field(f, 0),
              QStringLiteral("lies outside what its window shows: %1 %2").arg(field(f, 1), field(f, 2)));
+    for (const QString& f : PanelsOver(*top))
+      report(QStringLiteral("[input] over ") + window + field(f, 0),
+             QStringLiteral("lies over %1: %2").arg(field(f, 1), field(f, 2)));
     for (const QString& f : HeadingFaults(*top))
       report(QStringLiteral("[input] heading ") + window + field(f, 0) + QLatin1Char(' ') + field(f, 1), field(f, 2));
     // The start state: the window's first two checks.
     const int sights = top->property(kSightsProperty).toInt() + 1;
     top->setProperty(kSightsProperty, sights);
-    if (sights == 1) top->setProperty(kOpeningSizeProperty, top->size());
-    if (top->property(kOpeningSizeProperty).toSize() == top->size()) cut(QStringLiteral("cell"), CutCells(*top));
     if (const QWidget* dialog = OpenedUnderModalDialog(*top))
       report(QStringLiteral("[input] blocked ") + WindowName(top),
              QStringLiteral("opened while %1 is open, which keeps the mouse from it").arg(WindowName(dialog)));
@@ -269,20 +271,18 @@ void CheckScreen(QSet<QString>& reported, QSet<QString>& cutBefore) {
                             .grownBy(FrameMargins(top));
     const bool fits = least.width() <= screen.width() && least.height() <= screen.height();
     if (screen.contains(frame) && fits) continue;
-    const QString line = QStringLiteral("[input] window ") + WindowName(top);
-    if (reported.contains(line)) continue;
-    reported.insert(line);
-    LogShown(line,
-             screen.contains(frame)
-                 ? QStringLiteral("cannot be made smaller than %1x%2 with its frame, on the %3x%4 screen")
-                       .arg(least.width()).arg(least.height()).arg(screen.width()).arg(screen.height())
-                 : QStringLiteral("leaves the %1x%2 screen: %3,%4 %5x%6 with its frame")
-                       .arg(screen.width()).arg(screen.height())
-                       .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()),
-             QStringLiteral("-"), false);
+    report(QStringLiteral("[input] window ") + WindowName(top),
+           screen.contains(frame)
+               ? QStringLiteral("cannot be made smaller than %1x%2 with its frame, on the %3x%4 screen")
+                     .arg(least.width()).arg(least.height()).arg(screen.width()).arg(screen.height())
+               : QStringLiteral("leaves the %1x%2 screen: %3,%4 %5x%6 with its frame")
+                     .arg(screen.width()).arg(screen.height())
+                     .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
   }
-  cutBefore = cutNow;
+  return found;
 }
+
+namespace {
 
 struct Runner {
   QStringList steps;
@@ -290,8 +290,7 @@ struct Runner {
   bool stopped = false;
   int waited = 0;  // milliseconds the current "until" step has waited
   int readyWaited = 0;  // milliseconds the current step has waited for its window (on a desktop)
-  QSet<QString> offScreen;  // windows reported as leaving the screen, fields reported as cut
-  QSet<QString> cutBefore;  // fields the last check found cut
+  QSet<QString> reported;  // the findings written so far
 };
 
 inline constexpr int kUntilPollMs = 100;
@@ -313,7 +312,7 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
     if (runner->stopped) return;
     // While a sweep opens the program's windows the steps wait; the screen is checked as between steps.
     if (SweepRunning()) {
-      if (OnDesktop()) CheckScreen(runner->offScreen, runner->cutBefore);
+      if (OnDesktop()) CheckScreen(runner->reported);
       Schedule(runner, kStepMs);
       return;
     }
@@ -324,7 +323,7 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
       return;
     }
     const QString step = runner->steps[runner->next];
-    CheckScreen(runner->offScreen, runner->cutBefore);
+    CheckScreen(runner->reported);
     if (OnDesktop()) {
       if (!DesktopReady(step) && runner->readyWaited < kReadyLimitMs) {
         runner->readyWaited += kReadyPollMs;
@@ -712,7 +711,7 @@ void StartInputScript() {
   }
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, [runner] {
     runner->stopped = true;
-    CheckScreen(runner->offScreen, runner->cutBefore);
+    CheckScreen(runner->reported);
   });
   Schedule(runner, kStepMs);
 }

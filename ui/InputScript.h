@@ -52,16 +52,16 @@
 // pressed, and the step names the one on top; nor does a function key ("key") work the menu items of a window
 // a modal dialog keeps the keys from.
 //
-// Before each step every shown window is checked for what a person sees (headless too): an edit field, a
-// label or a control whose text is cut ("[input] field|text <window> <control>", CutText.h), a named control
-// its window or panels cut off ("[input] outside ..."), a heading beside the wrong column or a grid's
-// headings amiss ("[input] heading ..."), a radio group with none ticked when the window is first seen
-// ("[input] radio ..."), a window opened from a modal dialog that the dialog keeps from the mouse ("[input]
-// blocked <window>"; WindowChecks.h), and while the window keeps the size it opened at, a grid column that
-// cuts a number, date, time, amount or code of its rows in view ("[input] cell <window> <grid>:column <n>",
-// CutCells), and on a desktop a main window standing elsewhere than where it was put, by the window manager
-// or a "move" step ("[input] moved <window>", MovedByItself). Each counts when two checks in a row find it,
-// and is written once.
+// Before each step every shown window is checked for what a person sees (headless too; CheckScreen): an edit
+// field, a label, a control or a grid cell whose text is cut ("[input] field|text|cell <window> <control>",
+// CutText.h; a cell at every size the window takes: no step drags a window's size, so each is one the program
+// set), a named control its window or panels cut off ("[input] outside ..."), a panel lying over another
+// control ("[input] over ..."), a heading beside the wrong column or a grid's headings amiss ("[input] heading
+// ..."), a radio group with none ticked when the window is first seen ("[input] radio ..."), a window opened from
+// a modal dialog that the dialog keeps from the mouse ("[input] blocked <window>"; WindowChecks.h), and on a
+// desktop a main window standing elsewhere than where it was put, by the window manager or a "move" step
+// ("[input] moved <window>", MovedByItself). The windows' pending layouts run before the check; then a finding
+// counts at the first check that sees it, and is written once.
 //
 // On a real display (QT_QPA_PLATFORM other than offscreen or minimal: an X server with a window manager) the
 // steps are a person's hands: a step waits (at most kReadyLimitMs) until its control's window is mapped and
@@ -72,7 +72,9 @@
 // button is clicked with the mouse. Every shown window must lie within the screen, its frame included, and
 // its least size with its frame must fit the screen: one that leaves it, or cannot be made to fit it, writes
 // "[input] window <name> [<caption>]" TAB what it covers TAB "-".
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -90,6 +92,10 @@ void StartInputScript();
 // hand's press would not reach it (another control, or on a desktop another window, lies over the point the
 // step presses; `onTop` then names it).
 int RunInputStep(const QString& line, QString* onTop = nullptr);
+
+// The check made before each step, now: every shown window, once their pending layouts have run. Each finding
+// not in `reported` is written to the LX_UI_LOG file and added there; the findings written are returned.
+QStringList CheckScreen(QSet<QString>& reported);
 
 // A key pressed and let go on `target`, as a hand types it (`text` the character it gives, if any).
 void SendKey(QWidget* target, int key, const QString& text = QString());

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -37,8 +38,10 @@
 
 #include "platform/Files.h"
 #include "ui/FormEvents.h"
+#include "ui/Gestures.h"
 #include "ui/InputScript.h"
 #include "ui/Script.h"
+#include "ui/WindowChecks.h"
 #include "ui/WindowPlace.h"
 
 namespace lx::ui {
@@ -52,6 +55,8 @@ constexpr int kMainActions = 160;   // at most this many things triggered in the
 constexpr int kDialogActions = 60;  // and in each window opened from it
 constexpr int kCloseTries = 4;      // closes a window that will not go are tried, then it is hidden
 constexpr int kEndTicks = 80;       // ticks the program is given to end after its main window was closed
+constexpr int kPlaceTicks = 40;     // ticks the main window is given to be placed before it is moved
+constexpr int kZooms = 3;           // zoom gestures in each window of a zoom run
 constexpr char kKnownProperty[] = "lxSweepKnown";
 constexpr char kSweptVariable[] = "LX_SWEEP_SWEPT";  // set in the swept program, for the programs it starts
 
@@ -68,6 +73,12 @@ QString Plain(QString caption) {
   static const QRegularExpression accelerator(QStringLiteral("\\(&.\\)"));
   caption.remove(accelerator).remove(QLatin1Char('&'));
   return caption.trimmed();
+}
+
+// On a real display (an X server with a window manager): windows have places a person sees.
+bool OnDesktop() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 bool Own(const QString& name) { return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")); }
@@ -108,6 +119,9 @@ bool IsPanel(const QWidget* w, const QWidget* window) {
 
 struct Rules {
   QStringList skip, press, last;
+  QStringList words;     // Latin words the program's boxes say on purpose ("word <word> <why>")
+  QStringList failures;  // items whose failure box is the program's answer there ("failure <name> <why>")
+  bool zoom = false;     // LX_SWEEP_ZOOM: a run of the zoom gestures alone
   QStringList steps;  // input steps done in the main window before the sweep opens anything
   QList<QPair<QString, QString>> windowSteps;  // (window, step): done in that window once it has opened
   QString only;       // LX_SWEEP_ONLY: the one item triggered (a run of its own for an item that ends)
@@ -125,6 +139,7 @@ struct Rules {
 Rules ReadRules() {
   Rules r;
   r.only = qEnvironmentVariable("LX_SWEEP_ONLY");
+  r.zoom = qEnvironmentVariableIsSet("LX_SWEEP_ZOOM");
   const QString path = qEnvironmentVariable("LX_SWEEP_RULES");
   QByteArray bytes;
   if (path.isEmpty() || !platform::ReadWholeFile(path, bytes)) return r;
@@ -136,7 +151,10 @@ Rules ReadRules() {
     if (word == QLatin1String("skip")) r.skip << name;
     else if (word == QLatin1String("press")) r.press << name;
     else if (word == QLatin1String("last")) r.last << name;
-    else if (word == QLatin1String("step")) r.steps << name;
+    else if (word == QLatin1String("step") && !r.zoom) r.steps << name;
+    else if (word == QLatin1String("zoom") && r.zoom) r.steps << name;  // what opens a window to zoom in
+    else if (word == QLatin1String("word")) r.words << name.section(QLatin1Char(' '), 0, 0);
+    else if (word == QLatin1String("failure")) r.failures << name.section(QLatin1Char(' '), 0, 0);
     else if (word == QLatin1String("in")) r.windowSteps.append({name.section(QLatin1Char(' '), 0, 0), name.section(QLatin1Char(' '), 1)});
     else if (word == QLatin1String("also")) r.skip << name;  // an ending item of a second run (LX_SWEEP_ONLY)
   }
@@ -235,6 +253,7 @@ struct Level {
   bool closing = false;
   bool focusTold = false;
   int stepsDone = 0;            // the rules' steps for this window done so far
+  int zooms = 0;                // zoom gestures made in it (a zoom run)
   QSet<const QWidget*> panels;  // its panels shown at the last look
 };
 
@@ -253,6 +272,9 @@ struct Sweeper {
   int windows = 0, panels = 0, tabs = 0, boxCount = 0, dialogs = 0;
   bool running = true;
   bool reported = false;
+  bool movedFirst = false;             // the main window moved before anything is opened
+  int placeTicks = 0;                  // ticks waited for the main window to be placed
+  QString lastName, lastCaption;       // the item triggered (or the step done) last
 };
 
 std::shared_ptr<Sweeper>& Current() {
@@ -304,6 +326,37 @@ void NoteSeen(Sweeper& s) {
   }
 }
 
+// What a box says: a message box's text and further text, or the labels of a window shown as a box.
+QString BoxText(QWidget* box) {
+  if (auto* m = qobject_cast<QMessageBox*>(box))
+    return m->informativeText().isEmpty() ? m->text() : m->text() + QLatin1Char('\n') + m->informativeText();
+  QStringList texts;
+  for (const QLabel* l : box->findChildren<QLabel*>())
+    if (l->isVisible() && !l->text().isEmpty()) texts << l->text();
+  return texts.join(QLatin1Char('\n'));
+}
+
+// The names of programs, file formats and codes the suite's boxes use as they stand.
+const QStringList& SuiteWords() {
+  static const QStringList words = {QStringLiteral("LXBASE"), QStringLiteral("Excel"), QStringLiteral("CSV"),
+                                    QStringLiteral("ID"),     QStringLiteral("WEB"),   QStringLiteral("PC"),
+                                    QStringLiteral("OK"),     QStringLiteral("USB"),   QStringLiteral("PDF"),
+                                    QStringLiteral("ISBN"),   QStringLiteral("NDC"),   QStringLiteral("Windows")};
+  return words;
+}
+
+// A box's text read for what a person should not be told there (WindowChecks.h BoxTextFaults): each fault is a
+// finding, an error code not when the rules name the item that showed it as failing there.
+void ReadBox(const Sweeper& s, const QString& caption, const QString& text) {
+  const bool failureNamed = s.rules.failures.contains(s.lastName) || s.rules.failures.contains(s.lastCaption);
+  for (const QString& fault : BoxTextFaults(text, SuiteWords() + s.rules.words)) {
+    if (failureNamed && fault.startsWith(QLatin1String("error code"))) continue;
+    LogShown(QStringLiteral("[input] box [") + caption + QStringLiteral("] ") + fault,
+             QStringLiteral("says \"%1\" after %2").arg(text.left(200), s.lastCaption.isEmpty() ? s.lastName : s.lastCaption),
+             QStringLiteral("-"), false);
+  }
+}
+
 // The windows shown since the last look: boxes are closed once looked at twice, Qt's choice dialogs
 // cancelled, others swept (one level down from the main window) or closed.
 void TakeNewWindows(Sweeper& s) {
@@ -329,9 +382,9 @@ void TakeNewWindows(Sweeper& s) {
     const QString caption = top->windowTitle();
     if (IsBox(top)) {
       ++s.boxCount;
-      QString text;
-      if (auto* box = qobject_cast<QMessageBox*>(top)) text = box->text();
-      Log(QStringLiteral("box ") + caption, text.replace(QLatin1Char('\n'), QLatin1Char(' ')).left(200));
+      const QString text = BoxText(top).replace(QLatin1Char('\n'), QLatin1Char(' '));
+      Log(QStringLiteral("box ") + caption, text.left(200));
+      ReadBox(s, caption, text);
       s.boxes << top;
       continue;
     }
@@ -390,6 +443,8 @@ bool Allowed(const Sweeper& s, const Target& t) {
 
 void Trigger(Sweeper& s, const Target& t) {
   Log(QStringLiteral("act ") + t.key, s.levels.isEmpty() ? QString() : s.levels.last().name);
+  s.lastName = t.name;
+  s.lastCaption = t.caption;
   if (t.tab >= 0) {
     ++s.tabs;
     Log(QStringLiteral("tab ") + t.name + QLatin1Char(' ') + t.caption);
@@ -400,6 +455,30 @@ void Trigger(Sweeper& s, const Target& t) {
     if (t.tab < bar->count()) bar->setCurrentIndex(t.tab);
   } else if (auto* b = qobject_cast<QAbstractButton*>(t.widget.data())) b->click();
   else if (t.widget) Click(t.widget);
+}
+
+// A person's move of the main window: its frame's corner 40,30 further on (or back, where that leaves the work
+// area); where it then stands is where it was put.
+void MoveAside(QWidget* w) {
+  const QRect area = WorkArea();
+  const QRect frame = w->frameGeometry();
+  QPoint to = w->pos() + QPoint(40, 30);
+  if (!area.contains(frame.translated(40, 30))) to = w->pos() - QPoint(40, 30);
+  Log(QStringLiteral("act move ") + ControlName(w), QStringLiteral("%1,%2").arg(to.x()).arg(to.y()));
+  w->move(to);
+  ForgetPutPlace(*w);
+}
+
+// The shown gesture area of the window that zooms it (semicircle right), an active one first.
+GestureArea* ZoomArea(QWidget* window) {
+  GestureArea* inactive = nullptr;
+  for (GestureArea* a : window->findChildren<GestureArea*>()) {
+    QWidget* target = a->target();
+    if (!target || !target->isVisible() || target->window() != window || !a->listensTo(sgiSemiCircleRight)) continue;
+    if (a->active()) return a;
+    if (!inactive) inactive = a;
+  }
+  return inactive;
 }
 
 void CloseWindow(Level& level) {
@@ -560,10 +639,30 @@ void Tick(std::shared_ptr<Sweeper> sp) {
     Log(QStringLiteral("focus ") + level.name,
         focus ? ControlName(focus) + QLatin1Char(' ') + QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("none"));
   }
+  if (level.depth == 0 && !s.movedFirst && !s.ending && OnDesktop()) {
+    // The main window moved first, as a person puts it elsewhere: from then on it stays where it was put.
+    if (!Placed(level.window) && ++s.placeTicks < kPlaceTicks) return;
+    s.movedFirst = true;
+    MoveAside(level.window);
+    s.settle = 3;
+    return;
+  }
+  if (s.rules.zoom && level.zooms < kZooms) {
+    // A zoom run: the window zoomed in by the hand's gesture three times (in touch mode, which the run sets).
+    ++level.zooms;
+    if (GestureArea* area = ZoomArea(level.window)) {
+      Log(QStringLiteral("act gesture ") + ControlName(area->target()) + QStringLiteral(" semicircleright"), level.name);
+      area->Inject(sgiSemiCircleRight);
+      s.settle = 2;
+      return;
+    }
+    level.zooms = kZooms;
+  }
   if (const QStringList steps = s.rules.StepsIn(level.name); level.depth > 0 && level.stepsDone < steps.size()) {
     // The rules' steps for this window (a row chosen, a text typed), one a tick, before its own items.
     const QString step = steps[level.stepsDone++];
     Log(QStringLiteral("act step ") + step, level.name);
+    s.lastName = s.lastCaption = step;
     if (RunInputStep(step) != 0) Log(QStringLiteral("note"), QStringLiteral("the step could not be done: ") + step);
     s.settle = 2;
     return;
@@ -572,12 +671,13 @@ void Tick(std::shared_ptr<Sweeper> sp) {
     // A step of the rules first (data the windows show only on it: a scan, a card): one a tick.
     const QString step = s.rules.steps[s.stepIndex++];
     Log(QStringLiteral("act step ") + step, level.name);
+    s.lastName = s.lastCaption = step;
     if (RunInputStep(step) != 0) Log(QStringLiteral("note"), QStringLiteral("the step could not be done: ") + step);
     s.settle = 2;
     return;
   }
-  // A second run for one more item that ends the program: that item alone.
-  if (!s.rules.only.isEmpty()) level.closing = true;
+  // A second run for one more item that ends the program: that item alone; a zoom run opens nothing more.
+  if (!s.rules.only.isEmpty() || s.rules.zoom) level.closing = true;
   if (!level.closing) {
     const int limit = level.depth == 0 ? kMainActions : kDialogActions;
     for (const Target& t : TargetsOf(level.window)) {

@@ -2,7 +2,9 @@
 // The sweep of a program's windows: the input script's step "sweep" opens, one after another, what a person
 // can open in the program, so that the screen checks of the input script see every window, panel, tab and box.
 //
-// In the shown main window, and once more in each window that opens from it, the sweep triggers in turn every
+// On a desktop the main window is first moved aside, as a person moves it (from then on the checks count any
+// move it makes by itself). In the shown main window, and once more in each window that opens from it, the
+// sweep triggers in turn every
 // enabled menu item, every tab, and every button and link label whose caption says it opens something (a
 // setting, a list, a detail, a help or a calendar; one that registers, deletes, prints, saves, runs or ends is
 // left alone). A message box is closed with Escape once the checks have seen it; Qt's file, print, page and
@@ -20,6 +22,13 @@
 //                  that what a window shows only on data (a scan, a card) is opened and looked at too
 //   in <window> <step>   an input step done in the window of that name (as the log names it) once it has
 //                  opened, before the sweep triggers its items (a row chosen in a dialog's grid)
+//   word <word> <why>     a Latin word the program's boxes say on purpose
+//   failure <name> <why>  an item (or a step) whose box tells of a failure, error code and all, as the
+//                  program's answer there
+//   zoom <step>    with LX_SWEEP_ZOOM set (a zoom run, in touch mode): a step that opens a further window to zoom
+// Each box's text is read (WindowChecks.h BoxTextFaults): an error code or a Latin word the rules do not give is
+// an "[input] box" finding. In a zoom run the sweep only zooms in, three times, each window it meets (the main
+// window, and what the zoom steps open) by its gesture area's semicircle right, and closes it.
 //
 // The sweep writes to LX_UI_LOG one line a thing it did or saw: "[sweep] act <what>", "[sweep] window
 // <name>", "[sweep] box <caption>", "[sweep] dialog <Qt dialog class>", "[sweep] panel <name>", "[sweep] tab

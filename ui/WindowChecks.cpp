@@ -1,5 +1,6 @@
 #include "ui/WindowChecks.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -13,10 +14,13 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QWindow>
@@ -96,6 +100,108 @@ QStringList ControlsOutside(const QWidget& window) {
     out << ControlName(w) + QLatin1Char('\t') + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('\t') +
                RectText(contents) + QStringLiteral(" shown ") + RectText(shown);
   }
+  return out;
+}
+
+namespace {
+
+// A panel: a named control that holds other controls (not a scroll area, a page control, a stacked pages'
+// control or a compound control).
+bool IsPanel(const QWidget* w) {
+  if (w->objectName().isEmpty() || PartOfAControl(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+      qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+      qobject_cast<const QTabBar*>(w) || qobject_cast<const QTabWidget*>(w) || qobject_cast<const QStackedWidget*>(w))
+    return false;
+  for (const QObject* c : w->children())
+    if (c->isWidgetType()) return true;
+  return false;
+}
+
+// What the panels around `w` and the window leave of it, in the window's coordinates.
+QRect ShownRect(const QWidget* w, const QWidget& window) {
+  QRect shown(w->mapTo(&window, QPoint(0, 0)), w->size());
+  for (const QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget())
+    shown &= QRect(p->mapTo(&window, QPoint(0, 0)), p->size());
+  return shown & window.rect();
+}
+
+// Whether `over` is painted above `under`: of the two children of their nearest common parent that hold them,
+// the one holding `over` comes later (Qt paints a parent's children in their order).
+bool PaintedAbove(const QWidget* over, const QWidget* under) {
+  QList<const QWidget*> chain;
+  for (const QWidget* p = over; p; p = p->parentWidget()) chain.prepend(p);
+  const QWidget* below = under;
+  for (const QWidget* p = under->parentWidget(); p; below = p, p = p->parentWidget()) {
+    const qsizetype at = chain.indexOf(p);
+    if (at < 0) continue;
+    if (at + 1 >= chain.size()) return false;  // `over` holds `under`
+    const QObjectList& order = p->children();
+    return order.indexOf(const_cast<QWidget*>(chain[at + 1])) > order.indexOf(const_cast<QWidget*>(below));
+  }
+  return false;
+}
+
+}  // namespace
+
+QStringList PanelsOver(const QWidget& window) {
+  QList<const QWidget*> controls;
+  for (const QWidget* w : window.findChildren<QWidget*>())
+    if (w->window() == &window && w->isVisible() && !w->objectName().isEmpty() && !PartOfAControl(w) && !Sliding(w))
+      controls << w;
+  QStringList out;
+  for (const QWidget* panel : controls) {
+    if (!IsPanel(panel) || InsideAScrollArea(panel)) continue;
+    const QRect area = ShownRect(panel, window);
+    if (area.width() < 3 || area.height() < 3) continue;
+    const QStringList allowed = panel->property(kLiesOverProperty).toStringList();
+    QList<const QWidget*> covered;
+    for (const QWidget* c : controls) {
+      if (c == panel || panel->isAncestorOf(c) || c->isAncestorOf(panel) || allowed.contains(c->objectName())) continue;
+      const QRect both = area & ShownRect(c, window);
+      if (both.width() < 3 || both.height() < 3 || !PaintedAbove(panel, c)) continue;
+      covered << c;
+    }
+    QStringList names;
+    QRect first;
+    for (const QWidget* c : covered) {
+      bool inner = false;
+      for (const QWidget* p = c->parentWidget(); p && !inner; p = p->parentWidget()) inner = covered.contains(p);
+      if (inner) continue;
+      if (names.isEmpty()) first = ShownRect(c, window);
+      names << ControlName(c);
+    }
+    if (names.isEmpty()) continue;
+    out << ControlName(panel) + QLatin1Char('\t') + names.join(QLatin1Char(',')) + QLatin1Char('\t') + RectText(area) +
+               QStringLiteral(" over ") + RectText(first);
+  }
+  return out;
+}
+
+void MarkLiesOver(QWidget* panel, const QStringList& controls) {
+  panel->setProperty(kLiesOverProperty, panel->property(kLiesOverProperty).toStringList() + controls);
+}
+
+QStringList BoxTextFaults(const QString& text, const QStringList& words) {
+  QStringList out;
+  QString rest = text;
+  static const QRegularExpression code(QStringLiteral("(?:\\b(?:er)?code\\s*=\\s*-?[0-9A-Za-z]*|(?<![0-9A-Za-z\\-])-[0-9]+)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  for (auto m = code.globalMatch(text); m.hasNext();) out << QStringLiteral("error code ") + m.next().captured(0);
+  rest.remove(code);
+  // Runs of Latin letters with the signs of file names, paths and addresses; a run with such a sign is a value.
+  static const QRegularExpression run(QStringLiteral("[A-Za-z][A-Za-z0-9_.:/\\\\\\-]*"));
+  static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+  QStringList latin;
+  for (auto m = run.globalMatch(rest); m.hasNext();) {
+    const QString r = m.next().captured(0);
+    if (r.contains(QLatin1Char('.')) && !r.endsWith(QLatin1Char('.'))) continue;
+    if (r.contains(QLatin1Char('/')) || r.contains(QLatin1Char('\\')) || r.contains(QLatin1Char(':'))) continue;
+    for (auto w = word.globalMatch(r); w.hasNext();) {
+      const QString found = w.next().captured(0);
+      if (!words.contains(found, Qt::CaseInsensitive)) latin << found;
+    }
+  }
+  if (!latin.isEmpty()) out << QStringLiteral("Latin ") + latin.join(QLatin1Char(' '));
   return out;
 }
 

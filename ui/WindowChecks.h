@@ -1,7 +1,8 @@
 #pragma once
 // What a person sees of a window, checked by the input script after each step (InputScript.h): controls
-// cut off by the panels around them, headings beside the wrong column, radio groups with none ticked, windows
-// opened from a modal dialog that the dialog keeps from the mouse, and where a hand's press lands.
+// cut off by the panels around them, panels lying over other controls, headings beside the wrong column, radio
+// groups with none ticked, windows opened from a modal dialog that the dialog keeps from the mouse, what a
+// message box says, and where a hand's press lands.
 #include <QPoint>
 #include <QStringList>
 
@@ -11,12 +12,28 @@ namespace lx::ui {
 
 // One line per shown control of `window` that carries its form's name and that the window and the panels
 // around it cut, tab-separated as CutLabels: its name, its class, "<rect> shown <rect>" (window
-// coordinates). What lies over a control does not count (a panel floating over it by design), nor a border a
-// pixel over its panel's edge, nor a panel sliding open or shut and what it holds. Controls inside a scroll
+// coordinates). What lies over a control is PanelsOver's finding, not this one's; nor does a border a
+// pixel over its panel's edge count, nor a panel sliding open or shut and what it holds. Controls inside a scroll
 // area of the form (a grid, a list, a scroll box) are
 // left out; those of the scroll area a dialog too large for the screen is given are not, at its opening
 // place (not scrolled).
 QStringList ControlsOutside(const QWidget& window);
+
+// One line per shown panel of `window` (a named control holding other controls, not a scroll area, page
+// control or compound control) that lies over shown named controls of the window other than its own, or over
+// another panel, by three pixels or more each way: its name, the outermost of the controls it covers, and
+// "<rect> over <rect>" (window coordinates, the first covered control's). A panel opened in a panel's place
+// should replace it; one that floats over a control by design names that control with MarkLiesOver, and what it
+// covers of it is left out. Panels sliding open or shut are left out.
+QStringList PanelsOver(const QWidget& window);
+inline constexpr char kLiesOverProperty[] = "lxLiesOver";
+void MarkLiesOver(QWidget* panel, const QStringList& controls);
+
+// What a message box's text says that a person should not read there: an error code ("ercode=", "code=", a
+// negative number) and Latin words (two letters or more; file names, paths and addresses are values, not
+// words). A word of `words` (letter case aside) is one the program's texts use on purpose. One line a fault:
+// "error code <code>" or "Latin <word> <word>...". Empty when the text says neither.
+QStringList BoxTextFaults(const QString& text, const QStringList& words);
 
 // One line per fault of the headings of `window`'s grids: a heading or row label that does not stand over
 // its column or beside its row (ColumnHeadings.h), a shown heading row that mixes set headings with Qt's

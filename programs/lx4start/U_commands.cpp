@@ -26,6 +26,7 @@
 #include "menus/StartLog.h"
 #include "platform/ShellOpen.h"
 #include "platform/Shortcut.h"
+#include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/PrinterSetup.h"
@@ -325,15 +326,8 @@ void TMainForm::IMGmokutekiGesture(int id) {
   for (int i = 0; i < 3; ++i)
     if (cycle[i] == now) at = i;
   if ((id == 1 || id == 2) && at >= 0) pages->SwitchPage(cycle[(at + (id == 2 ? 1 : 2)) % 3]);
-  if (id == 29 || id == 30) {
-    const QRect old = geometry();
-    int w = static_cast<int>(old.width() * (id == 30 ? 1.2 : 0.8));
-    int h = static_cast<int>(old.height() * (id == 30 ? 1.2 : 0.8));
-    w = std::max(w, createdSize_.width());
-    h = std::max(h, createdSize_.height());
-    const QPoint centre = old.center();
-    setGeometry(centre.x() - w / 2, centre.y() - h / 2, w, h);
-  }
+  if (id == 30) ui::ZoomWindowIn(this);
+  if (id == 29) ui::ZoomWindowOut(this, createdSize_);
 }
 
 void TMainForm::PCcategoryGesture(int id) {

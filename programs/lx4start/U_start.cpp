@@ -244,6 +244,18 @@ void TMainForm::AttachGestures() {
     g->setActive(touch);
     connect(g, &ui::GestureArea::Gesture, this, &TMainForm::IMGmokutekiGesture);
   }
+  // Each menu page shows where it takes gestures, beside its own controls (its layout keeps the picture off them).
+  const QString hint = QStringLiteral("Windows Touch&Gesture のスペースです。Gesture=← →　動作＝メニューページの切り替え／"
+                                      "Gesture=半円　動作＝ウィンドウの拡大・縮小／Gesture=チェック　動作＝スタートメニューの終了");
+  QLabel** images[3] = {&Image1, &Image2, &Image3};
+  QWidget* menuPages[3] = {pages->TSMpage1, pages->TSMpage2, pages->TSMpage3};
+  const char* names[3] = {"Image1", "Image2", "Image3"};
+  for (int i = 0; i < 3; ++i) {
+    QLabel* picture = ui::Named(ui::GestureHintPicture(menuPages[i], hint), names[i]);
+    if (auto* box = qobject_cast<QBoxLayout*>(menuPages[i]->layout())) box->addWidget(picture, 0, Qt::AlignRight | Qt::AlignTop);
+    picture->setVisible(touch);
+    *images[i] = picture;
+  }
   auto* tabs = new ui::GestureArea(pages->PCcategory->tabBar(), {ui::sgiLeft, ui::sgiRight, ui::sgiCheck, ui::sgiChevronDown});
   tabs->setActive(touch);
   connect(tabs, &ui::GestureArea::Gesture, this, &TMainForm::PCcategoryGesture);

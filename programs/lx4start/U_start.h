@@ -144,6 +144,9 @@ class TMainForm : public QMainWindow {
   TYogoDialog* yogo = nullptr;
   QLabel* Losversion = nullptr;
   QLabel* Lsupport = nullptr;
+  QLabel* Image1 = nullptr;  // the menu pages' gesture hints, shown in touch mode
+  QLabel* Image2 = nullptr;
+  QLabel* Image3 = nullptr;
   QPushButton* BBdialy = nullptr;
   QPushButton* BBcloseLX4 = nullptr;
   QAction* N12 = nullptr;

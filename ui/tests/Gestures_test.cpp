@@ -136,6 +136,23 @@ TEST(GesturesTest, ZoomingKeepsTheCentreAndNeverShrinksBelowTheDesignSize) {
   EXPECT_EQ(ZoomOutBounds(QRect(100, 100, 1500, 800), QSize(1002, 583)), QRect(250, 180, 1200, 640));
 }
 
+// On a screen of 1280x800, a window of 913x566 at 183,117 with a title bar zoomed in three times keeps its frame
+// on the screen: it grows as far as the screen holds and is moved back onto it; one that fits grows by 1.2.
+TEST(GesturesTest, ZoomingInKeepsTheFrameInsideTheScreen) {
+  const QRect screen(0, 0, 1280, 800);
+  const QMargins frame(1, 24, 1, 1);
+  QRect b(183, 117, 913, 566);
+  b = ZoomInBounds(b, screen, frame);
+  EXPECT_EQ(b, QRect(92, 61, 1095, 679));  // fits: times 1.2 about the centre
+  for (int i = 0; i < 2; ++i) {
+    b = ZoomInBounds(b, screen, frame);
+    EXPECT_TRUE(screen.contains(QRect(b.topLeft(), b.size().grownBy(frame)))) << i;
+  }
+  EXPECT_EQ(b, QRect(0, 0, 1278, 775));
+  // A window larger than the screen (headless sizes) is not made smaller by zooming in.
+  EXPECT_EQ(ZoomInBounds(QRect(0, 0, 1400, 900), screen, frame).size(), QSize(1400, 900));
+}
+
 TEST(GridPainterTest, ShadesEveryOtherRowAndRescalesColumnsRowsAndAPlacedGrid) {
   App();
   ShadedRowPainter odd(ShadedRows::Odd, nullptr), even(ShadedRows::Even, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "platform/Files.h"
@@ -195,6 +197,44 @@ TEST(InputScriptTest, AWindowOpenedUnderTheModalDialogItCameFromIsNamed) {
   ASSERT_EQ(lines.size(), 1) << bytes.toStdString();
   EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[input] blocked THelpOfForm []\topened while TKousinDialog [] is open")))
       << lines[0].toStdString();
+}
+
+// One look counts: a page shown for one check with a cut label is found, and one shown for three checks is found
+// once; a label cut only until the layout its last change queued has run is not.
+TEST(InputScriptTest, TheScreenCheckCountsWhatOneLookSeesOnceTheLayoutHasRun) {
+  App();
+  QWidget form;
+  form.setObjectName(QStringLiteral("TMainForm"));
+  form.resize(400, 200);
+  auto* pages = new QTabWidget(&form);
+  pages->setGeometry(0, 0, 400, 200);
+  pages->addTab(new QWidget, QStringLiteral("基本"));
+  auto* page = new QWidget;
+  auto* cut = new QLabel(QStringLiteral("点検データをマージします。"), page);
+  cut->setObjectName(QStringLiteral("Lmerge"));
+  cut->setGeometry(0, 0, 40, 20);
+  pages->addTab(page, QStringLiteral("活用"));
+  auto* grows = new QLabel(QStringLiteral("短い"));
+  grows->setObjectName(QStringLiteral("Lgrows"));
+  auto* row = new QHBoxLayout(pages->widget(0));
+  row->addWidget(grows);
+  row->addStretch();
+  form.show();
+  QApplication::processEvents();
+  QSet<QString> reported;
+  // The label's text made longer: its layout widens it once the request it queued has run.
+  grows->setText(QStringLiteral("貸出期限を過ぎた資料があります"));
+  EXPECT_EQ(CheckScreen(reported), QStringList());
+  pages->setCurrentIndex(1);
+  const QStringList once = CheckScreen(reported);
+  pages->setCurrentIndex(0);
+  EXPECT_EQ(once, QStringList{QStringLiteral("[input] text TMainForm [] Lmerge")});
+  EXPECT_EQ(CheckScreen(reported), QStringList());
+  reported.clear();
+  pages->setCurrentIndex(1);
+  QStringList thrice;
+  for (int i = 0; i < 3; ++i) thrice += CheckScreen(reported);
+  EXPECT_EQ(thrice, QStringList{QStringLiteral("[input] text TMainForm [] Lmerge")});
 }
 
 TEST(InputScriptTest, ATabStepClicksThePageOfThatCaption) {

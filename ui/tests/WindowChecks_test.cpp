@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -114,18 +115,11 @@ TEST(WindowChecksTest, CutControlsNamesEachControlWhoseTextTheStyleGivesTooLittl
       << CutControls(form).join('\n').toStdString();
 }
 
-TEST(WindowChecksTest, NumberLikeTextIsDigitsWithSeparatorsOnly) {
-  for (const char* number : {"2026/12/31", "１２３", "¥1,200", "￥ 980", "10:30", "12.5%", "978-4-00-000000-0", " 42 "})
-    EXPECT_TRUE(NumberLikeText(QString::fromUtf8(number))) << number;
-  for (const char* text : {"", "-", "2026年12月", "ISBN978", "1冊", "：", "12/31 (木)"})
-    EXPECT_FALSE(NumberLikeText(QString::fromUtf8(text))) << text;
-}
-
 // In the columns of a list at their set widths: a date cut in a narrow column and an amount one pixel short
-// are named, once each column; a title that ends at the column's edge, a date in a hidden column, a date
+// are named, once each column, as a title cut at the column's edge is; a date in a hidden column, a date
 // that wraps whole onto the two lines its row has, and the rows out of view are not. A grid painted as the
 // result lists are needs only its own offset of 2 pixels, not the style's margins.
-TEST(WindowChecksTest, CutCellsNamesColumnsThatCutANumberDateOrAmount) {
+TEST(WindowChecksTest, CutCellsNamesColumnsThatCutTheirTexts) {
   App();
   QWidget form;
   form.resize(900, 400);
@@ -160,7 +154,8 @@ TEST(WindowChecksTest, CutCellsNamesColumnsThatCutANumberDateOrAmount) {
   ShowAndSettle(form);
 
   const QStringList cut = CutCells(form);
-  EXPECT_EQ(Names(cut), (QStringList{"SGitiran:column 0"})) << cut.join('\n').toStdString();
+  EXPECT_EQ(Names(cut), (QStringList{"SGitiran:column 0", "SGitiran:column 1"})) << cut.join('\n').toStdString();
+  MarkFreeLength(grid, 1);
   grid->setColumnWidth(3, grid->columnWidth(3) - 1);
   grid->setColumnWidth(0, 20);
   wrapping->setRowHeight(0, fm.height());
@@ -168,6 +163,113 @@ TEST(WindowChecksTest, CutCellsNamesColumnsThatCutANumberDateOrAmount) {
   EXPECT_EQ(Names(CutCells(form)), (QStringList{"SGitiran:column 0", "SGitiran:column 3", "SGshaded:column 0", "SGwrap:column 0"}))
       << CutCells(form).join('\n').toStdString();
   EXPECT_TRUE(CutCells(form).first().contains(date)) << CutCells(form).first().toStdString();
+}
+
+// Every cell a column cuts counts: a name elided, a message, an ISBN-10 ending in X; a column marked as one of
+// free length is left out, and the grid's other columns still count.
+TEST(WindowChecksTest, CutCellsCountsEveryCutTextButInAFreeLengthColumn) {
+  App();
+  struct Case {
+    const char* what;
+    const char* text;
+    bool freeColumn;
+    bool found;
+  };
+  const Case cases[] = {
+      {"a pupil's name", "パッテン　与一郎", false, true},
+      {"a message", "返却期限を過ぎています", false, true},
+      {"an ISBN-10", "4-8340-0082-X", false, true},
+      {"a column of free length", "パッテン　与一郎", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget form;
+    form.resize(400, 200);
+    auto* grid = Named(new QTableWidget(2, 2), "SGlist", &form, QRect(0, 0, 380, 180));
+    grid->setItem(0, 0, new QTableWidgetItem(QString::fromUtf8(c.text)));
+    grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("2026/12/31")));
+    grid->setColumnWidth(0, grid->fontMetrics().horizontalAdvance(QString::fromUtf8(c.text)) / 2);
+    if (c.freeColumn) MarkFreeLength(grid, 0);
+    ShowAndSettle(form);
+    EXPECT_EQ(Names(CutCells(form)), c.found ? QStringList{"SGlist:column 0"} : QStringList()) << CutCells(form).join('\n').toStdString();
+    grid->setColumnWidth(1, 30);
+    EXPECT_TRUE(Names(CutCells(form)).contains(QStringLiteral("SGlist:column 1")));
+  }
+}
+
+// A panel opened over a field (a history panel), one over another panel, and one over a label are found, named
+// with what they cover; a panel marked as lying over a control by design, a panel under the controls it holds
+// or lies beside, and a panel whose neighbour only touches it, are not.
+TEST(WindowChecksTest, PanelsOverNamesAPanelLyingOverAControlOrAPanel) {
+  App();
+  struct Case {
+    const char* what;
+    std::function<void(QWidget& form)> make;
+    QStringList found;
+  };
+  const auto panel = [](const char* name, QWidget* parent, const QRect& at) {
+    auto* p = Named(new QFrame, name, parent, at);
+    Named(new QLabel(QStringLiteral("更新履歴")), "Ltitle", p, QRect(4, 4, 80, 20));
+    return p;
+  };
+  const Case cases[] = {
+      {"a history panel over a field",
+       [&](QWidget& form) {
+         Named(new QLineEdit, "Ekey", &form, QRect(10, 10, 200, 24));
+         panel("Prireki", &form, QRect(100, 0, 200, 150));
+       },
+       {"Prireki\tEkey"}},
+      {"a panel over a panel",
+       [&](QWidget& form) {
+         panel("Pkensaku", &form, QRect(10, 10, 200, 150));
+         panel("Prireki", &form, QRect(150, 100, 200, 150));
+       },
+       {"Prireki\tPkensaku"}},
+      {"a panel marked as lying over the field",
+       [&](QWidget& form) {
+         Named(new QLineEdit, "Ekey", &form, QRect(10, 10, 200, 24));
+         MarkLiesOver(panel("Pcal", &form, QRect(100, 0, 200, 150)), {QStringLiteral("Ekey")});
+       },
+       {}},
+      {"a panel under a field and a panel beside one",
+       [&](QWidget& form) {
+         QFrame* back = panel("Pback", &form, QRect(0, 0, 300, 100));
+         back->lower();
+         Named(new QLineEdit, "Ekey", &form, QRect(10, 40, 200, 24));
+         panel("Pside", &form, QRect(300, 40, 90, 100));  // touching the panel under the field
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget form;
+    form.resize(400, 300);
+    c.make(form);
+    ShowAndSettle(form);
+    QStringList found;
+    for (const QString& f : PanelsOver(form)) found << f.section(QLatin1Char('\t'), 0, 1);
+    found.sort();
+    EXPECT_EQ(found, c.found) << PanelsOver(form).join('\n').toStdString();
+  }
+}
+
+// A box that gives an error code, or says a sentence in English, is named; a box that names the spreadsheet
+// program by its name, a file name or a path, is not.
+TEST(WindowChecksTest, BoxTextFaultsNameErrorCodesAndLatinWords) {
+  const QStringList words = {QStringLiteral("Excel")};
+  struct Case {
+    const char* text;
+    QStringList faults;
+  };
+  const Case cases[] = {
+      {"仮ﾌｧｲﾙを作成できませんでした！ ercode=-1", {"error code ercode=-1"}},
+      {"Excelが開いたら、印刷して下さい。", {}},
+      {"Could not open the file.", {"Latin Could not open the file"}},
+      {"読込みに失敗しました。(-3)", {"error code -3"}},
+      {"C:\\LX4LENV\\KASIENV.csv がありません。2026-12-21", {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(BoxTextFaults(QString::fromUtf8(c.text), words), c.faults) << c.text;
 }
 
 // A button half outside its panel and a control under the scroll area a too large dialog was given that lies

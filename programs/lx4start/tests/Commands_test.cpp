@@ -1,6 +1,7 @@
 // The main form's commands (menus, right-click menu, buttons, balloon, gestures) and background pictures.
 #include <QAction>
 #include <QImage>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -254,6 +255,13 @@ TEST_F(CommandsTest, GesturesInTouchMode) {
   Create();
   const QSize created = form->size();
   TMenuPages* p = form->pages;
+  // Each menu page shows its gesture hint, laid out beside its controls.
+  for (QWidget* page : {p->TSMpage1, p->TSMpage2, p->TSMpage3}) {
+    const auto pictures = page->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Image[123]$")));
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_TRUE(pictures[0]->isVisibleTo(page));
+    EXPECT_TRUE(pictures[0]->toolTip().startsWith(QStringLiteral("Windows Touch&Gesture のスペースです。")));
+  }
   Gesture(p->TSMpage1, ui::sgiRight);
   EXPECT_EQ(p->PCmenu->currentWidget(), p->TSMpage2);
   Gesture(p->TSMpage2, ui::sgiLeft);
@@ -275,6 +283,15 @@ TEST_F(CommandsTest, GesturesInTouchMode) {
   EXPECT_EQ(p->PCcategory->currentIndex(), 0);
   Gesture(p->PCcategory->tabBar(), ui::sgiCheck);
   EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(CommandsTest, NoGestureHintsOutsideTouchMode) {
+  Create();
+  for (const char* name : {"Image1", "Image2", "Image3"}) {
+    const QLabel* picture = form->findChild<QLabel*>(QLatin1String(name));
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_FALSE(picture->isVisibleTo(form.get())) << name;
+  }
 }
 
 TEST_F(CommandsTest, BackgroundPicturesFromTheirSettings) {

@@ -36,9 +36,10 @@ bool PupilDeleted(const QString& userId) {
   return !path.isEmpty() && store::users::LoadUserFile(path, lines) == 0 && store::users::UserValues(lines).deleted();
 }
 
+// Only a typed password against a stored hash: an empty password, or a field that is no hash (empty, or a
+// clear text), never opens a page.
 bool PasswordMatches(const QString& typed, const QString& stored) {
-  if (store::users::IsPasswordHash(stored)) return store::users::VerifyPassword(typed, stored);
-  return typed == stored;  // a page of an earlier version: rehashed at the next save
+  return !typed.isEmpty() && store::users::IsPasswordHash(stored) && store::users::VerifyPassword(typed, stored);
 }
 
 }  // namespace
@@ -187,8 +188,7 @@ int OpenMypageAtKiosk(frame::Session& session, int programCode, const QString& u
 QStringList MypagePageLines(const KioskMypage& page, const QStringList& recordLines) {
   QString field = page.passwordField;
   if (!page.newPassword.isEmpty()) field = store::users::HashMypagePassword(page.newPassword, page.account);
-  else if (!store::users::IsPasswordHash(field)) field = store::users::HashMypagePassword(page.password, page.account);
-  if (field.isEmpty()) return {};
+  if (!store::users::IsPasswordHash(field)) return {};
   QStringList lines = {QStringLiteral("0,1"),
                        QStringLiteral("1,") + page.userId + QLatin1Char(',') + page.account + QLatin1Char(',') + field,
                        QStringLiteral("2,") + page.nickname};

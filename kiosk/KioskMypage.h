@@ -26,8 +26,8 @@ inline const QString kMypageInitialPassword =
 // The open page.
 struct KioskMypage {
   QString userId, account, nickname, path;
-  QString passwordField;       // the stored password field (a hash, or an old page's clear text)
-  QString password;            // as typed; the hash is made from it when the field is not one yet
+  QString passwordField;       // the stored password field (a hash)
+  QString password;            // as typed
   QString newPassword;         // set by the dialog when the pupil chose a new password
   int state = 0;               // the page-state line: 0 never saved at the kiosk
   bool nicknameLine = false;   // the file had a nickname line ("2,…"); a page saved later always has one
@@ -38,7 +38,8 @@ struct KioskMypage {
 
 // OpenMypage: 1 opened, never saved by the pupil; 2 opened, saved before; -1 no \LXBASEMYPG; -2 empty
 // account name or no folder of it; -3 no file, or damaged (no account line, or one without exactly four
-// fields); -4 an account line does not match the typed values; -5 the account matched, but the pupil is
+// fields); -4 an account line does not match the typed values (an empty password, or a password field that
+// is no hash, matches nothing); -5 the account matched, but the pupil is
 // deleted in user management (his user file's state "0"), so he is no user any more. `page.message` gets the
 // message to show.
 int OpenMypage(const QString& userId, const QString& account, const QString& password, KioskMypage& page);

@@ -1,5 +1,5 @@
-// A pupil's my page on the kiosk: the opening results, a saved page byte for byte, passwords checked and
-// stored only as hashes (an old clear one rehashed), the merge with reading records added meanwhile, and a
+// A pupil's my page on the kiosk: the opening results, a saved page byte for byte, passwords stored and
+// compared only as hashes, the merge with reading records added meanwhile, and a
 // page saved while another process adds kiosk loans to it.
 #include <gtest/gtest.h>
 
@@ -138,15 +138,23 @@ TEST_F(KioskMypageTest, ASavedPageByteForByteWithItsRecordsAndANewPasswordHashed
   EXPECT_FALSE(QFile::exists(platform::MapPath(Path())));
 }
 
-TEST_F(KioskMypageTest, AClearPasswordOpensAndIsHashedAtTheNextSave) {
-  PutPage({QStringLiteral("0,1"), QStringLiteral("1,%1,abc,secret").arg(kId), QStringLiteral("2,abc")});
+// Only a typed password that matches the stored hash opens: an empty one does not, and neither does a field
+// that is no hash (an earlier version's clear text, an empty field), whatever is typed.
+TEST_F(KioskMypageTest, AnEmptyPasswordOrAFieldThatIsNoHashOpensNothing) {
+  const QString hash = store::users::HashMypagePassword(kAccount, kAccount);
+  struct Case { QString field, typed; } cases[] = {
+      {QStringLiteral("secret"), QStringLiteral("secret")}, {QString(), QString()},
+      {QString(), QStringLiteral("x")}, {hash, QString()}};
+  for (const Case& c : cases) {
+    PutPage({QStringLiteral("0,1"), QStringLiteral("1,%1,abc,%2").arg(kId, c.field), QStringLiteral("2,abc")});
+    const QByteArray before = Bytes();
+    KioskMypage page;
+    EXPECT_EQ(OpenMypage(kId, kAccount, c.typed, page), -4) << c.field.toStdString() << "/" << c.typed.toStdString();
+    EXPECT_EQ(page.message, kMypageWrongAccount);
+    EXPECT_EQ(Bytes(), before);
+  }
   KioskMypage page;
-  ASSERT_EQ(OpenMypage(kId, kAccount, QStringLiteral("secret"), page), 2);
-  ASSERT_EQ(SaveMypagePage(session, page), 0);
-  const QString field = Lines().value(1).section(QLatin1Char(','), 3);
-  EXPECT_TRUE(store::users::VerifyPassword(QStringLiteral("secret"), field));
-  EXPECT_NE(field, QStringLiteral("secret"));
-  EXPECT_EQ(OpenMypage(kId, kAccount, QStringLiteral("secret"), page), 2);
+  EXPECT_EQ(OpenMypage(kId, kAccount, kAccount, page), 2);  // the hashed page still opens with its password
 }
 
 TEST_F(KioskMypageTest, RecordsAddedMeanwhileStayAndDeletedOnesStayDeleted) {

@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
+#include "platform/ChosenFile.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -21,37 +23,88 @@ QString RuigoFolderOf(char16_t c) { return kRuigoRoot + QLatin1Char('\\') + QStr
 
 bool EnsureFolder(const QString& suitePath) { return platform::MakeFolders(platform::MapPath(suitePath)); }
 
-// Merges one line into its dictionary file. `field0` is the entry word with its slash; a new line is
-// `newLine`; on a merge the synonyms become the sorted union of the old ones and `newSynonyms`.
-bool MergeRuigoLine(const QString& field0, const QString& newLine, const QStringList& newSynonyms,
-                    QStringList* written) {
-  const char16_t c = field0[0].unicode();
-  if (!EnsureFolder(RuigoFolderOf(c))) return false;
-  const QString path = RuigoFolderOf(c) + QLatin1Char('\\') + QString::number(c % 512);
+QString RuigoFileOf(char16_t c) { return RuigoFolderOf(c) + QLatin1Char('\\') + QString::number(c % 512); }
+
+// One line to merge: `field0` is the entry word with its slash; a new line is `newLine`; on a merge the
+// synonyms become the sorted union of the old ones and `newSynonyms`.
+struct RuigoEntry {
+  QString field0;
+  QString newLine;
+  QStringList newSynonyms;
+};
+
+// Merges the entries of one dictionary file: one read, one write. The entries are found through the text
+// before each line's first comma, so that the merge stays linear however many lines the file has; a line
+// merged more than once is sorted once at the end.
+bool MergeRuigoFile(const QString& path, const QList<const RuigoEntry*>& entries, QStringList* written) {
   QStringList lines;
   if (platform::LoadTextLines(path, lines) != 0) {
-    // A file that is there but cannot be read is never replaced by the one new line.
+    // A file that is there but cannot be read is never replaced by the new lines.
     if (QFileInfo::exists(platform::MapPath(path))) return false;
-    lines = {newLine};
-  } else {
-    const QString head = field0 + QLatin1Char(',');
+    lines.clear();
+  }
+  QHash<QString, qsizetype> entryLine;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const qsizetype comma = lines[i].indexOf(QLatin1Char(','));
+    if (comma >= 0 && !entryLine.contains(lines[i].left(comma))) entryLine.insert(lines[i].left(comma), i);
+  }
+  struct Merged {
+    QString field0;
+    QStringList synonyms;
+  };
+  QHash<qsizetype, Merged> merged;  // line -> its entry word and synonyms so far
+  for (const RuigoEntry* e : entries) {
     qsizetype found = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-      if (lines[i].startsWith(head)) { found = i; break; }
-    if (found < 0) {
-      lines.append(newLine);
+    if (!e->field0.contains(QLatin1Char(','))) {
+      found = entryLine.value(e->field0, -1);
     } else {
-      QStringList all = platform::SplitCommaText(lines[found]).mid(1);
-      all += newSynonyms;
-      platform::SortListText(all);
-      all.erase(std::unique(all.begin(), all.end()), all.end());
-      QString line = field0;
-      for (const QString& s : all) line += QLatin1Char(',') + s;
-      lines[found] = line;
+      const QString head = e->field0 + QLatin1Char(',');
+      for (qsizetype i = 0; i < lines.size() && found < 0; ++i)
+        if (lines[i].startsWith(head)) found = i;
     }
+    if (found < 0) {
+      if (!e->field0.contains(QLatin1Char(','))) entryLine.insert(e->field0, lines.size());
+      lines.append(e->newLine);
+      continue;
+    }
+    auto it = merged.find(found);
+    if (it == merged.end()) it = merged.insert(found, {e->field0, platform::SplitCommaText(lines[found]).mid(1)});
+    it->synonyms += e->newSynonyms;
+  }
+  for (auto it = merged.begin(); it != merged.end(); ++it) {
+    QStringList& all = it->synonyms;
+    platform::SortListText(all);
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    QString line = it->field0;
+    for (const QString& s : all) line += QLatin1Char(',') + s;
+    lines[it.key()] = line;
   }
   if (written) *written = lines;
   return platform::SaveTextLines(platform::MapPath(path), lines) == 0;
+}
+
+// Merges the entries into their dictionary files, grouped by file (the files in the order their first entry
+// came). `lastFile` gets the lines of the file of the last entry. False when a file could not be written or
+// read (the files merged before it stay).
+bool MergeRuigoEntries(const QList<RuigoEntry>& entries, QStringList* lastFile) {
+  QStringList order;
+  QHash<QString, QList<const RuigoEntry*>> byFile;
+  for (const RuigoEntry& e : entries) {
+    const QString path = RuigoFileOf(e.field0[0].unicode());
+    auto it = byFile.find(path);
+    if (it == byFile.end()) {
+      order.append(path);
+      it = byFile.insert(path, {});
+    }
+    it->append(&e);
+  }
+  const QString last = entries.isEmpty() ? QString() : RuigoFileOf(entries.back().field0[0].unicode());
+  for (const QString& path : order) {
+    const QList<const RuigoEntry*>& group = byFile[path];
+    if (!EnsureFolder(RuigoFolderOf(group.front()->field0[0].unicode()))) return false;
+    if (!MergeRuigoFile(path, group, path == last ? lastFile : nullptr)) return false;
+  }
+  return true;
 }
 
 // Numbered entries 0..511 of a folder, ascending.
@@ -68,11 +121,7 @@ QList<int> NumberedEntries(const QString& nativeFolder, QDir::Filters filter) {
 
 }  // namespace
 
-QString RuigoFilePath(const QString& word) {
-  if (word.isEmpty()) return {};
-  const char16_t c = word[0].unicode();
-  return RuigoFolderOf(c) + QLatin1Char('\\') + QString::number(c % 512);
-}
+QString RuigoFilePath(const QString& word) { return word.isEmpty() ? QString() : RuigoFileOf(word[0].unicode()); }
 
 void LookupSynonyms(const QString& word, QStringList& scratch) {
   if (word.isEmpty()) return;
@@ -114,18 +163,17 @@ int RegisterRuigoKaridata(frame::Session& session, const QStringList& items, int
   if (!lock.held()) return kRuigoLockRefused;
   if (!EnsureFolder(kRuigoRoot)) return kRuigoWriteFailed;
   int n = 0;
-  int result = 0;
+  QList<RuigoEntry> entries;
   for (const QString& item : items) {
     const QStringList f = platform::SplitCommaText(item);
     if (f.size() < 3 || f[1].isEmpty() || f[2].isEmpty()) continue;
     const QString& w = f[1];
     const QString& r = f[2];
-    if (!MergeRuigoLine(w + QLatin1Char('/'), w + QStringLiteral("/,") + r, f.mid(2), nullptr)) result = kRuigoWriteFailed;
+    entries.append({w + QLatin1Char('/'), w + QStringLiteral("/,") + r, f.mid(2)});
+    if (f[0] == QStringLiteral("1")) entries.append({r + QLatin1Char('/'), r + QStringLiteral("/,") + w, {w}});
     ++n;
-    if (f[0] == QStringLiteral("1") && !MergeRuigoLine(r + QLatin1Char('/'), r + QStringLiteral("/,") + w, {w}, nullptr))
-      result = kRuigoWriteFailed;
-    if (result != 0) break;
   }
+  const int result = MergeRuigoEntries(entries, nullptr) ? 0 : kRuigoWriteFailed;
   if (count) *count = n;
   frame::AppendOpLog(session, 0, QStringLiteral("102009"), QStringLiteral("類語追加"), QString::number(n));
   return result;
@@ -157,23 +205,25 @@ int ExportRuigoZisyo(frame::Session& session, const QString& nativePath) {
 }
 
 int ImportRuigoZisyo(frame::Session& session, const QString& nativePath, QStringList* lastFile) {
-  if (session.readOnly || !QFileInfo(nativePath).isFile()) return -1;
+  if (session.readOnly) return -1;
   QStringList lines;
-  if (platform::LoadTextLines(nativePath, lines) != 0) return -1;
+  const int read = platform::LoadChosenTextFile(nativePath, lines);
+  if (read == -2) return kRuigoTooLarge;
+  if (read != 0) return -1;
   if (lines.isEmpty()) return -2;
   frame::ScopedHaitaLock lock(session, QString::fromLatin1(kRuigoLock), frame::kLockSettings);
   if (!lock.held()) return kRuigoLockRefused;
   InitRuigoZisyo(session);
   if (!EnsureFolder(kRuigoRoot)) return kRuigoWriteFailed;
-  int n = 0;
+  QList<RuigoEntry> entries;
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
     if (f.size() < 2 || f[0].isEmpty()) continue;
-    QString newLine = f[0];
-    for (qsizetype k = 1; k < f.size(); ++k) newLine += QLatin1Char(',') + f[k];
-    if (!MergeRuigoLine(f[0], newLine, f.mid(1), lastFile)) return kRuigoWriteFailed;
-    ++n;
+    entries.append({f[0], f.join(QLatin1Char(',')), f.mid(1)});
   }
+  lines.clear();
+  if (!MergeRuigoEntries(entries, lastFile)) return kRuigoWriteFailed;
+  const int n = static_cast<int>(entries.size());
   frame::AppendOpLog(session, 0, QStringLiteral("102011"), QStringLiteral("類語辞書追加"), QString::number(n));
   return n;
 }

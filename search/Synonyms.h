@@ -35,6 +35,7 @@ void LookupSynonyms(const QString& word, QStringList& scratch);
 inline constexpr int kRuigoReadOnly = -1;     // read-only terminal: nothing changed
 inline constexpr int kRuigoWriteFailed = -3;  // a dictionary file or the export file could not be written
 inline constexpr int kRuigoLockRefused = -4;  // the lock "ruigo" was not obtained: nothing changed
+inline constexpr int kRuigoTooLarge = -5;     // the import file is past the chosen-file bounds: nothing changed
 inline constexpr char kRuigoLock[] = "ruigo";
 
 // Deletes the whole dictionary (our own recursive removal). 0; logs 102008 only when the root existed.
@@ -50,9 +51,11 @@ int ListRuigoLines(QStringList& lines);
 // Writes all lines to `nativePath` (nothing when the dictionary is empty) and logs 102010.
 // 0; kRuigoReadOnly; kRuigoWriteFailed.
 int ExportRuigoZisyo(frame::Session& session, const QString& nativePath);
-// Replaces the dictionary by the lines of an exported file. kRuigoReadOnly or -1 when the file does not
-// exist; -2 when it holds no line (the dictionary is not touched); kRuigoLockRefused; kRuigoWriteFailed; else the number of
-// lines registered. `lastFile` (optional) gets the lines of the last dictionary file written.
+// Replaces the dictionary by the lines of an exported file, read within the chosen-file bounds
+// (platform/ChosenFile.h) and merged with one read and one write per dictionary file. kRuigoReadOnly or -1
+// when the file does not exist or cannot be read; kRuigoTooLarge (show platform::kChosenFileTooLargeText) and
+// -2 when it holds no line (the dictionary is not touched); kRuigoLockRefused; kRuigoWriteFailed; else the
+// number of lines registered. `lastFile` (optional) gets the lines of the dictionary file of the last line.
 int ImportRuigoZisyo(frame::Session& session, const QString& nativePath, QStringList* lastFile = nullptr);
 
 }  // namespace lx::search

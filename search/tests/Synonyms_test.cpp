@@ -1,8 +1,10 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include "platform/CodePage.h"
 #include "search/Synonyms.h"
 #include "search/tests/SearchFixture.h"
 
@@ -95,6 +97,44 @@ TEST_F(SynonymsTest, ListExportImportAndInitialise) {
   EXPECT_EQ(InitRuigoZisyo(session_), 0);
   EXPECT_FALSE(QDir(Data("LXBASERUIGO")).exists());
   EXPECT_EQ(InitRuigoZisyo(session_), 0);
+}
+
+// An import file past the chosen-file bounds is refused before it is read, and the dictionary stays; the
+// largest file within them (16 MB) merges with one read and one write per dictionary file, so that 64,000
+// lines of one file take no longer than a moment (each line re-read and rewrote its whole file before).
+TEST_F(SynonymsTest, ImportFilesOfAnySize) {
+  PutLines(Data("LXBASERUIGO/43/243"), {QStringLiteral("図書館/,ライブラリー")});
+  Put(Local("big.txt"), QByteArray(64 << 20, 'a'));
+  EXPECT_EQ(ImportRuigoZisyo(session_, Local("big.txt")), kRuigoTooLarge);
+  Put(Local("empty-lines.txt"), QByteArray(16 << 20, '\n'));
+  EXPECT_EQ(ImportRuigoZisyo(session_, Local("empty-lines.txt")), kRuigoTooLarge);
+  EXPECT_EQ(GetLines(Data("LXBASERUIGO/43/243")), QStringList{QStringLiteral("図書館/,ライブラリー")});
+
+  // 64,000 lines into one file: 16,000 entry words, each given four times with its own synonym.
+  QByteArray one;
+  for (int i = 0; i < 64000; ++i) one += "w" + QByteArray::number(i % 16000) + "/,s" + QByteArray::number(i) + "\r\n";
+  Put(Local("one-file.txt"), one);
+  QElapsedTimer timer;
+  timer.start();
+  QStringList last;
+  EXPECT_EQ(ImportRuigoZisyo(session_, Local("one-file.txt"), &last), 64000);
+  EXPECT_LT(timer.elapsed(), 20000);
+  const QStringList lines = GetLines(Data("LXBASERUIGO/0/119"));
+  ASSERT_EQ(lines.size(), 16000);
+  EXPECT_EQ(last, lines);
+  EXPECT_EQ(lines[7], QStringLiteral("w7/,s16007,s32007,s48007,s7"));
+
+  // The largest accepted file: 16 MB in 199,000 lines over 500 dictionary files.
+  QByteArray large;
+  for (int i = 0; large.size() < (16 << 20) - 100; ++i) {
+    const QString word = QChar(0x4E00 + i % 500) + QString::number(i);
+    large += platform::ToCp932(word + QStringLiteral("/,") + QString(30, QChar(0x3042 + i % 80))) + "\r\n";
+    if (i == 198999) break;
+  }
+  Put(Local("large.txt"), large);
+  timer.restart();
+  EXPECT_GT(ImportRuigoZisyo(session_, Local("large.txt")), 100000);
+  EXPECT_LT(timer.elapsed(), 60000);
 }
 
 }  // namespace

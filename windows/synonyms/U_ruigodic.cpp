@@ -353,7 +353,8 @@ void TRuigoDialog::LinportClick() {
   const int n = search::ImportRuigoZisyo(session_, file, &lastFile);
   QApplication::restoreOverrideCursor();
   if (n < 1) {
-    ui::ShowMessage(this, QStringLiteral("インポートできませんでした！"));
+    ui::ShowMessage(this, n == search::kRuigoTooLarge ? platform::kChosenFileTooLargeText
+                                                      : QStringLiteral("インポートできませんでした！"));
     return;
   }
   // The provisional list shows the lines of the last dictionary file written.

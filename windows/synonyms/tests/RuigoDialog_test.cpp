@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ChosenFile.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
@@ -140,6 +142,15 @@ TEST_F(RuigoDialogTest, ExportImportAndTheEmptyList) {
   script.PushPath(roots.local() + "/LX4TMP/empty.txt");
   Press("Linport");
   EXPECT_EQ(Boxes().last(), QStringLiteral("インポートできませんでした！"));
+  // A file past the chosen-file bounds is refused with their message; the dictionary stays.
+  QFile big(roots.local() + "/LX4TMP/big.txt");
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  big.write(QByteArray((16 << 20) + 1, 'a'));
+  big.close();
+  script.PushPath(big.fileName());
+  Press("Linport");
+  EXPECT_EQ(Boxes().last(), platform::kChosenFileTooLargeText);
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath(search::RuigoFilePath(QStringLiteral("猫")))));
   const int shown = static_cast<int>(script.boxes().size());
   script.Push(ui::Answer::Cancel);
   Press("Lexport");

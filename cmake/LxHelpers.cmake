@@ -86,16 +86,31 @@ __attribute__((used)) const char kLxBuildText[] = \"Bld.${A_BUILD} ${A_DATE}\";
   set_property(GLOBAL APPEND PROPERTY LX_PROGRAM_NAMES ${name})
 endfunction()
 
+#   lx_test(commit_two_pc_tests SOURCES ... DEPS ... APART TwoPcDesk.AKioskLend* ...)
+# APART names cases (GoogleTest filters) that run as ctest tests of their own, <name>.<case>, beside the rest
+# of the binary: slow cases (two PCs on one share) then run side by side, and a case that skips (outside CI)
+# shows as "Not Run" by itself instead of hiding in a binary that ctest counts as passed.
 function(lx_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;APART" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   lx_warnings(${name})
   # Every test runs headless, on fresh temporary roots that the test fixtures create.
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LX_TEST_BIN_DIR=${PROJECT_BINARY_DIR}/bin"
-                       TIMEOUT 600)
+  set(env "QT_QPA_PLATFORM=offscreen;LX_TEST_BIN_DIR=${PROJECT_BINARY_DIR}/bin")
+  if(A_APART)
+    list(JOIN A_APART ":" apart)
+    add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${apart})
+    foreach(case ${A_APART})
+      string(REPLACE "*" "" label ${case})
+      add_test(NAME ${name}.${label} COMMAND ${name} --gtest_filter=${case})
+      set_tests_properties(${name}.${label} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600
+                           SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
 endfunction()
 
 # Precompiled headers: the Qt and standard headers most units include, compiled once for each set of compile

@@ -49,18 +49,22 @@ QTableView* FixedCells::NewView() {
   return v;
 }
 
+// A grid showing its first scrolling row (column) keeps showing its first one; a scrolled grid keeps the row
+// (column) it shows, when it still may.
 void FixedCells::setFixedRows(int rows) {
+  const bool first = !grid_ || grid_->verticalScrollBar()->value() == 0;
   const int top = topRow();
   rows_ = std::max(rows, 0);
   Relayout();
-  setTopRow(top);
+  setTopRow(first ? rows_ : top);
 }
 
 void FixedCells::setFixedCols(int cols) {
+  const bool first = !grid_ || grid_->horizontalScrollBar()->value() == 0;
   const int left = leftCol();
   cols_ = std::max(cols, 0);
   Relayout();
-  setLeftCol(left);
+  setLeftCol(first ? cols_ : left);
 }
 
 int FixedCells::topRow() const { return grid_ ? grid_->verticalScrollBar()->value() + rows_ : rows_; }

@@ -12,7 +12,8 @@
 // on that cell (the grid's clicked and, for a QTableWidget, cellClicked signals).
 //
 // Top row and left column count as a string grid counts them: the first scrolling row (column) shown, never
-// less than the number of fixed rows (columns).
+// less than the number of fixed rows (columns). A grid showing its first scrolling row (column) still shows its
+// first one after the number of fixed rows (columns) changes.
 #include <QObject>
 #include <QPointer>
 

@@ -575,8 +575,10 @@ void TMainForm::ShowGrid(QTableWidget* view, const TallyGrid& grid, int rows, in
   view->setUpdatesEnabled(true);
 }
 
+// A year's table is shown from its first month, however far the all-years view was scrolled.
 void TMainForm::ShowBunrui() {
   SGbfixed->setFixedRows(bnendo == 0 ? 3 : 1);
+  if (bnendo != 0) SGbfixed->setTopRow(1);
   ShowBunruiTable(program_.bunrui, program_.tables, bnendo);
   ShowGrid(SGbtoukei, program_.bunrui, 104, 15);
   Bbup->setVisible(bnendo == 0);
@@ -585,6 +587,7 @@ void TMainForm::ShowBunrui() {
 
 void TMainForm::ShowHimoku() {
   SGhfixed->setFixedRows(hnendo == 0 ? 3 : 1);
+  if (hnendo != 0) SGhfixed->setTopRow(1);
   ShowHimokuTable(program_.himoku, program_.tables, hnendo);
   ShowGrid(SGhtoukei, program_.himoku, 104, 55);
   Bhup->setVisible(hnendo == 0);
@@ -612,6 +615,7 @@ void TMainForm::SGbtoukeiClick(int row, int col) {
     CBbnendo->setEditText(program_.bunrui.at(row, 0));
     bnendo = year;
     SGbfixed->setFixedRows(1);
+    SGbfixed->setTopRow(1);
     ShowBunruiTable(program_.bunrui, program_.tables, bnendo);
     ShowGrid(SGbtoukei, program_.bunrui, 104, 15);
     return;

@@ -71,5 +71,34 @@ TEST(FixedCells, RowsAndColumnsStayAndTakeClicks) {
   EXPECT_EQ(corner->width(), 90);
 }
 
+// An unscrolled grid that drops fixed rows or columns shows its new first scrolling row and column (the row
+// and column that were fixed come into view), as a year's table drops its two heading rows.
+TEST(FixedCells, AnUnscrolledGridKeepsItsFirstRowAndColumnInViewWhenFixedCellsDrop) {
+  QTableWidget grid(110, 40);
+  grid.verticalHeader()->setDefaultSectionSize(19);
+  grid.resize(400, 300);
+  grid.show();
+  FixedCells fixed(&grid);
+  fixed.setFixedRows(3);
+  fixed.setFixedCols(2);
+  testing::Settle();
+  ASSERT_EQ(fixed.topRow(), 3);
+  ASSERT_EQ(fixed.leftCol(), 2);
+
+  fixed.setFixedRows(1);
+  fixed.setFixedCols(1);
+  testing::Settle();
+  EXPECT_EQ(fixed.topRow(), 1);
+  EXPECT_EQ(fixed.leftCol(), 1);
+  EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+  EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+
+  // Back to more fixed ones from the top: still the first scrolling row and column.
+  fixed.setFixedRows(3);
+  fixed.setFixedCols(2);
+  EXPECT_EQ(fixed.topRow(), 3);
+  EXPECT_EQ(fixed.leftCol(), 2);
+}
+
 }  // namespace
 }  // namespace lx::ui

@@ -198,6 +198,43 @@ TEST_F(ZtoukeiForm, FixedRowsPagingGesturesAndPanels) {
   EXPECT_TRUE(paragraphs[3]->styleSheet().contains("red"));
 }
 
+// A year's table shows 4月 first, right under its heading row, on both pages: at start and after all years,
+// whether the year comes from the list or from a click on its row. The free tally's one item shows its first
+// item column after two items.
+TEST_F(ZtoukeiForm, AYearsTableShowsAprilFirstAndTheFreeTallyItsFirstColumn) {
+  auto AprilFirst = [this](QTableWidget* grid, ui::FixedCells* fixed, const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(fixed->fixedRows(), 1);
+    EXPECT_EQ(fixed->topRow(), 1);
+    EXPECT_EQ(grid->rowViewportPosition(1), grid->rowHeight(0));
+    EXPECT_EQ(Cell(grid, 1, 0), "4月");
+  };
+  AprilFirst(form->SGbtoukei, form->SGbfixed, "class page at start");
+  ChoosePage(form->PCtoukei, 1);
+  AprilFirst(form->SGhtoukei, form->SGhfixed, "cost-item page at start");
+  Choose(form->CBhnendo, 0);
+  ASSERT_EQ(form->SGhfixed->fixedRows(), 3);
+  Choose(form->CBhnendo, 1);
+  AprilFirst(form->SGhtoukei, form->SGhfixed, "cost-item page, all years then a year");
+
+  ChoosePage(form->PCtoukei, 0);
+  Choose(form->CBbnendo, 0);
+  ASSERT_EQ(form->SGbfixed->topRow(), 3);
+  Choose(form->CBbnendo, 1);
+  AprilFirst(form->SGbtoukei, form->SGbfixed, "class page, all years then a year");
+  Choose(form->CBbnendo, 0);
+  ClickCell(form->SGbtoukei, 102, 3);
+  AprilFirst(form->SGbtoukei, form->SGbfixed, "class page, all years then a year's row");
+
+  ChoosePageOf(form->RBkoumoku2);
+  Click(form->RBkoumoku2);
+  ASSERT_EQ(form->SGofixed->leftCol(), 2);
+  Click(form->RBkoumoku1);
+  EXPECT_EQ(form->SGofixed->fixedCols(), 1);
+  EXPECT_EQ(form->SGofixed->leftCol(), 1);
+  EXPECT_EQ(form->SGotoukei->columnViewportPosition(1), form->SGotoukei->columnWidth(0));
+}
+
 TEST_F(ZtoukeiForm, ReportLinesAndPrintData) {
   Click(form->CBzyoseki);
   const QStringList lines = StatisticsReportLines(form->Report(0), 1);

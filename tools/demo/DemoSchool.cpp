@@ -45,127 +45,13 @@
 #include "store/users/UserPaths.h"
 #include "tools/bench/SyntheticCollection.h"
 #include "tools/bench/SyntheticForm.h"
+#include "tools/demo/DemoParts.h"
 
 #ifndef LX_SOURCE_DIR
 #define LX_SOURCE_DIR "."
 #endif
 
 namespace lx::demo {
-namespace {
-
-namespace users = store::users;
-namespace lending = store::lending;
-namespace resv = store::reservations;
-namespace circ = circulation;
-
-constexpr int kClassesPerGrade = 3;
-
-QString SchoolNumberText() {
-  frame::Session s;
-  frame::ReadSchoolSettings(s);
-  const int n = s.school.schoolNumber > 0 ? s.school.schoolNumber : 101;
-  return QStringLiteral("%1").arg(n % 1000, 3, 10, QLatin1Char('0'));
-}
-
-int SchoolYear(const QDate& today) { return today.month() <= 3 ? today.year() - 1 : today.year(); }
-
-// Kanji names with their readings from the project's word lists.
-std::vector<QString> LoadNames(const char* file) {
-  std::vector<QString> out;
-  QFile f(QStringLiteral(LX_SOURCE_DIR "/tools/data/ja-words/") + QLatin1String(file));
-  if (!f.open(QIODevice::ReadOnly)) return out;
-  for (const QByteArray& line : f.readAll().split('\n')) {
-    const int tab = line.indexOf('\t');
-    if (tab > 0) out.push_back(QString::fromUtf8(line.left(tab)));
-  }
-  return out;
-}
-
-struct Pupil {
-  QString id, name;
-  int grade = 0, klass = 0, seat = 0;
-  int kind = 1;
-};
-
-// The users the demonstration makes, in the order they are made (the same every run).
-std::vector<Pupil> DemoUsers(const DemoSize& size) {
-  std::vector<Pupil> out;
-  const std::vector<QString> sei = LoadNames("surnames.tsv");
-  const std::vector<QString> mei = LoadNames("given-names.tsv");
-  if (sei.empty() || mei.empty()) return out;
-  std::mt19937 rng(20261);
-  auto pick = [&rng](const std::vector<QString>& v) {
-    // Common names first: the lists are ordered by frequency.
-    std::uniform_real_distribution<double> u(0.0, 1.0);
-    const double x = u(rng);
-    return v[static_cast<size_t>(static_cast<double>(v.size() - 1) * x * x)];
-  };
-  const QString school = SchoolNumberText();
-  const int year = SchoolYear(platform::Today());
-  for (int grade = 1; grade <= 6; ++grade) {
-    const int admitted = (year - grade + 1) % 100;
-    for (int i = 0; i < size.pupilsPerGrade; ++i) {
-      Pupil p;
-      p.grade = grade;
-      p.klass = i % kClassesPerGrade + 1;
-      p.seat = i / kClassesPerGrade + 1;
-      p.id = QStringLiteral("1%1%2%3").arg(school).arg(admitted, 2, 10, QLatin1Char('0')).arg(i + 1, 4, 10, QLatin1Char('0'));
-      p.name = pick(sei) + QChar(0x3000) + pick(mei);
-      out.push_back(p);
-    }
-  }
-  for (int i = 0; i < size.staff; ++i) {
-    Pupil p;
-    p.kind = 2;
-    p.grade = i % 9 + 1;  // the affiliation's number in the subject list
-    p.id = QStringLiteral("2") + school + QStringLiteral("00") + QStringLiteral("%1").arg(i + 1, 4, 10, QLatin1Char('0'));
-    p.name = pick(sei) + QChar(0x3000) + pick(mei);
-    out.push_back(p);
-  }
-  return out;
-}
-
-// The user text of the reservation files: "2年1組4席・佐藤　一郎", staff "職員・…".
-QString UserText(const Pupil& p) {
-  if (p.kind == 2) return QStringLiteral("職員・") + p.name;
-  return QStringLiteral("%1年%2組%3席・").arg(p.grade).arg(p.klass).arg(p.seat) + p.name;
-}
-
-bool AnyFileUnder(const QString& suitePath) {
-  const QDir dir(platform::MapPath(suitePath));
-  return dir.exists() && !dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
-}
-
-// School days before today (Monday to Friday), newest first.
-std::vector<QDate> SchoolDaysBefore(const QDate& today, int count) {
-  std::vector<QDate> out;
-  for (QDate d = today.addDays(-1); static_cast<int>(out.size()) < count; d = d.addDays(-1))
-    if (d.dayOfWeek() <= 5) out.push_back(d);
-  return out;
-}
-
-// The record place of a material and its holding text in the counter's hands.
-bool TakeItem(circ::CirculationDesk& desk, resv::CounterContext& counter, int material) {
-  if (circ::ReadZentorySlotAtCounter(desk, material) != 1 || desk.placeFile < 0 || desk.placeRecord < 0)
-    return false;
-  QString units;
-  if (store::ReadLsyosiRecord(desk.placeFile, desk.placeRecord, units) != 0) return false;
-  counter.Mlsyosi = store::RecordBody(units);
-  counter.scannedNumber = QStringLiteral("%1").arg(material, 6, 10, QLatin1Char('0'));
-  counter.materialNumber = material;
-  desk.scan.currentMaterialNumber = material;
-  desk.Ekasisiryoubar = counter.scannedNumber;
-  return true;
-}
-
-QString TitleOfHolding(const QString& holding) {
-  for (const QString& f : holding.split(QStringLiteral(",$"))) {
-    if (f.startsWith(QLatin1Char('T'))) return f.mid(1);
-  }
-  return {};
-}
-
-}  // namespace
 
 void MakeDemoCollection(const DemoSize& size, DemoReport& report) {
   store::EntryState probe;
@@ -185,32 +71,34 @@ void MakeDemoCollection(const DemoSize& size, DemoReport& report) {
   context.session = &session;
   context.cutter = &cutter;
   context.sintyakuOn = true;
-  for (int number = 1; number <= size.materials; ++number) {
-    const bench::SyntheticRecord r = gen.Next();
-    store::RegistrationForm form;
-    bench::FillForm(form, r, number, false);
-    // The school's own code-table entries and acceptance dates no earlier than 2015.
-    form.CBsiryou.text = QStringLiteral("1:図書");
-    form.CBmise.text = QStringLiteral("1:みどり書店");
-    form.Eukey = QStringLiteral("%1/%2/1").arg(std::max(r.year, 2015)).arg(r.month);
+  // Registers a filled form as the registration window does; false when it failed (told in the report).
+  const auto registerForm = [&](store::RegistrationForm& form, int number) {
     store::EntryState state;
     store::ReadEbase(state);
     state.materialNumber = number;
     store::ReadZentorySlot(state, number);
     if (store::AllocateSentorySlot(session, state, state.lastPlaceFile) < 0) {
       report.failures << QStringLiteral("no record place for %1").arg(number);
-      break;
+      return false;
     }
     store::EntryValues values;
     if (store::RegisterEntry(form, state, values, context, 0) != store::kRegistered) {
       report.failures << QStringLiteral("registration of %1 failed").arg(number);
-      continue;
+      return false;
     }
-    ++report.materials;
+    return true;
+  };
+  for (int number = 1; number <= size.materials; ++number) {
+    const bench::SyntheticRecord r = gen.Next();
+    store::RegistrationForm form;
+    FillDemoForm(form, r, number);
+    if (registerForm(form, number)) ++report.materials;
+    else if (report.failures.last().startsWith(QLatin1String("no record place"))) break;
   }
+  if (size.extras) MakeDemoExtraMaterials(size, session, registerForm, report);
   // A school's collection total is the one its last statistics re-tally stored: the school has had one.
   store::EbaseRecord written;
-  const int materials = report.materials;
+  const int materials = report.materials + report.extraMaterials - report.discards;
   if (store::UpdateEbase(session, [materials](store::EbaseRecord& e) {
         e.setCollectionTotal(materials);
         return true;
@@ -225,7 +113,10 @@ void MakeDemoUsers(const DemoSize& size, DemoReport& report) {
     report.skipped << QStringLiteral("users");
     return;
   }
-  for (const Pupil& p : DemoUsers(size)) {
+  std::vector<Pupil> people = DemoUsers(size);
+  if (size.extras)
+    for (const Pupil& p : DemoExtraUsers(size)) people.push_back(p);
+  for (const Pupil& p : people) {
     users::NewUser u;
     u.kind = p.kind;
     u.id = p.id;
@@ -236,6 +127,11 @@ void MakeDemoUsers(const DemoSize& size, DemoReport& report) {
     }
     u.name = p.name;
     u.nameAsTyped = p.name;
+    if (p.kind == 3) {
+      u.grade.clear();
+      u.address = QStringLiteral("みどり市中央%1丁目%2番地").arg(p.grade).arg(p.seat);
+      u.contact = QStringLiteral("0120-%1").arg(p.seat, 6, 10, QLatin1Char('0'));
+    }
     const QString path = users::UserFilePathOfId(p.id);
     QDir().mkpath(QFileInfo(platform::MapPath(path)).absolutePath());
     if (users::SaveUserFile(path, users::NewUserLines(u)) != 0) {
@@ -243,7 +139,9 @@ void MakeDemoUsers(const DemoSize& size, DemoReport& report) {
       continue;
     }
     users::UpdateUserIndex(p.kind, p.name, p.id);
-    ++(p.kind == 1 ? report.pupils : report.staff);
+    if (p.kind == 3) ++report.generalUsers;
+    else if (p.name.size() > 20) ++report.wideNames;
+    else ++(p.kind == 1 ? report.pupils : report.staff);
   }
 }
 
@@ -257,7 +155,8 @@ void MakeDemoCirculation(const DemoSize& size, DemoReport& report) {
   }
   store::EntryState ebase;
   store::ReadEbase(ebase);
-  const int materials = ebase.ebase.lastMaterialNumber;
+  // The everyday stock only: the extras' numbers lie after it.
+  const int materials = std::min(ebase.ebase.lastMaterialNumber, size.materials);
   const std::vector<Pupil> people = DemoUsers(size);
   if (materials <= 0 || people.empty()) return;
 
@@ -279,35 +178,19 @@ void MakeDemoCirculation(const DemoSize& size, DemoReport& report) {
   const int todayNumber = today.year() * 10000 + today.month() * 100 + today.day();
   std::vector<int> lentItems;
   for (auto day = borrowersByDay.rbegin(); day != borrowersByDay.rend(); ++day) {
-    platform::SetTestClock(QDateTime(days[static_cast<size_t>(day->first)], QTime(10, 30)));
-    lending::LendingContext ctx(session);
-    resv::CounterContext counter(ctx);
-    counter.classes = resv::LoadCounterClassList();  // the class table the settings programs write, as a counter reads it
-    circ::CirculationDesk desk(counter);
-    lending::StartCounterLending(ctx);
-    lending::PrepareDueDates(ctx);
+    PastCounter desk(days[static_cast<size_t>(day->first)]);
     for (const int b : day->second) {
       if (report.loans >= size.loans || nextItem >= order.size()) break;
       const Pupil& p = people[static_cast<size_t>((b * 37) % static_cast<int>(people.size()))];
-      lending::ShowDueDate(ctx, p.kind);
-      if (resv::ReadCounterUserFile(counter, p.kind, p.id) != 0) continue;
-      desk.CLBkasisiryou.clear();
-      desk.userId = p.id.toLongLong();
-      desk.userKind = p.kind;
-      desk.Ekasiuserbar = p.id;
-      desk.userGrade = counter.user.gradeNumber;
-      desk.userClassNumber = counter.user.classNumber;
-      desk.userLoanCount = std::max(0, lending::ReadUserkasi(ctx, p.kind, p.id, 0));
-      desk.Lkasiuserinfo = UserText(p);
+      if (!desk.Serve(p)) continue;
       const int count = 1 + static_cast<int>(rng() % 3);
       for (int i = 0; i < count && nextItem < order.size(); ++i) {
         const int material = order[nextItem++];
-        if (!TakeItem(desk, counter, material)) continue;
-        if (circ::SetLendItem(desk, material).added) lentItems.push_back(material);
+        if (desk.Add(material)) lentItems.push_back(material);
       }
-      const circ::LendCommitResult r = circ::CommitLendBatch(desk);
-      report.loans += r.written;
-      if (lending::CurrentDueDate(ctx) < todayNumber) report.overdue += r.written;
+      const int written = desk.Commit();
+      report.loans += written;
+      if (lending::CurrentDueDate(desk.ctx) < todayNumber) report.overdue += written;
     }
   }
   if (realClock) platform::ClearTestClock();
@@ -366,6 +249,7 @@ void MakeDemoCirculation(const DemoSize& size, DemoReport& report) {
     resv::AppendHikiateNotice(counter, resv::MakeHikiateNoticeLine(material, title, p.id, UserText(p), deadline));
     ++report.holds;
   }
+  if (size.extras) MakeDemoYearOfLoans(size, std::vector<int>(order.begin() + static_cast<long>(nextItem), order.end()), report);
 }
 
 int MakeDemoLabelJob() {

@@ -18,10 +18,22 @@ struct DemoSize {
   int loans = 320;          // of which about one in six overdue
   int reservations = 40;
   int holds = 6;
+  // What a school keeps beyond its everyday stock, made with numbers of their own after the parts above: the
+  // widest pupils' names in every class, general users, copies of one title, ISBNs as they are printed, a
+  // number entered twice, discards, a school year of loans with returns, the inter-library registers.
+  bool extras = true;
+  int yearLoansPerMonth = 6;  // lent on one school day of each month of the past year and returned
+  // Loans counted in the lending statistics on each school day of the past year, for each class and each
+  // classification group (so that a year gives four-digit figures), as the lend commit counts them.
+  int statisticsPerDay = 5;
 };
 
 struct DemoReport {
   int materials = 0, pupils = 0, staff = 0, loans = 0, overdue = 0, reservations = 0, holds = 0;
+  // The extras: materials, discards among them, the widest names, general users, loans of the past year
+  // and their returns (the late ones among them), loans counted in the statistics, inter-library lines.
+  int extraMaterials = 0, discards = 0, wideNames = 0, generalUsers = 0, yearLoans = 0, yearReturns = 0,
+      lateReturns = 0, statisticsLoans = 0, borrowedIn = 0, lentOut = 0;
   QStringList skipped;  // parts left alone because their data existed
   QStringList failures;
 };

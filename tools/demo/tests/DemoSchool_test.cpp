@@ -6,14 +6,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 
 #include "frame/Session.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
+#include "store/collection/EntrySlots.h"
 #include "store/collection/EntryState.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
 #include "store/lending/KasiRecordFormat.h"
+#include "store/lending/KtoukeiSums.h"
 #include "store/lending/LendingContext.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/LendingStart.h"
@@ -68,6 +74,7 @@ TEST_F(DemoSchoolTest, MadeOnceThroughTheStoreAndLeftAloneTheSecondTime) {
   const DemoReport r = MakeDemoSchool(size);
   EXPECT_TRUE(r.failures.isEmpty()) << r.failures.join("\n").toStdString();
   EXPECT_EQ(r.materials, 120);
+  EXPECT_EQ(r.extraMaterials, 12);
   EXPECT_EQ(r.pupils, 36);
   EXPECT_EQ(r.staff, 3);
   EXPECT_GE(r.loans, 40);
@@ -79,7 +86,7 @@ TEST_F(DemoSchoolTest, MadeOnceThroughTheStoreAndLeftAloneTheSecondTime) {
   // The collection as the suite reads it: the control record, the index word files.
   store::EntryState e;
   ASSERT_GE(store::ReadEbase(e), 0);
-  EXPECT_EQ(e.ebase.lastMaterialNumber, 120);
+  EXPECT_EQ(e.ebase.lastMaterialNumber, 1013);  // the extras from 1001
   EXPECT_FALSE(QDir(roots.data() + "/LXBASEIDX").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 
   // Pupils of the sixth grade were admitted in April 2021; staff lie in T00.
@@ -106,19 +113,21 @@ TEST_F(DemoSchoolTest, MadeOnceThroughTheStoreAndLeftAloneTheSecondTime) {
 
   // The history agrees with the records: a lend line per loan (a hold is no loan), a reservation line per
   // reservation naming an item that has its list.
-  int lendLines = 0, reservationLines = 0;
+  int lendLines = 0, returnLines = 0, reservationLines = 0;
   QDirIterator history(roots.data() + "/LXBASEGYO/KASIDASI/KIROKU-A", QDir::Files, QDirIterator::Subdirectories);
   while (history.hasNext()) {
     QFile f(history.next());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     for (const QString& line : platform::FromUtf16Le(f.readAll()).split("\r\n", Qt::SkipEmptyParts)) {
       if (line.startsWith("1,")) ++lendLines;
+      if (line.startsWith("0,")) ++returnLines;
       if (!line.startsWith("2,")) continue;
       ++reservationLines;
       EXPECT_TRUE(QFileInfo::exists(roots.data() + "/LXBASEDAT/YOYAKU/Y" + line.section(',', 1, 1) + ".txt")) << line.toStdString();
     }
   }
-  EXPECT_EQ(lendLines, r.loans);
+  EXPECT_EQ(lendLines, r.loans + r.yearLoans);
+  EXPECT_EQ(returnLines, r.yearReturns);
   EXPECT_EQ(reservationLines, r.reservations + 2 * r.holds);
 
   // The summary agrees with the records and the lists: a counter's start corrects nothing.
@@ -141,6 +150,80 @@ TEST_F(DemoSchoolTest, MadeOnceThroughTheStoreAndLeftAloneTheSecondTime) {
   EXPECT_EQ(again.skipped, QStringList({"collection", "users", "circulation"}));
   EXPECT_EQ(again.materials + again.pupils + again.loans + again.reservations, 0);
   EXPECT_EQ(Snapshot(), before);
+}
+
+
+TEST_F(DemoSchoolTest, HoldsWhatASchoolKeepsBesideItsEverydayStock) {
+  const DemoReport r = MakeDemoSchool(size);
+  ASSERT_TRUE(r.failures.isEmpty()) << r.failures.join("\n").toStdString();
+
+  // The widest names, ten full-width characters a part, in every class; the general users' folder.
+  EXPECT_EQ(r.wideNames, 18);
+  QStringList lines;
+  ASSERT_EQ(store::users::LoadUserFile("\\LXBASEGYO\\KASIDASI\\S21\\1101219003", lines), 0);  // 6年3組
+  const QString name = lines.filter(QRegularExpression("^7,")).value(0).mid(2);
+  ASSERT_EQ(name.split(QChar(0x3000)).size(), 2) << name.toStdString();
+  EXPECT_EQ(name.split(QChar(0x3000))[0].size(), 10);
+  EXPECT_EQ(name.split(QChar(0x3000))[1].size(), 10);
+  EXPECT_EQ(r.generalUsers, 5);
+  EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/KASIDASI/E00").entryList({"3*"}, QDir::Files).size(), 5);
+
+  // Materials from 1001: three copies of one title, ISBN-10s ending in X, hyphenated ISBN-13s, discards,
+  // and a number entered on the first copy's record place.
+  QStringList titles, isbns;
+  store::ZentorySlot first;
+  ASSERT_EQ(store::ReadZentorySlot(1001, first), 1);
+  for (int n = 1001; n <= 1009; ++n) {
+    store::ZentorySlot slot;
+    ASSERT_EQ(store::ReadZentorySlot(n, slot), 1);
+    QString units;
+    ASSERT_EQ(store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units), 0) << n;
+    const QString text = store::RecordBody(units);
+    titles << text.section(",$T", 1).section(",$", 0, 0);
+    isbns << text.section(",$i", 1).section(",$", 0, 0);
+  }
+  EXPECT_EQ(titles.mid(0, 3), QStringList(3, titles[0]));
+  EXPECT_NE(titles[3], titles[0]);
+  const QRegularExpression isbn10x("^4-\\d{4}-\\d{4}-X$"), isbn13("^978-4-\\d{2}-\\d{6}-\\d$");
+  for (int i = 3; i < 6; ++i) EXPECT_TRUE(isbn10x.match(isbns[i]).hasMatch()) << isbns[i].toStdString();
+  for (int i : {0, 6, 7, 8}) EXPECT_TRUE(isbn13.match(isbns[i]).hasMatch()) << isbns[i].toStdString();
+  store::ZentorySlot twice;
+  ASSERT_EQ(store::ReadZentorySlot(1010, twice), 1);
+  EXPECT_EQ(twice.placeFile, first.placeFile);
+  EXPECT_EQ(twice.placeRecord, first.placeRecord);
+  EXPECT_EQ(r.discards, 3);  // 1011 to 1013
+  EXPECT_EQ(QFileInfo(roots.data() + "/LXBASEDAT/廃棄/廃棄記録").size(), 3 * 64);
+  EXPECT_TRUE(QFileInfo::exists(roots.data() + "/LXBASEDAT/廃棄/廃棄統計"));
+  store::EntryState e;
+  ASSERT_GE(store::ReadEbase(e), 0);
+  EXPECT_EQ(e.ebase.collectionTotal(), 120 + 12 - 3);
+
+  // A school year of loans: lent in each month before the last thirty school days, returned in time or late;
+  // the lending statistics give four-digit figures in every column of a class.
+  EXPECT_GE(r.yearLoans, 6 * 10);
+  EXPECT_EQ(r.yearReturns, r.yearLoans);
+  EXPECT_GT(r.lateReturns, 0);
+  QSet<QString> months;
+  QDirIterator history(roots.data() + "/LXBASEGYO/KASIDASI/KIROKU-A", QDir::Files, QDirIterator::Subdirectories);
+  while (history.hasNext()) {
+    QFile f(history.next());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    if (platform::FromUtf16Le(f.readAll()).contains("\r\n0,")) months << history.fileName();
+  }
+  EXPECT_GE(months.size(), 10) << QStringList(months.values()).join(" ").toStdString();
+  store::lending::ClassGroupTable table;
+  ASSERT_EQ(store::lending::SumKtoukeiDays(store::lending::KtoukeiPath(2025), 4, 1, 372, {6, 3}, {}, table), 0);
+  for (int group = 0; group < store::lending::kClassGroups; ++group)
+    EXPECT_GE(table.cells[group][0], 1000) << "group " << group;
+
+  // The inter-library registers.
+  EXPECT_EQ(r.borrowedIn, 3);
+  EXPECT_EQ(r.lentOut, 3);
+  for (const char* file : {"KARIUKE.txt", "KASIDASI.txt"}) {
+    QFile f(roots.data() + "/LXBASEDAT/SOUGO/" + file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+    EXPECT_EQ(platform::FromCp932(f.readAll()).split("\r\n", Qt::SkipEmptyParts).size(), 3) << file;
+  }
 }
 
 }  // namespace

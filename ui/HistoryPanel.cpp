@@ -1,13 +1,37 @@
 #include "ui/HistoryPanel.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "ui/ClickLabel.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::ui {
+namespace {
+
+// Centres the panel over its program's window each time it is shown.
+class CentreWhenShown : public QObject {
+ public:
+  explicit CentreWhenShown(QWidget* panel) : QObject(panel) { panel->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* panel = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && panel->parentWidget()) CenterOver(panel, panel->parentWidget()->window());
+    return false;
+  }
+};
+
+}  // namespace
+
+void OpenAsHistoryWindow(QWidget* panel) {
+  const bool hidden = panel->isHidden();
+  panel->setWindowFlags(Qt::Tool);
+  panel->setWindowTitle(QStringLiteral("このメニューの更新履歴"));
+  new CentreWhenShown(panel);
+  if (hidden) panel->hide();
+}
 
 QFrame* UpdateHistoryPanel(QWidget* parent, const QString& notes) {
   auto* panel = new QFrame(parent);
@@ -19,16 +43,15 @@ QFrame* UpdateHistoryPanel(QWidget* parent, const QString& notes) {
   memo->setObjectName(QStringLiteral("Mrireki"));
   memo->setReadOnly(true);
   memo->setPlainText(notes);
-  // Three lines, the rest scrolled: the panel opened in the window's layout does not make the window taller
-  // than the screen, and one floating over the window asks that room for its memo.
-  memo->setFixedHeight(3 * memo->fontMetrics().lineSpacing() + 2 * memo->frameWidth() + 8);
-  memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  layout->addWidget(memo);
+  memo->setMinimumSize(30 * memo->fontMetrics().horizontalAdvance(QChar(0x3042)),
+                       8 * memo->fontMetrics().lineSpacing() + 2 * memo->frameWidth() + 8);
+  layout->addWidget(memo, 1);
   auto* close = new ClickLabel(QStringLiteral("このパネルを閉じる"), panel);
   close->setObjectName(QStringLiteral("LclosePrireki"));
   close->setLinkStyle();
   layout->addWidget(close, 0, Qt::AlignRight);
   QObject::connect(close, &ClickLabel::clicked, panel, &QWidget::hide);
+  OpenAsHistoryWindow(panel);
   panel->hide();
   return panel;
 }

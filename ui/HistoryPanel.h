@@ -1,9 +1,10 @@
 #pragma once
 // The update-history panel of a program's main form, shown by the help item "このメニューの更新情報" (or
 // "このメニューの更新履歴"): the heading, a read-only memo with the change notes of the builds and the link
-// "このパネルを閉じる", which hides it. Hidden until shown; the form places it in its layout.
+// "このパネルを閉じる", which hides it. It opens as a small window of its own in front of the program's
+// window, centred over it, so that it lies over none of the form's fields and panels; hidden until shown.
 //
-//   Prireki = lx::ui::UpdateHistoryPanel(central, QString());
+//   Prireki = lx::ui::UpdateHistoryPanel(this, QString());
 //   help->addAction(QStringLiteral("このメニューの更新情報"), Prireki, &QWidget::show);
 #include <QString>
 
@@ -13,5 +14,8 @@ class QWidget;
 namespace lx::ui {
 
 QFrame* UpdateHistoryPanel(QWidget* parent, const QString& notes);
+// Makes a form's own history panel (one with members of its own) open the same way: a window in front of the
+// program's window, centred over it each time it is shown.
+void OpenAsHistoryWindow(QWidget* panel);
 
 }  // namespace lx::ui

@@ -115,9 +115,7 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   root->addWidget(new QLabel(QStringLiteral("注意1： * 表示のデータは、それぞれの専用メニューで操作して下さい。"), central));
   root->addWidget(new QLabel(QStringLiteral("注意2： ** 表示のデータは、それぞれの専用メニューで更新のみ可能です。"), central));
   root->addWidget(new QLabel(QStringLiteral("作業を行うには、初期化するデータをクリックして下さい。初期化ダイアログが開きます。"), central));
-  // The update history floats at the window's foot: the map keeps its room and the window its height.
-  Prireki = ui::UpdateHistoryPanel(central, QString());
-  frame::FloatInParent(Prireki);
+  Prireki = ui::UpdateHistoryPanel(this, QString());
   Lidhttp = new QLabel(central);
   root->addWidget(Lidhttp);
   setCentralWidget(central);

@@ -21,6 +21,7 @@
 #include "windows/overdue/LoanGridView.h"
 #include "platform/Launch.h"
 #include "platform/ShellOpen.h"
+#include "ui/HistoryPanel.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
@@ -133,8 +134,8 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
   LclosePrireki->setFlat(true);
   pp->addWidget(LclosePrireki);
   Pprireki->adjustSize();
-  Pprireki->move(200, 100);
   Pprireki->hide();
+  ui::OpenAsHistoryWindow(Pprireki);
 
   frame_ = new frame::ProgramFrame(this, program_.session, KtienProgramInfo());
   frame_->AttachLabels(Lhaita, nullptr, Lidhttp);

@@ -119,8 +119,7 @@ TMainForm::TMainForm(CMenu& program, QWidget* parent) : QMainWindow(parent), pro
   up->addLayout(run);
   top->addWidget(Pupdate);
 
-  Prireki = ui::UpdateHistoryPanel(central, QStringLiteral("Bld.082：ログ設定ファイルが無い場合にも、開始日を取得するようにしました。"));
-  top->addWidget(Prireki);
+  Prireki = ui::UpdateHistoryPanel(this, QStringLiteral("Bld.082：ログ設定ファイルが無い場合にも、開始日を取得するようにしました。"));
 
   auto* foot = new QHBoxLayout;
   Lidhttp = new QLabel(central);

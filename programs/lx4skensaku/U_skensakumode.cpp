@@ -19,6 +19,7 @@
 
 #include "U_skensaku.h"
 #include "platform/ShellOpen.h"
+#include "ui/HistoryPanel.h"
 #include "ui/MessageBox.h"
 #include "ui/ClickLabel.h"
 #include "ui/NamedControls.h"
@@ -180,8 +181,8 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
   hl->addWidget(memo);
   hl->addWidget(ui::Named(Link(QStringLiteral("このパネルを閉じる"), QString(), Pkousinrireki, [this] { LclosePrirekiClick(); }), "LclosePrireki"));
   Pkousinrireki->resize(420, 260);
-  Pkousinrireki->move(80, 80);
   Pkousinrireki->hide();
+  ui::OpenAsHistoryWindow(Pkousinrireki);
   LX_NAME_CONTROLS(Lweb, Pkensakumode, CBmaxhitnum, CBittido, CBkidoumode, CBkobetu, Bsavemode, Pkousinrireki);
 }
 

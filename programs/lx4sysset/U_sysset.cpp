@@ -30,6 +30,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
+#include "ui/HistoryPanel.h"
 #include "ui/NamedControls.h"
 
 #include <QFileInfo>
@@ -272,16 +273,7 @@ TMainForm::TMainForm(CSysset& program, QWidget* parent) : QMainWindow(parent), p
   l9->addWidget(RBautomenuN);
   grid->addWidget(g9, 3, 1);
 
-  Pkousinrireki = new QFrame(central);
-  Pkousinrireki->setFrameShape(QFrame::Panel);
-  auto* kv = new QVBoxLayout(Pkousinrireki);
-  kv->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pkousinrireki));
-  kv->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Pkousinrireki));
-  kv->addWidget(ui::Named(new QPlainTextEdit(Pkousinrireki), "Mrireki"));
-  auto* LclosePrireki = ui::Named(new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki), "LclosePrireki");
-  kv->addWidget(LclosePrireki, 0, Qt::AlignRight);
-  Pkousinrireki->hide();
-  frame::FloatInParent(Pkousinrireki);
+  Pkousinrireki = ui::Named(ui::UpdateHistoryPanel(this, QString()), "Pkousinrireki");
 
   auto* bottom = new QHBoxLayout;
   Lidhttp = new QLabel(QStringLiteral("◇"), central);
@@ -339,7 +331,6 @@ TMainForm::TMainForm(CSysset& program, QWidget* parent) : QMainWindow(parent), p
   connect(RBautomenuN, &QRadioButton::clicked, this, &TMainForm::RBautomenuClick);
   connect(Bsave, &QPushButton::clicked, this, &TMainForm::BsaveClick);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
-  connect(LclosePrireki, &QPushButton::clicked, Pkousinrireki, &QWidget::hide);
   connect(bkGroup, &QButtonGroup::idClicked, this, &TMainForm::RegistrationModeClick);
   connect(usGroup, &QButtonGroup::idClicked, this, &TMainForm::UserIdModeClick);
   for (QLineEdit* e : Lbk) connect(e, &QLineEdit::textEdited, this, &TMainForm::LayoutEdited);

@@ -30,6 +30,7 @@
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
+#include "ui/HistoryPanel.h"
 #include "ui/NamedControls.h"
 
 namespace lx::tanmatu {
@@ -214,13 +215,7 @@ TMainForm::TMainForm(CTanmatu& program, QWidget* parent) : QMainWindow(parent), 
   ui::DragWithMouse(Pcalcseigen);
   layout->addWidget(Pcalcseigen);
 
-  Pkousinrireki = new QFrame(central);
-  auto* kv = new QVBoxLayout(Pkousinrireki);
-  kv->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pkousinrireki));
-  auto* LclosePrireki = ui::Named(new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki), "LclosePrireki");
-  kv->addWidget(LclosePrireki, 0, Qt::AlignRight);
-  Pkousinrireki->hide();
-  frame::FloatInParent(Pkousinrireki);
+  Pkousinrireki = ui::Named(ui::UpdateHistoryPanel(this, QString()), "Pkousinrireki");
 
   auto* bottom = new QHBoxLayout;
   Lhaita = new QLabel(central);
@@ -277,7 +272,6 @@ TMainForm::TMainForm(CTanmatu& program, QWidget* parent) : QMainWindow(parent), 
   connect(Bnimsyou, &QPushButton::clicked, this, &TMainForm::BnimsyouClick);
   connect(CBcalc, &QComboBox::activated, this, &TMainForm::CBcalcClick);
   connect(LclosePC, &QPushButton::clicked, this, &TMainForm::LclosePCClick);
-  connect(LclosePrireki, &QPushButton::clicked, Pkousinrireki, &QWidget::hide);
   connect(PCtanmatu, &QTabWidget::tabBarClicked, this, [this](int) { PCtanmatuChange(); });
   for (const Switch& s : switches_) connect(s.box, &QCheckBox::clicked, this, [this, s] { SwitchClick(s); });
 

@@ -35,6 +35,7 @@
 #include "platform/SettingsText.h"
 #include "platform/TextCompare.h"
 #include "platform/ShellOpen.h"
+#include "ui/HistoryPanel.h"
 #include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
@@ -436,7 +437,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
     p->addWidget(close);
     connect(close, &ui::ClickLabel::clicked, Pkousinrireki, &QWidget::hide);
     Pkousinrireki->resize(520, 200);
-    Pkousinrireki->move(200, 100);
+    ui::OpenAsHistoryWindow(Pkousinrireki);
   }
   setCentralWidget(central);
   setStatusBar(new QStatusBar(this));

@@ -1,7 +1,9 @@
 // Status-bar hints, dragged panels, window placement with the waited start, and the tray icon.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
+#include <QFrame>
 #include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -21,6 +23,7 @@
 #include "platform/TestRoots.h"
 #include "ui/CutText.h"
 #include "ui/EnterKey.h"
+#include "ui/HistoryPanel.h"
 #include "ui/Hints.h"
 #include "ui/PanelDrag.h"
 #include "ui/PanelSlide.h"
@@ -292,6 +295,40 @@ TEST(OnEnter, ReturnAndKeypadEnterAreTheFieldsEnterOtherKeysAreTyped) {
   }
   EXPECT_EQ(enters, 2);
   EXPECT_EQ(field.text(), QStringLiteral("a"));
+}
+
+
+// The update history, shown from the help menu, opens in front of the form as a window of its own, centred
+// over it: every field of the form stays uncovered and within reach, and its link closes it.
+TEST(HistoryPanelTest, OpensAsItsOwnWindowInFrontOfTheFormCoveringNoField) {
+  App();
+  QMainWindow form;
+  auto* central = new QWidget(&form);
+  auto* layout = new QVBoxLayout(central);
+  auto* field = new QLineEdit(central);
+  layout->addWidget(field);
+  layout->addStretch();
+  form.setCentralWidget(central);
+  form.resize(600, 400);
+  QFrame* panel = UpdateHistoryPanel(&form, QStringLiteral("（１００）修正しました。"));
+  auto* item = new QAction(QStringLiteral("このメニューの更新情報"), &form);
+  QObject::connect(item, &QAction::triggered, panel, &QWidget::show);
+  form.show();
+  Settle();
+  const QRect fieldArea = field->geometry();
+  item->trigger();
+  Settle();
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_TRUE(panel->isWindow());
+  EXPECT_EQ(field->geometry(), fieldArea);
+  EXPECT_LE((panel->geometry().center() - form.geometry().center()).manhattanLength(), 4);
+  auto* link = panel->findChild<QWidget*>(QStringLiteral("LclosePrireki"));
+  ASSERT_TRUE(link);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(link, &press);
+  QCoreApplication::sendEvent(link, &release);
+  EXPECT_FALSE(panel->isVisible());
 }
 
 }  // namespace

@@ -56,8 +56,7 @@ void ImageToolForm::AddDrivePanel() {
 
 QAction* ImageToolForm::FinishPanels() {
   root_->addStretch();
-  Prireki = ui::UpdateHistoryPanel(central_, QString());
-  root_->addWidget(Prireki);
+  Prireki = ui::UpdateHistoryPanel(this, QString());
   setCentralWidget(central_);
   statusBar();
 

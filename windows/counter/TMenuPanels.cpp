@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "circulation/CounterBarcodePanel.h"
+#include "ui/HistoryPanel.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
@@ -141,8 +142,8 @@ TMenuPanels::TMenuPanels(circulation::CounterState& program, CounterWindowLinks&
   LclosePrireki->setCursor(Qt::PointingHandCursor);
   r->addWidget(LclosePrireki);
   Pkousinrireki->resize(560, 400);
-  Pkousinrireki->move(6, 8);
   Pkousinrireki->hide();
+  ui::OpenAsHistoryWindow(Pkousinrireki);
 
   connect(Bbfclose, &QPushButton::clicked, this, &TMenuPanels::BbfcloseClick);
   connect(CBbkawsnum, &QCheckBox::clicked, this, &TMenuPanels::CBbkawsnumClick);

@@ -135,11 +135,12 @@ TEST_F(InitFormTest, HelpMenuItemsInTheirOrder) {
   const int height = form->height();
   ui::testing::ChooseMenu(form->findChild<QAction*>(QStringLiteral("N102")));
   EXPECT_TRUE(form->Prireki->isVisible());
-  // The panel floats at the window's foot: the window keeps its height, the panel lies inside it and its link
-  // stands clear of its memo.
+  // The panel opens as a window of its own in front of the form, centred over it, so that it lies over none of
+  // the form's notes and links; the window keeps its height and the panel's link stands clear of its memo.
   QCoreApplication::processEvents();
   EXPECT_EQ(form->height(), height);
-  EXPECT_TRUE(form->rect().contains(QRect(form->Prireki->mapTo(form.get(), QPoint(0, 0)), form->Prireki->size())));
+  EXPECT_TRUE(form->Prireki->isWindow());
+  EXPECT_LE((form->Prireki->geometry().center() - form->geometry().center()).manhattanLength(), 4);
   const QWidget* memo = form->Prireki->findChild<QWidget*>(QStringLiteral("Mrireki"));
   const QWidget* link = form->Prireki->findChild<QWidget*>(QStringLiteral("LclosePrireki"));
   ASSERT_TRUE(memo && link);

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
+#include "platform/FileWork.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/RecordFile.h"
@@ -28,16 +31,22 @@ QString RankKey(const PlaceRankEntry& e) {
   return QStringLiteral("%1,%2,%3").arg(10000 - e.count).arg(e.placeFile).arg(e.placeRecord);
 }
 
-// The files `prefix`<f> of a folder from one listing, read whole: f -> bytes.
+// The files `prefix`<f> of a folder from one listing, read whole: f -> bytes. On a share side by side
+// (platform/FileWork.h).
 std::map<int, QByteArray> ReadNumberedFiles(const QString& suiteFolder, const QString& prefix) {
-  std::map<int, QByteArray> out;
   const QString folder = Native(suiteFolder);
   const QHash<int, QString> files = ListNumberedFiles(folder, prefix);
-  for (auto it = files.cbegin(); it != files.cend(); ++it) {
-    if (it.key() < 0 || it.key() > 999) continue;
-    QByteArray bytes;
-    if (platform::ReadWholeFile(folder + QLatin1Char('/') + it.value(), bytes)) out[it.key()] = std::move(bytes);
-  }
+  QList<int> numbers;
+  for (auto it = files.cbegin(); it != files.cend(); ++it)
+    if (it.key() >= 0 && it.key() <= 999) numbers.append(it.key());
+  std::vector<QByteArray> bytes(numbers.size());
+  std::vector<char> read(numbers.size(), 0);
+  platform::FileWork(folder).Run(numbers.size(), [&](qsizetype i) {
+    read[i] = platform::ReadWholeFile(folder + QLatin1Char('/') + files.value(numbers[i]), bytes[i]);
+  });
+  std::map<int, QByteArray> out;
+  for (qsizetype i = 0; i < numbers.size(); ++i)
+    if (read[i]) out[numbers[i]] = std::move(bytes[i]);
   return out;
 }
 
@@ -174,20 +183,28 @@ QString TitleOfRecordUnits(const QString& units) {
 }
 
 std::vector<TitleRow> TitleRowsOf(const std::vector<PlaceRankEntry>& entries, TitleRowMode mode) {
-  // Each place file's slotList and the basic records its entries need, read once.
+  // Each place file's slotList and the basic records its entries need, read once; on a share the place
+  // files side by side.
   QMap<int, QList<int>> byFile;
   for (const auto& e : entries) byFile[e.placeFile].append(e.placeRecord);
+  struct FileRead {
+    QList<qint32> places;
+    QHash<int, QString> units;
+    bool basicRead = false;
+  };
+  const QList<int> files = byFile.keys();
+  std::vector<FileRead> reads(files.size());
+  platform::FileWork(platform::MapPath(kCollectionRoot)).Run(files.size(), [&](qsizetype i) {
+    ReadSentoryFile(files[i], reads[i].places);
+    reads[i].basicRead = ReadSyosiRecords(RecordKind::Basic, files[i], byFile.value(files[i]), reads[i].units) == 0;
+  });
   QHash<int, QList<qint32>> slotList;
   QHash<int, QHash<int, QString>> units;
   QHash<int, bool> basicRead;
-  for (auto it = byFile.cbegin(); it != byFile.cend(); ++it) {
-    QList<qint32> s;
-    ReadSentoryFile(it.key(), s);
-    slotList.insert(it.key(), s);
-    QHash<int, QString> u;
-    const int rc = ReadSyosiRecords(RecordKind::Basic, it.key(), it.value(), u);
-    basicRead.insert(it.key(), rc == 0);
-    units.insert(it.key(), u);
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    slotList.insert(files[i], reads[i].places);
+    basicRead.insert(files[i], reads[i].basicRead);
+    units.insert(files[i], reads[i].units);
   }
   std::vector<TitleRow> rows;
   int dense = 0;

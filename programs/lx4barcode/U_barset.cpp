@@ -314,8 +314,9 @@ void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
 void TMainForm::FormActivate() {
   RefreshSamples();
   Estart->setFocus();
-  frame::TakeStartBounds(this, state_);
-  if (remember_ && state_.applyPending) SetBounds(frame::ApplyWindowState(state_, Bounds()));
+  frame::TakeStartBounds(this, state_, [this] {
+    if (remember_ && state_.applyPending) SetBounds(frame::ApplyWindowState(state_, Bounds()));
+  });
 }
 
 bool TMainForm::FormCloseQuery() {

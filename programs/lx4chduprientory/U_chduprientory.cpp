@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -29,6 +30,39 @@
 extern const char kLxBuildText[];
 
 namespace lx::chduprientory {
+
+namespace {
+
+// A heading over several columns of a grid's heading row (a section of the row names one column only): it
+// follows the columns as they are resized and as the grid scrolls sideways.
+class SpanHeading : public QLabel {
+ public:
+  SpanHeading(const QString& text, QTableView* grid, int first, int last)
+      : QLabel(text, grid->horizontalHeader()), grid_(grid), first_(first), last_(last) {
+    setObjectName(QStringLiteral("LsameEntory"));
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    QHeaderView* header = grid->horizontalHeader();
+    connect(header, &QHeaderView::sectionResized, this, &SpanHeading::Place);
+    connect(header, &QHeaderView::geometriesChanged, this, &SpanHeading::Place);
+    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &SpanHeading::Place);
+    Place();
+  }
+
+ private:
+  void Place() {
+    const QHeaderView* header = grid_->horizontalHeader();
+    const int left = header->sectionViewportPosition(first_);
+    const int right = header->sectionViewportPosition(last_) + header->sectionSize(last_);
+    setGeometry(QRect(left, 0, right - left, header->height()));
+    raise();
+  }
+  QTableView* grid_;
+  int first_;
+  int last_;
+};
+
+}  // namespace
 
 // The place reserved for the moved number until the repair is saved (store/registration/PlaceInHand.h).
 const QString kPlaceNotePath = QStringLiteral("C:\\LX4LENV\\chduprientory_place.txt");
@@ -76,9 +110,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
                           Pkekka), 0, 0, 1, 4);
   SGentory = new QTableWidget(1000, 10, Pkekka);
   SGentory->setObjectName(QStringLiteral("SGentory"));
-  QStringList titles = {QStringLiteral("エントリー番号："), QString(), QStringLiteral("同じエントリーを使用している登録番号")};
+  QStringList titles = {QStringLiteral("エントリー番号：")};
   while (titles.size() < 10) titles << QString();
   SGentory->setHorizontalHeaderLabels(titles);
+  // The other numbers' heading stands over all their columns, 2 to 9.
+  new SpanHeading(QStringLiteral("同じエントリーを使用している登録番号"), SGentory, 2, 9);
   SGentory->verticalHeader()->hide();
   SGentory->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->addWidget(SGentory, 1, 0, 1, 4);

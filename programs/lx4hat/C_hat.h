@@ -24,6 +24,8 @@ inline const QStringList kHatWindowStates{QStringLiteral("lxz_hat_1"), QStringLi
                                           QStringLiteral("lxz_hat_3"), QStringLiteral("lxz_hat_4"),
                                           QStringLiteral("lxz_hat_5")};
 inline const QString kWebKensakuHandoffPath = QStringLiteral("C:\\LX4TMP\\webkensaku1.txt");
+// The longest ISBN a column shows (a hyphenated ISBN-13, as a lookup takes it from the page).
+inline const QString kLongestIsbn = QStringLiteral("978-4-85325-901-3");
 inline const QString kLockRefusedText = QStringLiteral("排他抑制の為に更新できません！");
 
 const frame::ProgramInfo& HatProgramInfo();

@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "U_hat.h"
+#include "ui/CellWidth.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColumnHeadings.h"
 #include "ui/FormEvents.h"
@@ -26,6 +28,8 @@ namespace lx::hat {
 
 namespace {
 const QList<int> kSheetWidths{64, 98, 183, 112, 94, 64, 64, 64, 64, 64};
+// The ISBN/JAN column, the last the headings name: the grid shows it whole without a sideways scroll.
+inline constexpr int kSheetIsbnColumn = 8;
 const QString kTouchHint = QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ↑↓ 動作＝一覧の上下スクロール");
 }  // namespace
 
@@ -44,6 +48,7 @@ TDenpyouDialog::TDenpyouDialog(TMainForm& main) : QDialog(&main), main_(main) {
   SGdata->setSelectionMode(QAbstractItemView::SingleSelection);
   SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int c = 0; c < kSheetWidths.size(); ++c) SGdata->setColumnWidth(c, kSheetWidths[c]);
+  KeepIsbnInView();
   ui::SetHint(SGdata, QStringLiteral("データをクリックして、一覧から削除するデータを選択します。"));
   headings_ = new ui::ColumnHeadings(SGdata, this);
   int column = 0;
@@ -229,6 +234,13 @@ void TDenpyouDialog::Image1Gesture(int g) {
 void TDenpyouDialog::ResizeKit1ExitResize(double x, double y) {
   ui::RescaleGrid(SGdata, QSize(837, 249), kSheetWidths, 18, x, y, ui::ScaleRounding::Nearest);
   headings_->FitColumnsToHeadings();
+  KeepIsbnInView();
+}
+
+void TDenpyouDialog::KeepIsbnInView() {
+  ui::KeepColumnFor(SGdata, kSheetIsbnColumn, kLongestIsbn);
+  const int through = SGdata->horizontalHeader()->sectionPosition(kSheetIsbnColumn) + SGdata->columnWidth(kSheetIsbnColumn);
+  SGdata->setMinimumWidth(through + SGdata->verticalScrollBar()->sizeHint().width() + 2 * SGdata->frameWidth());
 }
 
 void TDenpyouDialog::showEvent(QShowEvent* event) {

@@ -68,6 +68,8 @@ class TDenpyouDialog : public QDialog {
   void SGdataClick();
   void Image1Gesture(int gesture);
   void ResizeKit1ExitResize(double x, double y);
+  // The ISBN column as wide as the longest ISBN, and the grid as wide as the columns up to it.
+  void KeepIsbnInView();
   // CountSheetLinesPerBookshop into the check list and Lhcount.
   void Recount();
 

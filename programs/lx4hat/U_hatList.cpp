@@ -23,6 +23,7 @@
 #include "frame/KidouRecord.h"
 #include "frame/ProgramStart.h"
 #include "platform/Launch.h"
+#include "ui/CellWidth.h"
 #include "ui/ClickLabel.h"
 #include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
@@ -95,6 +96,7 @@ void TMainForm::BuildList(QWidget* parent) {
   SGdata->verticalHeader()->setDefaultSectionSize(18);
   SGdata->verticalHeader()->hide();
   for (int c = 0; c < kListWidths.size(); ++c) SGdata->setColumnWidth(c, kListWidths[c]);
+  ui::KeepColumnFor(SGdata, store::kOrderIsbn, kLongestIsbn);
   designWidths_ = kListWidths;
   ui::SetHint(SGdata, QStringLiteral("データをクリックすると、画面上の編集領域にデータ抽出され「変更」「削除」が可能になります。"));
   mid->addWidget(SGdata, 1);
@@ -244,6 +246,7 @@ void TMainForm::FormGesture(int g) {
 
 void TMainForm::ResizeKit1ExitResize(double x, double y) {
   ui::RescaleGrid(SGdata, QSize(1005, 268), designWidths_, 18, x, y, ui::ScaleRounding::Nearest);
+  ui::KeepColumnFor(SGdata, store::kOrderIsbn, kLongestIsbn);
 }
 
 // ---- sorts and renumbering -------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "U_hat.h"
+#include "ui/CellWidth.h"
 #include "ui/ColumnHeadings.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
@@ -24,6 +25,8 @@ namespace lx::hat {
 namespace {
 
 const QList<int> kOrderWidths{48, 86, 190, 137, 98, 64, 64, 78, 64, 64, 64, 64, 64, 64, 64};
+// The orders' ISBN/JAN column.
+inline constexpr int kOrderIsbnColumn = 7;
 const QList<int> kHoldingWidths{48, 86, 190, 137, 66, 81, 78, 78, 64, 64, 64, 64, 64, 64, 64};
 
 QTableWidget* List(int rows, const QList<int>& widths, QWidget* parent) {
@@ -70,6 +73,7 @@ TZyuuhukuDialog::TZyuuhukuDialog(TMainForm& main) : QDialog(&main), main_(main) 
   auto* orders = new QHBoxLayout;
   SGhatyuu = List(kDuplicateOrderRows, kOrderWidths, this);
   SGhatyuu->setObjectName(QStringLiteral("SGhatyuu"));
+  ui::KeepColumnFor(SGhatyuu, kOrderIsbnColumn, kLongestIsbn);
   orderHeadings_ = Headings(SGhatyuu,
                             {QStringLiteral("発注番号："), QStringLiteral("注文書店："), QStringLiteral("タイトル："),
                              QStringLiteral("著者："), QStringLiteral("出版者："), QStringLiteral("出版年："),
@@ -199,6 +203,7 @@ void TZyuuhukuDialog::Image2Gesture(int g) {
 void TZyuuhukuDialog::ResizeKit1ExitResize(double x, double y) {
   ui::RescaleGrid(SGhatyuu, QSize(793, 135), kOrderWidths, 18, x, y, ui::ScaleRounding::Nearest);
   ui::RescaleGrid(SGzousyo, QSize(793, 211), kHoldingWidths, 18, x, y, ui::ScaleRounding::Nearest);
+  ui::KeepColumnFor(SGhatyuu, kOrderIsbnColumn, kLongestIsbn);
   orderHeadings_->FitColumnsToHeadings();
   holdingHeadings_->FitColumnsToHeadings();
 }

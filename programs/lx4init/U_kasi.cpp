@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include "InitDialogs.h"
 #include "LendingInit.h"
@@ -40,6 +41,9 @@ QStringList YearTexts() {
   for (const int y : ListLendingYears()) years << QString::number(y);
   return years;
 }
+
+// The grid column that holds the grade panel.
+inline constexpr int kPanelColumn = 3;
 
 }  // namespace
 
@@ -117,8 +121,10 @@ TKasiDialog::TKasiDialog(CInit& program, QWidget* parent, std::function<bool()> 
   connect(LexpSGcl, &ui::ClickLabel::clicked, PexpSG, &QWidget::hide);
   connect(this, &QDialog::finished, this, &TKasiDialog::FormClose);
 
+  // The panel's own column, right of the 初期化 buttons: shown at every activation, it lies over none of them.
+  grid->setColumnMinimumWidth(kPanelColumn, PexpSG->width());
   resize(sizeHint().expandedTo(QSize(640, 420)));
-  PexpSG->move(width() - PexpSG->width() - 12, 40);
+  PlacePanel();
   place.Load(this, QStringLiteral("lxz_init_3"));
   connect(CBttkDir, &QComboBox::currentTextChanged, this, [this] { CBttkDirChange(); });
   connect(CBnendo, &QComboBox::activated, this, [this] { SelectLendingYear(CBnendo->currentText()); });
@@ -139,6 +145,18 @@ QComboBox* TKasiDialog::List(int kind) const {
 void TKasiDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FormActivate();
+}
+
+void TKasiDialog::PlacePanel() {
+  const auto* grid = static_cast<QGridLayout*>(layout());
+  const QRect column = grid->cellRect(0, kPanelColumn);
+  const int left = column.isValid() ? column.left() : width() - PexpSG->width() - grid->contentsMargins().right();
+  PexpSG->move(left, grid->contentsMargins().top());
+}
+
+void TKasiDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  PlacePanel();
 }
 
 void TKasiDialog::FormActivate() {

@@ -54,8 +54,12 @@ class TKasiDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The grade panel back in its column whenever the dialog's size changes.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The grade panel at the top of its own column, clear of the 初期化 buttons.
+  void PlacePanel();
   QComboBox* List(int kind) const;
   CInit& program_;
   std::function<bool()> remembering_;

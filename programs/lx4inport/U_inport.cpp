@@ -53,7 +53,7 @@ TMainForm::TMainForm(CInport& program, QWidget* parent) : QMainWindow(parent), p
   auto* Pdata = ui::Named(new QFrame(central), "Pdata");
   Pdata->setFrameShape(QFrame::StyledPanel);
   auto* pd = new QVBoxLayout(Pdata);
-  pd->addWidget(new QLabel(QStringLiteral("入力対象データ："), Pdata));
+  pd->addWidget(ui::Named(new QLabel(QStringLiteral("入力対象データ："), Pdata), "Ldatamode"));
   pd->addWidget(new QLabel(QStringLiteral("対象のデータをクリックして下さい。（再度クリックすると解除されます。）"), Pdata));
   L1 = new ui::ClickLabel(QStringLiteral("蔵書書誌データ："), Pdata);
   L1->setToolTip(QStringLiteral("外部テキストから、基本書誌データ、個別館書誌データをインポートします。"));

@@ -18,6 +18,7 @@
 #include "frame/OpLog.h"
 #include "windows/frame/ProgramWindow.h"
 #include "platform/Paths.h"
+#include "ui/CellWidth.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormScaler.h"
@@ -29,6 +30,17 @@
 #include "ui/NamedControls.h"
 
 namespace lx::logs {
+
+namespace {
+
+// The menu number column ("code:name") and the place column (the message) as wide as the longest of the
+// menu list and of what the suite logs.
+inline constexpr int kMenuColumn = 1;
+inline constexpr int kPlaceColumn = 2;
+const QString kLongestMenu = QStringLiteral("402:データメンテナンス");
+const QString kLongestPlace = QStringLiteral("終了したプログラムの排他ファイル解除");
+
+}  // namespace
 
 TMainForm::TMainForm(CLogs& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setWindowTitle(kLogsCaption);
@@ -87,10 +99,9 @@ TMainForm::TMainForm(CLogs& program, QWidget* parent) : QMainWindow(parent), pro
   SGlogs->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGlogs->setStatusTip(QStringLiteral("項目をクリック（選択）して、指定項目でデータ抽出を行います。ログ分析に利用します。"));
   const int widths[] = {64, 132, 48, 53, 147, 100, 84, 64, 64, 64};  // the codes whole in 53
-  for (int c = 0; c < 10; ++c) {
-    SGlogs->setColumnWidth(c, widths[c]);
-    designWidths_ << widths[c];
-  }
+  for (int c = 0; c < 10; ++c) SGlogs->setColumnWidth(c, widths[c]);
+  KeepLongestTextsWhole();
+  for (int c = 0; c < 10; ++c) designWidths_ << SGlogs->columnWidth(c);
   SGlogs->verticalHeader()->setDefaultSectionSize(18);
   for (int r = 0; r < kLogGridRows; ++r)
     for (int c = 0; c < 10; ++c) SGlogs->setItem(r, c, new QTableWidgetItem);
@@ -287,6 +298,12 @@ void TMainForm::Image1Gesture(int gesture) {
 
 void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
   ui::RescaleGrid(SGlogs, QSize(683, 221), designWidths_, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
+  KeepLongestTextsWhole();
+}
+
+void TMainForm::KeepLongestTextsWhole() {
+  ui::KeepColumnFor(SGlogs, kMenuColumn, kLongestMenu);
+  ui::KeepColumnFor(SGlogs, kPlaceColumn, kLongestPlace);
 }
 
 void TMainForm::N3Click() {

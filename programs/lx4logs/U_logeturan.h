@@ -47,6 +47,8 @@ class TMainForm : public QMainWindow {
   void Image1Gesture(int gesture);
   // After a resize: the grid's columns and rows follow the factors.
   void ResizeKit1ExitResize(double horizontal, double vertical);
+  // The menu number and place columns wide enough for their longest texts.
+  void KeepLongestTextsWhole();
   // Every activation lists the daily logs; the first also shows the newest.
   const QStringList& loadedLines() const { return lines_; }
   TMenuDialog* menuDialog() const { return menuDialog_; }

@@ -19,6 +19,9 @@
 #include "windows/frame/ProgramWindow.h"
 #include "menus/MakerWebGet.h"
 #include "platform/Clock.h"
+#include "platform/Drives.h"
+#include "platform/Paths.h"
+#include "ui/CellWidth.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/HistoryPanel.h"
@@ -44,6 +47,25 @@ constexpr int kRowHeight = 21;
 const QString kGestureNotTranslated = QStringLiteral("Could not translate gesture identifier");
 const char* const kHeadings[8] = {" 状態", "メニュー番号", "　メニュー名", "　実行ファイル",
                                   "　最新BLD", "　ｲﾝｽﾄｰﾙBLD", "更新", "実行"};
+
+// The program file column as wide as the longest file name of the menu list.
+inline constexpr int kFileColumn = 3;
+const QString kLongestFileName = QStringLiteral("LX4kensakutanmatu.exe");
+
+// The drive the start folder lies on, named as the extraction target: "D:" for a lettered drive ("C:" for
+// this PC's own folder); the data drive, which has no letter here, is named by its folder.
+QString StartDrive(const QString& startFolder) {
+  if (startFolder.size() >= 2 && startFolder[1] == u':') return startFolder.left(1).toUpper() + QLatin1Char(':');
+  const QString folder = QDir::cleanPath(startFolder);
+  const auto within = [&folder](const QString& root) {
+    const QString r = QDir::cleanPath(root);
+    return !root.isEmpty() && (folder == r || folder.startsWith(r + QLatin1Char('/')));
+  };
+  for (const QChar letter : platform::PresentDriveLetters())
+    if (within(letter == u'C' ? platform::LocalRoot() : platform::DriveRoot(letter))) return QString(letter) + QLatin1Char(':');
+  if (within(platform::DataRoot())) return QDir::toNativeSeparators(QDir::cleanPath(platform::DataRoot()));
+  return QDir::toNativeSeparators(folder);
+}
 
 QLabel* Text(const QString& t, QWidget* parent) {
   auto* l = new QLabel(t, parent);
@@ -337,7 +359,7 @@ void TMainForm::N6Click() {
 void TMainForm::N7Click() {
   ui::ShowMessage(this, QStringLiteral("全ファイル更新を実行する為に、LXBASEは自動的に終了します。\nダイアログが開いたら 開く(実行)を選んで下さい。\n　（保存ではありません。）"));
   ui::ShowMessage(this, QStringLiteral("実行を選んだ後、ファイルの解凍先表示の画面で、解凍先を\n　　") +
-                            program_.startFolder.left(1) + QStringLiteral(":\nに指定して下さい。"));
+                            StartDrive(program_.startFolder) + QStringLiteral("\nに指定して下さい。"));
   if (program_.openAddress) program_.openAddress(FullInstallAddress());
   EndAtOnce();
 }
@@ -345,7 +367,7 @@ void TMainForm::N7Click() {
 void TMainForm::N9Click() {
   ui::ShowMessage(this, QStringLiteral("一括更新を実行する為に、LXBASEは自動的に終了します。\nダイアログが開いたら 開く(実行)を選んで下さい。\n　（保存ではありません。）"));
   ui::ShowMessage(this, QStringLiteral("実行を選んだ後、ファイルの解凍先表示の画面で、解凍先を\n　　") +
-                            program_.startFolder.left(1) + QStringLiteral(":\nに指定して下さい。"));
+                            StartDrive(program_.startFolder) + QStringLiteral("\nに指定して下さい。"));
   if (program_.openAddress) program_.openAddress(PackAllAddress());
   EndAtOnce();
 }
@@ -394,8 +416,10 @@ void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
 }
 
 void TMainForm::FitHeadings() {
-  // A column is at least as wide as its heading ("メニュー番号" needs more than its design width of 72).
+  // A column is at least as wide as its heading ("メニュー番号" needs more than its design width of 72), and
+  // the program file column shows the longest file name whole, in the bold of a marked row.
   ui::WidenColumnsToHeader(SGmenu);
+  ui::KeepColumnFor(SGmenu, kFileColumn, kLongestFileName, true);
 }
 
 }  // namespace lx::menu

@@ -73,7 +73,7 @@ TSyousaiDialog::TSyousaiDialog(CWebkensaku& program, frame::ProgramFrame& frame,
   layout->addLayout(top);
 
   PCbase = new QTabWidget(this);
-  auto* kihon = new QWidget;
+  auto* kihon = ui::Named(new QWidget, "TSkihon");
   auto* kf = new QFormLayout(kihon);
   EbookN = Field(kihon, kf, QStringLiteral("書名："), ui::ImeMode::Hiragana);
   EbookY = Field(kihon, kf, QStringLiteral("書名ヨミ："), ui::ImeMode::Katakana);
@@ -112,7 +112,7 @@ TSyousaiDialog::TSyousaiDialog(CWebkensaku& program, frame::ProgramFrame& frame,
   kf->addRow(QStringLiteral("青空文庫："), Paozora);
   PCbase->addTab(kihon, QStringLiteral("基本書誌"));
 
-  auto* syousai = new QWidget;
+  auto* syousai = ui::Named(new QWidget, "TSsyousai");
   auto* sf = new QFormLayout(syousai);
   Ebook2N = Field(syousai, sf, QStringLiteral("書名２："), ui::ImeMode::Hiragana);
   Ebook2Y = Field(syousai, sf, QStringLiteral("書名２ヨミ："), ui::ImeMode::Katakana);

@@ -74,7 +74,7 @@ TMainForm::TMainForm(CWebSyozou& program, QWidget* parent) : QMainWindow(parent)
   auto* left = new QVBoxLayout;
   body->addLayout(left, 3);
   auto* status = new QHBoxLayout;
-  status->addWidget(new QLabel(QStringLiteral("未送信のデータリスト："), central));
+  status->addWidget(ui::Named(new QLabel(QStringLiteral("未送信のデータリスト："), central), "Label1"));
   Lfileexist = new QLabel(central);
   status->addWidget(Lfileexist, 1);
   left->addLayout(status);
@@ -94,10 +94,10 @@ TMainForm::TMainForm(CWebSyozou& program, QWidget* parent) : QMainWindow(parent)
                     central);
   for (QPushButton* b : {Ballkaizyo, Baooset, Bdelsel, Btouroku}) listButtons->addWidget(b);
   left->addLayout(listButtons);
-  left->addWidget(new QLabel(QStringLiteral("リストの末尾のデータはWebへの公開レベルを意味します。"), central));
-  left->addWidget(new QLabel(QStringLiteral("００＝公開解除　１０＝表示　２０＝閲覧　３０＝貸出　※末尾桁は未使用"), central));
-  left->addWidget(new QLabel(
-      QStringLiteral("公開レベルを変更する場合はリストのデータにチェックを付けてから次のボタンをクリックして下さい。"), central));
+  left->addWidget(ui::Named(new QLabel(QStringLiteral("リストの末尾のデータはWebへの公開レベルを意味します。"), central), "Label2"));
+  left->addWidget(ui::Named(new QLabel(QStringLiteral("００＝公開解除　１０＝表示　２０＝閲覧　３０＝貸出　※末尾桁は未使用"), central), "Label7"));
+  left->addWidget(ui::Named(new QLabel(
+      QStringLiteral("公開レベルを変更する場合はリストのデータにチェックを付けてから次のボタンをクリックして下さい。"), central), "Label17"));
   auto* levels = new QHBoxLayout;
   Bdel = Button(QStringLiteral("公開解除"), QStringLiteral("Webサーバーの所蔵データを削除します。"), central);
   Bhyouzi = Button(QStringLiteral("表示"), QStringLiteral("所蔵の共有表示を、「表示」にします。閲覧・貸出は許可しません。"), central);
@@ -109,34 +109,34 @@ TMainForm::TMainForm(CWebSyozou& program, QWidget* parent) : QMainWindow(parent)
   auto* right = new QVBoxLayout;
   body->addLayout(right, 2);
   auto* web = new QGridLayout;
-  web->addWidget(new QLabel(QStringLiteral("学校（館）番号："), central), 0, 0);
+  web->addWidget(ui::Named(new QLabel(QStringLiteral("学校（館）番号："), central), "Label12"), 0, 0);
   Lschlnum = new QLabel(central);
   web->addWidget(Lschlnum, 0, 1);
-  web->addWidget(new QLabel(QStringLiteral("ユーザーID："), central), 1, 0);
+  web->addWidget(ui::Named(new QLabel(QStringLiteral("ユーザーID："), central), "Label13"), 1, 0);
   Luserid = new QLabel(central);
   web->addWidget(Luserid, 1, 1);
-  web->addWidget(new QLabel(QStringLiteral("サーバーアドレス："), central), 2, 0);
+  web->addWidget(ui::Named(new QLabel(QStringLiteral("サーバーアドレス："), central), "Label14"), 2, 0);
   Lurl = new QLabel(central);
   Lurl->setWordWrap(true);
   web->addWidget(Lurl, 2, 1);
   right->addLayout(web);
   Bwebtest = Button(QStringLiteral("接続テスト"), QStringLiteral("所蔵を記録するWebサーバーへの接続テストを行います。"), central);
   right->addWidget(Bwebtest);
-  right->addWidget(new QLabel(QStringLiteral("転送するデータにチェックをつけて下さい。"), central));
+  right->addWidget(ui::Named(new QLabel(QStringLiteral("転送するデータにチェックをつけて下さい。"), central), "Label15"));
   Lselnum = new QLabel(QStringLiteral("  0 件"), central);
   right->addWidget(Lselnum);
   BBsousin = Button(QStringLiteral("  送信実行"),
                     QStringLiteral("チェックをつけた所蔵データをWebサーバーに送信します。送信画面の説明をお読み下さい。"), central);
   right->addWidget(BBsousin);
   auto* check = new QHBoxLayout;
-  check->addWidget(new QLabel(QStringLiteral("送信データを確認する："), central));
+  check->addWidget(ui::Named(new QLabel(QStringLiteral("送信データを確認する："), central), "Label18"));
   CBchdata = new QCheckBox(central);
   ui::SetHint(CBchdata, QStringLiteral("送信後、未送信データを送信済みにする前に、送信したサーバーのデータを確認する。チェックを付けなければ、確認しません。"));
   check->addWidget(CBchdata);
   check->addStretch();
   right->addLayout(check);
-  right->addWidget(new QLabel(
-      QStringLiteral("範囲を指定して、任意の蔵書データの所蔵データを追加する場合は、次のボタンをクリックして下さい。"), central));
+  right->addWidget(ui::Named(new QLabel(
+      QStringLiteral("範囲を指定して、任意の蔵書データの所蔵データを追加する場合は、次のボタンをクリックして下さい。"), central), "Label8"));
   Badd = Button(QStringLiteral("送信データを追加"), QString(), central);
   right->addWidget(Badd);
 
@@ -144,17 +144,17 @@ TMainForm::TMainForm(CWebSyozou& program, QWidget* parent) : QMainWindow(parent)
   SPadd->setFrameShape(QFrame::Panel);
   ui::SetHint(SPadd, QStringLiteral("一度に送信できるデータ数は、最大１０００件です。"));
   auto* add = new QGridLayout(SPadd);
-  add->addWidget(new QLabel(QStringLiteral("開始番号："), SPadd), 0, 0);
+  add->addWidget(ui::Named(new QLabel(QStringLiteral("開始番号："), SPadd), "Label9"), 0, 0);
   Estart = new QLineEdit(SPadd);
   add->addWidget(Estart, 0, 1);
-  add->addWidget(new QLabel(QStringLiteral("終了番号："), SPadd), 1, 0);
+  add->addWidget(ui::Named(new QLabel(QStringLiteral("終了番号："), SPadd), "Label10"), 1, 0);
   Eend = new QLineEdit(SPadd);
   add->addWidget(Eend, 1, 1);
   CBkoukai = new QComboBox(SPadd);
   CBkoukai->addItems({QStringLiteral("0:公開解除"), QStringLiteral("1:表示"), QStringLiteral("2:閲覧"), QStringLiteral("3:貸出")});
   CBkoukai->setCurrentIndex(3);
   add->addWidget(CBkoukai, 2, 0, 1, 2);
-  add->addWidget(new QLabel(QStringLiteral("指定した番号範囲の、有効な蔵書データのみを追加します。"), SPadd), 3, 0, 1, 2);
+  add->addWidget(ui::Named(new QLabel(QStringLiteral("指定した番号範囲の、有効な蔵書データのみを追加します。"), SPadd), "Label11"), 3, 0, 1, 2);
   Bdataadd = Button(QStringLiteral("追  加"), QString(), SPadd);
   SBclose = Button(QStringLiteral("閉じる"), QString(), SPadd);
   add->addWidget(Bdataadd, 4, 0);
@@ -170,19 +170,19 @@ TMainForm::TMainForm(CWebSyozou& program, QWidget* parent) : QMainWindow(parent)
   RBmisousin->setChecked(true);
   again->addWidget(RBall, 0, 0);
   again->addWidget(RBmisousin, 0, 1);
-  again->addWidget(new QLabel(QStringLiteral("公開レベルが未指定の場合の処理："), Panel2), 1, 0);
+  again->addWidget(ui::Named(new QLabel(QStringLiteral("公開レベルが未指定の場合の処理："), Panel2), "Label22"), 1, 0);
   CBmisitei = new QComboBox(Panel2);
   CBmisitei->addItems({QStringLiteral("00:公開解除"), QStringLiteral("10:表示"), QStringLiteral("20:閲覧"), QStringLiteral("30:貸出")});
   CBmisitei->setCurrentIndex(-1);
   again->addWidget(CBmisitei, 1, 1);
   auto* range = new QHBoxLayout;
-  range->addWidget(new QLabel(QStringLiteral("資料範囲："), Panel2));
+  range->addWidget(ui::Named(new QLabel(QStringLiteral("資料範囲："), Panel2), "Label19"));
   Estnum = new QLineEdit(Panel2);
   range->addWidget(Estnum);
-  range->addWidget(new QLabel(QStringLiteral("から"), Panel2));
+  range->addWidget(ui::Named(new QLabel(QStringLiteral("から"), Panel2), "Label20"));
   Eednum = new QLineEdit(Panel2);
   range->addWidget(Eednum);
-  range->addWidget(new QLabel(QStringLiteral("まで"), Panel2));
+  range->addWidget(ui::Named(new QLabel(QStringLiteral("まで"), Panel2), "Label21"));
   Bnumreset = Button(QStringLiteral("ﾘｾｯﾄ"), QString(), Panel2);
   range->addWidget(Bnumreset);
   again->addLayout(range, 2, 0, 1, 2);

@@ -36,6 +36,7 @@
 #include "platform/TextCompare.h"
 #include "platform/ShellOpen.h"
 #include "ui/HistoryPanel.h"
+#include "ui/CellWidth.h"
 #include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
@@ -108,6 +109,12 @@ void AddArrowButton(QHBoxLayout* row, QPushButton* b) {
 void SetWidths(QTableWidget* g, const QList<int>& widths) {
   for (int c = 0; c < widths.size(); ++c) g->setColumnWidth(c, widths[c]);
 }
+
+// The count columns show a count of six characters whole (the tally writes counts six wide).
+// The count column of the item table and its total rows, and of the class and bookshop tables.
+inline constexpr int kItemCountColumn = 4;
+inline constexpr int kCountColumn = 1;
+const QString kWidestCount = QStringLiteral("999999");
 
 // A table at least as wide as its shown columns beside its vertical scroll bar: no column lies behind a
 // sideways scroll bar.
@@ -192,6 +199,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   layout->addLayout(top);
 
   auto* tables = new QHBoxLayout;
+  tables->setSpacing(4);  // the three tables close together: with six-character counts they fill 1000 px
   auto* left = new QVBoxLayout;
   left->addWidget(new QLabel(QStringLiteral("費目別受入："), central));
   SGhimoku = GridWidget(central, kItemRows, kItemColumns);
@@ -199,6 +207,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   SGhimoku->setColumnHidden(6, true);
   const int itemWidths[5] = {150, 80, 80, 80, 44};
   for (int c = 0; c < 5; ++c) SGhimoku->setColumnWidth(c, itemWidths[c]);
+  ui::KeepColumnFor(SGhimoku, kItemCountColumn, kWidestCount);
   // Wide enough for its five columns beside its vertical scroll bar: "冊数" is never cut.
   WideEnoughForItsColumns(SGhimoku);
   // The headings over the item table's columns.
@@ -226,6 +235,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int c = 0; c < 5; ++c) g->setColumnWidth(c, itemWidths[c]);
+    g->setColumnWidth(kItemCountColumn, SGhimoku->columnWidth(kItemCountColumn));
     FitOneRow(g);
     left->addWidget(g);
   }
@@ -242,7 +252,11 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   SGbunrui = GridWidget(central, kClassRows, kClassColumns);
   SGbunrui->setColumnHidden(3, true);
   SetWidths(SGbunrui, {80, 44, 80});
-  WideEnoughForItsColumns(SGbunrui);
+  ui::KeepColumnFor(SGbunrui, kCountColumn, kWidestCount);
+  // Its twelve rows (分類不明, 0 to 9, 分類合計) show whole at every scale: no vertical scroll bar takes room
+  // from the columns, so that the wider count column keeps the window at its design width.
+  SGbunrui->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SGbunrui->setMinimumWidth(SGbunrui->horizontalHeader()->length() + 2 * SGbunrui->frameWidth());
   middle->addWidget(SGbunrui, 1);
   tables->addLayout(middle, 2);
   auto* right = new QVBoxLayout;
@@ -251,6 +265,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   SGmise->setColumnHidden(3, true);
   SGmise->setColumnHidden(4, true);
   SetWidths(SGmise, {150, 44, 80});
+  ui::KeepColumnFor(SGmise, kCountColumn, kWidestCount);
   WideEnoughForItsColumns(SGmise);
   auto* shopRow = new QHBoxLayout;
   shopRow->addWidget(SGmise, 1);
@@ -587,6 +602,8 @@ void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
   for (const Design& d : designs)
     ui::RescaleGrid(d.grid, d.size, designWidths_.value(d.widths), d.rowHeight, horizontal, vertical,
                     ui::ScaleRounding::Nearest);
+  for (QTableWidget* g : {SGhimoku, SGhkei, SGhhumei}) ui::KeepColumnFor(g, kItemCountColumn, kWidestCount);
+  for (QTableWidget* g : {SGbunrui, SGmise}) ui::KeepColumnFor(g, kCountColumn, kWidestCount);
   for (QTableWidget* g : {SGhkei, SGhhumei}) FitOneRow(g);
   itemHeadings_->FitColumnsToHeadings();
 }

@@ -280,8 +280,9 @@ void ProgramFrame::FormActivate() {
     lockStatus_->setText(text);
     lockStatus_->setVisible(!text.isEmpty());
   }
-  TakeStartBounds(form_, state_);
-  if (state_.applyPending) SetBounds(ApplyWindowState(state_, CurrentBounds()));
+  TakeStartBounds(form_, state_, [this] {
+    if (state_.applyPending) SetBounds(ApplyWindowState(state_, CurrentBounds()));
+  });
 }
 
 void ProgramFrame::FormClose() {

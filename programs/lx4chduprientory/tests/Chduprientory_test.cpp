@@ -1,6 +1,8 @@
 // The duplicate entry check and repair on a hand-built collection, headless with scripted boxes.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include "store/collection/EntrySlots.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiRecords.h"
+#include "ui/CutText.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -134,6 +137,16 @@ TEST_F(Duplicates, RepairWritesEveryFileAndLosesARegistrationOfElsewhere) {
   Click(form.BstartChEntory);
   EXPECT_FALSE(form.Pkekka->isHidden());
   ASSERT_EQ(Cell(form.SGentory, 0, 1), "2");
+  // "エントリー番号：" heads column 0; the other numbers' heading stands whole over columns 2 to 9.
+  const QHeaderView* header = form.SGentory->horizontalHeader();
+  EXPECT_EQ(form.SGentory->horizontalHeaderItem(0)->text(), "エントリー番号：");
+  const auto* span = header->findChild<QLabel*>(QStringLiteral("LsameEntory"));
+  ASSERT_NE(span, nullptr);
+  EXPECT_EQ(span->text(), "同じエントリーを使用している登録番号");
+  EXPECT_TRUE(span->isVisible());
+  EXPECT_EQ(span->x(), header->sectionViewportPosition(2));
+  EXPECT_EQ(span->geometry().right() + 1, header->sectionViewportPosition(9) + header->sectionSize(9));
+  EXPECT_EQ(ui::CutLabels(form).filter("LsameEntory"), QStringList());
   const int col = ColumnOf(form.SGentory, 0, 1001);
   ASSERT_EQ(col, 2);
   ClickCell(form.SGentory, 0, col);

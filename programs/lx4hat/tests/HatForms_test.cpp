@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 #include "U_zyuuhuku.h"
 #include "windows/frame/ProgramWindow.h"
 #include "platform/Clock.h"
+#include "ui/CutText.h"
 #include "ui/Gestures.h"
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
@@ -490,6 +492,57 @@ TEST_F(HatForm, WebStartEndsWithItsSave) {
   Click(form->Bsave);
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(ReadText(kData).contains("ウェブの本"));
+}
+
+// The cut cells a check of the window finds in one grid column.
+QStringList CutIn(const QWidget& window, const QString& column) {
+  return ui::CutCells(window).filter(column + QStringLiteral(" is cut"));
+}
+
+// The order list, the duplicate dialog and the order sheet dialog show a hyphenated and a plain ISBN-13
+// whole, at the design size and after a rescale, and the sheet grid its ISBN column without a sideways scroll.
+TEST_F(HatForm, EveryIsbnColumnShowsAWholeIsbn) {
+  for (const QString isbn : {QStringLiteral("978-4-85325-901-3"), QStringLiteral("9784000000019")}) {
+    SCOPED_TRACE(isbn.toStdString());
+    QStringList c(store::kOrderColumns);
+    c[0] = "0001";
+    c[1] = "0:未発注";
+    c[2] = "001:駅前書店";
+    c[3] = isbn;
+    c[4] = "天機";
+    WriteText(kData, store::OrderDataLine(c) + "\r\n");
+    Open();
+    for (const double scale : {1.0, 1.25}) {
+      form->ResizeKit1ExitResize(scale, scale);
+      EXPECT_EQ(CutIn(*form, "SGdata:column 3"), QStringList()) << scale;
+    }
+    Type("001:駅前書店", "天機", isbn);
+    WhenShown(form->ZyuuhukuDialog, [this] {
+      TZyuuhukuDialog* d = form->ZyuuhukuDialog;
+      for (const double scale : {1.0, 1.25}) {
+        d->ResizeKit1ExitResize(scale, scale);
+        EXPECT_EQ(CutIn(*d, "SGhatyuu:column 7"), QStringList()) << scale;
+      }
+      d->ResizeKit1ExitResize(1.0, 1.0);
+      EXPECT_LE(d->frameGeometry().width(), 1280);
+      Click(d->Btyuusi);
+    });
+    Enter(form->Etitle);
+    WhenShown(form->DenpyouDialog, [this] {
+      TDenpyouDialog* d = form->DenpyouDialog;
+      for (const double scale : {1.0, 1.25}) {
+        d->ResizeKit1ExitResize(scale, scale);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CutIn(*d, "SGdata:column 8"), QStringList()) << scale;
+        const QTableWidget* grid = d->SGdata;
+        EXPECT_LE(grid->horizontalHeader()->sectionPosition(8) + grid->columnWidth(8), grid->viewport()->width()) << scale;
+      }
+      d->ResizeKit1ExitResize(1.0, 1.0);
+      EXPECT_LE(d->frameGeometry().width(), 1280);
+      d->close();
+    });
+    ChooseMenu(form->N19);
+  }
 }
 
 TEST_F(HatForm, WindowStatesGesturesAndRescaling) {

@@ -236,6 +236,26 @@ TEST_F(InitFormTest, LendingDialogBacksUpShowsGradesAndKeepsItsPlace) {
   platform::ClearTestClock();
 }
 
+// The grade panel, shown at every activation, lies over none of the 初期化 buttons: once a list item is
+// chosen, a hand's click at each button's centre reaches the button, and the dialog fits the screen.
+TEST_F(InitFormTest, TheGradePanelLeavesTheInitialiseButtonsFree) {
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), "0,123\r\n2,3\r\n");
+  Create();
+  TKasiDialog* d = form->KasiDialog;
+  ui::testing::InDialog(d, [&] { Click(form->Lkasitoukei); }, [&] {
+    ASSERT_TRUE(d->PexpSG->isVisible());
+    EXPECT_TRUE(d->rect().contains(d->PexpSG->geometry()));
+    EXPECT_LE(d->frameGeometry().width(), 1280);
+    EXPECT_LE(d->frameGeometry().height(), 800);
+    for (QPushButton* b : d->initButtons) {
+      b->setEnabled(true);
+      const QPoint centre = b->mapTo(d, b->rect().center());
+      EXPECT_EQ(d->childAt(centre), b) << b->objectName().toStdString();
+    }
+    Click(d->findChild<QPushButton*>(QStringLiteral("Bclose")));
+  });
+}
+
 TEST(GradeFolderLines, SchoolYearAndGrades) {
   const struct {
     int grades;

@@ -195,6 +195,24 @@ TEST_F(LogsTest, HelpMenuItemsInTheirOrder) {
                          "N32 起動時のウィンドウ表示", "  N33 オリジナルに戻す", "  N34 終了時の状態を保存"}));
 }
 
+// The menu number and place columns show the longest menu and the longest messages whole, at the design size
+// and after a rescale.
+TEST_F(LogsTest, MenuNumbersAndPlacesShowWhole) {
+  Put(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv"),
+      Crlf({"2026/12/21,000,list,,,,,", "+,402,データメンテナンス,lx4datamente.exe,,説明,0,1,"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log"),
+      Crlf({"09:00:00,402,データ初期化実行,402010,－,pc1,taro", "09:01:00,402,バックアップ実行,402011,－,pc1,taro",
+            "09:02:00,201,終了したプログラムの排他ファイル解除,201951,－,pc1,taro"}));
+  Create();
+  ASSERT_TRUE(form->started());
+  ASSERT_EQ(Cell(1, 1), QStringLiteral("402:データメンテナンス"));
+  for (const double scale : {1.0, 1.3}) {
+    form->ResizeKit1ExitResize(scale, scale);
+    for (const int c : {1, 2})
+      EXPECT_LE(static_cast<const QAbstractItemView*>(form->SGlogs)->sizeHintForColumn(c), form->SGlogs->columnWidth(c)) << c << " at " << scale;
+  }
+}
+
 TEST_F(LogsTest, ViewerListsSortsNarrowsDeletesAndExports) {
   Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261220.log"), Crlf({"08:00:00,101,起動,101001,－,pc1,taro"}));
   Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log"),

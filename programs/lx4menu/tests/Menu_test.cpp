@@ -342,6 +342,43 @@ TEST_F(MenuTest, TheGridShowsOnlyItsHeadedColumnsEachWholeUnderItsHeading) {
   f->close();
 }
 
+// The program file column shows the longest file name of the list whole, at the design size and rescaled.
+TEST_F(MenuTest, TheProgramFileColumnShowsTheLongestFileName) {
+  QStringList list = kLocalList;
+  list << QStringLiteral("+,160,検索端末,LX4kensakutanmatu.exe,050,説明,2016/01/01,Bld.050");
+  Put(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv"), Crlf(list));
+  auto f = OpenShown();
+  for (const double scale : {1.0, 1.3}) {
+    f->ResizeKit1ExitResize(scale, scale);
+    EXPECT_LE(static_cast<const QAbstractItemView*>(f->SGmenu)->sizeHintForColumn(3), f->SGmenu->columnWidth(3)) << scale;
+  }
+  f->close();
+}
+
+// The second box of 一括更新 and 全ファイル更新 names the start folder's drive as the extraction target: its
+// letter and a colon, or the data drive's folder, which has no letter here.
+TEST_F(MenuTest, TheUpdatesNameTheStartFoldersDrive) {
+  const struct {
+    QString folder;
+    QString drive;
+  } cases[] = {
+      {QStringLiteral("D:\\LX4\\Bin"), QStringLiteral("D:")},
+      {platform::LocalRoot() + QStringLiteral("/LX4/Bin"), QStringLiteral("C:")},
+      {platform::MapPath(QStringLiteral("\\LX4\\Bin")), QDir::toNativeSeparators(QDir::cleanPath(platform::DataRoot()))},
+  };
+  for (const auto& c : cases)
+    for (const char* item : {"N103", "N104"}) {
+      program.startFolder = c.folder;
+      auto f = OpenShown();
+      script.Clear();
+      Command(f.get(), item);
+      ASSERT_GE(script.boxes().size(), 2) << item;
+      EXPECT_EQ(script.boxes()[1].text, QStringLiteral("実行を選んだ後、ファイルの解凍先表示の画面で、解凍先を\n　　") + c.drive +
+                                            QStringLiteral("\nに指定して下さい。"))
+          << item;
+    }
+}
+
 TEST_F(MenuTest, CloseReturnsToTheStartMenuUnlessStartedByIt) {
   ReadStartArguments({QStringLiteral("3")}, program);
   Click(OpenShown()->BBclose);

@@ -228,6 +228,23 @@ TEST_F(Yosan, ABudgetEnteredTalliedAndSaved) {
 }
 
 
+// The tally of every year (通算累計) over more than a thousand books: the count columns of the item table, its
+// total rows and the class and bookshop tables show four-digit counts whole, and the window keeps its size.
+TEST_F(Yosan, FourDigitCountsShowWhole) {
+  frame::Session s;
+  for (int n = 5; n <= 1104; ++n)
+    budget::test::AddMaterial(s, n, n / 1000, n % 1000, ",$Y1:図書費,$u2016/4/20,$M1:中央書店,$q1:図書,$d100,$C100",
+                              ",$T1本,$b913");
+  Open();
+  Choose(form->CBnendo, 0);
+  Click(form->Bselect);
+  ASSERT_EQ(form->SGmise->item(1, 1)->text().trimmed(), "1103");  // materials 1, 3, 4 and the 1100
+  EXPECT_EQ(form->size(), QSize(1000, 680));
+  EXPECT_EQ(ui::CutCells(*form), QStringList());
+  for (const QTableWidget* g : {form->SGhimoku, form->SGbunrui, form->SGmise})
+    EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << g->objectName().toStdString();
+}
+
 // The budget panel is dragged aside by the mouse and stays where it was put, also when its body slides
 // open and the window is resized.
 TEST_F(Yosan, TheBudgetPanelIsDraggedAndStays) {

@@ -162,7 +162,11 @@ PageAction LendItemEnter(CCounter& program, const QString& text) {
   d.scan.itemLibraryText.clear();
   d.scan.materialNumberText.clear();
   const int r = circ::EnterLendItem(program, text, a);
-  if (r == circ::kDeskScanPageEnds) ResetCounterPage(program, 1);
+  // The commit or cancel code ends the page: the next card goes into the user field.
+  if (r == circ::kDeskScanPageEnds) {
+    ResetCounterPage(program, 1);
+    a.focusUserField = true;
+  }
   if (r == circ::kDeskScanOtherLibraryItem) OtherLibraryItem(program, a, 1);
   if (r == circ::kDeskScanNotOfField) d.Ekasiuserbar.clear();
   if (r != circ::kDeskScanItem) return a;
@@ -314,6 +318,7 @@ PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) 
     d.userKind = 0;
     d.Ekasisiryoubar.clear();
     d.Ekasiuserbar.clear();
+    a.focusUserField = true;
   } else if (mark == 2) {
     CommitReturnIfAny(program, a, opener);
     d.Ehensiryoubar.clear();

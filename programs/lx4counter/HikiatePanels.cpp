@@ -147,16 +147,19 @@ THikiatePanels::THikiatePanels(CCounter& program, TMainForm& main, QWidget* pare
   Lkigengire->setWordWrap(true);
   Lkigengire->hide();
   k->addWidget(Lkigengire, 3, 0, 1, 2);
+  // The number and the deadline share a row; the title and the holder each have a row of their own, so that a
+  // long title or holder name shows whole.
   auto* details = new QGridLayout;
-  const auto detail = [&](int col, const QString& caption, QLabel*& value) {
-    details->addWidget(new QLabel(caption, Phikiatekigen), 0, col);
+  const auto detail = [&](int row, int col, int span, const QString& caption, QLabel*& value) {
+    details->addWidget(new QLabel(caption, Phikiatekigen), row, col);
     value = new QLabel(Phikiatekigen);
-    details->addWidget(value, 0, col + 1);
+    details->addWidget(value, row, col + 1, 1, span);
   };
-  detail(0, QStringLiteral("登録番号："), Lhikizn);
-  detail(2, QStringLiteral("タイトル："), Lhikititle);
-  detail(4, QStringLiteral("利用者情報："), Lhikiuserinfo);
-  detail(6, QStringLiteral("引当期限："), Lhikikigen);
+  detail(0, 0, 1, QStringLiteral("登録番号："), Lhikizn);
+  detail(0, 2, 1, QStringLiteral("引当期限："), Lhikikigen);
+  detail(1, 0, 3, QStringLiteral("タイトル："), Lhikititle);
+  detail(2, 0, 3, QStringLiteral("利用者情報："), Lhikiuserinfo);
+  details->setColumnStretch(3, 1);
   k->addLayout(details, 7, 0, 1, 2);
   BkaizyoOK = new QPushButton(res::kReleaseButtonText, Phikiatekigen);
   BkaizyoOK->hide();
@@ -232,10 +235,27 @@ bool THikiatePanels::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+void THikiatePanels::ShowChangedNotices() {
+  const QList<res::HikiateNotice>& list = program_.counter.notices.CLBhikiaterenraku;
+  bool same = CLBhikiaterenraku->count() == list.size();
+  for (int i = 0; same && i < list.size(); ++i) same = CLBhikiaterenraku->item(i)->text() == list[i].line;
+  if (!same) ShowNotices();
+}
+
 void THikiatePanels::TakeChecks() {
+  // Each row's mark goes to the first notice of its own line not yet taken, so that a row never marks
+  // another notice.
   QList<res::HikiateNotice>& list = program_.counter.notices.CLBhikiaterenraku;
-  for (int i = 0; i < CLBhikiaterenraku->count() && i < list.size(); ++i)
-    list[i].checked = CLBhikiaterenraku->item(i)->checkState() == Qt::Checked;
+  QList<bool> taken(list.size(), false);
+  for (int i = 0; i < CLBhikiaterenraku->count(); ++i) {
+    const QListWidgetItem* row = CLBhikiaterenraku->item(i);
+    for (qsizetype n = 0; n < list.size(); ++n) {
+      if (taken[n] || list[n].line != row->text()) continue;
+      taken[n] = true;
+      list[n].checked = row->checkState() == Qt::Checked;
+      break;
+    }
+  }
 }
 
 void THikiatePanels::EnableSelectionButtons() {

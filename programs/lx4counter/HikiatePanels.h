@@ -39,6 +39,8 @@ class THikiatePanels : public QObject {
   // The notice list as the store holds it (start, after a hold); the expired-holds panel after the first
   // activation.
   void ShowNotices();
+  // The notice list again when the store's differs from the one shown (a lend to a holder removed a notice).
+  void ShowChangedNotices();
   void ShowExpiredHolds();
 
   void LhikiatesyoriClick();

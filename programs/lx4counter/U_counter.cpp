@@ -507,6 +507,7 @@ void TMainForm::ShowDesk() {
   Ltimer->setVisible(p.lending.conditions.privacySteps != 0);
   ShowTotals();
   counterwindow::RunPrivacyTimer(Tchecker, d.privacy.enabled);
+  if (HikiatePanels) HikiatePanels->ShowChangedNotices();
   if (UserPanels) UserPanels->ShowState();
   if (YoyakuPanels) YoyakuPanels->ShowState();
   if (RegistrationPanel) RegistrationPanel->ShowState();
@@ -519,9 +520,11 @@ void TMainForm::EkasiuserbarKeyPress() {
 }
 
 void TMainForm::EkasisiryoubarKeyPress() {
-  Carry(LendItemEnter(program_, Ekasisiryoubar->text()));
+  const PageAction a = LendItemEnter(program_, Ekasisiryoubar->text());
+  Carry(a);
   // The registration panel, once open, keeps the focus in its own ISBN field.
-  if (program_.desk.page == circ::kPageLend && !program_.desk.Popac && !Ekasiuserbar->hasFocus())
+  if (program_.desk.page == circ::kPageLend && !program_.desk.Popac && !a.focusUserField &&
+      !Ekasiuserbar->hasFocus())
     Ekasisiryoubar->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "YoyakuPanels.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,14 +41,10 @@ TYoyakuPanels::TYoyakuPanels(CCounter& program, TMainForm& main, QWidget* parent
   v->addWidget(LByoyakufile);
   Bcloseykaku = new QPushButton(QStringLiteral("閉じる"), Pyoyakukakunin);
   v->addWidget(Bcloseykaku);
-  Pyoyakukakunin->setGeometry(700, 90, 190, 330);
   Pyoyakukakunin->hide();
   ui::DragWithMouse(Pyoyakukakunin);
   Padd1 = HintPanel(parent);
-  Padd1->setGeometry(520, 90, 170, 40);
   Padd2 = HintPanel(parent);
-  // Above the row of the hold-notice strip, whose count it would hide.
-  Padd2->setGeometry(520, 340, 170, 40);
 
   // The edit buttons sit under the reservation page's list.
   QWidget* page = main.TSyoyaku;
@@ -65,6 +62,8 @@ TYoyakuPanels::TYoyakuPanels(CCounter& program, TMainForm& main, QWidget* parent
     grid->addWidget(Lhukuhoninfo, row + 1, 0, 1, 2);
   }
   for (QPushButton* b : {Bremoveyoyakusiryou2, Byoyakuallcheck2, Bhozon2}) b->setEnabled(false);
+  if (page->layout()) pageLeft_ = page->layout()->contentsMargins().left();
+  page->installEventFilter(this);
 
   // "予約確認・f4" stands before "処理確定" on the menu bar.
   f41 = new QAction(QStringLiteral("予約確認・f4"), &main);
@@ -99,6 +98,7 @@ void TYoyakuPanels::ShowState() {
     LByoyakufile->clear();
     LByoyakufile->addItems(files);
   }
+  KeepFileColumn(f.shown);
   Pyoyakukakunin->setVisible(f.shown);
   Padd1->setVisible(f.shown);
   Padd2->setVisible(f.shown);
@@ -111,6 +111,40 @@ void TYoyakuPanels::ShowState() {
   Byoyakuallcheck2->setEnabled(f.allCheckEnabled);
   Bhozon2->setEnabled(f.saveEnabled);
   Lhukuhoninfo->setText(f.Lhukuhoninfo);
+}
+
+namespace {
+constexpr int kFileColumnWidth = 200, kHintHeight = 40, kColumnGap = 4;
+}  // namespace
+
+void TYoyakuPanels::KeepFileColumn(bool shown) {
+  if (shown == column_) return;
+  column_ = shown;
+  QWidget* page = main_.TSyoyaku;
+  if (QLayout* l = page->layout()) {
+    QMargins m = l->contentsMargins();
+    m.setLeft(pageLeft_ + (shown ? kFileColumnWidth : 0));
+    l->setContentsMargins(m);
+    l->activate();
+  }
+  if (shown) PlaceFileColumn();
+}
+
+void TYoyakuPanels::PlaceFileColumn() {
+  // The column: the first hint at its top, the second at its foot, the file panel between them.
+  const QWidget* page = main_.TSyoyaku;
+  const QRect r(page->mapTo(Pyoyakukakunin->parentWidget(), QPoint(0, 0)), page->size());
+  const int x = r.left() + kColumnGap, width = kFileColumnWidth - 2 * kColumnGap;
+  Padd1->setGeometry(x, r.top() + kColumnGap, width, kHintHeight);
+  Padd2->setGeometry(x, r.bottom() + 1 - kColumnGap - kHintHeight, width, kHintHeight);
+  const int top = Padd1->geometry().bottom() + 1 + kColumnGap;
+  Pyoyakukakunin->setGeometry(x, top, width, Padd2->geometry().top() - kColumnGap - top);
+}
+
+bool TYoyakuPanels::eventFilter(QObject* watched, QEvent* event) {
+  if (column_ && watched == main_.TSyoyaku && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    PlaceFileColumn();
+  return QObject::eventFilter(watched, event);
 }
 
 void TYoyakuPanels::Show(const PageAction& action) {
@@ -127,6 +161,7 @@ QList<int> TYoyakuPanels::CheckedRows() const {
 
 void TYoyakuPanels::f41Click() {
   PageAction a;
+  if (!program_.yoyakuFiles.shown) main_.ShowingPanel(Pyoyakukakunin);
   ToggleYoyakuFilePanel(program_, a);
   Show(a);
 }

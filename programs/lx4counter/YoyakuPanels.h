@@ -47,10 +47,17 @@ class TYoyakuPanels : public QObject {
  private:
   void Show(const PageAction& action);
   QList<int> CheckedRows() const;
+  // While the file panel is shown, the reservation page keeps a column of its own at its left for it and the
+  // two hints, so that they cover no field or button of the page, nor the notice strip under the pages.
+  void KeepFileColumn(bool shown);
+  void PlaceFileColumn();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   CCounter& program_;
   TMainForm& main_;
   bool checking_ = false;
+  bool column_ = false;
+  int pageLeft_ = 0;
 };
 
 }  // namespace lx::counter

@@ -250,9 +250,9 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : CounterMainForm(prog
   for (const auto& [widget, name] : named) widget->setObjectName(QString::fromLatin1(name));
   FormCreate();
   DueDatePanel = new counterwindow::TDueDatePanel(program_, central);
-  // The calendar panel floats over the right side: closed it shows only its link.
-  DueDatePanel->Pcal->move(520, 150);
-  DueDatePanel->Pcal->raise();
+  // The calendar panel stands at the right end of the top line, where closed it shows only its link; opened,
+  // it stands under the three totals, so that it covers neither them nor the red notice.
+  DueDatePanel->openBelow = Lcyoyakunum;
   connect(DueDatePanel, &counterwindow::TDueDatePanel::DueDatePicked, this, &TMainForm::ShowDesk);
   links.simpleEdition = true;
   links.kenvWindowStateName = QStringLiteral("lxz_kcounter_2");

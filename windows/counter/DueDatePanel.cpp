@@ -30,6 +30,8 @@ QString DueWeekdayName(int year, int month, int day) {
 
 TDueDatePanel::TDueDatePanel(circulation::CounterState& program, QWidget* parent) : QObject(parent), program_(program) {
   Pcal = new QWidget(parent);
+  // Opened, the month lies over the page: it paints its own face, so that nothing of the page shows through.
+  Pcal->setAutoFillBackground(true);
   auto* g = new QGridLayout(Pcal);
   // Tight rows, so that the whole month fits the open panel's 258 pixels.
   g->setContentsMargins(4, 2, 4, 2);
@@ -112,7 +114,10 @@ void TDueDatePanel::Place() {
   const QWidget* window = Pcal->parentWidget();
   const int top = window->layout() ? window->layout()->contentsMargins().top() : 0;
   const int right = window->layout() ? window->layout()->contentsMargins().right() : 0;
-  Pcal->move(qMax(0, window->width() - right - Pcal->width()), qMax(0, top - Pcal->layout()->contentsMargins().top()));
+  int y = qMax(0, top - Pcal->layout()->contentsMargins().top());
+  if (openBelow && Pcal->height() >= 100)
+    y = openBelow->mapTo(window, QPoint(0, openBelow->height())).y() + Pcal->layout()->contentsMargins().top();
+  Pcal->move(qMax(0, window->width() - right - Pcal->width()), y);
   Pcal->raise();
 }
 

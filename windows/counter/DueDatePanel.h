@@ -55,9 +55,11 @@ class TDueDatePanel : public QObject {
   void Image3Gesture(int id);
 
   // Keeps the panel at the right end of the window's top line, beside the due date, where it covers none of
-  // the line's labels; open, it hangs down over the page.
+  // the line's labels; open, it hangs down over the page, or, when `openBelow` is set (a control of the
+  // window), it stands under that control, at the same right end.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void Place();
+  QWidget* openBelow = nullptr;
 
  signals:
   void DueDatePicked();

@@ -176,6 +176,7 @@ TEST_F(CounterFormTest, ReturnPageScanAndTheCommitCode) {
 }
 
 TEST_F(CounterFormTest, PrivacyTimeOutCommitsTheBatchAndClearsTheUser) {
+  Item(126, 0, 8, "ねないこだれだ", "913");
   Start();
   program->lending.conditions.privacySteps = 25;  // "５秒"
   Type(form->Ekasiuserbar, kUser);
@@ -201,6 +202,12 @@ TEST_F(CounterFormTest, PrivacyTimeOutCommitsTheBatchAndClearsTheUser) {
   EXPECT_FALSE(program->desk.privacy.enabled);
   EXPECT_FALSE(form->Tchecker->isActive());
   EXPECT_EQ(form->Ltimer->text(), "／");
+  // The next card and book are scanned wherever the time-out left the focus: the user field.
+  EXPECT_EQ(QApplication::focusWidget(), form->Ekasiuserbar);
+  TypeAtFocus(kOther);
+  TypeAtFocus(Item10(126));
+  EXPECT_EQ(form->Lkasiuserinfo->text(), "2年1組4席・佐藤　一郎");
+  EXPECT_EQ(form->CLBkasisiryou->count(), 1);
 }
 
 TEST_F(CounterFormTest, TimerSwitchedOffNeverCommits) {
@@ -389,14 +396,16 @@ TEST_F(CounterFormTest, LendingPageCommandCodesAndHandOvers) {
   EXPECT_EQ(form->CLBkasisiryou->count(), 0);
   EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
   EXPECT_EQ(Record(0, 5).lent, 0);
-  // The commit code writes it.
-  Type(form->Ekasiuserbar, kUser);
+  // The commit code writes it. After either code the next card is scanned where the focus is: the user field.
+  EXPECT_EQ(QApplication::focusWidget(), form->Ekasiuserbar);
+  TypeAtFocus(kUser);
   Type(form->Ekasisiryoubar, Item10(123));
   Type(form->Ekasisiryoubar, "9999999999");
   EXPECT_EQ(Record(0, 5).lent, 1);
   EXPECT_EQ(form->CLBkasisiryou->count(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), form->Ekasiuserbar);
   // A user card in the item field commits the batch and serves the new user.
-  Type(form->Ekasiuserbar, kUser);
+  TypeAtFocus(kUser);
   Type(form->Ekasisiryoubar, Item10(124));
   Type(form->Ekasisiryoubar, kOther);
   QApplication::processEvents();

@@ -4,6 +4,8 @@
 #include "ui/CutText.h"
 #include <QHeaderView>
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -123,6 +125,25 @@ TEST_F(DueDatePanelTest, TheTopLinesLabelsStandApartAt1280x800) {
     }
   QPushButton* link = form->DueDatePanel->Lcal;
   EXPECT_GT(link->mapTo(central, QPoint(0, 0)).x(), form->Lhweek->mapTo(central, QPoint(0, 0)).x());
+}
+
+// The opened month lies over the page with a face of its own: what the page shows under it does not show
+// through.
+TEST_F(DueDatePanelTest, TheOpenedMonthHidesThePageUnderIt) {
+  program = std::make_unique<CCounter>();
+  form = std::make_unique<TMainForm>(*program);
+  form->resize(1280, 800);
+  ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+  QWidget* cal = form->DueDatePanel->Pcal;
+  ui::testing::Click(form->DueDatePanel->Lcal);
+  ASSERT_EQ(cal->height(), kPcalOpenHeight);
+  QApplication::processEvents();
+  const QRect place(cal->mapTo(form.get(), QPoint(0, 0)), cal->size());
+  const QImage over = form->grab(place).toImage();
+  form->PCcounter->hide();
+  QApplication::processEvents();
+  ASSERT_EQ(QRect(cal->mapTo(form.get(), QPoint(0, 0)), cal->size()), place);
+  EXPECT_EQ(form->grab(place).toImage(), over);
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ class HikiatePanelsTest : public testing::CounterWindowTest {
   }
 
   // 123 held for a reserver until 7 June (today is 10 June), nobody else waiting; expired holds kept.
-  void PutExpiredHold() {
-  PutPupil("1012240009", "2", "1", "4", "佐藤　一郎");
+  void PutExpiredHold(const QString& holder = QStringLiteral("佐藤　一郎")) {
+  PutPupil("1012240009", "2", "1", "4", holder);
   PutZentory(123, 0, 5, 1);
   PutSentory(0, 5, 123);
   PutHolding(0, 5, QStringLiteral(",$v000123,$Tはらぺこあおむし,$$"));
@@ -178,6 +178,28 @@ TEST_F(HikiatePanelsTest, ExpiredHoldIsListedAndReleasedByTheButton) {
   EXPECT_EQ(script.boxes().last().text, "1 件の｢期限切れ予約引当｣を解除しました。");
 }
 
+// A holder with the longest name a pupil file keeps (ten full-width characters each side) is shown whole in
+// the detail row of the expired-holds panel.
+TEST_F(HikiatePanelsTest, TheExpiredHoldDetailsShowALongHolderNameWhole) {
+  PutExpiredHold(QStringLiteral("イゼトベゴビッチ長谷　ウィルヘルミナ真理子"));
+  Start();
+  ASSERT_TRUE(form->started());
+  ClickCell(panels->CLBhikiatekigengire, 0);
+  ASSERT_EQ(panels->Lhikiuserinfo->text(), "1012240009 2年1組4席･イゼトベゴビッチ長谷　ウィルヘルミナ真理子");
+  QApplication::processEvents();
+  const QStringList cut = ui::CutLabels(*panels->Phikiatekigen);
+  EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+  // Whole inside the panel, and apart from every other text of the panel.
+  QLabel* holder = panels->Lhikiuserinfo;
+  const QRect r(holder->mapTo(panels->Phikiatekigen, QPoint(0, 0)), holder->size());
+  EXPECT_TRUE(panels->Phikiatekigen->rect().contains(r));
+  EXPECT_GE(r.width(), holder->sizeHint().width());
+  for (QLabel* other : panels->Phikiatekigen->findChildren<QLabel*>())
+    if (other != holder && other->isVisible() && !other->text().isEmpty())
+      EXPECT_FALSE(QRect(other->mapTo(panels->Phikiatekigen, QPoint(0, 0)), other->size()).intersects(r))
+          << other->text().toStdString();
+}
+
 // What a hand reaches: the control at its own centre is that control (or one of its parts), not a panel over it.
 bool Reachable(QWidget* w) {
   QWidget* window = w->window();
@@ -214,6 +236,69 @@ TEST_F(HikiatePanelsTest, TheExpiredHoldsPanelStaysOverTheNoticeStrip) {
   for (QWidget* w : panels->Phikiaterenraku->findChildren<QWidget*>())
     if (w->isVisible() && qobject_cast<QAbstractButton*>(w))
       EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+}
+
+// A holder borrowing the held book takes its notice off the strip at once; a tick then given in the strip
+// marks the notice of its own line, and saving keeps the notice still to be given.
+TEST_F(HikiatePanelsTest, ALoanToTheHolderTakesItsNoticeOffTheStrip) {
+  PutPupil("1012240005", "2", "3", "15", "山田　花子");
+  Item(123, 0, 5, "はらぺこあおむし", "913");
+  PutKasi(0, 5, Kasi{0, 2, 1, 1, 1, 1012240005LL, 20240607, 20240614, 20240501, 0, 0});
+  const QString fulfilled = "000123,はらぺこあおむし,1012240005,2年3組15席,山田　花子,20240614";
+  const QString dealtWith = "*000124,ぐりとぐら,2012000003,職員室,鈴木　一,20240613";
+  const QString pending = "000126,ねないこだれだ,1012240009,2年1組4席,佐藤　一郎,20240614";
+  WriteText("LXBASEDAT/YOYAKU/引当連絡.txt", fulfilled + "\r\n" + dealtWith + "\r\n" + pending + "\r\n");
+  Start();
+  ASSERT_TRUE(form->started());
+  ASSERT_EQ(panels->Lhikiatenum->text(), "3 件");
+  Type(form->Ekasiuserbar, "1012240005");
+  Type(form->Ekasisiryoubar, Item10(123));
+  Click(form->Bkasisyori);
+  ASSERT_EQ(Record(0, 5).lent, 1);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/引当連絡.txt"), dealtWith + "\r\n" + pending + "\r\n");
+  EXPECT_EQ(panels->Lhikiatenum->text(), "2 件");
+  Click(panels->Lhikiatesyori);
+  ASSERT_EQ(Lines(panels->CLBhikiaterenraku), QStringList({dealtWith, pending}));
+  ClickCheck(panels->CLBhikiaterenraku, 0);
+  Click(panels->Bdelrenraku);
+  Click(panels->Bdelsave);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/引当連絡.txt"), pending + "\r\n");
+}
+
+// 予約確認's file panel and its two hints, shown, cover no field or button of the reservation page nor the
+// notice strip's link: a hand reaches each of them, 変更を保存 after a removal too.
+TEST_F(HikiatePanelsTest, TheReservationFilePanelAndItsHintsCoverNoControlOfThePage) {
+  WriteText("LXBASEDAT/YOYAKU/引当連絡.txt", "000124,ぐりとぐら,2012000003,職員室,鈴木　一,20240613\r\n");
+  Item(124, 0, 6, "ぐりとぐら", "913");
+  PutKasi(0, 6, Kasi{1, 1, 1, 3, 1, 1012240009LL, 20240601, 20240615, 20240601, 0, 0});
+  WriteText("LXBASEDAT/YOYAKU/Y000124.txt",
+            "0,0\r\n1,1\r\n2,0\r\n3,0\r\n4,124\r\n5,ぐりとぐら\r\n6,0\r\n7,6\r\n9,2012000003,職員室・鈴木　一\r\n");
+  Start();
+  ASSERT_TRUE(form->started());
+  FKey(4);
+  TYoyakuPanels* y = form->YoyakuPanels;
+  ASSERT_TRUE(y->Pyoyakukakunin->isVisible());
+  QApplication::processEvents();
+  QList<QWidget*> controls{panels->Lhikiatesyori};
+  for (QWidget* w : form->TSyoyaku->findChildren<QWidget*>())
+    if (w->isVisible() && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                           qobject_cast<QListWidget*>(w)))
+      controls << w;
+  for (QWidget* over : {static_cast<QWidget*>(y->Pyoyakukakunin), static_cast<QWidget*>(y->Padd1),
+                        static_cast<QWidget*>(y->Padd2)}) {
+    const QRect r = over->geometry();
+    for (QWidget* w : controls)
+      EXPECT_FALSE(QRect(w->mapTo(form->centralWidget(), QPoint(0, 0)), w->size()).intersects(r))
+          << over->objectName().toStdString() << " over " << w->objectName().toStdString();
+  }
+  ClickCell(y->LByoyakufile, 0);
+  ASSERT_EQ(form->CLByoyakudata->count(), 1);
+  Click(y->Byoyakuallcheck2);
+  Click(y->Bremoveyoyakusiryou2);
+  ASSERT_TRUE(y->Bhozon2->isEnabled());
+  for (QWidget* w : controls) EXPECT_TRUE(Reachable(w)) << w->objectName().toStdString();
+  Click(y->Bcloseykaku);
+  EXPECT_FALSE(y->Pyoyakukakunin->isVisible());
 }
 
 // The floating panels opened from the menus and the strip's link do not stack: each closes the one shown before.

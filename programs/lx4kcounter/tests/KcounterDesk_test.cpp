@@ -7,9 +7,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QPushButton>
+#include <QListWidget>
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include "circulation/CounterBarcodePanel.h"
+#include "windows/counter/DueDatePanel.h"
 #include "windows/counter/TMenuPanels.h"
 #include "frame/BuildCheck.h"
 #include "platform/CodePage.h"
@@ -280,6 +284,27 @@ TEST_F(KcounterWindowTest, ThePrivacyCountdownRunsFromTheUserScanAndFromEachRetu
   EXPECT_TRUE(Lines(form->CLBhensiryou).isEmpty());
   EXPECT_EQ(Record(0, 3).lent, 0);
   EXPECT_EQ(Record(0, 4).lent, 0);
+}
+
+// The due-date calendar, opened, covers no text, field or button of the window: neither the red notice nor
+// the three totals.
+TEST_F(KcounterWindowTest, TheOpenedCalendarCoversNoControlOfTheWindow) {
+  Start();
+  QWidget* cal = form->DueDatePanel->Pcal;
+  Click(form->DueDatePanel->Lcal);
+  ASSERT_EQ(cal->height(), counterwindow::kPcalOpenHeight);
+  QWidget* central = form->centralWidget();
+  const QRect r = cal->geometry();
+  EXPECT_TRUE(central->rect().contains(r));
+  for (QWidget* w : central->findChildren<QWidget*>()) {
+    if (!w->isVisible() || cal->isAncestorOf(w) || w == cal) continue;
+    const auto* label = qobject_cast<QLabel*>(w);
+    if (!(label && !label->text().isEmpty()) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w) &&
+        !qobject_cast<QListWidget*>(w))
+      continue;
+    EXPECT_FALSE(QRect(w->mapTo(central, QPoint(0, 0)), w->size()).intersects(r))
+        << w->objectName().toStdString() << " " << (label ? label->text().toStdString() : std::string());
+  }
 }
 
 TEST_F(KcounterWindowTest, PerLibrarySetTwoIsWrittenThroughItsOwnTags) {

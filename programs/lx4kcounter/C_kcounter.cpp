@@ -85,9 +85,13 @@ void ClearItemField(CKcounter& program) {
 void OpenRegistrationOrRefuse(CKcounter& program, PageAction& a) {
   const lend::KasienvSettings& c = program.lending.conditions;
   if (c.lendUnregistered && c.registerUnregistered) {
+    // A refused number (a discarded one, an entry file fault, no free place) leaves the field for the next scan
+    // and the countdown running; only the panel, once open, stops it.
+    if (circ::OpenDeskRegistration(program, a.messages) < 0) {
+      ClearItemField(program);
+      return;
+    }
     StopPrivacy(program);
-    // A refused number (a discarded one, an entry file fault, no free place) leaves the field for the next scan.
-    if (circ::OpenDeskRegistration(program, a.messages) < 0) ClearItemField(program);
     return;
   }
   a.messages << kUnregisteredText;

@@ -171,6 +171,36 @@ TEST_F(KcounterRegistrationTest, TheScanAfterARefusedDiscardedNumberIsTaken) {
   EXPECT_EQ(Lines(form->CLBkasisiryou).size(), 1);
 }
 
+// A refused number inside a countdown leaves it running: the batch is committed and the user cleared 25 ticks
+// ("５秒") after the user scan, however many items were scanned since.
+TEST_F(KcounterRegistrationTest, ARefusedNumberLeavesThePrivacyCountdownRunning) {
+  constexpr int kDiscarded = 202;
+  PutZentory(kDiscarded, -1, -1, store::kStateDestroyed);
+  WriteText("LXBASEGYO/KASIDASI/KASIENV.csv", "17,1\r\n");
+  Start();
+  const auto ticks = [&](int n) {
+    for (int t = 0; t < n; ++t) form->TcheckerTimer();
+  };
+  Type(form->Ekasiuserbar, kUser);
+  ticks(5);
+  Type(form->Ekasisiryoubar, Item10(1));
+  ticks(5);
+  TypeKeys(form->Ekasisiryoubar, Item10(kDiscarded));
+  ASSERT_EQ(Texts(), QStringList({circulation::kDiscardedItemText}));
+  ticks(5);
+  Type(form->Ekasisiryoubar, Item10(2));
+  ticks(9);
+  ASSERT_EQ(Lines(form->CLBkasisiryou).size(), 2);
+  EXPECT_EQ(form->Lkasiuserinfo->text(), "2年3組15席・山田　花子");
+  EXPECT_FALSE(Exists("LXBASEDAT/KASIDASI/KASI_0"));
+  ticks(1);
+  ASSERT_TRUE(Exists("LXBASEDAT/KASIDASI/KASI_0"));
+  EXPECT_EQ(Record(0, 3).lent, 1);
+  EXPECT_EQ(Record(0, 4).lent, 1);
+  EXPECT_TRUE(form->Lkasiuserinfo->text().isEmpty());
+  EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
+}
+
 TEST_F(KcounterRegistrationTest, OnTheReturnPageTheBookIsRegisteredAndNotReturned) {
   Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
   Start();

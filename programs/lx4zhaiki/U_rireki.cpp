@@ -17,6 +17,7 @@
 #include "FormParts.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "ui/CellWidth.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 
@@ -83,6 +84,10 @@ TRirekiDialog::TRirekiDialog(CZhaiki& program, QWidget* parent) : QDialog(parent
                         QStringLiteral("費目"), QStringLiteral("受入年月日"), QStringLiteral("ＩＳＢＮ"),
                         QStringLiteral("廃棄理由"), QStringLiteral("廃棄処理"), QStringLiteral("廃棄年月日")},
                        this);
+  // Numbers, dates and ISBNs (a hyphenated ISBN-13 at the longest) are shown whole.
+  const std::pair<int, const char*> samples[] = {{0, "9999"},        {1, "0000000000"},        {9, "0000/00/00"},
+                                                 {10, "000-0-0000-0000-0"}, {13, "0000/00/00"}};
+  for (const auto& [column, sample] : samples) ui::KeepColumnFor(SGrireki, column, QLatin1String(sample));
   v->addWidget(SGrireki, 1);
 
   Pseiri = new QFrame(this);

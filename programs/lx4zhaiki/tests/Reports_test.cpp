@@ -18,6 +18,7 @@
 #include "U_zyoseki.h"
 #include "platform/CodePage.h"
 #include "tests/ZhaikiFixture.h"
+#include "ui/CutText.h"
 #include "ui/Gestures.h"
 #include "ui/PdfText.h"
 #include "ui/Script.h"
@@ -239,6 +240,38 @@ TEST(ReportDialogs, StatisticsHistoryAndListThroughTheMainWindow) {
   z.show();
   ui::GestureArea::Of(&z)->Inject(ui::sgiCheck);
   EXPECT_FALSE(z.isVisible());
+}
+
+// The history shows a discard's ISBN-13 (plain or hyphenated), its registration number, the acceptance and
+// discard dates and the row number whole, at the dialog's opening size.
+TEST(ReportDialogs, TheHistoryShowsISBNsDatesAndNumbersWhole) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  Put("C:\\LX4LENV\\ltanmatu.txt", "0,1\r\n49,1\r\n");
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "3,3,5\r\n7,1\r\n9,1\r\n");
+  Put("C:\\LX4LENV\\lx4zhaiki", "x\r\n");
+  LockedSession();
+  QStringList texts;
+  for (int i = 1; i <= 1200; ++i)
+    texts << QStringLiteral("$n1_旧版_0_自館で破棄_2026/12/28,$v%1,$T本,$b913,$Y1,$u2026/12/28,$i%2,$$")
+                 .arg(101000000 + i, 10, 10, QLatin1Char('0'))
+                 .arg(i == 2 ? QStringLiteral("978-4-8532-5901-3") : QStringLiteral("9784853259013"));
+  Put(HaikiHozonPath(), Archive(texts));
+  CZhaiki program;
+  TMainForm form(program);
+  TRirekiDialog& h = *form.RirekiDialog;
+  h.show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(h.SGrireki->rowCount(), 1200);
+  EXPECT_EQ(h.SGrireki->item(0, 10)->text(), "9784853259013");
+  EXPECT_EQ(h.SGrireki->item(0, 1)->text(), "0101000001");
+  for (int row : {0, 1199}) {  // the hyphenated ISBN at the top, four-digit row numbers at the bottom
+    for (int column : {0, 1, 9, 10, 13}) h.SGrireki->scrollTo(h.SGrireki->model()->index(row, column));
+    QCoreApplication::processEvents();
+    const QString cut = ui::CutCells(h).join("\n");
+    for (const char* column : {"column 0\t", "column 1\t", "column 9\t", "column 10\t", "column 13\t"})
+      EXPECT_FALSE(cut.contains(QLatin1String(column))) << row << ": " << cut.toStdString();
+  }
 }
 
 // The history grid holds 9,999 rows; a tidy-up of a longer archive still keeps what it does not leave out.

@@ -160,9 +160,16 @@ int RefreshMenuFiles(MenuCatalogue& catalogue, bool* writeFailed) {
 
 QStringList MenuCheckLines(const QStringList& listLines) {
   QStringList out;
-  for (const QString& line : listLines) {
+  for (qsizetype i = 0; i < listLines.size(); ++i) {
     if (out.size() >= kMenuCheckLines) break;
+    const QString& line = listLines[i];
     const QStringList f = SplitCommaText(line, 6);
+    // The head line ("2026/12/21,000": the list's date and download place) stays as it stands, however
+    // short: the program list reads the list's date from it.
+    if (i == 0 && f.size() < 5) {
+      out.append(line);
+      continue;
+    }
     if (f.size() < 5) continue;
     QStringList values = f.mid(0, 5);
     values.append(FieldAt(f, 5));

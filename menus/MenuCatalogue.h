@@ -88,7 +88,7 @@ int RefreshMenuFiles(MenuCatalogue& catalogue, bool* writeFailed = nullptr);
 // not be written.
 int BuildMenuBuildList(bool readOnly);
 
-// The 199 lines the menu check writes for the given list lines.
+// The 199 lines the menu check writes for the given list lines; a short head line is kept as it stands.
 QStringList MenuCheckLines(const QStringList& listLines);
 
 // The explanation under the mouse for a menu: "BLD=" + installed build + line feed + explanation.

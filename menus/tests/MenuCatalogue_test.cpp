@@ -170,6 +170,19 @@ TEST(BuildMenuBuildList, RewritesTheListWithInstalledBuilds) {
   EXPECT_EQ(platform::SplitCommaText(lines[198]).size(), 9);
 }
 
+TEST(BuildMenuBuildList, KeepsTheShortHeadLineAsItStands) {
+  platform::TestRoots roots;
+  PutLines(kMenuListPath, {
+      QStringLiteral("2026/12/21,000"),
+      QStringLiteral("+,001,スタートメニュー,lx4start.exe,100,説明,0,0,"),
+  });
+  ASSERT_EQ(BuildMenuBuildList(false), 0);
+  const QStringList lines = ReadLines(kMenuListPath);
+  ASSERT_EQ(lines.size(), 199);
+  EXPECT_EQ(lines[0], QStringLiteral("2026/12/21,000"));
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("+,001,スタートメニュー,lx4start.exe,100,")));
+}
+
 TEST(BuildMenuBuildList, KeepsAtMost199Lines) {
   platform::TestRoots roots;
   QStringList list;

@@ -330,7 +330,9 @@ void TMainForm::FormActivate() {
   // back a window the person has moved since, or, when only the dictionary dialog's state was saved, the
   // place it had before it was shown.
   frame_->FormActivate();
+  // Each range field takes the focus with its text selected, so that a number typed replaces the one it holds.
   Estnum->setFocus();
+  Estnum->selectAll();
 }
 
 bool TMainForm::FormCloseQuery() {
@@ -353,6 +355,7 @@ void TMainForm::EstnumKeyPress() {
     Bkobetu->setEnabled(true);
   }
   Eednum->setFocus();
+  Eednum->selectAll();
 }
 
 void TMainForm::EednumKeyPress() {
@@ -362,6 +365,7 @@ void TMainForm::EednumKeyPress() {
     Bkobetu->setEnabled(true);
   }
   Estnum->setFocus();
+  Estnum->selectAll();
 }
 
 void TMainForm::CBinitialClick() { Bstart->setEnabled(true); }

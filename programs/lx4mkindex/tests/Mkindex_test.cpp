@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <memory>
 
 #include "C_mkindex.h"
@@ -178,6 +180,25 @@ TEST_F(MkindexForm, ARebuildCutOffIsToldAtTheNextStartUntilARebuildFinishes) {
   script.Clear();
   auto again = Open();
   EXPECT_TRUE(script.boxTexts().isEmpty()) << script.boxTexts().join(' ').toStdString();
+}
+
+// The range fields open filled ("1" and the last material number); each takes the focus with its text
+// selected, at start and as Enter hands the focus on, so that a range typed in full replaces what they held.
+TEST_F(MkindexForm, ARangeTypedInFullReplacesWhatTheFieldsHeld) {
+  SmallCollection(QStringLiteral(",$v1,$T1日本の歴史,$$"), 1);
+  auto form = Open();
+  ASSERT_TRUE(form->started());
+  ASSERT_EQ(form->Eednum->text(), QStringLiteral("1"));
+  ASSERT_EQ(QApplication::focusWidget(), form->Estnum);
+  for (int round = 0; round < 2; ++round) {
+    ui::testing::Type(QApplication::focusWidget(), QStringLiteral("1"));
+    Enter(QApplication::focusWidget());
+    ui::testing::Type(QApplication::focusWidget(), QStringLiteral("1"));
+    Enter(QApplication::focusWidget());
+    EXPECT_EQ(form->Estnum->text(), QStringLiteral("1")) << round;
+    EXPECT_EQ(form->Eednum->text(), QStringLiteral("1")) << round;
+  }
+  EXPECT_TRUE(form->Bstart->isEnabled());
 }
 
 TEST_F(MkindexForm, StartsRebuildsAndRestartsItsCallerAtClose) {

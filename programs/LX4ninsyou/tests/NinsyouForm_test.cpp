@@ -427,7 +427,7 @@ TEST(LX4ninsyouProgram, StartsAndClosesThroughTheFrame) {
   const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/LX4ninsyou");
   ASSERT_TRUE(QFile::exists(exe));
   platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
-  Put(kSystem, Crlf({"3,0,5,", "7,1,"}));
+  Put(kSystem, Crlf({"1,0,", "3,0,5,", "7,1,"}));
   Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,4"}));
   Put(kRights, Crlf({"1,スタートメニュー,0"}));
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -47,7 +47,7 @@ class BkupFormTest : public ::testing::Test {
     qputenv("LX_DRIVE_Q", (roots.local() + "/not-there").toLocal8Bit());
     platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
     platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
-    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,0,5,", "7,1,"}));
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"1,0,", "3,0,5,", "7,1,"}));
     Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0"}));
     Put(QStringLiteral("\\LXBASEDAT\\Ebase"), QByteArray(128, 'e'));
     Put(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), QByteArray(4096, 'b'));

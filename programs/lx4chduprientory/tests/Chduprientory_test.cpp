@@ -57,7 +57,7 @@ store::ZentorySlot Slot(int f, int r, quint8 state, quint8 web = 0) {
 class Duplicates : public ::testing::Test {
  protected:
   void SetUp() override {
-    Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "3,3,5,\r\n");
+    Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "1,0,\r\n3,3,5,\r\n");
     Put("C:\\LX4LENV\\ltanmatu.txt", "0,0,0,\r\n");
     platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\HAITA"));
     QByteArray z0 = store::NewZentoryFile(), z1 = store::NewZentoryFile(), z5 = store::NewZentoryFile();

@@ -15,7 +15,7 @@ class InfoTest : public search::test::SearchTest {
     SearchTest::SetUp();
     PutLines(Local(QStringLiteral("LX4LENV/ltanmatu.txt")), {QStringLiteral("0,1"), QStringLiteral("19,1")});
     PutLines(Data(QStringLiteral("LXBASEGYO/LXI/school.txt")), {QStringLiteral("0,012"), QStringLiteral("1,みなみ小学校")});
-    PutLines(Data(QStringLiteral("LXBASEGYO/LXI/lsysenv.txt")), {QStringLiteral("3,1,3"), QStringLiteral("4,0,10"), QStringLiteral("5,0,10")});
+    PutLines(Data(QStringLiteral("LXBASEGYO/LXI/lsysenv.txt")), {QStringLiteral("1,0,"), QStringLiteral("3,1,3"), QStringLiteral("4,0,10"), QStringLiteral("5,0,10")});
     QDir().mkpath(Data(QStringLiteral("LXBASEGYO/HAITA")));
     QDir().mkpath(Local(QStringLiteral("LX4LENV/LXZ")));
     AddItem(1, 0, 0, QStringLiteral(",$T1ガイドブック,$A1山田太郎,$S図鑑,$b290,$p2020"),

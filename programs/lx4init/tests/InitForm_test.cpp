@@ -47,7 +47,7 @@ class InitFormTest : public ::testing::Test {
     qputenv("LX_OPENER", "/bin/true");
     platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
     platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
-    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,1,5,", "7,1,"}));
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"1,0,", "3,1,5,", "7,1,"}));
     Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0"}));
     Put(QStringLiteral("\\LXBASEDAT\\Ebase"), QByteArray(128, 'e'));
     Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), "0,123\r\n");

@@ -49,7 +49,7 @@ class RestoreFormTest : public ::testing::Test {
     qputenv("LX_DRIVE_E", medium.toLocal8Bit());
     platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
     platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
-    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,0,5,", "7,1,"}));
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"1,0,", "3,0,5,", "7,1,"}));
     Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0"}));
     Put(backup::kBackupDrivePath, "101\r\n");
   }

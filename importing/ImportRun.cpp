@@ -80,9 +80,8 @@ bool CutImportTexts(ImportBuiltLine& built) {
   return cut;
 }
 
-int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& line, bool overwrite, bool numberIndex,
+int WriteImportedRecord(frame::Session& session, ImportBuiltLine& built, bool overwrite, bool numberIndex,
                         ImportSlots& slotCache, int& placeFile, int& placeRecord, int* failedSlot, bool* newPlace) {
-  ImportBuiltLine built = line;
   CutImportTexts(built);
   if (failedSlot) *failedSlot = 0;
   if (newPlace) *newPlace = false;
@@ -152,7 +151,7 @@ int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& line, bo
   }
 }
 
-int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, bool overwrite, bool numberIndex,
+int WriteImportedRecord(frame::Session& session, ImportBuiltLine& built, bool overwrite, bool numberIndex,
                         int& lastPlaceFile, int& placeFile, int& placeRecord, int* failedSlot, bool* newPlace) {
   ImportSlots slotCache(session, lastPlaceFile);
   const int r = WriteImportedRecord(session, built, overwrite, numberIndex, slotCache, placeFile, placeRecord, failedSlot,

@@ -92,17 +92,18 @@ bool CutImportTexts(ImportBuiltLine& built);
 inline const QString kImportCutText = QStringLiteral(":文字数超過の書誌を切り詰めて登録");
 
 // One line's registration through the owners (above). `built` holds the texts without terminator; they are
-// cut as CutImportTexts says. A basic or holding record that cannot be written is logged (503018).
+// cut in place as CutImportTexts says, so that the caller indexes and names the texts written (a caller that
+// logs the cut calls CutImportTexts first). A basic or holding record that cannot be written is logged (503018).
 // 0 registered; -2 already registered, overwrite not allowed; -1, -3, -4, record writer codes as above;
 // *failedSlot tells 1 when the entry slot, 2 when the place slot was the write that failed; *newPlace whether
 // the line was given a new place (else it was rewritten at its own).
-int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, bool overwrite, bool numberIndex,
+int WriteImportedRecord(frame::Session& session, ImportBuiltLine& built, bool overwrite, bool numberIndex,
                         int& lastPlaceFile, int& placeFile, int& placeRecord, int* failedSlot = nullptr,
                         bool* newPlace = nullptr);
 
 // The same over a run's slots (ImportSlots.h): the entry slot from its entry file read once for the run, a
 // new place from the block reserved before or reserved now. Codes as above.
-int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, bool overwrite, bool numberIndex,
+int WriteImportedRecord(frame::Session& session, ImportBuiltLine& built, bool overwrite, bool numberIndex,
                         ImportSlots& slotCache, int& placeFile, int& placeRecord, int* failedSlot = nullptr,
                         bool* newPlace = nullptr);
 

@@ -366,7 +366,8 @@ BuiltTexts BuildRecordTexts(OpacautoFields& f, bool perLibraryClassFixed, int sh
   Add(t, u"L", f.Ezenkoku, kCode);
   Add(t, u"Q", f.EsyosiID, kCode);
   if (!f.Ebunrui.isEmpty()) b.classHundred = Int(f.Ebunrui) / 100;
-  if (!f.Eteika.isEmpty()) b.listPrice = Int(f.Eteika);
+  // Priced from the value as $C carries it (cleaned as a code), so "1,000" is 1000 in $C, $c and $d alike.
+  if (!f.Eteika.isEmpty()) b.listPrice = Int(store::CleanCodeValue(f.Eteika));
 
   QString& h = b.holding;
   Add(h, u"v", f.Lznum, kCode);
@@ -641,6 +642,7 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
     built.ndlId = f.EsyosiID;
     built.provisional = texts.provisional;
     built.holdingsOnly = program.digits.holdingsOnly;
+    const bool cut = importing::CutImportTexts(built);
     int pf = -1, pr = -1, failedSlot = 0;
     bool took = false;
     const int status = importing::WriteImportedRecord(session, built, !run.rules.noOverwrite, true, slotCache, pf, pr,
@@ -659,14 +661,15 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
         lastPlaceRecord = pr;
       }
       highest = qMax(highest, number);
-      batch.Add(number, importing::ImportIndexWords(cutter, texts.basic + QStringLiteral(",$$"),
-                                                    texts.holding + QStringLiteral(",$$")));
+      batch.Add(number, importing::ImportIndexWords(cutter, built.basicText + QStringLiteral(",$$"),
+                                                    built.holdingText + QStringLiteral(",$$")));
       if (run.webKind > 0 && opacResult == 1) {
         if (level.isEmpty()) level = QStringLiteral("20");
         const QString line = weblookup::WebHoldingsLine(f.Ezenkoku, number, level);
         if (!line.isEmpty()) run.syozouLines.append(line);
       }
       program.AddWorkLogLine(regText, QStringLiteral("登録成功"));
+      if (cut) program.AddWorkLogLine(regText, importing::kImportCutText.mid(1));
       ++run.registered;
     }
     if (shown) shown();

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QComboBox>
 #include <QLabel>
@@ -271,6 +272,46 @@ TEST_F(OpacautoTest, MappedLinesOverwriteRefusalAndTheErrorLimit) {
   EXPECT_EQ(program.workLog.last(), QStringLiteral("::登録中断"));
 }
 
+// A line longer than its records is registered cut, named in the work log after its 登録成功 line, and
+// indexed by the texts written: an author past the cut is no index word of it.
+TEST_F(OpacautoTest, AnOverLongLineIsNamedAsCutAndIndexedAsWritten) {
+  std::array<int, 50> rows{};
+  rows[0] = 1;   // 登録番号
+  rows[1] = 2;   // タイトル
+  rows[2] = 7;   // 著者
+  rows[3] = 26;  // 定価
+  OpacautoRun run;
+  run.mappingMode = true;
+  run.mapping = BuildColumnMapping(rows);
+  run.rules.opac = 3;  // the text's data only
+  const QString longTitle(3000, QChar(u'長'));
+  RunBulkRegistration(program, {"2002,監査二冊目,佐藤花子,\"1,000\"", "2001," + longTitle + ",佐藤花子"}, 0, 2, run,
+                      Lookups());
+  EXPECT_EQ(program.workLog, QStringList({"2002::登録成功", "2001::登録成功", "2001::文字数超過の書誌を切り詰めて登録",
+                                          "::登録終了"}));
+  store::ZentorySlot slot;
+  QString units;
+  ASSERT_EQ(store::ReadZentorySlot(2002, slot), 1);
+  ASSERT_EQ(store::ReadLsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
+  EXPECT_TRUE(units.contains(QStringLiteral(",$c1000,$d1000,"))) << units.toStdString();
+  ASSERT_EQ(store::ReadZentorySlot(2001, slot), 1);
+  ASSERT_EQ(store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
+  EXPECT_FALSE(units.contains(QStringLiteral("佐藤")));
+  // The index lines of each number that hold the author's family name.
+  QHash<QString, int> authorLines;
+  QDirIterator files(platform::MapPath(QStringLiteral("\\LXBASEIDX")), QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : file.readAll().split('\n')) {
+      const QString text = platform::FromCp932(line);
+      if (text.contains(QStringLiteral("佐藤"))) ++authorLines[text.section(u',', 0, 0)];
+    }
+  }
+  EXPECT_GT(authorLines.value(QStringLiteral("2002")), 0);
+  EXPECT_EQ(authorLines.value(QStringLiteral("2001")), 0);
+}
+
 TEST_F(OpacautoTest, TheAuthorCleanUpFollowsOnlyADetailPage) {
   // The author's commas become blanks only when the catalogue's detail page was read; a line the catalogue
   // found nothing for keeps its own author as written (its comma stored as "，").
@@ -350,10 +391,12 @@ TEST_F(OpacautoTest, RecordTextsPricesAndNumbers) {
   OpacautoFields f;
   f.EbookN = QStringLiteral("題");
   f.Eisbn = QStringLiteral("4-1");
-  f.Eteika = QStringLiteral("1,000");  // only up to the comma
+  f.Eteika = QStringLiteral("1,000");  // priced as $C carries it, not up to the comma
   BuiltTexts b = BuildRecordTexts(f);
   EXPECT_EQ(b.basic, QStringLiteral(",$T1題,$i4-1,$C1000"));
-  EXPECT_EQ(b.listPrice, 1);
+  EXPECT_EQ(b.listPrice, 1000);
+  EXPECT_TRUE(b.holding.contains(QStringLiteral(",$c1000,$d1000,"))) << b.holding.toStdString();
+  EXPECT_TRUE(b.holding.contains(QStringLiteral(",$C1000"))) << b.holding.toStdString();
   OpacautoFields p;
   p.Eteika = QStringLiteral("1000");
   p.Lwari = QStringLiteral("20");

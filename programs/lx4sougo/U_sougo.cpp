@@ -469,15 +469,27 @@ void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
 
 void TMainForm::ShowLendPanel() {
   if (!lendPanelPlaced_) {
-    // First shown beside the receiving panel, inside the window.
+    // First shown beside the receiving panel.
     lendPanelPlaced_ = true;
-    Pkasi->adjustSize();
-    QWidget* area = centralWidget();
-    const int left = std::min(Pukeire->geometry().right() + 8, std::max(area->width() - Pkasi->width(), 0));
-    Pkasi->move(left, Pukeire->y());
+    Pkasi->move(Pukeire->geometry().right() + 8, Pukeire->y());
   }
+  FitLendPanel();
   Pkasi->show();
   Pkasi->raise();
+}
+
+// The lending panel as large as its texts ask (the user's text set last), moved back inside the window.
+void TMainForm::FitLendPanel() {
+  const QRect area = centralWidget()->rect();
+  Pkasi->adjustSize();
+  Pkasi->resize(std::min(Pkasi->width(), area.width()), std::min(Pkasi->height(), area.height()));
+  Pkasi->move(std::clamp(Pkasi->x(), 0, area.width() - Pkasi->width()),
+              std::clamp(Pkasi->y(), 0, area.height() - Pkasi->height()));
+}
+
+void TMainForm::ShowUserText(const QString& text) {
+  Luserinfo->setText(text);
+  FitLendPanel();
 }
 
 // --- Receiving ------------------------------------------------------------------------------------------
@@ -735,7 +747,7 @@ void TMainForm::OpenLendPanel(int row) {
   if (onLoan) {
     Euserid->setText(r.Cell(10));
     Euserid->setEnabled(false);
-    Luserinfo->setText(r.Cell(11));
+    ShowUserText(r.Cell(11));
     BkasiOK->setEnabled(false);
     BhenOK->setEnabled(true);
   } else {
@@ -788,7 +800,7 @@ void TMainForm::EuseridKeyPress() {
   program_.start.userId = id;
   const int kind = lend::SougoUserKindNumber(id);
   // A user ID without a user file leaves no earlier user's text behind.
-  if (ReadSougoUser(kind, id, program_.classes, user_) == 0) Luserinfo->setText(SougoUserText(kind, user_));
+  if (ReadSougoUser(kind, id, program_.classes, user_) == 0) ShowUserText(SougoUserText(kind, user_));
   else Luserinfo->clear();
   BkasiOK->setEnabled(true);
   BhenOK->setEnabled(false);

@@ -125,6 +125,8 @@ class TMainForm : public QMainWindow {
  private:
   void ShowRows();
   void ShowLendPanel();
+  void FitLendPanel();
+  void ShowUserText(const QString& text);
   void OpenLendPanel(int row);
   int ReceivingNumberShown() const;
   void ShowNextNumber();

@@ -25,6 +25,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
+#include "ui/CutText.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
 #include "ui/GridScroll.h"
@@ -206,6 +207,26 @@ TEST_F(SougoForm, ReceiveLendAndReturnAnItem) {
 // A school whose class table names its classes, as the settings programs write it: the pupil's class field
 // "ひまわり" is class 4 of the table, so a lend scanned at the window counts under class 4 in the day's
 // statistics (the integer of the text gave 0, read as class 1); a field of digits stays the class number.
+// The lending panel grows to show the user's whole text once it is set, and stays inside the window: the
+// demonstration school's longest pupil, and names of ten full-width characters each.
+TEST_F(SougoForm, TheLendingPanelShowsALongPupilNameWholeInsideTheWindow) {
+  Put("\\LXBASEGYO\\KASIDASI\\S17\\1001170008", {"4,6", "5,2", "6,8", "7,イゼトベゴビッチ　涼香"});
+  Put("\\LXBASEGYO\\KASIDASI\\S17\\1001170009",
+      {"4,6", "5,2", "6,18", "7,長谷川小比類巻勅使河原　左衛門三郎太夫之助"});
+  Receive("ぐりとぐら");
+  ClickCell(form->SGdata, 0, 0);
+  ASSERT_TRUE(form->Pkasi->isVisible());
+  for (const char* id : {"1001170007", "1001170008", "1001170009"}) {
+    Retype(form->Euserid, {});
+    Scan(form->Euserid, id);
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(form->Luserinfo->text().toStdString());
+    ASSERT_TRUE(form->Luserinfo->text().contains(QStringLiteral("席 ")));
+    EXPECT_FALSE(ui::CutLabels(*form).join("\n").contains("Luserinfo")) << ui::CutLabels(*form).join("\n").toStdString();
+    EXPECT_TRUE(form->centralWidget()->rect().contains(form->Pkasi->geometry())) << form->Pkasi->x() << "," << form->Pkasi->width();
+  }
+}
+
 TEST_F(SougoForm, TheClassOfALoanIsTheClassNumberOfTheUserFileWithAClassTableOfNames) {
   Put("\\LXBASEGYO\\LXI\\KUMI.csv", {"1,1組,", "2,2組,", "3,3組,", "4,ひまわり,"});
   Put("\\LXBASEGYO\\KASIDASI\\S17\\1001170008", {"4,3", "5,ひまわり", "6,6", "7,川口　一郎"});

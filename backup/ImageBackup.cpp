@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <vector>
+
 #include "platform/Drives.h"
+#include "platform/FileWork.h"
 #include "platform/Paths.h"
 #include "platform/XCopy.h"
 #include "store/lending/LendingLocks.h"
@@ -79,23 +82,28 @@ bool TargetInsideSources(const QString& target, const QStringList& sources) {
 qint64 BytesToCopy(const QString& source, const QString& target) {
   const QString from = platform::MapPath(source);
   const QString to = platform::MapPath(target);
-  qint64 bytes = 0;
+  // The files from one listing of each folder; their times and sizes asked for side by side on a share.
+  QStringList files;
   QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
   const QDir base(from);
   while (it.hasNext()) {
-    it.next();
-    const QFileInfo info = it.fileInfo();
-    const QString rel = base.relativeFilePath(info.filePath());
+    const QString rel = base.relativeFilePath(it.next());
     bool hidden = false;
     for (const QString& part : rel.split(QLatin1Char('/'))) hidden = hidden || part.startsWith(QLatin1Char('.'));
-    if (hidden) continue;
-    const QFileInfo copy(to + QLatin1Char('/') + rel);
+    if (!hidden) files.append(rel);
+  }
+  std::vector<qint64> bytes(size_t(files.size()), 0);
+  platform::FileWork(from).Run(files.size(), [&](qsizetype i) {
+    const QFileInfo info(from + QLatin1Char('/') + files[i]);
+    const QFileInfo copy(to + QLatin1Char('/') + files[i]);
     // Newer by more than the two seconds a FAT medium may round to (as the copy itself allows).
     if (copy.exists() && info.lastModified().toMSecsSinceEpoch() <= copy.lastModified().toMSecsSinceEpoch() + 2000)
-      continue;
-    bytes += info.size() - (copy.exists() ? copy.size() : 0);
-  }
-  return std::max<qint64>(bytes, 0);
+      return;
+    bytes[size_t(i)] = info.size() - (copy.exists() ? copy.size() : 0);
+  });
+  qint64 sum = 0;
+  for (const qint64 b : bytes) sum += b;
+  return std::max<qint64>(sum, 0);
 }
 
 QStringList LendingFoldersIn(const QString& source, bool rootMoved) {

@@ -130,36 +130,55 @@ struct SourceEntry {
 };
 
 // Lists a source folder in one pass, sorted by name; hidden entries and links are left out (each link is
-// reported).
+// reported). On a share the files' times and sizes are asked for side by side (each is a round trip).
 bool ListSource(const QString& folder, std::vector<SourceEntry>& out,
                 const std::function<void(const QString&)>& linkSkipped) {
   DIR* dir = ::opendir(QFile::encodeName(folder).constData());
   if (!dir) return false;
   const int fd = ::dirfd(dir);
+  struct Listed {
+    QByteArray name;
+    unsigned char type;
+  };
+  std::vector<Listed> listed;
   while (const dirent* d = ::readdir(dir)) {
     if (d->d_name[0] == '.') continue;  // ".", ".." and hidden entries
-    SourceEntry e;
-    e.name = QFile::decodeName(d->d_name);
+    listed.push_back({QByteArray(d->d_name), d->d_type});
+  }
+  // Each entry's stat, as the listing's type asks for it: 1 kept, 0 left out, -1 a link left out.
+  std::vector<SourceEntry> entries(listed.size());
+  std::vector<signed char> kept(listed.size(), 0);
+  const auto look = [&](qsizetype i) {
+    SourceEntry& e = entries[size_t(i)];
+    const Listed& l = listed[size_t(i)];
     struct stat ls {};
-    if (d->d_type == DT_DIR) {
+    if (l.type == DT_DIR) {
       e.isFolder = true;
-    } else if (d->d_type == DT_REG) {
-      if (::fstatat(fd, d->d_name, &e.st, 0) != 0 || !S_ISREG(e.st.st_mode)) continue;
-    } else if (::fstatat(fd, d->d_name, &ls, AT_SYMLINK_NOFOLLOW) == 0) {
+      kept[size_t(i)] = 1;
+    } else if (l.type == DT_REG) {
+      kept[size_t(i)] = ::fstatat(fd, l.name.constData(), &e.st, 0) == 0 && S_ISREG(e.st.st_mode) ? 1 : 0;
+    } else if (::fstatat(fd, l.name.constData(), &ls, AT_SYMLINK_NOFOLLOW) == 0) {
       if (S_ISDIR(ls.st_mode)) {
         e.isFolder = true;
+        kept[size_t(i)] = 1;
       } else if (S_ISREG(ls.st_mode)) {
         e.st = ls;
+        kept[size_t(i)] = 1;
       } else {
-        if (S_ISLNK(ls.st_mode) && linkSkipped) linkSkipped(folder + QLatin1Char('/') + e.name);
-        continue;
+        kept[size_t(i)] = S_ISLNK(ls.st_mode) ? -1 : 0;
       }
-    } else {
-      continue;
     }
-    out.push_back(std::move(e));
-  }
+  };
+  if (OnNetworkFolder(folder) && listed.size() > 1) CallLanes().Run(qsizetype(listed.size()), look);
+  else for (qsizetype i = 0; i < qsizetype(listed.size()); ++i) look(i);
   ::closedir(dir);
+  for (size_t i = 0; i < listed.size(); ++i) {
+    const QString name = QFile::decodeName(listed[i].name);
+    if (kept[i] == -1 && linkSkipped) linkSkipped(folder + QLatin1Char('/') + name);
+    if (kept[i] != 1) continue;
+    entries[i].name = name;
+    out.push_back(std::move(entries[i]));
+  }
   std::sort(out.begin(), out.end(), [](const SourceEntry& a, const SourceEntry& b) {
     const int c = a.name.compare(b.name, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a.name < b.name;

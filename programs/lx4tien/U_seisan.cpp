@@ -47,6 +47,9 @@ TSeisanDialog::TSeisanDialog(CTien& program, const QStringList& userChoices, QWi
   SGgoukei = new QTableWidget(this);
   SGgoukei->setColumnCount(2);
   SGgoukei->setHorizontalHeaderLabels({QStringLiteral("冊数"), QStringLiteral("精算額")});
+  // Each column as wide as its heading, so that both stand in the grid's width.
+  SGgoukei->resizeColumnsToContents();
+  for (int c = 0; c < 2; ++c) SGgoukei->setColumnWidth(c, SGgoukei->columnWidth(c) + 8);
   grids->addWidget(SGuserkasi, 5);
   grids->addWidget(SGgoukei, 1);
   layout->addLayout(grids);

@@ -39,9 +39,16 @@ void TSeisanDialog::BuildEdits() {
   Lfpdown->setFlat(true);
   Lfpdown->setToolTip(QStringLiteral("QVNサーバーから、印刷の為のExcelマクロファイルをダウンロードします。"));
   for (QPushButton* b : {Bhensyuu, Bhencan, Bdelsiryou, Bmodosu}) b->setEnabled(false);
-  for (QWidget* w : std::initializer_list<QWidget*>{Bdelselect, Breset, Edata, Bhensyuu, Bhencan, Bdelsiryou, Bmodosu, Lfpdown})
-    edits->addWidget(w);
-  if (auto* box = qobject_cast<QVBoxLayout*>(layout())) box->addLayout(edits);
+  for (QWidget* w : std::initializer_list<QWidget*>{Bdelselect, Breset, Bdelsiryou, Bmodosu, Lfpdown}) edits->addWidget(w);
+  // The edit line has a row of its own with its two buttons, wide enough for an item's text.
+  auto* line = new QHBoxLayout;
+  line->addWidget(Edata, 1);
+  line->addWidget(Bhensyuu);
+  line->addWidget(Bhencan);
+  if (auto* box = qobject_cast<QVBoxLayout*>(layout())) {
+    box->addLayout(edits);
+    box->addLayout(line);
+  }
 
   connect(SGuserkasi, &QTableWidget::cellClicked, this, &TSeisanDialog::SGuserkasiClick);
   connect(Bdelselect, &QPushButton::clicked, this, &TSeisanDialog::BdelselectClick);

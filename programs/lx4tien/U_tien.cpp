@@ -291,22 +291,27 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   PCkasidasi->addTab(page3, QStringLiteral("予約状況"));
   auto* page4 = new QWidget;
   auto* p4 = new QVBoxLayout(page4);
-  // The ten data blocks in two rows of five, between the page buttons.
+  // The ten data blocks in their panel, two rows of five, beside the page buttons.
   auto* blocks = new QGridLayout;
   Lsup = new QPushButton(QStringLiteral("▲"), page4);
   Lsdown = new QPushButton(QStringLiteral("▼"), page4);
   blocks->addWidget(Lsup, 0, 0);
+  Psfile = new QWidget(page4);
+  Psfile->setObjectName(QStringLiteral("Psfile"));
+  Psfile->setToolTip(QStringLiteral("データブロックを変更します。"));
+  auto* blockButtons = new QGridLayout(Psfile);
+  blockButtons->setContentsMargins(0, 0, 0, 0);
   for (int i = 0; i < 10; ++i) {
-    RB[i] = new QRadioButton(page4);
+    RB[i] = new QRadioButton(Psfile);
     RB[i]->setObjectName(QStringLiteral("RB%1").arg(i, 2, 10, QLatin1Char('0')));
-    RB[i]->setToolTip(QStringLiteral("データブロックを変更します。"));
-    blocks->addWidget(RB[i], i / 5, 1 + i % 5);
+    blockButtons->addWidget(RB[i], i / 5, i % 5);
     connect(RB[i], &QRadioButton::clicked, this, [this, i] { detailBlock = detailPage + i; });
   }
   RB[0]->setChecked(true);
+  blocks->addWidget(Psfile, 0, 1, 2, 1);
   blocks->addWidget(Lsdown, 1, 0);
   Bchsyousai = new QPushButton(QStringLiteral("詳細検査"), page4);
-  blocks->addWidget(Bchsyousai, 0, 6);
+  blocks->addWidget(Bchsyousai, 0, 2);
   p4->addLayout(blocks);
   p4->addWidget(new QLabel(QStringLiteral("※貸出データは、「登録番号順」ではなく「書誌エントリー順」に連続検査します。"), page4));
   SGsyousai = new QTableWidget(50, 1005, page4);
@@ -820,6 +825,12 @@ void TMainForm::ClearReservationPanel() {
 
 void TMainForm::PCkasidasiChange(int page) {
   N8->setEnabled(page <= 1);
+  // A page's floating panels work on that page: they close when another comes to the front.
+  if (page != 0) {
+    Phenkyaku->hide();
+    Pout1->hide();
+  }
+  if (page != 1) Pout2->hide();
   if (page == 3) {
     ui::ShowMessage(this, QStringLiteral("このタブページでの操作は、LXBASEデータについての深い知識が必要です。不用意にデータを変更すると、状況はもっと悪くなる場合があります。"));
     ClearDetailPanel();

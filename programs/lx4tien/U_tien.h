@@ -76,6 +76,7 @@ class TMainForm : public QMainWindow {
   QPushButton *Bdelyfile = nullptr, *Bchkasidata = nullptr, *Bckhuitti = nullptr;
   // The detail-check page.
   QTableWidget* SGsyousai = nullptr;
+  QWidget* Psfile = nullptr;  // the data blocks' panel
   QRadioButton* RB[10] = {};  // RB00 … RB09
   QPushButton *Lsup = nullptr, *Lsdown = nullptr, *Bchsyousai = nullptr, *Bsavekasikiroku2 = nullptr, *Bselkaizyo = nullptr;
   QComboBox *CBkasiflag2 = nullptr, *CByoyakuflag2 = nullptr, *CBsaikasidasi2 = nullptr, *CBusersyubetu2 = nullptr;

@@ -334,11 +334,28 @@ TEST_F(TienForm, TheCheckFindsAReservationFileWithoutALoanAndHoldsForItsFirstRes
   EXPECT_EQ(form->Ekasidate->text(), "20250610");
 }
 
+// The batch-return panel works on the loans page's ticks: it closes when another page comes to the front.
+TEST_F(TienForm, TheBatchReturnPanelClosesWithItsPage) {
+  ChooseMenu(Child<QAction>(form.get(), "N9"));
+  ASSERT_TRUE(form->Phenkyaku->isVisible());
+  ChoosePage(form->PCkasidasi, 2);
+  EXPECT_FALSE(form->Phenkyaku->isVisible());
+  ChoosePage(form->PCkasidasi, 0);
+  ChooseMenu(Child<QAction>(form.get(), "N9"));
+  EXPECT_TRUE(form->Phenkyaku->isVisible());
+}
+
 TEST_F(TienForm, TheDetailPageChecksABlockAndCorrectsARecord) {
   Put("\\LXBASEDAT\\KASIDASI\\KASI_3", KasiFile({Kasi{2}}));
   script.Push(ui::Answer::OK);
   ChoosePage(form->PCkasidasi, 3);
   ASSERT_EQ(BoxTexts().size(), 1);
+  // The ten block buttons stand in their panel, which gives their hint.
+  QWidget* blocks = Child(form.get(), "Psfile");
+  EXPECT_EQ(blocks->toolTip(), "データブロックを変更します。");
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(Child<QRadioButton>(form.get(), QStringLiteral("RB%1").arg(i, 2, 10, QLatin1Char('0')))->parentWidget(),
+              blocks);
   Click(form->Lsup);
   EXPECT_EQ(Child<QRadioButton>(form.get(), "RB00")->text(), "900001-910000");
   Click(form->Lsdown);
@@ -390,6 +407,13 @@ TEST_F(TienForm, TheSettlementDialogChargesTheChosenBorrowers) {
   ASSERT_EQ(dialog.SGuserkasi->rowCount(), 1);
   EXPECT_EQ(dialog.SGuserkasi->item(0, 2)->text(), "1001250001");
   EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "2200");
+  // Both totals columns stand in the grid's width, and an item's text clicked into the edit line shows whole.
+  QTableWidget* totals = dialog.SGgoukei;
+  EXPECT_LE(totals->columnViewportPosition(1) + totals->columnWidth(1), totals->viewport()->width());
+  ClickCell(dialog.SGuserkasi, 0, 7);
+  ASSERT_FALSE(dialog.Edata->text().isEmpty());
+  EXPECT_GE(dialog.Edata->width(), dialog.Edata->fontMetrics().horizontalAdvance(dialog.Edata->text()) + 8);
+  Click(dialog.Bhencan);
   Key(dialog.Ehutanritu, Qt::Key_A, QString(), Qt::ControlModifier);
   Type(dialog.Ehutanritu, "50");
   EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "1100");

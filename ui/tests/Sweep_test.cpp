@@ -137,6 +137,46 @@ TEST(SweepTest, OpensEachWindowPanelTabAndBoxOnceAndLeavesWhatActsAlone) {
   EXPECT_GT(text.indexOf(QStringLiteral("act menu メニュー>終了")), text.indexOf(QStringLiteral("act button Blist")));
 }
 
+// The sweep reads each box it closes: a failure box with its error code is a finding unless the rules name the
+// item as failing there, an English sentence is one, and a box naming the spreadsheet program is none.
+TEST(SweepTest, EachBoxTextIsReadForErrorCodesAndLatinWords) {
+  App();
+  struct Case {
+    const char* rules;
+    const char* text;
+    bool found;
+  };
+  const Case cases[] = {
+      {"", "仮ﾌｧｲﾙを作成できませんでした！ ercode=-1", true},
+      {"failure 一覧表示 a print before a folder is chosen\n", "仮ﾌｧｲﾙを作成できませんでした！ ercode=-1", false},
+      {"", "Excelが開いたら、印刷して下さい。", false},
+      {"", "The file could not be read.", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    lx::platform::TestRoots roots;
+    const QString log = roots.local() + QStringLiteral("/sweep.log");
+    const QString rules = roots.local() + QStringLiteral("/rules.sweep");
+    ASSERT_TRUE(lx::platform::WriteFileAtomic(rules, QByteArray(c.rules)));
+    qputenv("LX_UI_LOG", log.toLocal8Bit());
+    qputenv("LX_SWEEP_RULES", rules.toLocal8Bit());
+    qunsetenv("LX_UI_ANSWERS");
+    QWidget form;
+    form.setObjectName(QStringLiteral("TMainForm"));
+    form.setLayout(new QVBoxLayout);
+    QObject::connect(Button(QStringLiteral("一覧表示"), "Blist", &form), &QPushButton::clicked,
+                     [&] { ShowMessage(&form, QString::fromUtf8(c.text)); });
+    form.show();
+    qunsetenv("LX_SWEEP_SWEPT");  // a sweep before in this process marked it as one a swept program started
+    StartSweep(QString());
+    EXPECT_TRUE(RunUntil([&] { return !SweepRunning(); }, 20000));
+    qunsetenv("LX_SWEEP_RULES");
+    QByteArray bytes;
+    ASSERT_TRUE(lx::platform::ReadWholeFile(log, bytes));
+    EXPECT_EQ(QString::fromUtf8(bytes).contains(QStringLiteral("[input] box ")), c.found) << bytes.toStdString();
+  }
+}
+
 TEST(SweepTest, ACaptionSaysWhetherItsButtonOpensSomething) {
   const struct {
     const char* caption;

@@ -442,6 +442,21 @@ TEST(WindowChecksTest, MovedByItselfNamesAMainWindowThatLeftWhereItWasPut) {
          form.move(0, 0);
        },
        "0,0\t300,200"},
+      {"moved by a move step, then put back by the reset item",
+       [](QWidget& form, QDialog&) {
+         EXPECT_EQ(RunInputStep(QStringLiteral("move Bok 300,200")), 0);
+         for (int i = 0; i < 2; ++i) EXPECT_EQ(MovedByItself(form), QString());
+         form.move(120, 90);  // "オリジナルに戻す": the start place, which is then where the person put it
+         ForgetPutPlace(form);
+       },
+       ""},
+      {"moved by a move step, then back at the first place by the program",
+       [](QWidget& form, QDialog&) {
+         EXPECT_EQ(RunInputStep(QStringLiteral("move Bok 300,200")), 0);
+         for (int i = 0; i < 2; ++i) EXPECT_EQ(MovedByItself(form), QString());
+         form.move(120, 90);
+       },
+       "120,90\t300,200"},
       {"made larger", [](QWidget& form, QDialog&) { form.resize(500, 400); }, ""},
       {"hidden and shown elsewhere",
        [](QWidget& form, QDialog&) {

@@ -19,9 +19,9 @@ bool PlainSessionPath(const QString& path) {
   return true;
 }
 
-// The width fold of the counter: every half-width blank and comma becomes full width, so that no value of
-// the page can split a field of a record.
-QString Fold(const QString& text) { return FoldFullWidthAlnum(text); }
+// The width fold of the counter: half-width blanks, commas, symbols and kana become full width, so that no
+// value of the page can split a field of a record.
+QString Fold(const QString& text) { return FoldHalfWidthToFullWidth(text); }
 
 void Append(QString& field, const QString& separator, const QString& text) {
   if (text.isEmpty()) return;
@@ -151,16 +151,20 @@ int NdlOpacRecord::ParseOpacDetailTable() {
   const QString kNote = QStringLiteral(">注記<");
   const QString kLeft = QStringLiteral("left");
   const QString kCellEnd = QStringLiteral(".</td>");
+  QStringList firstRow;  // the notes the first row's window took, which may reach into the second row
   if (LabelWindow(T, kNote, 8, 1000, w, true)) {
     if (LabelWindow(w, QStringLiteral(">原タイトル"), 8, 200, c)) {
       if (CellBefore(c, kCellEnd, v)) r.OriginalTitle = Fold(v);
     } else {
-      if (LabelWindow(w, kLeft, 5, 500, c, true) && CellBefore(c, kCellEnd, v)) r.GeneralNote = v;
-      if (LabelWindow(w, kLeft, 5, 500, c, true) && CellBefore(c, kCellEnd, v)) Append(r.GeneralNote, QStringLiteral("／ "), v);
+      if (LabelWindow(w, kLeft, 5, 500, c, true) && CellBefore(c, kCellEnd, v)) firstRow << (r.GeneralNote = v);
+      if (LabelWindow(w, kLeft, 5, 500, c, true) && CellBefore(c, kCellEnd, v)) {
+        Append(r.GeneralNote, QStringLiteral("／ "), v);
+        firstRow << v;
+      }
     }
   }
   if (LabelWindow(T, kNote, 8, 1000, w, true) && !w.contains(QStringLiteral("文献あり.")) && LabelWindow(w, kLeft, 5, 500, c) &&
-      CellBefore(c, kCellEnd, v) && !r.GeneralNote.contains(v))  // the first row's window may have taken it
+      CellBefore(c, kCellEnd, v) && !firstRow.contains(v))
     Append(r.GeneralNote, QStringLiteral("／"), v);
   if (!r.GeneralNote.isEmpty()) r.GeneralNote = Fold(r.GeneralNote);
 

@@ -294,6 +294,32 @@ QString FoldFullWidthAlnum(const QString& text) {
   return t;
 }
 
+QString FoldHalfWidthToFullWidth(const QString& text) {
+  const auto halfKana = [](QChar c) { return c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F; };
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size();) {
+    if (halfKana(text[i])) {
+      qsizetype end = i;
+      while (end < text.size() && halfKana(text[end])) ++end;
+      // The compatibility form joins a kana with the voiced mark after it; a mark left alone stays a mark.
+      QString kana = text.mid(i, end - i).normalized(QString::NormalizationForm_KC);
+      kana.replace(QChar(0x3099), QChar(0x309B));
+      kana.replace(QChar(0x309A), QChar(0x309C));
+      out += kana;
+      i = end;
+      continue;
+    }
+    const char16_t u = text[i].unicode();
+    const bool letterOrDigit = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+    if (u == u' ') out += QChar(u'　');
+    else if (u > 0x20 && u < 0x7F && !letterOrDigit) out += QChar(char16_t(u - 0x21 + 0xFF01));
+    else out += text[i];
+    ++i;
+  }
+  return out;
+}
+
 QString NormalizeFieldSeparators(int mode, const QString& text) {
   if (mode == 0) return RemoveAllText(RemoveAllText(text, QStringLiteral(",")), QStringLiteral(" "));
   QString t = ReplaceAllText(text, QStringLiteral(" ; "), QStringLiteral("；"));

@@ -35,6 +35,9 @@ QString CleanWebHtmlText(const QString& text, int mode);
 // Full-width digits, letters, point and the listed symbols to half width; the half-width comma and blank to
 // full width (so no value taken from a page can split a record field).
 QString FoldFullWidthAlnum(const QString& text);
+// Half-width blanks, commas, symbols and kana to their full-width forms (a kana with its voiced mark becomes
+// one character); letters and digits, half or full width, stay as they are.
+QString FoldHalfWidthToFullWidth(const QString& text);
 // Mode 0: every "," and blank deleted. Other modes: " ; " and ", " become "；", "," "，", blank "　".
 QString NormalizeFieldSeparators(int mode, const QString& text);
 // "_", ";" and "　" become half-width blanks, in place.

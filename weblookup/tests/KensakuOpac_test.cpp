@@ -81,11 +81,11 @@ TEST_F(KensakuOpacTest, RecordLookupReadsEveryRowOfTheDetailTable) {
   EXPECT_EQ(r.PubDate, u"2001.5");
   EXPECT_EQ(r.Pages, u"xii+300p");
   EXPECT_EQ(r.Size, u"15cm");
-  // Notes and contents pass the width fold, which also makes "／" half width; the second row's note is not
-  // taken twice.
-  EXPECT_EQ(r.GeneralNote, u"日本語訳あり/　索引あり");
-  EXPECT_EQ(r.ContentsNote, u"先の内容／第1章　猫/第2章　人／猫が人を見る。　続きの話");
-  EXPECT_EQ(r.Series, u"岩波文庫　31-010");
+  // Notes, contents and series pass the width fold (half-width blanks and symbols become full width); the
+  // second row's note, which the first row's window took already, is not taken twice.
+  EXPECT_EQ(r.GeneralNote, u"日本語訳あり／　索引あり");
+  EXPECT_EQ(r.ContentsNote, u"先の内容／第1章　猫／第2章　人／猫が人を見る。　続きの話");
+  EXPECT_EQ(r.Series, u"岩波文庫　31－010");
   EXPECT_EQ(r.Isbn, u"4-00-310101-7");
   EXPECT_EQ(r.Price, u"1200");  // no "円" nor "</td>" within 20 characters: the leading digits
   EXPECT_EQ(r.JpNumber, u"21234567");
@@ -104,6 +104,18 @@ TEST_F(KensakuOpacTest, RecordLookupReadsEveryRowOfTheDetailTable) {
   Serve(kFindTarget, DetailPage(QStringLiteral("<tr><td>非統制件名</td><td align=left>いぬ</td></tr>")));
   ASSERT_EQ(opac.LookupNdlOpacRecord(QStringLiteral("recordid/000001234567/jpn")), 0);
   EXPECT_EQ(r.Subjects, u"いぬ／");
+}
+
+// The second notes row is dropped only when it is a note the first row took, not when a longer note holds it.
+TEST_F(KensakuOpacTest, ASecondRowNoteInsideALongerNoteIsKept) {
+  QString page = DetailPage();
+  page.replace(QStringLiteral("日本語訳あり.</td></tr>"),
+               QStringLiteral("日本語訳あり.</td><td class=td1 align=left>詳細索引あり.</td></tr>"));
+  Serve("/opac/recordid/000001234567/jpn", RecordPage());
+  Serve(kFindTarget, page);
+  r.RecordId = QStringLiteral("000001234567");
+  ASSERT_EQ(opac.LookupNdlOpacRecord(QStringLiteral("recordid/000001234567/jpn")), 0);
+  EXPECT_EQ(r.GeneralNote, u"日本語訳あり／　詳細索引あり／索引あり");
 }
 
 TEST_F(KensakuOpacTest, PagesWithoutTheirMarkersGiveTheCodes) {

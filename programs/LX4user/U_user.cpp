@@ -622,6 +622,12 @@ void TMainForm::CBuserfnmClick() {
   Bmikousin1->setEnabled(false);
   Bmikousin2->setEnabled(false);
   OpenFolderResult(OpenUserFolder(program_, folder));
+  EnableNotUpdatedRepairs();
+}
+
+// The not-updated panel's repairs that the listed rows call for are enabled (a folder opened, a grade typed
+// below the folder's).
+void TMainForm::EnableNotUpdatedRepairs() {
   for (int r = 0; r < su::UserGrid::kUserRows && !program_.grid.cell(r, 1).isEmpty(); ++r) {
     if (program_.grid.cell(r, 6) == su::kMarkUpdatedNotAdvanced) {
       CBmikousin1->setEnabled(true);
@@ -632,7 +638,9 @@ void TMainForm::CBuserfnmClick() {
 }
 
 void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
-  static const int kWidths[] = {54, 119, 122, 50, 48, 46, 204, 259, 64, 64, 64, 64, 64, 64, 64};
+  // Columns 2 and 3 are wider than designed (122, 50), so that long staff names and the longest affiliation
+  // item of the subject list ("7,図画工作,") are shown whole.
+  static const int kWidths[] = {54, 119, 156, 76, 48, 46, 204, 259, 64, 64, 64, 64, 64, 64, 64};
   for (int c = 0; c < su::UserGrid::kColumns; ++c) SGuser->setColumnWidth(c, qRound(kWidths[c] * horizontal));
   SGuser->verticalHeader()->setDefaultSectionSize(qRound(18 * vertical));
 }
@@ -684,6 +692,7 @@ bool TMainForm::Saved(const HandResult& r) {
 void TMainForm::BaddClick() {
   const HandResult r = SaveUserByHand(program_, {Eid->text(), Enen->text(), Ekumi->text(), Eseki->text(), Ename->text(), {}, {}});
   if (!Saved(r)) return;
+  EnableNotUpdatedRepairs();
   if (!r.registered) {
     SetZero({Eid, Enen, Ekumi, Eseki, Ename});
     Ptouroku1->hide();

@@ -155,6 +155,7 @@ class TMainForm : public QMainWindow {
   void FormGesture(int gesture);
   bool FormCloseQuery();
   void CBuserfnmClick();
+  void EnableNotUpdatedRepairs();
   void ResizeKit1ExitResize(double horizontal, double vertical);
   void Navigate(int label);  // LtopClick, LupClick, LdownClick, LbtmClick
   int topRow() const;

@@ -31,6 +31,7 @@
 
 #include "C_user.h"
 #include "ui/ClickLabel.h"
+#include "ui/CutText.h"
 #include "ui/MappingGrid.h"
 #include "U_file.h"
 #include "U_kousin.h"
@@ -656,6 +657,55 @@ TEST_F(UserForms, NotUpdatedPupilsAreMarkedAndRepairedFromThePanel) {
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KASIDASI\\S16")));
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(page)));
   EXPECT_EQ(form->CBuserfnm->findText("S16"), -1);
+}
+
+// An update that types a grade below the folder's marks the row "*未更新" and enables the not-updated
+// panel's grade list and its button at once, without opening the folder again.
+TEST_F(UserForms, AnUpdateThatLowersAGradeEnablesTheNotUpdatedRepair) {
+  Put(UserPath("S15", "1005150001"), Crlf(Pupil("1005150001", "1", "3", "1", "1", "石川　光")));
+  Put(UserPath("S15", "1005150002"), Crlf(Pupil("1005150002", "1", "3", "1", "2", "小野　海")));
+  form.reset();
+  form = std::make_unique<TMainForm>(program);
+  ASSERT_TRUE(ShowStarted(form.get()));
+  OpenFolder("S15");
+  ASSERT_NE(Cell(0, 6), QStringLiteral("*未更新"));
+  ASSERT_FALSE(form->CBmikousin1->isEnabled());
+  ClickCell(form->SGuser, 0, 1);
+  Retype(form->Enen, "2");
+  Click(form->Badd);
+  EXPECT_EQ(Cell(0, 6), QStringLiteral("*未更新"));
+  EXPECT_TRUE(form->CBmikousin1->isEnabled());
+  EXPECT_TRUE(form->Bmikousin1->isEnabled());
+  Click(form->Lmikousin);
+  Choose(form->CBmikousin1, 2);  // grade 3
+  Click(form->Bmikousin1);
+  EXPECT_EQ(Cell(0, 3), QStringLiteral("3"));
+  EXPECT_EQ(Cell(0, 6), QString());
+}
+
+// The staff list at the window's design size shows the longest affiliation item and the demonstration
+// school's longest staff name whole.
+TEST_F(UserForms, TheStaffListShowsAffiliationsAndLongNamesWhole) {
+  Put("\\LXBASEGYO\\LXI\\KYOUKA.csv", Crlf({"1,国語,", "2,社会,", "3,算数,", "4,理科,", "5,生活,", "6,音楽,",
+                                              "7,図画工作,", "8,家庭,", "9,体育,"}));
+  const QStringList names{QStringLiteral("フィッツウォーター　敏靖"), QStringLiteral("レナード　しま子"),
+                          QStringLiteral("下土棚　芳彦")};
+  for (int i = 0; i < 9; ++i) {
+    const QString id = QStringLiteral("20050000%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    Put(UserPath("T00", id), Crlf(QStringList{"0,1", "1," + id, "2,0", "3,2", "4," + QString::number(i + 1),
+                                              "7," + names[i % 3], "10," + names[i % 3]} + kTail));
+  }
+  form.reset();
+  form = std::make_unique<TMainForm>(program);
+  ASSERT_TRUE(ShowStarted(form.get()));
+  OpenFolder("T00");
+  ASSERT_EQ(Cell(6, 3), QStringLiteral("7,図画工作,"));
+  ASSERT_EQ(Cell(0, 2), names[0]);
+  EXPECT_EQ(form->SGuser->columnWidth(2), 156);
+  EXPECT_EQ(form->SGuser->columnWidth(3), 76);
+  const QString cut = ui::CutCells(*form).join("\n");
+  EXPECT_FALSE(cut.contains("SGuser:column 2\t")) << cut.toStdString();
+  EXPECT_FALSE(cut.contains("SGuser:column 3\t")) << cut.toStdString();
 }
 
 TEST_F(UserForms, VariantNamesAndTheExplanationSwitch) {

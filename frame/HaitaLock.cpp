@@ -253,8 +253,8 @@ bool IsRecordEditLock(const QString& native) {
 }
 
 // The write check of this process (platform/WriteGuard.h). A write to the data folder waits on no lock, but
-// while the writing thread (or the thread whose call a lane runs) holds locks it took on its own (a lock set
-// confirms its own, HaitaLockSet.h), each whose last confirmation (its take or its last refresh, from when
+// while the writing thread (or the thread whose call a lane runs) holds locks it took, or a lock set took for
+// it (CheckWritesUnder), each whose last confirmation (its take or its last refresh, from when
 // that write began) is older than the lease is confirmed first: one look at its file, its time set in the same
 // open (no call while all are fresh). The write is refused once such a lock is found another terminal's, and
 // so is every later one of that thread until the lock is let go or taken again: the writer cannot tell which
@@ -356,6 +356,7 @@ struct Attempt {
   QString mark;       // the wait mark beside the lock (empty for record-edit locks)
   int turnTries = 0;  // tries left in which a free lock is left to a waiting terminal
   LockTake how = LockTake::Shared;  // how the lock was taken
+  bool untilTaken = false;  // waits however long it takes, whatever becomes of the locks held before
 };
 
 // Turns. A terminal working through a batch takes a lock again the moment it let it go, so another one,
@@ -600,6 +601,8 @@ QString LockNameOf(const QString& native) {
 // take of another) stay fresh: each lock of `owner` this process holds in the same lock folder is written
 // again once its last write is a refresh period old. False, logged, when one is no longer `owner`'s or cannot
 // be written: the waiting commit then takes nothing more and writes nothing more.
+// Waiting until taken, every lock is kept fresh that can be, a lock found lost is marked so (and logged once),
+// and the wait goes on.
 bool KeepHeldFresh(const Attempt& a) {
   const QString folder = FolderOf(a.native) + QLatin1Char('/');
   QList<std::pair<QString, std::shared_ptr<HeldLock>>> mine;
@@ -609,19 +612,21 @@ bool KeepHeldFresh(const Attempt& a) {
     for (auto it = h.at.cbegin(); it != h.at.cend(); ++it)
       if (it.key() != a.native && it.key().startsWith(folder)) mine.append({it.key(), it.value()});
   }
+  bool fresh = true;
   for (const auto& [native, e] : mine) {
     int rc = 1;
     {
       std::lock_guard<std::mutex> hold(e->mutex);
-      if (!e->held || e->owner != a.owner || !DueSince(e->written)) continue;
+      if (!e->held || e->owner != a.owner || (a.untilTaken && e->lost) || !DueSince(e->written)) continue;
       rc = RefreshLocked(native, a.owner, e.get());
     }
     if (rc == 1) continue;
     AppendOpLog(a.session, 1, EventCode(a.session.programCode, 951), QStringLiteral("排他ファイル更新失敗"),
                 LockNameOf(native));
-    return false;
+    if (!a.untilTaken) return false;
+    fresh = false;
   }
-  return true;
+  return fresh;
 }
 
 int TakeWithRetries(Attempt& a, int retries, bool refresh) {
@@ -635,7 +640,9 @@ int TakeWithRetries(Attempt& a, int retries, bool refresh) {
       if (shown && session.lockWaitIndicator) session.lockWaitIndicator(false);
       return 1;
     }
-    if (++waited > retries || !KeepHeldFresh(a)) {
+    ++waited;
+    if (a.untilTaken) (void)KeepHeldFresh(a);
+    else if (waited > retries || !KeepHeldFresh(a)) {
       if (session.lockWaitIndicator) session.lockWaitIndicator(false);
       return -1;
     }
@@ -880,6 +887,19 @@ int TakeHaitaLock(Session& session, const QString& name, int owner, LockTake* ho
   return rc;
 }
 
+int TakeHaitaLockUntilHeld(Session& session, const QString& name, int owner, LockTake* how) {
+  *how = LockTake::Shared;
+  if (SkipLocks(session)) return 1;
+  if (!IsLockName(name)) return -1;
+  const QString native = LockFilePath(name);
+  Attempt a{session, name, native, owner, WaitMarkPath(native)};
+  a.untilTaken = true;
+  if (TakenAgain(native) && MarkedByAnother(a.mark, owner)) a.turnTries = kTurnTries;
+  const int rc = TakeWithRetries(a, 0, true);
+  if (rc == 1) *how = a.how;
+  return rc;
+}
+
 int TryHaitaLock(Session& session, const QString& name, int owner, LockTake* how) {
   *how = LockTake::Shared;
   if (SkipLocks(session)) return 1;
@@ -1022,16 +1042,26 @@ bool ConfirmHaitaLocks(Session& session, const QStringList& names, int owner, in
   return gone.isEmpty();
 }
 
-void LeaveLeasesToHolder(const Session& session, const QStringList& names) {
+namespace {
+
+// Notes who confirms the held locks `names`: their holder itself, or the write check for the calling thread.
+void NoteConfirmedBy(const Session& session, const QStringList& names, bool byHolder) {
   if (SkipLocks(session)) return;
   for (const QString& name : names) {
     if (!IsLockName(name)) continue;
     if (const std::shared_ptr<HeldLock> e = HeldEntry(LockFileNamed(name))) {
       std::lock_guard<std::mutex> hold(e->mutex);
-      e->byHolder = true;
+      if (!byHolder) e->taker = std::this_thread::get_id();
+      e->byHolder = byHolder;
     }
   }
 }
+
+}  // namespace
+
+void LeaveLeasesToHolder(const Session& session, const QStringList& names) { NoteConfirmedBy(session, names, true); }
+
+void CheckWritesUnder(const Session& session, const QStringList& names) { NoteConfirmedBy(session, names, false); }
 
 bool HaitaLockFoundLost(const Session& session, const QString& name, int owner) {
   if (SkipLocks(session) || !IsLockName(name)) return false;

@@ -105,6 +105,10 @@ enum class LockTake {
 // The take of AcquireHaitaLock (any mode but 9), telling how it was taken (*how is Shared when it fails
 // and for a read-only terminal that takes none).
 int TakeHaitaLock(Session& session, const QString& name, int owner, LockTake* how);
+// The same, waiting however long it takes (the wait indicator shown meanwhile): for a writer that has begun
+// what it must finish. A lock the waiter held before that a refresh finds another terminal's meanwhile is
+// marked lost (HaitaLockFoundLost) and the wait goes on. -1 only for a name that is no lock name.
+int TakeHaitaLockUntilHeld(Session& session, const QString& name, int owner, LockTake* how);
 // One try at a free lock, without waiting: 1 taken (created where no lock file was, *how Fresh; or none
 // needed on a read-only terminal), 0 not taken (a lock file is there, whoever holds it, or it is left to a
 // terminal waiting its turn), -1 no lock name. What TakeHaitaLock does with a lock file that is there (take
@@ -152,11 +156,17 @@ inline constexpr int kLeaseMs = (kShortLockSeconds - 4) * 1000;
 bool ConfirmHaitaLocks(Session& session, const QStringList& names, int owner, int level,
                        platform::CallLanes* lanes = nullptr, QStringList* lost = nullptr);
 // Notes locks `names`, held now by this process, as confirmed by their holder itself until they are let go
-// or taken again: a lock set (HaitaLockSet.h), or a holder that confirms them before each write under them
-// (ConfirmHaitaLocks) and, when one is lost, knows which of its writes it covers (the discard's item lock:
+// or taken again: a holder that confirms them before each write under them (ConfirmHaitaLocks) and, when one
+// is lost, knows which of its writes it covers (the discard's item lock:
 // its archive lines go under locks of their own and are taken back). The write check of the lock layer
 // (platform/WriteGuard.h), which cannot tell which lock covers a file, leaves them to it.
 void LeaveLeasesToHolder(const Session& session, const QStringList& names);
+// Notes locks `names`, held now by this process (taken on this thread or for it on the lanes), as covering
+// the writes of the calling thread and of the lanes running its calls: the write check confirms each as it
+// does a lock the thread took itself (a lease due is confirmed at the write; a fresh one costs no call). A
+// lock set's locks are noted so: a writer that stood still right after a take writes nothing under a lock
+// another terminal took over meanwhile.
+void CheckWritesUnder(const Session& session, const QStringList& names);
 // True when this process holds lock `name` for `owner` and a refresh found it another terminal's (no call).
 bool HaitaLockFoundLost(const Session& session, const QString& name, int owner);
 // The text a holder shows when a lock it held was taken over before it could write.

@@ -82,16 +82,42 @@ bool HaitaLockSet::Take(const QString& name, int level, LockTake* how) {
     if (Before(rank, held_[i].rank)) later.append(i);
   ReleaseMany(later);
   LockTake taken = LockTake::Shared;
-  if (TakeHaitaLock(session_, name, session_.terminalNumber, &taken) != 1) {
+  // A step that has begun its writes waits however long it takes: its line is never left half written.
+  const int rc = finishing_ ? TakeHaitaLockUntilHeld(session_, name, session_.terminalNumber, &taken)
+                            : TakeHaitaLock(session_, name, session_.terminalNumber, &taken);
+  if (rc != 1) {
     DropWritesOfLost({});  // the wait may have found a held lock lost (its refresh)
     return false;
   }
   lost_.removeAll(name);
   if (how) *how = taken;
   held_.append(Held{name, rank, -1, taken, true});
-  LeaveLeasesToHolder(session_, {name});
+  CheckWritesUnder(session_, {name});
+  // The locks the wait found lost are let go: the write check refuses every write while one is held.
+  if (finishing_) (void)LetGoOfLost();
   return true;
 }
+
+bool HaitaLockSet::LetGoOfLost() {
+  QStringList names;
+  QList<qsizetype> at;
+  for (qsizetype i = 0; i < held_.size(); ++i) {
+    if (!HaitaLockFoundLost(session_, held_[i].name, session_.terminalNumber)) continue;
+    names.append(held_[i].name);
+    at.append(i);
+  }
+  if (at.isEmpty()) return false;
+  DropWritesOfLost(names);
+  ReleaseMany(at);
+  return true;
+}
+
+bool HaitaLockSet::AgainAfterLoss() {
+  if (outer_) return outer_->AgainAfterLoss();
+  return finishing_ && LetGoOfLost();
+}
+
+bool WriteAgainAfterLoss(Session& session) { return session.lockSet && session.lockSet->AgainAfterLoss(); }
 
 platform::CallLanes& HaitaLockSet::lanes() {
   if (outer_) return outer_->lanes();
@@ -228,7 +254,7 @@ bool HaitaLockSet::TakeTogether(const QStringList& names, int level,
       all = false;
     }
   }
-  LeaveLeasesToHolder(session_, takenNames);
+  CheckWritesUnder(session_, takenNames);
   if (all) return true;
   // The ones another holds are looked at together, so the age of a dead writer's locks counts from now for
   // all of them: the takes one by one that follow wait the take-over age once.

@@ -89,6 +89,11 @@ class HaitaLockSet {
     if (outer_) outer_->FinishWrites(on);
     else finishing_ = on;
   }
+  // For a writer of a step being finished whose write under the set's locks failed: true when a lock of the
+  // set was found lost (another terminal took it over while this one stood still; the write check refused
+  // the write, or the writer's confirmation found it). Those locks are let go, the writes held back under
+  // them dropped, and the writer makes its write again, its file read again under its lock taken again.
+  bool AgainAfterLoss();
   // Lets go of every lock but `name`, before the operator is asked something while `name` stays held.
   void KeepOnly(const QString& name);
   // Lets go of every lock the set holds.
@@ -115,6 +120,8 @@ class HaitaLockSet {
   Rank RankOf(const QString& name) const;
   static bool Before(const Rank& a, const Rank& b);
   void ReleaseAt(qsizetype i);
+  // Lets go of the held locks found lost (their writes held back dropped); true when there was one.
+  bool LetGoOfLost();
   // Lets go of the locks at `at` (indexes into held_) side by side, and takes them out of held_.
   void ReleaseMany(QList<qsizetype> at);
   // The writes held back (platform/WritesTogether.h) under the locks `found` lost, and under any held lock a
@@ -133,6 +140,18 @@ class HaitaLockSet {
   bool lostAny_ = false;
   bool finishing_ = false;
 };
+
+// HaitaLockSet::AgainAfterLoss of the session's lock set (false without one): a writer under the set's locks
+// whose write failed makes it again when this is true.
+bool WriteAgainAfterLoss(Session& session);
+// Runs `write` (a read and a write under a lock, answering below 0 when it failed) and, while it fails and
+// WriteAgainAfterLoss says so, again.
+template <class Write>
+int WriteUnderSetAgain(Session& session, const Write& write) {
+  int rc = write();
+  while (rc < 0 && WriteAgainAfterLoss(session)) rc = write();
+  return rc;
+}
 
 // One lock of a short write taken on a share's lane, with the files written under it opened there and read in
 // their ranges as soon as it is held (platform::FilesAheadPlan), and let go behind the caller (its files

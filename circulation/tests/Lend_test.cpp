@@ -458,7 +458,9 @@ TEST_F(LendTest, AListChangedAfterTheRecordUnderALockTakenOverIsChangedUnderTheL
 }
 
 // A reservation whose list is written while another terminal takes the lending file's lock over (its
-// holder stood still past the lease) writes no mark under that terminal's lock: the write fault is told.
+// holder stood still past the lease) writes no mark under that terminal's lock: the list written, the mark is
+// written once the lock is this terminal's again (here the other terminal's lock stands unchanged past the
+// take-over age and is taken over), into the record as the file holds it then.
 TEST_F(LendTest, AReservationMarkIsNotWrittenUnderALockAnotherTerminalTookOver) {
   session.lockWait = 1;
   const Kasi lent{1, 0, 1, 3, 0, kOther.toLongLong(), 20240601, 20240615, 20240601, 0, 0};
@@ -477,10 +479,12 @@ TEST_F(LendTest, AReservationMarkIsNotWrittenUnderALockAnotherTerminalTookOver) 
     platform::SetTestClock(platform::Now().addSecs(frame::kShortLockSeconds + 1));
     Write("LXBASEGYO/HAITA/counter0_H.txt", other);
   };
-  EXPECT_EQ(CommitReservation(desk, 123, 0), kReservationWriteFault);
+  EXPECT_EQ(CommitReservation(desk, 123, 0), kReservationWritten);
   EXPECT_TRUE(stood);
-  EXPECT_EQ(KasiAt(0, 5), KasiBytes(lent));
-  EXPECT_EQ(Bytes("LXBASEGYO/HAITA/counter0_H.txt"), other);
+  // The commit waited the take-over age of the other terminal's lock (the test clock moves with the waits).
+  EXPECT_GE(QDateTime(QDate(2024, 6, 10), QTime(10, 0)).secsTo(platform::Now()), 2 * frame::kShortLockSeconds);
+  EXPECT_EQ(Record(0, 5).mark, 1);
+  EXPECT_FALSE(Exists("LXBASEGYO/HAITA/counter0_H.txt"));
 }
 
 TEST_F(LendTest, ReservedItemWhoseFileIsLockedElsewhereStaysInTheBatch) {

@@ -1,6 +1,7 @@
 #include "store/lending/Kasiinfo.h"
 
 #include "frame/HaitaLock.h"
+#include "frame/HaitaLockSet.h"
 #include "platform/Clock.h"
 #include "platform/DataFile.h"
 #include "platform/Files.h"
@@ -81,7 +82,9 @@ int ReadKasiinfo(LendingContext& ctx) {
 
 QString KasiinfoLockName(int schoolYear) { return QStringLiteral("kasiinfo") + QString::number(schoolYear); }
 
-int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& c) {
+namespace {
+
+int WriteKasiinfoOnce(LendingContext& ctx, const KasiinfoChange& c) {
   const QDate today = platform::Today();
   const int year = SchoolYearOf(today);
   const size_t slot = static_cast<size_t>(DaySlotOf(today));
@@ -104,6 +107,18 @@ int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& c) {
   if (c.itemsOut) r.ckasi = *c.itemsOut;
   if (c.reservationsNow) r.cyoyaku = *c.reservationsNow;
   if (c.recountReservationsNow) r.cyoyaku = CurrentReservationCount(ctx.rootMoved);
+  if (c.dayLoansFound) {
+    int added = 0;
+    for (int d = 0; d < kKasiinfoDays; ++d) {
+      const int missing = (*c.dayLoansFound)[static_cast<size_t>(d)] - r.tkasi[static_cast<size_t>(d)];
+      if (missing <= 0) continue;
+      r.tkasi[static_cast<size_t>(d)] = static_cast<qint16>(r.tkasi[static_cast<size_t>(d)] + missing);
+      added += missing;
+    }
+    r.kasirui += added;
+    r.nkasi += added;
+    if (c.loansAdded) *c.loansAdded = added;
+  }
   // A whole record file: written in place through the file read above, as every record file is (a missing
   // or short one is replaced whole).
   const QByteArray bytes = EncodeKasiinfo(r);
@@ -128,6 +143,12 @@ int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& c) {
   ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("KASIINFO[].then[]"),
                  QStringLiteral("%1/%2").arg(slot).arg(r.then[slot]));
   return 0;
+}
+
+}  // namespace
+
+int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& c) {
+  return frame::WriteUnderSetAgain(*ctx.session, [&] { return WriteKasiinfoOnce(ctx, c); });
 }
 
 }  // namespace lx::store::lending

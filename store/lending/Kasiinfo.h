@@ -6,7 +6,10 @@
 // Changes are made to the file as it is on disk: under the lock "kasiinfo" + school year (when the lock mode
 // is above 2) the record is read again, the run's increments are added (or the check's counts set) and the
 // record is written back whole, so loans made meanwhile at other terminals are kept.
+#include <array>
 #include <optional>
+
+#include "store/lending/KasiinfoFormat.h"
 
 #include "store/lending/LendingContext.h"
 
@@ -29,6 +32,11 @@ struct KasiinfoChange {
   // Set reservations now to the reservation lists in the folder, counted under the summary's lock, so the
   // last writer after a list was made or ended leaves the right figure.
   bool recountReservationsNow = false;
+  // The day loans a recount of the history found (a KasiinfoRecord's tkasi, the count check's after a cut-off
+  // commit): each day's loans the record is short of are added to that day, the year and all time (kasirui,
+  // nkasi), as the commits would have counted them. Never taken away.
+  const std::array<qint16, kKasiinfoDays>* dayLoansFound = nullptr;
+  int* loansAdded = nullptr;  // the loans so added (when given)
 };
 
 // The school's current reservations, as the summary keeps them: the number of reservation lists (Y and H

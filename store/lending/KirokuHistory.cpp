@@ -33,9 +33,9 @@ QString KirokuLockName(QChar tree) { return QStringLiteral("kasikiroku") + tree;
 namespace {
 
 // On a share (the session's lanes run calls side by side), with both trees' locks held by the commit's lock
-// set: the two lines are appended side by side. False, writing nothing, otherwise.
+// set: the two lines are appended side by side, `done` telling which were. False, writing nothing, otherwise.
 bool AppendBothTogether(LendingContext& ctx, const QDate& today, const QString& lineA, const QString& lineB,
-                        int& written) {
+                        bool (&done)[2]) {
   frame::Session& session = *ctx.session;
   const QString a = KirokuLockName(QLatin1Char('A')), b = KirokuLockName(QLatin1Char('B'));
   if (!session.lockSet || !session.lanes || !session.lanes->sideBySide() || !session.lockSet->Holds(a) ||
@@ -43,10 +43,11 @@ bool AppendBothTogether(LendingContext& ctx, const QDate& today, const QString& 
     return false;
   const frame::ScopedHaitaLock lockA(session, a, frame::kLockFull), lockB(session, b, frame::kLockFull);
   if (!lockA.held() || !lockB.held()) return false;
-  const QList<bool> done = platform::AppendToDataFiles(
+  const QList<bool> appended = platform::AppendToDataFiles(
       *session.lanes, {{KirokuFilePath(QLatin1Char('A'), today), platform::ToUtf16Le(lineA + QStringLiteral("\r\n"))},
                        {KirokuFilePath(QLatin1Char('B'), today), platform::ToUtf16Le(lineB + QStringLiteral("\r\n"))}});
-  written = static_cast<int>(done.count(true));
+  done[0] = appended.value(0);
+  done[1] = appended.value(1);
   return true;
 }
 
@@ -54,18 +55,24 @@ bool AppendBothTogether(LendingContext& ctx, const QDate& today, const QString& 
 
 int AppendKirokuTexts(LendingContext& ctx, const QString& lineA, const QString& lineB) {
   const QDate today = platform::Today();
-  int written = 0;
-  if (!lineA.isEmpty() && !lineB.isEmpty() && AppendBothTogether(ctx, today, lineA, lineB, written)) return written;
-  for (const QChar tree : {QLatin1Char('A'), QLatin1Char('B')}) {
-    const QString& line = tree == QLatin1Char('A') ? lineA : lineB;
-    if (line.isEmpty()) continue;
-    frame::ScopedHaitaLock lock(*ctx.session, KirokuLockName(tree), frame::kLockFull);
-    if (!lock.held()) continue;
-    // The month's file, and the year's folder, are made by the first line that finds them missing.
-    if (platform::AppendToDataFile(KirokuFilePath(tree, today), platform::ToUtf16Le(line + QStringLiteral("\r\n"))))
-      ++written;
+  const QString lines[2] = {lineA, lineB};
+  bool done[2] = {lineA.isEmpty(), lineB.isEmpty()};
+  // A line refused for a lock found lost while its commit finishes its step is appended again under the lock
+  // taken again (frame::WriteAgainAfterLoss), after what the other terminal appended meanwhile.
+  bool again = true;
+  if (!done[0] && !done[1] && AppendBothTogether(ctx, today, lineA, lineB, done))
+    again = !(done[0] && done[1]) && frame::WriteAgainAfterLoss(*ctx.session);
+  for (int t = 0; t < 2 && again; ++t) {
+    const QChar tree = t == 0 ? QLatin1Char('A') : QLatin1Char('B');
+    while (!done[t]) {
+      frame::ScopedHaitaLock lock(*ctx.session, KirokuLockName(tree), frame::kLockFull);
+      if (!lock.held()) break;
+      // The month's file, and the year's folder, are made by the first line that finds them missing.
+      done[t] = platform::AppendToDataFile(KirokuFilePath(tree, today), platform::ToUtf16Le(lines[t] + QStringLiteral("\r\n")));
+      if (!done[t] && !frame::WriteAgainAfterLoss(*ctx.session)) break;
+    }
   }
-  return written;
+  return (done[0] && !lineA.isEmpty() ? 1 : 0) + (done[1] && !lineB.isEmpty() ? 1 : 0);
 }
 
 }  // namespace lx::store::lending

@@ -1,6 +1,7 @@
 #include "store/lending/LendingStatistics.h"
 
 #include "frame/HaitaLock.h"
+#include "frame/HaitaLockSet.h"
 #include "platform/Clock.h"
 #include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
@@ -50,7 +51,9 @@ int OpenKtoukei(LendingContext& ctx, QByteArray* dayRecord) {
   return 0;
 }
 
-int AddKtoukeiLoan(LendingContext& ctx, int userKind, int group, int grade, int klass) {
+namespace {
+
+int AddKtoukeiLoanOnce(LendingContext& ctx, int userKind, int group, int grade, int klass) {
   const QDate today = platform::Today();
   const int year = SchoolYearOf(today);
   const int slot = DaySlotOf(today);
@@ -114,7 +117,15 @@ int AddKtoukeiLoan(LendingContext& ctx, int userKind, int group, int grade, int 
   return 0;
 }
 
-int AddTtkLoan(LendingContext& ctx, int fileNumber, int index) {
+}  // namespace
+
+int AddKtoukeiLoan(LendingContext& ctx, int userKind, int group, int grade, int klass) {
+  return frame::WriteUnderSetAgain(*ctx.session, [&] { return AddKtoukeiLoanOnce(ctx, userKind, group, grade, klass); });
+}
+
+namespace {
+
+int AddTtkLoanOnce(LendingContext& ctx, int fileNumber, int index) {
   const QDate today = platform::Today();
   const int year = SchoolYearOf(today);
   const QString detail = QStringLiteral("%1/%2").arg(fileNumber).arg(index);
@@ -140,6 +151,12 @@ int AddTtkLoan(LendingContext& ctx, int fileNumber, int index) {
   ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("TTK[].nendo[Tmonth-1]"), QString::number(v + 1));
   ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("貸統計ttk記録：終了"), detail);
   return 0;
+}
+
+}  // namespace
+
+int AddTtkLoan(LendingContext& ctx, int fileNumber, int index) {
+  return frame::WriteUnderSetAgain(*ctx.session, [&] { return AddTtkLoanOnce(ctx, fileNumber, index); });
 }
 
 }  // namespace lx::store::lending

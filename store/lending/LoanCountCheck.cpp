@@ -4,11 +4,13 @@
 
 #include <map>
 #include <memory>
+#include <array>
 #include <vector>
 
 #include "frame/HaitaLock.h"
 
 #include "platform/Clock.h"
+#include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/lending/KasiRecordFormat.h"
@@ -84,6 +86,28 @@ int CountHeldWithList(const std::map<int, QList<int>>& heldPlaces, const QSet<in
   return n;
 }
 
+// The loans of each day slot of `schoolYear` in its lending history (tree B): its lend lines (kinds 1 and 10),
+// as the lending statistics' recount counts them.
+std::array<qint16, kKasiinfoDays> DayLoansOfHistory(int schoolYear) {
+  std::array<qint16, kKasiinfoDays> loans{};
+  const QString folder = Native(KirokuFolder(u'B', schoolYear));
+  for (int m = 1; m <= 12; ++m) {
+    QByteArray bytes;
+    if (!platform::ReadWholeFile(folder + u'/' + QString::number(m) + QStringLiteral(".txt"), bytes)) continue;
+    for (const QString& line : platform::FromUtf16Le(bytes).split(u'\n')) {
+      if (!line.startsWith(u'1')) continue;
+      const QStringList f = line.trimmed().split(u',');
+      if (f.size() != 4) continue;
+      const int date = f[2].toInt();
+      const int month = date / 100 % 100, day = date % 100;
+      if (month < 1 || month > 12 || day < 1 || day > 31) continue;
+      qint16& n = loans[static_cast<size_t>((month - 1) * 31 + day)];
+      if (n < 32767) ++n;
+    }
+  }
+  return loans;
+}
+
 }  // namespace
 
 LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log) {
@@ -128,7 +152,18 @@ LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log) {
   KasiinfoChange change;
   change.itemsOut = res.itemsOut;
   change.recountReservationsNow = true;  // the lists as they are under the summary's lock
+  // Items out that were wrong mean a commit may have been cut off before the totals (they are written last):
+  // its loan is in the history, and the loans the summary is short of are added, day by day. Under every
+  // lending file's lock no commit is between its history line and its totals, so the history read here and
+  // the summary read under its own lock count the same loans.
+  std::array<qint16, kKasiinfoDays> history{};
+  if (res.itemsOut != res.itemsOutBefore) {
+    history = DayLoansOfHistory(SchoolYearOf(platform::Today()));
+    change.dayLoansFound = &history;
+    change.loansAdded = &res.loansAdded;
+  }
   res.writeResult = WriteKasiinfo(ctx, change);
+  if (res.writeResult != 0) res.loansAdded = 0;
   if (res.writeResult != 0) {
     // The figures shown still follow the count.
     ctx.itemsOutShown = res.itemsOut;
@@ -149,6 +184,8 @@ LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log) {
       ctx.log.Op(1, QStringLiteral("201125"), message, QStringLiteral("%1→%2").arg(before).arg(after));
     };
     if (res.itemsOutCorrected) logCorrection(QStringLiteral("現在の貸出数を修正"), res.itemsOutBefore, res.itemsOut);
+    if (res.loansAdded > 0)
+      logCorrection(QStringLiteral("貸出累計を修正"), ctx.kasiinfo.kasirui - res.loansAdded, ctx.kasiinfo.kasirui);
     if (res.reservationsCorrected)
       logCorrection(QStringLiteral("現在の予約数を修正"), res.reservationsBefore, ctx.reservationsNowShown);
     ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸INFO更新:検査"), QString::number(res.writeResult));

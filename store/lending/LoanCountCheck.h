@@ -10,7 +10,9 @@
 // files, Kasiinfo.h CurrentReservationCount). The
 // count runs under every lending file's lock (LendingLocks), so a commit on another terminal is never between
 // its record and its counts while the records are counted, and the figures are written under the summary's
-// lock; the users' items out are repaired under the same locks.
+// lock; the users' items out are repaired under the same locks. A commit cut off before the totals also left
+// its loan uncounted there: with items out found wrong, the loans of the history the summary is short of are
+// added to it, the difference written under the summary's lock.
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +37,9 @@ struct LoanCountResult {
   bool reservationsCorrected = false; // show kReservationsCorrectedText when interactive
   int writeResult = 0;                // WriteKasiinfo; -999 a lending file's lock was not obtained (nothing written)
   int itemsOutBefore = 0, reservationsBefore = 0;  // the summary's figures as read under the locks
+  // With items out wrong: the loans of the history the summary was short of, added to their days, the year
+  // and all time (a commit cut off between its borrower's summary and the totals).
+  int loansAdded = 0;
   // With items out corrected: the users' summary records whose items out were recounted (or -1, a summary
   // file that could not be read or written).
   int summariesCorrected = 0;

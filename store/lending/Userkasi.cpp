@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "frame/HaitaLock.h"
+#include "frame/HaitaLockSet.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "store/lending/KasiRecord.h"
@@ -85,7 +86,9 @@ int ReadUserkasi(LendingContext& ctx, int userKind, const QString& userId, int b
   return rec.out();
 }
 
-int WriteUserkasiOnLend(LendingContext& ctx, int userKind, const QString& userId, int buffer, int group,
+namespace {
+
+int WriteUserkasiOnLendOnce(LendingContext& ctx, int userKind, const QString& userId, int buffer, int group,
                         int grade, bool countOut) {
   ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("利用者貸出統計記録：開始"), userId);
   const int number = UserkasiNumber(userId);
@@ -105,6 +108,13 @@ int WriteUserkasiOnLend(LendingContext& ctx, int userKind, const QString& userId
   ctx.userkasi[buffer == 1 ? 1 : 0] = r;
   ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("利用者貸出統計記録：終了"), userId);
   return 0;
+}
+
+}  // namespace
+
+int WriteUserkasiOnLend(LendingContext& ctx, int userKind, const QString& userId, int buffer, int group,
+                        int grade, bool countOut) {
+  return frame::WriteUnderSetAgain(*ctx.session, [&] { return WriteUserkasiOnLendOnce(ctx, userKind, userId, buffer, group, grade, countOut); });
 }
 
 int RecountUserkasi(LendingContext& ctx, int userKind, const QString& userId, int buffer,
@@ -175,7 +185,9 @@ int RepairUserkasiItemsOut(LendingContext& ctx, const std::map<qint64, int>& out
   return failed ? -1 : corrected;
 }
 
-int WriteUserkasiOnReturn(LendingContext& ctx, int userKind, const QString& userId, int buffer, int lendFlag,
+namespace {
+
+int WriteUserkasiOnReturnOnce(LendingContext& ctx, int userKind, const QString& userId, int buffer, int lendFlag,
                           int group, int grade, int month) {
   const int number = UserkasiNumber(userId);
   if (userId.size() != 10 || !ValidNumber(number)) return -1;
@@ -210,6 +222,13 @@ int WriteUserkasiOnReturn(LendingContext& ctx, int userKind, const QString& user
   ctx.userkasi[buffer == 1 ? 1 : 0] = r;
   ctx.userItemsOutShown = r.out();
   return r.out();
+}
+
+}  // namespace
+
+int WriteUserkasiOnReturn(LendingContext& ctx, int userKind, const QString& userId, int buffer, int lendFlag,
+                          int group, int grade, int month) {
+  return frame::WriteUnderSetAgain(*ctx.session, [&] { return WriteUserkasiOnReturnOnce(ctx, userKind, userId, buffer, lendFlag, group, grade, month); });
 }
 
 }  // namespace lx::store::lending

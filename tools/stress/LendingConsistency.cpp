@@ -34,7 +34,17 @@ QStringList LendingAnomalies(const QString& base, int items, const QStringList& 
     return platform::FromUtf16Le(Bytes(gyo + QStringLiteral("KIROKU-%1/%2/%3.txt").arg(tree).arg(year).arg(today.month())));
   };
   const QString historyA = history(QLatin1Char('A'));
-  if (history(QLatin1Char('B')) != historyA) found << QStringLiteral("history A and B differ");
+  // The two trees hold the same lines, and each item's in the same order (a line appended again under a lock
+  // taken again comes after what another terminal appended meanwhile, in each tree as it found it).
+  {
+    const auto byItem = [](const QString& text) {
+      std::map<QString, QStringList> of;
+      for (const QString& l : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        of[l.section(QLatin1Char(','), 1, 1)] << l;
+      return of;
+    };
+    if (byItem(historyA) != byItem(history(QLatin1Char('B')))) found << QStringLiteral("history A and B differ");
+  }
 
   // The last lend or return line of each item, and the lends of the day.
   std::map<int, QString> last;
@@ -90,6 +100,15 @@ QStringList LendingAnomalies(const QString& base, int items, const QStringList& 
   const QByteArray info = Bytes(gyo + QStringLiteral("kasiinfo.%1").arg(year));
   if (I16(info, 4) != lent) found << QStringLiteral("school items out %1, records %2").arg(I16(info, 4)).arg(lent);
   if (I16(info, 6) != lists) found << QStringLiteral("school reservations %1, lists %2").arg(I16(info, 6)).arg(lists);
+  // The loans in all and of the year count the lend lines (the folder starts the day with none), and so do
+  // the pupils' loans in all.
+  const int allLoans = info.size() >= 4 ? qFromLittleEndian<qint32>(info.constData()) : -1;
+  if (allLoans != lendLines) found << QStringLiteral("school loans in all %1, lend lines %2").arg(allLoans).arg(lendLines);
+  if (I16(info, 8) != lendLines) found << QStringLiteral("school year's loans %1, lend lines %2").arg(I16(info, 8)).arg(lendLines);
+  int pupilLoans = 0;
+  for (const QString& id : pupilIds)
+    pupilLoans += I16(Bytes(gyo + QLatin1Char('S') + id.mid(4, 2) + QStringLiteral("/userkasi.lxi")), id.mid(6, 4).toInt() * 512);
+  if (pupilLoans != lendLines) found << QStringLiteral("pupils' loans in all %1, lend lines %2").arg(pupilLoans).arg(lendLines);
   const int dayLoans = I16(info, 14 + store::lending::DaySlotOf(today) * 2);
   if (dayLoans != lendLines) found << QStringLiteral("day's loans %1, lend lines %2").arg(dayLoans).arg(lendLines);
   // Each item's loans of the month in its per-item statistics: one byte that goes from 255 back to 1.

@@ -1,0 +1,209 @@
+// A counter's lend on one PC of two on a share (one folder mounted twice through the share stand-in), stopped
+// where its locks are taken one by one: right after a take, in a lock wait once its lending record is written,
+// or killed between the borrower's summary and the school's totals. A lock is a lease at every moment: the
+// stopped lend writes nothing under a lock the other PC took over meanwhile, finishes its line under its locks
+// taken again however long that waits, and a kill leaves totals the next count check repairs.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringList>
+#include <QThread>
+
+#include <csignal>
+#include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "circulation/LendCommit.h"
+#include "circulation/LendSet.h"
+#include "circulation/tests/DeskFixture.h"
+#include "frame/HaitaLock.h"
+#include "platform/CallLanes.h"
+#include "platform/TestNeeds.h"
+#include "platform/TwoPcShare.h"
+#include "store/lending/Kasiinfo.h"
+#include "store/lending/KirokuHistory.h"
+#include "store/lending/LendingDate.h"
+#include "store/lending/LoanCountCheck.h"
+#include "tools/stress/LendingConsistency.h"
+
+namespace lx::circulation {
+namespace {
+
+const QString kPupilA = QStringLiteral("1012240001");
+const QString kPupilB = QStringLiteral("1012240002");
+constexpr int kItems = 2;  // materials 1 and 2 at place file 0, records 1 and 2
+
+class LeaseTwoPc : public testing::DeskTest {
+ protected:
+  void SetUp() override {
+    DeskTest::SetUp();
+    platform::SetRunningTestClock(QDateTime(QDate(2024, 6, 10), QTime(10, 0)));
+    session.lockWait = 30;
+    // Made in this process, the lanes of a forked PC 1 run its calls one after another: each write lands
+    // where the commit makes it, none is held back to go side by side.
+    session.lanes = std::make_shared<platform::CallLanes>();
+    PutKasiinfo(2024, 0, 0, 0, 0);
+    PutPupil(kPupilA, "2", "3", "1", "山田　花子");
+    PutPupil(kPupilB, "2", "3", "2", "佐藤　一郎");
+    for (int m = 1; m <= kItems; ++m) ScanItem(m);
+  }
+  void ScanItem(int m) {
+    Scan(m, 0, m, QStringLiteral("本%1").arg(m), "913");
+    desk.Ehensiryoubar = desk.Ekasisiryoubar;
+  }
+  // Item `m` set to be lent to `pupil` at this desk.
+  bool SetLend(const QString& pupil, int m) {
+    desk.CLBkasisiryou.clear();
+    ShowUser(pupil);
+    ScanItem(m);
+    return SetLendItem(desk, m).added;
+  }
+  // PC 1's lend of what is set, in a child that runs `hooks` first; its exit code the lines written.
+  pid_t LendOnPc1(const std::function<void()>& hooks) {
+    const pid_t child = fork();
+    if (child == 0) {
+      hooks();
+      _exit(CommitLendBatch(desk).written);
+    }
+    return child;
+  }
+  // Lock `name` held by terminal `terminal` of this process (PC 2 once BecomePc(2)), until let go.
+  std::unique_ptr<frame::Session> Hold(const QString& name, int terminal) {
+    auto s = std::make_unique<frame::Session>();
+    s->terminalNumber = terminal;
+    s->lockMode = 3;
+    s->lockWait = 30;
+    frame::LockTake how = frame::LockTake::Shared;
+    EXPECT_EQ(frame::TakeHaitaLock(*s, name, terminal, &how), 1) << qPrintable(name);
+    return s;
+  }
+  static void LetGo(frame::Session& s, const QString& name) { frame::AcquireHaitaLock(s, name, s.terminalNumber, 9); }
+  static bool StoppedAgain(pid_t child) {
+    int status = 0;
+    return waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status);
+  }
+  QStringList HistoryLines(QChar tree) const {
+    return History(tree, 2024, 6).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  }
+  QString Anomalies() const {
+    return LendingAnomalies(roots.data(), kItems, {kPupilA, kPupilB}, platform::Today()).join("; ");
+  }
+  QStringList LocksLeft() const { return QDir(Path("LXBASEGYO/HAITA")).entryList({"*_H.txt"}, QDir::Files); }
+  platform::TwoPcShare share{200, roots.data()};
+};
+
+// PC 1's lend takes its locks one by one (another terminal holds the history's B tree) and stands still
+// right after it took that lock, past the take-over age; PC 2 takes it over and holds it. PC 1, going on,
+// appends nothing to the B history while PC 2 holds the lock, and its line once PC 2 has let go: both
+// histories hold the same lines.
+TEST_F(LeaseTwoPc, AHistoryLineRightAfterATakeWaitsForTheLockTakenOverMeanwhile) {
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+  ASSERT_TRUE(SetLend(kPupilA, 1));
+  const QString b = store::lending::KirokuLockName(QLatin1Char('B'));
+  auto third = Hold(b, 3);
+  const pid_t child = LendOnPc1([this] {
+    // Stands still once it waits for the B tree's lock, and again once it has it.
+    auto stops = std::make_shared<int>(0);
+    session.lockWaitIndicator = [stops](bool) {
+      if (++*stops <= 2) platform::TwoPcShare::StandStill();
+    };
+  });
+  ASSERT_GT(child, 0);
+  ASSERT_TRUE(StoppedAgain(child)) << "PC 1 never waited for the B tree's lock";
+  LetGo(*third, b);
+  ::kill(child, SIGCONT);
+  ASSERT_TRUE(StoppedAgain(child)) << "PC 1 never took the B tree's lock";
+
+  share.BecomePc(2);
+  auto pc2 = Hold(b, 2);  // taken over once PC 1's lock stood past the take-over age
+  const QString bLines = History(QLatin1Char('B'), 2024, 6);
+  ::kill(child, SIGCONT);
+  QThread::msleep(3000);
+  EXPECT_EQ(History(QLatin1Char('B'), 2024, 6), bLines) << "PC 1 appended under PC 2's lock";
+  LetGo(*pc2, b);
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 1);
+
+  EXPECT_EQ(HistoryLines(QLatin1Char('A')), HistoryLines(QLatin1Char('B')));
+  EXPECT_EQ(HistoryLines(QLatin1Char('A')).size(), 1);
+  EXPECT_EQ(Anomalies().toStdString(), "");
+  EXPECT_EQ(LocksLeft(), QStringList());
+}
+
+// PC 1's lend has written its lending record and waits for the A tree's lock, which PC 2 holds; it stands
+// still there past the take-over age while PC 2 takes the item's lending file's lock over and lends the other
+// item. PC 1, going on, finds that lock lost and still finishes its line under its locks taken again, however
+// long it waits: the loan is in both histories, the pupil's summary and the totals.
+TEST_F(LeaseTwoPc, ALendStoppedInALockWaitAfterItsRecordFinishesItsLine) {
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+  ASSERT_TRUE(SetLend(kPupilA, 1));
+  const QString a = store::lending::KirokuLockName(QLatin1Char('A'));
+  share.BecomePc(2);
+  auto pc2 = Hold(a, 2);
+  share.BecomePc(1);
+  const pid_t child = LendOnPc1([this] {
+    auto stops = std::make_shared<int>(0);
+    session.lockWaitIndicator = [stops](bool waiting) {
+      if (waiting && ++*stops == 1) platform::TwoPcShare::StandStill();
+    };
+  });
+  ASSERT_GT(child, 0);
+  ASSERT_TRUE(StoppedAgain(child)) << "PC 1 never waited for the A tree's lock";
+  ASSERT_TRUE(KasiAt(0, 1).startsWith(char(1))) << "PC 1 waits before its lending record";
+
+  share.BecomePc(2);
+  session.terminalNumber = 2;
+  auto counter = Hold(QStringLiteral("counter0"), 2);  // taken over past the take-over age
+  ::kill(child, SIGCONT);
+  QThread::msleep(2500);  // PC 1 has found its lending file's lock lost, and waits on
+  LetGo(*counter, QStringLiteral("counter0"));
+  LetGo(*pc2, a);
+  ASSERT_TRUE(SetLend(kPupilB, 2));
+  EXPECT_EQ(CommitLendBatch(desk).written, 1);
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 1);
+
+  EXPECT_EQ(HistoryLines(QLatin1Char('A')).size(), 2);
+  EXPECT_EQ(HistoryLines(QLatin1Char('B')).size(), 2);
+  EXPECT_EQ(Anomalies().toStdString(), "");
+  EXPECT_EQ(UserkasiWord(kPupilA, 0), 1);
+  EXPECT_EQ(KasiinfoI32(2024, 0), 2) << "the school's loans in all";
+  EXPECT_EQ(LocksLeft(), QStringList());
+}
+
+// PC 1's lend is killed between the borrower's summary and the school's totals. PC 2's count check (the
+// counter's start) repairs the totals: the loan is counted in all, in the year and on its day.
+TEST_F(LeaseTwoPc, ALendKilledBeforeItsTotalsIsCountedByTheNextCountCheck) {
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+  ASSERT_TRUE(SetLend(kPupilA, 1));
+  const pid_t child = LendOnPc1([this] {
+    lending.log.detail = [](int, const QString&, const QString& message, const QString&) {
+      if (message == QStringLiteral("利用者貸出統計記録：終了")) ::raise(SIGKILL);
+    };
+  });
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "PC 1's lend was not killed, exit " << WEXITSTATUS(status);
+  ASSERT_EQ(UserkasiWord(kPupilA, 0), 1) << "killed before the borrower's summary";
+  ASSERT_EQ(KasiinfoI32(2024, 0), 0) << "killed after the totals";
+
+  share.BecomePc(2);
+  session.terminalNumber = 2;
+  // The dead lend's locks are looked at together: their take-over age runs once for all of them.
+  frame::LookAtHaitaLocks(session, LocksLeft().replaceInStrings(QStringLiteral("_H.txt"), QString()), 2);
+  const store::lending::LoanCountResult r = store::lending::VerifyLoanCounts(lending);
+  EXPECT_EQ(r.writeResult, 0);
+  EXPECT_EQ(KasiinfoI32(2024, 0), 1) << "the school's loans in all";
+  EXPECT_EQ(KasiinfoI16(2024, 8), 1) << "the year's loans";
+  EXPECT_EQ(KasiinfoI16(2024, 14 + store::lending::DaySlotOf(platform::Today()) * 2), 1) << "the day's loans";
+  EXPECT_EQ(Anomalies().toStdString(), "");
+  // Counted once: a second check finds nothing more.
+  EXPECT_EQ(store::lending::VerifyLoanCounts(lending).loansAdded, 0);
+  EXPECT_EQ(KasiinfoI32(2024, 0), 1);
+}
+
+}  // namespace
+}  // namespace lx::circulation

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include "ui/BackgroundPicture.h"
 #include "ui/DirectPrint.h"
 #include "ui/Nw7.h"
 #include "ui/ReportStyle.h"
@@ -10,9 +11,12 @@
 namespace lx::barcodes {
 
 namespace {
+// An image is read at most as large as the card printed at 768 dots to the inch (8 device pixels to a report
+// pixel), so that a huge picture file never decodes whole and the printed card stays sharp.
+inline constexpr int kCardImageScale = 8;
 QImage LoadImage(const QString& path) {
   if (path.isEmpty() || !QFileInfo::exists(path)) return {};
-  return QImage(path);
+  return ui::ReadPictureAtSize(path, QSize(kCardWidth, kCardHeight) * kCardImageScale);
 }
 }  // namespace
 

@@ -2,19 +2,38 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+#include <utility>
+
 namespace lx::ui {
+
+QImage ReadPictureAtSize(const QString& path, const QSize& place) {
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
+  QImageReader reader(path);
+  const QSize full = reader.size();
+  if (full.isValid() && place.isValid() && (full.width() > place.width() || full.height() > place.height())) {
+    const double scale = std::max(double(place.width()) / full.width(), double(place.height()) / full.height());
+    if (scale < 1.0)
+      reader.setScaledSize(QSize(std::max(1, qRound(full.width() * scale)), std::max(1, qRound(full.height() * scale))));
+  }
+  return reader.read();
+}
 
 BackgroundPicture::BackgroundPicture(QWidget* place) : QObject(place), place_(place) {
   place_->installEventFilter(this);
 }
 
 bool BackgroundPicture::SetPicture(const QString& path) {
-  QPixmap p;
-  if (path.isEmpty() || !QFileInfo(path).isFile() || !p.load(path)) return false;
-  pixmap_ = p;
+  QSize shown = place_->size();
+  if (const QScreen* screen = place_->screen()) shown = shown.expandedTo(screen->size() * screen->devicePixelRatio());
+  QImage image = ReadPictureAtSize(path, shown);
+  if (image.isNull()) return false;
+  pixmap_ = QPixmap::fromImage(std::move(image));
   path_ = path;
   place_->update();
   return true;

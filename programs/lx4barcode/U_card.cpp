@@ -18,6 +18,8 @@
 
 #include "ui/Hints.h"
 #include "platform/CommaText.h"
+#include "barcodes/CardPainter.h"
+#include "ui/BackgroundPicture.h"
 #include "ui/FileDialog.h"
 #include "ui/FontColourDialogs.h"
 #include "ui/FormEvents.h"
@@ -201,7 +203,8 @@ void TCardsetDialog::ChooseImage(QString* path) {
   o.filter = QStringLiteral("画像ファイル|*.jpg;*.jpeg;*.bmp;*.png;*.ico;*.wmf;*.emf");
   const ui::FileChoice c = ui::OpenFileDialog(this, o);
   if (!c.ok) return;
-  if (QImage(c.path).isNull()) {
+  // Decoded only as large as the card, so that a huge picture is checked without taking the PC's memory.
+  if (ui::ReadPictureAtSize(c.path, QSize(barcodes::kCardWidth, barcodes::kCardHeight)).isNull()) {
     ui::ShowMessage(this, QStringLiteral("画像を読み込めませんでした！\n") + c.path);
     return;
   }

@@ -26,6 +26,8 @@
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
+#include "ui/CutText.h"
+#include "ui/WindowChecks.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 #include "ui/WaitCursor.h"
@@ -90,6 +92,9 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
   const int date = SGdata->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) +
                    2 * (SGdata->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, SGdata) + 1) + 2;
   for (int c : {8, 9}) SGdata->setColumnWidth(c, std::max(SGdata->columnWidth(c), date));
+  // The year-class-seat and user-kind headings whole; titles and names are values of free length.
+  for (int c : {13, 14}) SGdata->setColumnWidth(c, std::max(SGdata->columnWidth(c), SGdata->horizontalHeader()->sectionSizeHint(c)));
+  for (int c : {3, 6}) ui::MarkFreeLength(SGdata, c);
   p->addWidget(SGdata);
   PCkasidasi->addTab(page, QStringLiteral("貸出・遅延状況"));
   layout->addWidget(PCkasidasi);
@@ -116,8 +121,8 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
        std::initializer_list<QWidget*>{Bfile1, Bprint1, CBout1prev, CBout1SEL, CBtokusoku2, Lfpdown1, Lcloseout1})
     po->addWidget(w);
   Pout1->adjustSize();
-  Pout1->move(250, 120);
   Pout1->hide();
+  ui::MarkLiesOver(Pout1, {QStringLiteral("SGdata")});
   ui::DragWithMouse(Pout1);
 
   Pprireki = new QFrame(central);
@@ -267,6 +272,11 @@ void TMainForm::SGdataClick(int row, int /*column*/) {
 }
 
 void TMainForm::N8Click() {
+  // The output panel floats at the grid's right end, off the columns a librarian marks and reads the rows by
+  // (mark, number, material number, title, user ID).
+  const QRect grid(SGdata->mapTo(Pout1->parentWidget(), QPoint(0, 0)), SGdata->size());
+  const int header = SGdata->horizontalHeader()->height();
+  Pout1->move(std::max(0, grid.right() - Pout1->width() - 20), grid.top() + header + 4);
   Pout1->show();
   Pout1->raise();
 }

@@ -29,6 +29,7 @@
 #include "windows/overdue/ListOutput.h"
 #include "windows/overdue/LoanGridView.h"
 #include "platform/CommaText.h"
+#include "ui/CutText.h"
 #include "ui/FormEvents.h"
 #include "ui/FixedCells.h"
 #include "ui/FormScaler.h"
@@ -36,6 +37,7 @@
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/WaitCursor.h"
+#include "ui/WindowChecks.h"
 #include "DetailCheck.h"
 #include "KasiRecordFields.h"
 #include "KasiRecordView.h"
@@ -165,6 +167,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   p1->addLayout(filters);
   p1->addLayout(ticked);
   SGdata = ui::Named(overduewindow::MakeLoanGrid(page1), "SGdata");
+  for (int c : {3, 6}) ui::MarkFreeLength(SGdata, c);  // titles and names
   p1->addWidget(SGdata);
   PCkasidasi->addTab(page1, QStringLiteral("貸出・遅延状況"));
   // 利用者別貸出遅延状況
@@ -389,6 +392,10 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   Lcloseout1 = out1.close;
   const OutputPanel out2 = MakeOutputPanel(central, QStringLiteral("◆利用者別貸出遅延状況の出力◆"), QStringLiteral("遅延図書に督促状を発行"));
   Pout2 = out2.panel;
+  // The floating panels lie over their page's grid, which fills the window.
+  for (QWidget* panel : {static_cast<QWidget*>(Phenkyaku), static_cast<QWidget*>(Pout1)})
+    ui::MarkLiesOver(panel, {QStringLiteral("PCkasidasi"), QStringLiteral("SGdata")});
+  ui::MarkLiesOver(Pout2, {QStringLiteral("PCkasidasi"), QStringLiteral("SGuserkasi")});
   CBtokusoku = out2.option;
   CBout2prev = out2.preview;
   Bfile2 = out2.file;

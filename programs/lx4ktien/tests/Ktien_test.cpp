@@ -26,6 +26,7 @@
 #include "store/lending/LendingContext.h"
 #include "overdue/tests/LoanFixture.h"
 #include "platform/tests/ProgramProcess.h"
+#include "ui/CutText.h"
 #include "platform/TestTerminal.h"
 #include "platform/tests/SuiteFiles.h"
 #include "ui/FormScaler.h"
@@ -235,6 +236,22 @@ TEST_F(Ktien, MoreThanFiveThousandLoansAreAllListed) {
   // The collection's four, the borrowed item and 5000: row 5005 is the last.
   EXPECT_EQ(Cell(5004, 1), "5005");
   EXPECT_TRUE(Cell(5005, 1).isEmpty());
+}
+
+// The output panel opens off the columns the rows are marked and read by, and the grid's headings are whole.
+TEST_F(Ktien, TheOutputPanelLeavesTheMarkedColumnsInViewAndTheHeadingsAreWhole) {
+  Open();
+  ChooseMenu(form->N8);
+  ASSERT_TRUE(form->Pout1->isVisible());
+  QTableWidget* grid = form->SGdata;
+  // The mark, number, material number, title and user ID stay in view.
+  const int idEnd = grid->viewport()->mapTo(form.get(), QPoint(grid->columnViewportPosition(4) + grid->columnWidth(4), 0)).x();
+  EXPECT_GE(form->Pout1->mapTo(form.get(), QPoint(0, 0)).x(), idEnd);
+  EXPECT_TRUE(form->centralWidget()->rect().contains(form->Pout1->geometry()));
+  QStringList cut;
+  for (const QString& line : ui::CutControls(*form))
+    if (line.startsWith(QStringLiteral("SGdata"))) cut << line;
+  EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
 TEST_F(Ktien, TheThreeOutputsByteForByte) {

@@ -79,8 +79,10 @@ struct TerminalRun {
 // discarding program discarding the counters' items and registering them again (DiscardRole.h), 'b' the
 // image backup, each backup checked (ImageBackupRole.h), 'y' the start menu's school-year preparation marking
 // the pupils not updated again and again (SchoolYearRole.h; a counter then updates a marked pupil at its
-// update panel before the loan), 's' a counter stopped past the locks' take-over age while it holds a lock
-// (StopRole.h; LX_STRESS_STOPS times, default 1, for LX_STRESS_STOP_SECONDS, default 14).
+// update panel before the loan), 's' a counter stopped past the locks' take-over age at a random moment of
+// its commit (StopRole.h; LX_STRESS_STOPS times, default 1, for LX_STRESS_STOP_SECONDS, default 14), 'z' a
+// counter whose PC's share stalls while it holds a lock (on two PCs; LX_STRESS_STALLS times, default 4, for
+// LX_STRESS_STALL_SECONDS, default 15).
 QChar RoleOf(int terminal) {
   const QString roles = qEnvironmentVariable("LX_STRESS_ROLES");
   return terminal >= 1 && terminal <= roles.size() ? roles[terminal - 1] : QLatin1Char('c');
@@ -448,6 +450,21 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
                               : frame::kShortLockSeconds + 4;
   auto stopper = std::make_unique<stress::TerminalStopper>(Path(QStringLiteral("LXBASEGYO/HAITA")), stopped, stops,
                                                            stopSeconds);
+  // The shares of the PCs of the 'z' counters stall while one of them holds a lock.
+  std::unique_ptr<stress::ShareStaller> stallers[2];
+  if (share) {
+    const int stalls = qEnvironmentVariableIsSet("LX_STRESS_STALLS") ? qEnvironmentVariableIntValue("LX_STRESS_STALLS") : 4;
+    const int stallSeconds =
+        qEnvironmentVariableIsSet("LX_STRESS_STALL_SECONDS") ? qEnvironmentVariableIntValue("LX_STRESS_STALL_SECONDS") : 15;
+    for (int pc = 1; pc <= 2; ++pc) {
+      QList<int> on;
+      for (int t = pc; t <= qMin(kTerminals, static_cast<int>(roles.size())); t += 2)
+        if (roles[t - 1] == QLatin1Char('z')) on.append(t);
+      if (!on.isEmpty())
+        stallers[pc - 1] = std::make_unique<stress::ShareStaller>(*share, pc, Path(QStringLiteral("LXBASEGYO/HAITA")), on,
+                                                                  stalls, stallSeconds);
+    }
+  }
   for (QProcess* p : terminals) {
     ASSERT_TRUE(platform::FinishPatiently(*p, 1200000)) << qPrintable(p->errorString());
     EXPECT_EQ(p->exitCode(), 0);
@@ -464,22 +481,35 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
     delete p;
   }
   const int stopsMade = stopper->made();
+  const QString stopMoments = stopper->Figures();
   stopper.reset();
   if (!stopped.isEmpty()) {
     EXPECT_GT(stopsMade, 0) << "no counter was stopped while it held a lock";
+  }
+  int stallsMade = 0;
+  for (auto& staller : stallers) {
+    if (!staller) continue;
+    stallsMade += staller->made();
+    staller.reset();
+  }
+  if (share && roles.contains(QLatin1Char('z'))) {
+    EXPECT_GT(stallsMade, 0) << "no share stalled while its counter held a lock";
   }
   // The run's figures, whatever its checks find below.
   const struct Figures {
     const QString roles;
     const int loans, returns, stops;
+    const QString moments;
+    const int stalls;
     ~Figures() {
       const ::testing::TestResult* r = ::testing::UnitTest::GetInstance()->current_test_info()->result();
-      printf("STRESS-MIX %s: loans %d, returns %d, stops %d, anomalies %d\n",
+      printf("STRESS-MIX %s: loans %d, returns %d, stops %d%s, stalls %d, anomalies %d\n",
              qPrintable(roles.isEmpty() ? QStringLiteral("counters") : roles), loans, returns, stops,
+             stops > 0 ? qPrintable(QStringLiteral(" (") + moments + QLatin1Char(')')) : "", stalls,
              r->total_part_count());
       fflush(stdout);
     }
-  } figures{roles, loans, returns, stopsMade};
+  } figures{roles, loans, returns, stopsMade, stopMoments, stallsMade};
   ASSERT_GT(loans, kOperations / 4);
   if (roles.contains(QLatin1Char('k'))) EXPECT_GT(kioskLoans, 0) << "the kiosk lent nothing";
   const int counterLoans = loans - sougoLends;
@@ -677,8 +707,36 @@ class TwoPcTakeover : public CirculationStress {
     }
     return {};
   }
-  // Kills PC 2's lend holding its six locks and lends on PC 1, timed (see the tests).
+  // Runs terminal 2 (on PC 2) in role `role` until it holds a lock, kills it a random few milliseconds
+  // later (at a random moment of its commit: in a wait, between its takes, between its writes), and gives the
+  // locks it left (none when it let go first: tried again, ten times at most).
+  QStringList KillOnPc2InItsCommit(QChar role, std::mt19937& rng) {
+    const QString folder = Path(QStringLiteral("LXBASEGYO/HAITA"));
+    const auto holding = [&folder] {
+      for (const QString& name : QDir(folder).entryList({QStringLiteral("*_H.txt")}, QDir::Files)) {
+        QFile f(folder + QLatin1Char('/') + name);
+        if (f.open(QIODevice::ReadOnly) && f.read(3) == "2\r\n") return true;
+      }
+      return false;
+    };
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      const std::unique_ptr<QProcess> p(StartTerminal(2, 1000000, false, 0, QStringLiteral("c") + role, &share_));
+      QElapsedTimer t;
+      t.start();
+      while (p->state() == QProcess::Running && t.elapsed() < 60000 && !holding()) QThread::usleep(200);
+      QThread::usleep(std::uniform_int_distribution<int>(0, 40000)(rng));
+      p->kill();
+      platform::FinishPatiently(*p);
+      const QStringList left = LocksLeft();
+      if (!left.isEmpty()) return left;
+    }
+    return {};
+  }
+  // Kills PC 2's lend holding its six locks and lends on PC 1, timed; then PC 2's lends killed at random
+  // moments, each followed by PC 1's lend, timed (see the tests).
   void LendAfterKill(bool earlierLook);
+  // PC 1 lends an item not on loan: the milliseconds the lend took.
+  qint64 LendOnPc1();
   platform::TwoPcShare share_{qEnvironmentVariableIsSet("LX_STRESS_CALL_US") ? qEnvironmentVariableIntValue("LX_STRESS_CALL_US") : 200,
                               roots.data()};
   int year_ = 0;
@@ -709,12 +767,59 @@ void TwoPcTakeover::LendAfterKill(bool earlierLook) {
     while (sinceKill.elapsed() < 6000) QThread::msleep(20);
   }
 
+  const qint64 ms = LendOnPc1();
+  printf("STRESS-KILL the other PC lent %lld ms after the kill (%lld ms in its lend%s), %lld locks left: %s\n",
+         static_cast<long long>(sinceKill.elapsed()), static_cast<long long>(ms),
+         earlierLook ? ", a program of that PC met the locks before" : "", static_cast<long long>(left.size()),
+         qPrintable(left.join(QLatin1Char(' '))));
+  EXPECT_LT(sinceKill.elapsed(), 15000) << qPrintable(left.join(QLatin1Char(' ')));
+  if (earlierLook) EXPECT_LT(ms, 9000) << "the lend waited the take-over age anew";
+  else EXPECT_GE(ms, 9000) << "the lend did not wait for the locks left on PC 2";
+  // More kills at random moments of PC 2's commits (LX_STRESS_TWO_PC_KILLS in all), each followed by a lend.
+  const int kills = qMax(1, qEnvironmentVariableIntValue("LX_STRESS_TWO_PC_KILLS"));
+  std::mt19937 rng(static_cast<unsigned>(::getpid()));
+  for (int k = 1; k < kills && !earlierLook; ++k) {
+    const QStringList leftNow = KillOnPc2InItsCommit(QLatin1Char('c'), rng);
+    QElapsedTimer since;
+    since.start();
+    (void)LendOnPc1();
+    printf("STRESS-KILL kill %d at a random moment: the other PC lent %lld ms after the kill, %lld locks left: %s\n",
+           k + 1, static_cast<long long>(since.elapsed()), static_cast<long long>(leftNow.size()),
+           qPrintable(leftNow.join(QLatin1Char(' '))));
+    EXPECT_LT(since.elapsed(), 15000) << "kill " << k + 1 << ": " << qPrintable(leftNow.join(QLatin1Char(' ')));
+  }
+
+  store::lending::VerifyLoanCounts(lending);
+  std::map<qint64, int> out;
+  int lent = 0;
+  for (int i = 1; i <= kItems; ++i) {
+    if (!Lent(i)) continue;
+    ++lent;
+    ++out[store::lending::DecodeKasiRecord(KasiAt(0, i)).userId];
+  }
+  EXPECT_EQ(KasiinfoI16(year_, 4), lent);
+  for (int n = 1; n <= kPupils; ++n) EXPECT_EQ(UserkasiWord(PupilId(n), 1), out[PupilId(n).toLongLong()]) << n;
+  // The loans in all, of the year and of the day count the lend lines, whatever write a kill cut.
+  const QDate today = platform::Today();
+  int lendLines = 0;
+  for (const QString& l : platform::FromUtf16Le(Bytes(QStringLiteral("LXBASEGYO/KASIDASI/KIROKU-B/%1/%2.txt")
+                                                          .arg(year_).arg(today.month())))
+                              .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+    if (l.startsWith(QLatin1Char('1'))) ++lendLines;
+  EXPECT_EQ(KasiinfoI32(year_, 0), lendLines) << "the school's loans in all";
+  EXPECT_EQ(KasiinfoI16(year_, 8), lendLines) << "the year's loans";
+  EXPECT_EQ(KasiinfoI16(year_, 14 + store::lending::DaySlotOf(today) * 2), lendLines) << "the day's loans";
+  EXPECT_TRUE(LocksLeft().isEmpty()) << qPrintable(LocksLeft().join(QLatin1Char(' ')));
+}
+
+qint64 TwoPcTakeover::LendOnPc1() {
   int m = 1;
   while (m < kItems && Lent(m)) ++m;
   const QString id = PupilId(1 + m % kPupils);
+  desk.CLBkasisiryou.clear();
   desk.Ekasiuserbar = id;
   desk.userKind = 1;
-  ASSERT_EQ(store::reservations::ReadCounterUserFile(counter, 1, id), 0);
+  EXPECT_EQ(store::reservations::ReadCounterUserFile(counter, 1, id), 0);
   desk.userId = id.toLongLong();
   desk.userGrade = counter.user.gradeNumber;
   desk.userClassNumber = counter.user.classNumber;
@@ -727,29 +832,11 @@ void TwoPcTakeover::LendAfterKill(bool earlierLook) {
   counter.Mlsyosi = QStringLiteral(",$v%1,$T本%2,$$").arg(counter.scannedNumber).arg(m);
   QElapsedTimer t;
   t.start();
-  ASSERT_FALSE(SetLendItem(desk, m).askRefusal);
+  EXPECT_FALSE(SetLendItem(desk, m).askRefusal);
   const LendCommitResult c = CommitLendBatch(desk);
-  printf("STRESS-KILL the other PC lent %lld ms after the kill (%lld ms in its lend%s), %lld locks left: %s\n",
-         static_cast<long long>(sinceKill.elapsed()), static_cast<long long>(t.elapsed()),
-         earlierLook ? ", a program of that PC met the locks before" : "", static_cast<long long>(left.size()),
-         qPrintable(left.join(QLatin1Char(' '))));
-  EXPECT_LT(sinceKill.elapsed(), 15000) << qPrintable(left.join(QLatin1Char(' ')));
-  if (earlierLook) EXPECT_LT(t.elapsed(), 9000) << "the lend waited the take-over age anew";
-  else EXPECT_GE(t.elapsed(), 9000) << "the lend did not wait for the locks left on PC 2";
   EXPECT_EQ(c.written, 1);
   EXPECT_TRUE(Lent(m));
-
-  store::lending::VerifyLoanCounts(lending);
-  std::map<qint64, int> out;
-  int lent = 0;
-  for (int i = 1; i <= kItems; ++i) {
-    if (!Lent(i)) continue;
-    ++lent;
-    ++out[store::lending::DecodeKasiRecord(KasiAt(0, i)).userId];
-  }
-  EXPECT_EQ(KasiinfoI16(year_, 4), lent);
-  for (int n = 1; n <= kPupils; ++n) EXPECT_EQ(UserkasiWord(PupilId(n), 1), out[PupilId(n).toLongLong()]) << n;
-  EXPECT_TRUE(LocksLeft().isEmpty()) << qPrintable(LocksLeft().join(QLatin1Char(' ')));
+  return t.elapsed();
 }
 
 TEST_F(TwoPcTakeover, ALendKilledOnOnePcLeavesLocksTheOtherPcsLendTakesOver) {

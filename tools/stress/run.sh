@@ -10,9 +10,12 @@
 # i inter-library loan, k kiosk, u the maintenance program's user corrections, d the discarding program on the
 # counters' items, b image backup, y the start menu's school-year preparation marking the counters' pupils not
 # updated, which the counters then update at their panel; s a counter stopped (SIGSTOP) past the locks'
-# take-over age while it holds a lock, LX_STRESS_STOPS times for LX_STRESS_STOP_SECONDS each, default once for
-# 14 s; with k the terminal before the kiosk runs the simple counter). Each mix reports its loans, returns,
-# stops and anomalies (the checks that failed). The mixes run at lock mode 3; the school-year mix also at lock mode 0 (no locks: one counter beside
+# take-over age at a random moment of its commit (in a lock wait, right after a take, between two writes),
+# LX_STRESS_STOPS times for LX_STRESS_STOP_SECONDS each, default once for 14 s; z, on two PCs, a counter whose
+# PC's share stalls (its stand-in stopped) while it holds a lock, LX_STRESS_STALLS times for
+# LX_STRESS_STALL_SECONDS each, default 4 for 15 s; with k the terminal before the kiosk runs the simple
+# counter). Each mix reports its loans, returns, stops (at which moments), stalls and anomalies (the checks
+# that failed). The mixes run at lock mode 3; the school-year mix also at lock mode 0 (no locks: one counter beside
 # the preparation). The test suite runs shorter versions of each (stress_tests: CirculationStress.*).
 # With --two-pcs every mix runs on two PCs of one share: the data folder mounted twice through the share
 # stand-in (slowfs, tools/slowfs, built here; SLOWFS names another binary), each
@@ -29,10 +32,13 @@ if [ "${1:-}" = --two-pcs ]; then
 fi
 export LX_STRESS_TWO_PCS=$two_pcs
 build=${LX_BUILD_DIR:-build}
-[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --target stress_tests registration_stress_tests
+# LX_STRESS_BUILT=1: the caller built stress_tests, registration_stress_tests and slowfs in $build already.
+if [ "${LX_STRESS_BUILT:-0}" != 1 ]; then
+  [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$build" --target stress_tests registration_stress_tests
+fi
 if [ $two_pcs = 1 ]; then
-  [ -n "${SLOWFS:-}" ] || cmake --build "$build" --target slowfs
+  [ -n "${SLOWFS:-}" ] || [ "${LX_STRESS_BUILT:-0}" = 1 ] || cmake --build "$build" --target slowfs
   export SLOWFS=${SLOWFS:-$PWD/$build/bin/slowfs}
   [ -x "$SLOWFS" ] || { echo "no share stand-in at $SLOWFS (SLOWFS)" >&2; exit 1; }
 fi
@@ -53,7 +59,7 @@ run_quietly() {
   if out=$("$1" --gtest_filter="$2" 2>&1); then grep -a "^$3" <<<"$out" || true
   else echo "$out"; failed=1; fi
 }
-for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)" "$(mix ck)" "$(mix uu)" "$(mix dd)" "$(mix b)" "$(mix y)" "$(mix ss)" cy@0; do
+for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)" "$(mix ck)" "$(mix uu)" "$(mix dd)" "$(mix b)" "$(mix y)" "$(mix ss)" $([ $two_pcs = 1 ] && echo "$(mix z)") cy@0; do
   start=$(date +%s)
   mode=3 n=$terminals
   [[ $roles == *@* ]] && { mode=${roles#*@}; roles=${roles%@*}; n=${#roles}; }
@@ -70,7 +76,9 @@ LX_REGSTRESS_TERMINALS=$terminals LX_REGSTRESS_OPERATIONS=$operations \
   run_quietly "$build/bin/registration_stress_tests" 'RegistrationStress.*' '\[  PASSED'
 echo "registration windows and imports: $terminals terminals x $operations operations$([ $two_pcs = 1 ] && echo ' on two PCs'): $(( $(date +%s) - start )) s"
 if [ $two_pcs = 1 ]; then
-  # A PC killed while its lend holds its locks: the other PC's next lend, timed.
-  LX_STRESS_TWO_PCS=0 run_quietly "$build/bin/stress_tests" 'TwoPcTakeover.ALendKilled*' STRESS-KILL
+  # A PC killed while its lend holds its locks, then at random moments of its commits (eight kills): the other
+  # PC's next lend after each, timed, and the totals the count check repairs.
+  LX_STRESS_TWO_PCS=0 LX_STRESS_TWO_PC_KILLS=${LX_STRESS_TWO_PC_KILLS:-8} \
+    run_quietly "$build/bin/stress_tests" 'TwoPcTakeover.ALendKilled*' STRESS-KILL
 fi
 [ $failed = 0 ] && echo "stress: PASSED" || { echo "stress: FAILED"; exit 1; }

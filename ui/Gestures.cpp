@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/WindowChecks.h"
 #include "ui/WindowPlace.h"
 
 namespace lx::ui {
@@ -267,11 +268,16 @@ bool RealScreen() {
 }
 }  // namespace
 
+// A zoom is the person's order: where the window then stands is where it was put (WindowChecks.h).
 void ZoomWindowIn(QWidget* window) {
   const QRect area = RealScreen() ? WorkArea() : QRect();
   SetBounds(window, ZoomInBounds(BoundsOf(window), area, FrameMargins(window)));
+  ForgetPutPlace(*window);
 }
-void ZoomWindowOut(QWidget* window, const QSize& minimum) { SetBounds(window, ZoomOutBounds(BoundsOf(window), minimum)); }
+void ZoomWindowOut(QWidget* window, const QSize& minimum) {
+  SetBounds(window, ZoomOutBounds(BoundsOf(window), minimum));
+  ForgetPutPlace(*window);
+}
 
 bool ZoomOrRowGesture(QWidget* window, int gesture, const QSize& minimum, QScrollBar* rows, int rowStep, int lastRow) {
   switch (gesture) {

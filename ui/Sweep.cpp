@@ -338,7 +338,8 @@ QString BoxText(QWidget* box) {
 
 // The names of programs, file formats and codes the suite's boxes use as they stand.
 const QStringList& SuiteWords() {
-  static const QStringList words = {QStringLiteral("LXBASE"), QStringLiteral("Excel"), QStringLiteral("CSV"),
+  static const QStringList words = {QStringLiteral("LXBASE"), QStringLiteral("LXBASEV3"), QStringLiteral("LXBASEV4"),
+                                    QStringLiteral("QVN"),    QStringLiteral("Copyright"), QStringLiteral("Ver4"), QStringLiteral("Excel"), QStringLiteral("CSV"),
                                     QStringLiteral("ID"),     QStringLiteral("WEB"),   QStringLiteral("PC"),
                                     QStringLiteral("OK"),     QStringLiteral("USB"),   QStringLiteral("PDF"),
                                     QStringLiteral("ISBN"),   QStringLiteral("NDC"),   QStringLiteral("Windows")};
@@ -462,8 +463,13 @@ void Trigger(Sweeper& s, const Target& t) {
 void MoveAside(QWidget* w) {
   const QRect area = WorkArea();
   const QRect frame = w->frameGeometry();
-  QPoint to = w->pos() + QPoint(40, 30);
-  if (!area.contains(frame.translated(40, 30))) to = w->pos() - QPoint(40, 30);
+  // The frame's corner kept where the whole frame stays inside the work area.
+  const auto inside = [&](const QPoint& p) {
+    return QPoint(std::clamp(p.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+                  std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+  };
+  QPoint to = inside(w->pos() + QPoint(40, 30));
+  if (to == w->pos()) to = inside(w->pos() - QPoint(40, 30));
   Log(QStringLiteral("act move ") + ControlName(w), QStringLiteral("%1,%2").arg(to.x()).arg(to.y()));
   w->move(to);
   ForgetPutPlace(*w);

@@ -190,7 +190,7 @@ QStringList BoxTextFaults(const QString& text, const QStringList& words) {
   rest.remove(code);
   // Runs of Latin letters with the signs of file names, paths and addresses; a run with such a sign is a value.
   static const QRegularExpression run(QStringLiteral("[A-Za-z][A-Za-z0-9_.:/\\\\\\-]*"));
-  static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+  static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}[0-9]*"));
   QStringList latin;
   for (auto m = run.globalMatch(rest); m.hasNext();) {
     const QString r = m.next().captured(0);

@@ -29,7 +29,8 @@ struct WalkRun {
   bool finished = false;   // the program ended within the time allowed (otherwise it was killed)
   int exitCode = -1;
   QString errors;          // what it wrote to stderr
-  QStringList log;         // the lines of LX_UI_LOG: shown boxes and dialogs, "[show]" and "[input]" lines
+  QStringList log;         // the lines of LX_UI_LOG: shown boxes and dialogs, "[show]" and "[input]" lines (an
+                           // "[input]" finding listed in tools/walk/sweep-pending.txt as "[pending]")
   QStringList unnamed;     // its lines of LX_NAME_REPORT: controls of its shown windows without a name
 
   // "[input]" lines: steps that named a missing control or could not be done.

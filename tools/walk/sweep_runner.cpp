@@ -24,6 +24,12 @@
 //                            the source tree) by the sweep's web server on 127.0.0.1; others get 404
 //   env <name>=<value>       a variable of the program's environment; {server} is the web server's address
 //   handoff label | card     the hand-off files of a label or card print job, for a program started with one
+//   zoom [<step>]            the program takes zoom gestures: a further run on the same school in touch mode
+//                            (the terminal file's code 19 set to 1) zooms in three times in the main window, and
+//                            in each window the steps open (ui/Sweep.h); its findings count as the first run's
+// tools/walk/sweep-pending.txt lists findings of programs whose mend is still open ("<program> <finding>", the
+// finding as the report names it, without its measures): they are reported as pending and do not fail the run
+// (nor a walk: Walk.h).
 // The report: the counts of what was opened and the run time, every finding of the checks ("[input]" lines),
 // every expected window or panel not seen, and the windows and panels the program made but the sweep never saw
 // shown, with the reason the rules give ("unopened"; one seen all the same is told as such). A sweep with findings is done once more on a fresh school:
@@ -86,6 +92,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QStringList expected, programArgs, handoffs, also, reruns;
+  bool zoom = false;
   QString alone;
   QList<QPair<QString, QString>> unopened, puts, installs, envs;
   QList<QPair<QByteArray, QByteArray>> pages;  // the web server's answers by the prefix of the request target
@@ -103,6 +110,7 @@ int main(int argc, char** argv) {
     else if (word == QLatin1String("alone")) alone = rest.trimmed();
     else if (word == QLatin1String("also")) also << rest.trimmed();
     else if (word == QLatin1String("rerun")) reruns << rest.trimmed();
+    else if (word == QLatin1String("zoom")) zoom = true;
     else if (word == QLatin1String("install")) installs.append({rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1)});
     else if (word == QLatin1String("env")) envs.append({rest.section(QLatin1Char('='), 0, 0), rest.section(QLatin1Char('='), 1)});
     else if (word == QLatin1String("serve")) {
@@ -165,6 +173,22 @@ int main(int argc, char** argv) {
       if (!second.finished || second.exitCode != 0)
         run.log << QStringLiteral("[input] second run for %1\t%2\t-").arg(item, second.finished ? QStringLiteral("exit code %1").arg(second.exitCode) : QStringLiteral("killed"));
       else Print(QStringLiteral("second run: %1 (%2 boxes)").arg(item).arg(second.log.filter(QStringLiteral("[sweep] box ")).size()));
+    }
+    // The zoom gestures, in touch mode: a run of their own.
+    if (zoom) {
+      const QString tanmatu = QStringLiteral("C:\\LX4LENV\\ltanmatu.txt");
+      const QStringList before = school.Lines(tanmatu);
+      school.Put(tanmatu, QStringList{QStringLiteral("19,1")} + before);
+      QProcessEnvironment touch = extra;
+      touch.insert(QStringLiteral("LX_SWEEP_ZOOM"), QStringLiteral("1"));
+      const lx::walk::WalkRun zoomed = school.Run(program, steps, {}, programArgs, touch, 150000);
+      school.Put(tanmatu, before);
+      for (const QString& l : zoomed.log)
+        if (l.startsWith(QLatin1String("[input] ")) || l.startsWith(QLatin1String("[pending] ")) || l.startsWith(QLatin1String("[sweep] note")))
+          run.log << l;
+      if (!zoomed.finished || zoomed.exitCode != 0)
+        run.log << QStringLiteral("[input] zoom run\t%1\t-").arg(zoomed.finished ? QStringLiteral("exit code %1").arg(zoomed.exitCode) : QStringLiteral("killed"));
+      else Print(QStringLiteral("zoom run: %1 gestures").arg(zoomed.log.filter(QStringLiteral("[sweep] act gesture ")).size()));
     }
     // Each further mode, in a sweep of its own: its findings and the windows and panels it saw count too.
     for (const QString& argument : reruns) {
@@ -243,6 +267,9 @@ int main(int argc, char** argv) {
   for (const QString& name : unseen)
     if (!told.contains(name) && !seen.contains(name)) Print(QStringLiteral("not opened: %1 (no reason given in the rules)").arg(name));
   for (const QString& m : missing) Print(QStringLiteral("not seen: ") + m);
+  // Findings whose mend is still open (tools/walk/Walk.h): told, not failing.
+  for (const QString& l : run.log)
+    if (l.startsWith(QLatin1String("[pending] "))) Print(QStringLiteral("pending: ") + l.section(QLatin1Char('\t'), 0, 1).mid(10));
   for (const QString& f : findings) Print(QStringLiteral("finding: ") + f);
   if (!alone.isEmpty()) Print(QStringLiteral("not swept: ") + alone);
   bool ok = findings.isEmpty() && missing.isEmpty() && (!counts.isEmpty() || !alone.isEmpty());

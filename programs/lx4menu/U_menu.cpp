@@ -48,9 +48,8 @@ const QString kGestureNotTranslated = QStringLiteral("Could not translate gestur
 const char* const kHeadings[8] = {" 状態", "メニュー番号", "　メニュー名", "　実行ファイル",
                                   "　最新BLD", "　ｲﾝｽﾄｰﾙBLD", "更新", "実行"};
 
-// The program file column as wide as the longest file name of the menu list.
-inline constexpr int kFileColumn = 3;
-const QString kLongestFileName = QStringLiteral("LX4kensakutanmatu.exe");
+// The columns that hold values: the eight headed ones and the working columns 8 to 19.
+inline constexpr int kValueColumns = 20;
 
 // The drive the start folder lies on, named as the extraction target: "D:" for a lettered drive ("C:" for
 // this PC's own folder); the data drive, which has no letter here, is named by its folder.
@@ -205,12 +204,17 @@ TMainForm::TMainForm(CMenu& program, QWidget* parent) : QMainWindow(parent), pro
                    Bupdate, BBclose, Lidhttp, Prireki, Image1, gestures, image1Gestures);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  if (ownGet_) program_.get = nullptr;  // it fetched through this window's session
+}
 
 void TMainForm::FormCreate() {
   CMenu& p = program_;
   if (p.startFolder.isEmpty()) p.startFolder = QDir::currentPath();
-  if (!p.get) p.get = menus::MakerWebGet(http_, p.httpTimeoutMs);
+  if (!p.get) {
+    p.get = menus::MakerWebGet(http_, p.httpTimeoutMs);
+    ownGet_ = true;
+  }
   // The settings, the log settings, the start line, the launch record and the build check at start.
   const bool ended = !frame_->FormCreate();
   started_ = true;
@@ -229,10 +233,8 @@ void TMainForm::FormCreate() {
   QStringList headings;
   for (int c = 0; c < kGridColumns; ++c) headings << (c < 8 ? QString::fromUtf8(kHeadings[c]) : QString());
   SGmenu->setHorizontalHeaderLabels(headings);
-  // The columns past the eight headed ones hold the builds and list fields the passes compare: no one reads
-  // them, and they stay hidden.
-  for (int c = 8; c < kGridColumns; ++c) SGmenu->setColumnHidden(c, true);
-  FitHeadings();
+  for (int c = kValueColumns; c < kGridColumns; ++c) SGmenu->setColumnHidden(c, true);  // always empty
+  FitColumns();
   QStringList web;
   int fetched = 0;
   if (!p.webMode) {
@@ -287,6 +289,7 @@ void TMainForm::ShowGrid() {
       item->setForeground(!named ? Qt::black : chosen ? Qt::darkGreen : needed ? Qt::red : Qt::black);
     }
   }
+  FitColumns();
   ShowCount();
   ShowChosen();
 }
@@ -412,14 +415,28 @@ void TMainForm::Image1Gesture(int gesture) {
 
 void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
   ui::RescaleGrid(SGmenu, QSize(787, 235), kWidths, kRowHeight, horizontal, vertical, ui::ScaleRounding::Nearest);
-  FitHeadings();
+  FitColumns();
 }
 
-void TMainForm::FitHeadings() {
-  // A column is at least as wide as its heading ("メニュー番号" needs more than its design width of 72), and
-  // the program file column shows the longest file name whole, in the bold of a marked row.
+void TMainForm::FitColumns() {
+  // A column is at least as wide as its heading ("メニュー番号" needs more than its design width of 72) and
+  // as its widest value (file names, menu names, dates), in the bold of a marked row; it never narrows.
   ui::WidenColumnsToHeader(SGmenu);
-  ui::KeepColumnFor(SGmenu, kFileColumn, kLongestFileName, true);
+  QFont bold = SGmenu->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  for (int c = 0; c < kValueColumns; ++c) {
+    const QString* widest = nullptr;
+    int width = 0;
+    for (int r = 1; r < kGridRows; ++r) {
+      const QString& text = grid_.rows[size_t(r)][size_t(c)];
+      if (const int w = metrics.horizontalAdvance(text); w > width) {
+        width = w;
+        widest = &text;
+      }
+    }
+    if (widest) ui::KeepColumnFor(SGmenu, c, *widest, true);
+  }
 }
 
 }  // namespace lx::menu

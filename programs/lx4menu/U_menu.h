@@ -72,7 +72,7 @@ class TMainForm : public QMainWindow {
 
  private:
   void ShowGrid();
-  void FitHeadings();
+  void FitColumns();
   void ShowCount();
   void ShowChosen();
   void EndAtOnce();
@@ -83,6 +83,7 @@ class TMainForm : public QMainWindow {
   frame::ProgramFrame* frame_ = nullptr;
   bool started_ = false;
   bool ending_ = false;  // ends without the closing steps
+  bool ownGet_ = false;  // the program's web fetch goes through http_
   int selallTag_ = 0;
   int webLabel_ = 0;
   QSize startSize_;  // the least size of the shrink gesture

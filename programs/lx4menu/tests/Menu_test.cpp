@@ -28,6 +28,7 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/tests/TestServer.h"
+#include "ui/CellWidth.h"
 #include "ui/ClickLabel.h"
 #include "frame/TanmatuSettings.h"
 #include "ui/Gestures.h"
@@ -320,25 +321,39 @@ TEST_F(MenuTest, HelpMenuItemsInTheirOrder) {
   EXPECT_TRUE(f->Prireki->isVisible());
 }
 
-// The grid shows its eight headed columns, each wide enough for its heading ("メニュー番号" at its design width
-// of 72 is cut), also after the window was scaled; the working columns past them are never shown.
-TEST_F(MenuTest, TheGridShowsOnlyItsHeadedColumnsEachWholeUnderItsHeading) {
+// The grid shows its headed columns and the working columns 8 to 19 at least at their design widths, each
+// heading whole over its column and every value whole in its cell (in the bold of a marked row): at the design
+// size, after a scale and after the list rebuild (which puts the scanned dates into column 18).
+TEST_F(MenuTest, TheGridShowsItsColumnsEachValueWhole) {
+  const int design[20] = {62, 72, 130, 130, 145, 145, 39, 39, 38, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64};
   auto f = OpenShown();
   const QHeaderView* header = f->SGmenu->horizontalHeader();
-  const auto check = [&](const char* when) {
-    for (int c = 0; c < f->SGmenu->columnCount(); ++c) {
+  const auto check = [&](const char* when, double scale) {
+    for (int c = 0; c < 20; ++c) {
+      EXPECT_FALSE(f->SGmenu->isColumnHidden(c)) << when << " column " << c;
+      EXPECT_GE(f->SGmenu->columnWidth(c), int(design[c] * scale) - 1) << when << " column " << c;
       const QString heading = f->SGmenu->horizontalHeaderItem(c) ? f->SGmenu->horizontalHeaderItem(c)->text() : QString();
-      if (c >= 8) {
-        EXPECT_TRUE(f->SGmenu->isColumnHidden(c)) << when << " column " << c;
-        continue;
-      }
       const int room = header->sectionSize(c) - 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
       EXPECT_LE(header->fontMetrics().horizontalAdvance(heading), room) << when << " " << heading.toStdString();
+      for (int r = 0; r < f->SGmenu->rowCount(); ++r) {
+        const QString text = f->SGmenu->item(r, c) ? f->SGmenu->item(r, c)->text() : QString();
+        if (text.isEmpty()) continue;
+        EXPECT_LE(ui::CellWidthFor(*f->SGmenu, c, text, true), f->SGmenu->columnWidth(c))
+            << when << " column " << c << " row " << r << " " << text.toStdString();
+      }
     }
   };
-  check("at start");
-  f->ResizeKit1ExitResize(1.0, 1.0);
-  check("scaled");
+  check("at start", 1.0);
+  EXPECT_EQ(f->SGmenu->item(1, 12)->text(), u"ＷＥＢ所蔵登録");  // the working copy of the menu name
+  f->ResizeKit1ExitResize(1.3, 1.3);
+  check("scaled", 1.3);
+  QTemporaryDir cur;
+  const QString old = QDir::currentPath();
+  QDir::setCurrent(cur.path());
+  ui::testing::DoubleClick(f->Label2);
+  QDir::setCurrent(old);
+  EXPECT_EQ(f->SGmenu->item(0, 18)->text(), u"2016/10/20");
+  check("rebuilt", 1.3);
   f->close();
 }
 

@@ -25,7 +25,6 @@
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
-#include "windows/frame/FloatingPanel.h"
 
 namespace lx::koukai {
 namespace {
@@ -99,6 +98,8 @@ TMainForm::TMainForm(CKoukai& program, QWidget* parent) : QMainWindow(parent), p
   sl->addWidget(Text(QStringLiteral("あまり長い言葉で検索すると失敗します。短い言葉をスペースで句切って入力すると探しやすくなります。"), search));
   sl->addWidget(Text(QStringLiteral("分類番号や出版年は「半角数字」で、その他は「全角文字」で入力します。"), search));
   main->addWidget(search);
+  booksPanel_ = books;
+  searchPanel_ = search;
 
   auto* date = new QHBoxLayout;
   date->addWidget(new QLabel(QStringLiteral("現在表示できる情報は、"), central));
@@ -187,9 +188,9 @@ TMainForm::TMainForm(CKoukai& program, QWidget* parent) : QMainWindow(parent), p
   pl->addWidget(Msetumei, 7, 0, 1, 5);
   Bsaveset = new QPushButton(QStringLiteral("設定を保存"), Psettei);
   pl->addWidget(Bsaveset, 8, 4);
+  main->insertWidget(main->indexOf(books), Psettei, 1);
   main->addStretch(1);
   Psettei->hide();
-  frame::FloatInParent(Psettei);
   for (int i = 0; i < 5; ++i)
     for (QWidget* w : hover[i]) {
       w->setProperty("explanation", i);
@@ -384,16 +385,32 @@ void TMainForm::BdatakousinClick() {
 
 void TMainForm::LmsgariClick() { MsgDialog->show(); }
 
-void TMainForm::LsetteiClick() { Psettei->show(); }
+void TMainForm::ShowSettings(bool shown) {
+  booksPanel_->setVisible(!shown);
+  searchPanel_->setVisible(!shown);
+  Psettei->setVisible(shown);
+  if (!shown) {
+    Ekeyword->setFocus();
+    return;
+  }
+  for (QRadioButton* b : Psettei->findChildren<QRadioButton*>())
+    if (b->isChecked() && b->isEnabled()) {
+      b->setFocus();
+      return;
+    }
+  Bsaveset->setFocus();
+}
 
-void TMainForm::LclosesetClick() { Psettei->hide(); }
+void TMainForm::LsetteiClick() { ShowSettings(true); }
+
+void TMainForm::LclosesetClick() { ShowSettings(false); }
 
 void TMainForm::BsavesetClick() {
   ReadChoices();
   ui::ShowMessage(this, SaveViewerSettings(program_.workFolder, program_.settings) == 0
                             ? QStringLiteral("更新しました。")
                             : QStringLiteral("保存できませんでした！"));
-  Psettei->hide();
+  ShowSettings(false);
 }
 
 void TMainForm::LverClick() { ui::ShowMessage(this, frame::VersionText(KoukaiProgramInfo())); }

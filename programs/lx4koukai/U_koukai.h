@@ -75,10 +75,15 @@ class TMainForm : public QMainWindow {
  private:
   void ShowChoices();
   void ReadChoices();
+  // The settings panel shown in place of the new-books and search panels (or those two again), with the
+  // keyboard in it while it is shown and back in the search field after it.
+  void ShowSettings(bool shown);
   void Restart();
   QString title_;
   CKoukai& program_;
   bool activated_ = false;
+  QFrame* booksPanel_ = nullptr;
+  QFrame* searchPanel_ = nullptr;
 };
 
 }  // namespace lx::koukai

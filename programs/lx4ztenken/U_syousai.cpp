@@ -25,6 +25,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/GridPainter.h"
+#include "ui/CellWidth.h"
 #include "ui/HeaderFit.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
@@ -51,6 +52,12 @@ QString Entry(const QStringList& list, int i, int outside = 0) {
   if (list.isEmpty()) return {};
   return i >= 0 && i < list.size() ? list[i] : list.value(outside);
 }
+// Columns narrower than their heading or their widest value are widened: "仮登録" and "複番号" need more
+// than their design widths, and the status column its "0,通常".
+void KeepWhole(QTableWidget* g) {
+  ui::WidenColumnsToHeader(g);
+  ui::KeepColumnFor(g, 20, QStringLiteral("0,通常"));
+}
 void SetupGrid(QTableWidget* g) {
   g->setColumnCount(25);
   g->setRowCount(1010);
@@ -59,7 +66,7 @@ void SetupGrid(QTableWidget* g) {
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
   for (int c = 0; c < 25; ++c) g->setColumnWidth(c, kWidths[c]);
-  ui::WidenColumnsToHeader(g);  // "仮登録" and "複番号" need more than their design widths
+  KeepWhole(g);
 }
 QString Cell(const QTableWidget* g, int r, int c) {
   const QTableWidgetItem* it = g->item(r, c);
@@ -83,6 +90,9 @@ TSyousaiDialog::TSyousaiDialog(CZtenken& program, QWidget* parent) : QDialog(par
   head->addWidget(new QLabel(QStringLiteral("表示するデータブロック："), this), 0, 3);
   CBtenkenlist = new QComboBox(this);
   CBtenkenlist->setEditable(true);
+  // Wide enough for a block's entry whole ("123,LX4TENKEN.123").
+  CBtenkenlist->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  CBtenkenlist->setMinimumContentsLength(18);
   head->addWidget(CBtenkenlist, 0, 4);
   const QStringList caps{"ファイル作成年月日：", "最終点検年月日：", "開始番号：", "終了番号：", "収録データ数：", "",
                          "表示開始番号：", "表示終了番号："};
@@ -266,7 +276,7 @@ void TSyousaiDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
   const QList<int> widths(std::begin(kWidths), std::end(kWidths));
   for (QTableWidget* g : {SGdata, SGdata2}) {
     ui::RescaleGrid(g, QSize(930, 325), widths, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
-    ui::WidenColumnsToHeader(g);
+    KeepWhole(g);
   }
 }
 

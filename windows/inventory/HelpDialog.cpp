@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +30,17 @@ QWidget* Column(const std::initializer_list<Line>& lines, QWidget* parent) {
   v->addStretch(1);
   return w;
 }
+
+// A page that scrolls down when its paragraphs need more height than the dialog gives: each paragraph keeps
+// the height its wrapped lines need.
+QWidget* Scrolled(QWidget* page, QWidget* parent) {
+  auto* area = new QScrollArea(parent);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setWidgetResizable(true);
+  area->setWidget(page);
+  return area;
+}
 }  // namespace
 
 THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
@@ -40,7 +52,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   top->addWidget(PageControl1);
   PageControl1->addTab(
-      Column({{Style::Heading, u"１． 蔵書点検の準備"},
+      Scrolled(Column({{Style::Heading, u"１． 蔵書点検の準備"},
               {Style::Text, u"①蔵書点検を行う登録番号の範囲を指定します。"},
               {Style::Red, u"通常は、全蔵書範囲で「点検作業ファイル」を作成して下さい。"},
               {Style::Text, u"特に、複数のメディアで、分散して点検後、点検データをマージする場合は、全ての点検ファイルが、同じデータ範囲のものでなければならない事に注意して下さい。"},
@@ -54,9 +66,9 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
               {Style::Text, u"④「点検結果の処理」から、点検結果を集計します。"},
               {Style::Text, u"⑤不明資料のリストを出力し、発見に努めます。"},
               {Style::Text, u"発見できた資料は、再度点検を実行して、点検後の作業を行って下さい。"}},
-             PageControl1),
+             nullptr), PageControl1),
       QStringLiteral("蔵書点検のすすめ方"));
-  auto* use = new QWidget(PageControl1);
+  auto* use = new QWidget;
   auto* h = new QHBoxLayout(use);
   h->addWidget(Column({{Style::Heading, u"◆ 点検データの照合"},
                        {Style::Text, u"過去の点検データがある場合は、今回の点検データと比較・照合して、連続不明や、発見資料などを抽出する事ができます。"},
@@ -83,7 +95,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
                        {Style::Text, u"④全てのマージが終わったら、最初に①で集計したメディアに、全てのデータが統合されているので、再度＜集計＞を実行して、点検結果を確認して下さい。"},
                        {Style::Red, u"①のメディアは、次年度の照合用データととして保存して下さい。"}},
                       use));
-  PageControl1->addTab(use, QStringLiteral("点検データの活用"));
+  PageControl1->addTab(Scrolled(use, PageControl1), QStringLiteral("点検データの活用"));
   BBclose = new QPushButton(QStringLiteral("このパネルを閉じる"), this);
   BBclose->setObjectName(QStringLiteral("BBclose"));
   top->addWidget(BBclose, 0, Qt::AlignRight);

@@ -37,6 +37,7 @@
 #include "ui/FormScaler.h"
 #include "ui/ImeMode.h"
 #include "ui/Script.h"
+#include "ui/WindowChecks.h"
 #include "ui/tests/Events.h"
 #include "ui/tests/HeadingsPlaced.h"
 
@@ -414,6 +415,12 @@ TEST_F(KoukaiTest, TheSettingsPanelExplainsAndSavesTheChoices) {
   QApplication::processEvents();
   ui::testing::Click(ui::testing::Child<QWidget>(f.get(), "Lsettei"));
   ASSERT_TRUE(f->Psettei->isVisible());
+  // It covers no field (the search field among them) and takes the keyboard: keys go where one sees them.
+  QApplication::processEvents();
+  EXPECT_EQ(ui::PanelsOver(*f), QStringList());
+  EXPECT_FALSE(f->Ekeyword->isVisible());
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_TRUE(f->Psettei->isAncestorOf(QApplication::focusWidget()));
   // The explanation of the setting under the mouse; the panel elsewhere empties it.
   ui::testing::MouseEnter(ui::testing::Child<QWidget>(f.get(), "Lkennum"));
   EXPECT_TRUE(f->Msetumei->toPlainText().startsWith(QStringLiteral("資料検索で、ヒットする資料の上限を指定します。")));
@@ -425,6 +432,7 @@ TEST_F(KoukaiTest, TheSettingsPanelExplainsAndSavesTheChoices) {
   ui::testing::Click(ui::testing::Child<QPushButton>(f.get(), "Bsaveset"));
   EXPECT_EQ(script.boxes().last().text, u"更新しました。");
   EXPECT_FALSE(f->Psettei->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), f->Ekeyword);
   EXPECT_EQ(File(QStringLiteral("koukailocal.txt")), QByteArray("0,0\r\n1,0\r\n2,3\r\n3,3\r\n4,1\r\n"));
 }
 

@@ -245,6 +245,12 @@ TEST_F(ZtenkenForms, DetailViewerListsFiltersAndWritesTheBlock) {
   EXPECT_EQ(dialog.SGdata->item(1, 7)->text(), "9,文学");
   EXPECT_EQ(dialog.SGdata->item(2, 21)->text(), "1,貸出中");
   EXPECT_EQ(dialog.SGdata->item(4, 5)->text(), "未登録");
+  // The block's name, the headings and every cell read whole (the status "0,通常" too).
+  EXPECT_EQ(ui::CutCells(dialog), QStringList());
+  EXPECT_EQ(ui::CutControls(dialog), QStringList());
+  dialog.SGdata->scrollTo(dialog.SGdata->model()->index(1, 22));
+  QApplication::processEvents();
+  EXPECT_EQ(ui::CutCells(dialog), QStringList());
   ui::testing::ClickCell(ui::testing::Child<QTableWidget>(&dialog, "SGdata"), 1, 1);
   EXPECT_EQ(ui::testing::Child<QLabel>(&dialog, "Ltitle")->text(), "ねこ");
   for (const char* name : {"Llasttenken", "Lschoolname", "Lbunrui", "Lisbn", "Lzenkoku", "Lsyosiid"})
@@ -357,7 +363,7 @@ TEST_F(ZtenkenForms, DialogsKeepTheirRememberedStates) {
   EXPECT_TRUE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztenken_4.txt")) << "remembered again, for every window";
 }
 
-// "このメニューについて" shows the help without blocking the window: its two pages and their texts; asked
+// "このメニューについて" shows the help without blocking the window: its two pages and their texts, whole; asked
 // again it is the same dialog; its button closes it.
 TEST_F(ZtenkenForms, TheHelpDialogShowsItsTwoPagesBesideTheWindow) {
   ui::TestScript script;
@@ -383,6 +389,13 @@ TEST_F(ZtenkenForms, TheHelpDialogShowsItsTwoPagesBesideTheWindow) {
   EXPECT_TRUE(textsOf(pages->widget(0)).contains(QStringLiteral("１． 蔵書点検の準備")));
   EXPECT_TRUE(textsOf(pages->widget(0)).contains(QStringLiteral("⑤不明資料のリストを出力し、発見に努めます。")));
   EXPECT_TRUE(textsOf(pages->widget(1)).contains(QStringLiteral("◆ 点検データのマージ")));
+  // Each page shows every paragraph whole at the dialog's opening size (the three columns of the second
+  // hold more than the page is high).
+  for (const QString& page : {QStringLiteral("点検データの活用"), QStringLiteral("蔵書点検のすすめ方")}) {
+    ASSERT_EQ(ui::RunInputStep(QStringLiteral("tab PageControl1 ") + page), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(ui::CutLabels(*form.HelpDialog), QStringList()) << page.toStdString();
+  }
   EXPECT_TRUE(form.isEnabled());
   ASSERT_EQ(ui::RunInputStep(QStringLiteral("menu このメニューについて")), 0);
   EXPECT_EQ(form.findChildren<tenken::THelpDialog*>().size(), 1);

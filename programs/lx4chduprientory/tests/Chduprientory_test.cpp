@@ -21,6 +21,7 @@
 #include "store/collection/EntrySlots.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiRecords.h"
+#include "tools/demo/DemoSchool.h"
 #include "ui/CutText.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
@@ -195,6 +196,41 @@ TEST_F(Duplicates, RepairWritesEveryFileAndLosesARegistrationOfElsewhere) {
   // A second check finds nothing more at (0, 1).
   script.Clear();
   EXPECT_EQ(FindSharedEntries(ListZentoryFiles()).size(), 3);
+}
+
+// A demonstration school where material 5's entry slot was overwritten with material 4's place (bytes 32 to
+// 35 of the first entry file: place file and record, two 16-bit values): the check, started by a click,
+// shows the pair, and every heading of the result panel stands whole, "同じエントリーを使用している登録番号"
+// over columns 2 to 9 at the window's design size.
+TEST(DuplicateOnASchool, TheResultHeadingsStandWhole) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), demo::SmallDemo(20, 1, 0)), QString());
+  const QString zentory = platform::MapPath("\\LXBASEDAT\\ZENTORY\\Zentory0");
+  QByteArray z;
+  ASSERT_TRUE(platform::ReadWholeFile(zentory, z));
+  ASSERT_EQ(z.size(), 8000);
+  z.replace(32, 4, z.mid(24, 4));
+  platform::WriteFileAtomic(zentory, z);
+  store::ZentorySlot four;
+  ASSERT_EQ(store::ReadZentorySlot(4, four), 1);
+  const int place = four.placeFile * 1000 + four.placeRecord;
+
+  TMainForm form;
+  Show(form);
+  Click(form.BstartChEntory);
+  ASSERT_TRUE(form.Pkekka->isVisible());
+  ASSERT_EQ(form.SGentory->item(0, 0)->text(), QString::number(place));
+  EXPECT_EQ(form.SGentory->item(0, 1)->text(), "4");
+  EXPECT_EQ(form.SGentory->item(0, 2)->text(), "5");
+  const QHeaderView* header = form.SGentory->horizontalHeader();
+  const auto* span = header->findChild<QLabel*>(QStringLiteral("LsameEntory"));
+  ASSERT_NE(span, nullptr);
+  EXPECT_TRUE(span->isVisible());
+  EXPECT_EQ(span->x(), header->sectionViewportPosition(2));
+  EXPECT_EQ(span->geometry().right() + 1, header->sectionViewportPosition(9) + header->sectionSize(9));
+  EXPECT_EQ(ui::CutLabels(form), QStringList());
+  EXPECT_EQ(ui::CutControls(form), QStringList());
 }
 
 TEST_F(Duplicates, ANewChoiceEmptiesTheBoxesAndGivesThePlaceBack) {

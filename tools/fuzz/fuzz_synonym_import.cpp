@@ -1,6 +1,7 @@
 // The synonym dictionary's import of a chosen file: the dictionary is replaced by the file's lines, each
 // counted line merged into the file of its entry word's first character.
 #include "frame/Session.h"
+#include "platform/ChosenFile.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/TestRoots.h"
@@ -23,6 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   frame::Session session;
   QStringList last;
   const int n = search::ImportRuigoZisyo(session, file, &last);
+  if (n == search::kRuigoTooLarge) {
+    fuzz::Require(bytes.size() > platform::kChosenFileMaxBytes || lines.size() > platform::kChosenFileMaxLines,
+                  "only a file past the chosen-file bounds is refused as too large");
+    return 0;
+  }
   if (lines.isEmpty()) {
     fuzz::Require(n == -2, "a file without lines is refused");
     return 0;

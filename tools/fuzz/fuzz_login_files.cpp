@@ -1,7 +1,7 @@
 // The readers of the files a login depends on: the terminal file's code 20 (as the start menu and the tools
 // read it), the system settings' record 1 (likewise) and the rights file. The input is written as each file.
 // A file that is not a valid switch keeps the login on: a terminal file that turns the login off holds a
-// "20,0" (blanks, controls and quotes aside), a system file a "1,0"; the start menu gives the tools' answer
+// "20,0" (read as bare fields), a system file a "1,0"; the start menu gives the tools' answer
 // and never writes one of its own; no line of the rights file loses its level to another.
 #include <QDir>
 
@@ -21,12 +21,21 @@ using namespace lx;
 
 namespace {
 
-// The decoded text without what can stand around a switch's fields.
+// The decoded text as bare fields: quotes dropped, and a blank or control character (which ends a field as a
+// comma does) read as a comma, with runs of commas read as one.
 QString Bare(const QByteArray& bytes) {
-  QString text = platform::DecodeWithBom(bytes, platform::Encoding::Cp932);
+  const QString text = platform::DecodeWithBom(bytes, platform::Encoding::Cp932);
   QString bare;
-  for (QChar c : text)
-    if (c != QLatin1Char('"') && (c == QLatin1Char('\n') || c.unicode() > 0x20) && c.unicode() != 0x7f) bare += c;
+  for (QChar c : text) {
+    if (c == QLatin1Char('"')) continue;
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+      bare += QLatin1Char('\n');
+      continue;
+    }
+    if (c.unicode() <= 0x20 || c.unicode() == 0x7f) c = QLatin1Char(',');
+    if (c == QLatin1Char(',') && bare.endsWith(QLatin1Char(','))) continue;
+    bare += c;
+  }
   return bare;
 }
 

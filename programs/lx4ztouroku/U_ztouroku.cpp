@@ -40,6 +40,7 @@
 #include "ui/MessageBox.h"
 #include "weblookup/WebSyozou.h"
 #include "ui/NamedControls.h"
+#include "ui/WindowChecks.h"
 
 namespace lx::ztouroku {
 namespace {
@@ -303,6 +304,16 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
                    CBkobetukanhokan, CBtosyoauto, CBchuwagaki, Bbarmode, Bsavetanmatu, Ptanmatuclose, Pbarcodeformat,
                    Bbfclose, Lbarmode, Lsikibetu, Psansyou, Esansyounum, Msansyou, Boksansyou, Bcansansyou, Bsanagain,
                    Pselect, Bsaveindex, Bsetdef, Lpindexclose, Psai, LBsai, BsaiOK, BsaiDEL, BsaiKOUSIN);
+  // The menus' panels (one at a time) and the format panel beside the terminal panel float over the form.
+  QStringList form;
+  for (QWidget* area : {static_cast<QWidget*>(Psyosi), static_cast<QWidget*>(Popac), static_cast<QWidget*>(Pndluse)}) {
+    form << area->objectName();
+    for (const QWidget* w : area->findChildren<QWidget*>())
+      if (!w->objectName().isEmpty()) form << w->objectName();
+  }
+  for (QWidget* w : {static_cast<QWidget*>(Psansyou), static_cast<QWidget*>(Ptanmatu), static_cast<QWidget*>(Pselect),
+                     static_cast<QWidget*>(Pbarcodeformat)})
+    ui::MarkLiesOver(w, form);
 }
 
 QLineEdit* TMainForm::AddEdit(QWidget* page, QFormLayout* layout, const FieldCaption& field) {

@@ -118,6 +118,7 @@ class TMainForm : public QMainWindow {
   void BkobetusetClick();
   // Terminal settings panel.
   void N31Click();
+  void ShowMenuPanel(QWidget* panel);
   void PtanmatucloseClick();
   void BsavetanmatuClick();
   void BbarmodeClick();

@@ -12,6 +12,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "frame/KidouRecord.h"
@@ -35,7 +38,7 @@ namespace lx::ztouroku {
 void TMainForm::N30Click() {
   Esansyounum->clear();
   Msansyou->clear();
-  Psansyou->show();
+  ShowMenuPanel(Psansyou);
   Esansyounum->setFocus();
 }
 
@@ -137,7 +140,30 @@ void TMainForm::ShowTerminalPanel() {
   Lcustom->setText(program_.customNumberText);
 }
 
-void TMainForm::N31Click() { Ptanmatu->setVisible(!Ptanmatu->isVisible()); }
+void TMainForm::N31Click() {
+  if (Ptanmatu->isVisible()) PtanmatucloseClick();
+  else ShowMenuPanel(Ptanmatu);
+}
+
+// The menus' panels float one at a time (the terminal panel with its format panel), each inside the window;
+// the index settings stand clear of the page tabs.
+void TMainForm::ShowMenuPanel(QWidget* panel) {
+  if (panel != Ptanmatu) PtanmatucloseClick();
+  for (QWidget* w : {static_cast<QWidget*>(Psansyou), static_cast<QWidget*>(Pselect)})
+    if (w != panel) w->hide();
+  const QRect area = centralWidget()->rect();
+  QRect place(panel->pos(), panel->size());
+  if (panel == Pselect)
+    for (QTabWidget* pages : {PCkobetu, PCbase}) {
+      const QRect tabs(pages->tabBar()->mapTo(centralWidget(), QPoint()), pages->tabBar()->size());
+      if (place.intersects(tabs)) place.moveTop(tabs.bottom() + 9);
+    }
+  place.moveLeft(std::clamp(place.x(), 0, std::max(area.width() - place.width(), 0)));
+  place.moveTop(std::clamp(place.y(), 0, std::max(area.height() - place.height(), 0)));
+  panel->move(place.topLeft());
+  panel->show();
+  panel->raise();
+}
 
 void TMainForm::PtanmatucloseClick() {
   Pbarcodeformat->hide();
@@ -431,7 +457,10 @@ void TMainForm::ShowIndexSettings() {
     CBindex[static_cast<size_t>(i)]->setChecked(program_.indexSettings.on[static_cast<size_t>(i)]);
 }
 
-void TMainForm::N8Click() { Pselect->setVisible(!Pselect->isVisible()); }
+void TMainForm::N8Click() {
+  if (Pselect->isVisible()) Pselect->hide();
+  else ShowMenuPanel(Pselect);
+}
 
 void TMainForm::BsaveindexClick() {
   const int rc = store::SaveIndexSettings(program_.session, program_.indexSettingsSaved, program_.indexSettings);

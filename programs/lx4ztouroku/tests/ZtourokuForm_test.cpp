@@ -1131,6 +1131,36 @@ TEST_F(ZtourokuForm, TouchGesturesTheNewArrivalsMirrorAndTheSessionSendMode) {
   form.reset();
 }
 
+// The three menus' panels (other record, terminal settings, index settings) are shown one at a time, each
+// inside the window, and the index settings leave every page tab of the form free.
+TEST_F(ZtourokuForm, TheMenusPanelsOpenOneAtATimeAndLeaveThePageTabsFree) {
+  Settings();
+  TMainForm& f = Start();
+  ScanNumber(QStringLiteral("61"));
+  const std::pair<QAction*, QWidget*> menus[] = {{f.N30, f.Psansyou}, {f.N31, f.Ptanmatu}, {f.N8, f.Pselect}};
+  for (const auto& [item, panel] : menus) {
+    ChooseMenu(item);
+    SCOPED_TRACE(panel->objectName().toStdString());
+    ASSERT_TRUE(panel->isVisible());
+    for (const auto& [other, shown] : menus)
+      if (shown != panel) EXPECT_FALSE(shown->isVisible()) << shown->objectName().toStdString();
+    EXPECT_TRUE(f.centralWidget()->rect().contains(panel->geometry()));
+  }
+  const QRect select(f.Pselect->mapTo(&f, QPoint()), f.Pselect->size());
+  for (QTabWidget* pages : f.findChildren<QTabWidget*>()) {
+    if (!pages->isVisible()) continue;
+    const QRect tabs(pages->tabBar()->mapTo(&f, QPoint()), pages->tabBar()->size());
+    EXPECT_FALSE(select.intersects(tabs)) << pages->objectName().toStdString() << " " << tabs.x() << "," << tabs.y()
+                                          << " " << tabs.width() << "x" << tabs.height() << " under " << select.x()
+                                          << "," << select.y() << " " << select.width() << "x" << select.height();
+  }
+  // The terminal panel's own format panel still opens beside it.
+  ChooseMenu(f.N31);
+  Click(f.Bbarmode);
+  EXPECT_TRUE(f.Pbarcodeformat->isVisible());
+  EXPECT_TRUE(f.Ptanmatu->isVisible());
+}
+
 TEST_F(ZtourokuForm, IndexSettingsAndTheReRegistrationListPanels) {
   Settings();
   TMainForm& f = Start();

@@ -6,6 +6,7 @@
 
 #include "ui/HelpTextPage.h"
 #include "ui/NamedControls.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::siryou {
 
@@ -48,8 +49,9 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
   LX_NAME_CONTROLS(PageControl1, Bclose);
 }
 
-void THelpDialog::ShowPage(int page) {
+void THelpDialog::ShowPage(int page, QWidget* over) {
   PageControl1->setCurrentWidget(page == 2 ? TShelp2 : TShelp1);
+  if (!isVisible()) ui::CenterOver(this, over);
   show();
   raise();
   activateWindow();

@@ -22,7 +22,9 @@ class THelpDialog : public QDialog {
   QPushButton* Bclose;
 
   // Shows the window (modal for the program's windows) on page 1 (TShelp1) or 2 (TShelp2).
-  void ShowPage(int page);
+  // Shows the page, in front of `over` (the window it is asked from): a help not yet shown stands centred
+  // over that window.
+  void ShowPage(int page, QWidget* over);
 };
 
 }  // namespace lx::siryou

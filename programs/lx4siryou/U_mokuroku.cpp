@@ -361,7 +361,7 @@ void TMokurokuDialog::BuildControls() {
   Lpmodeclose = new QPushButton(QStringLiteral("このパネルを閉じる"), Pmode);
   Lexpentory = new ui::ClickLabel(QStringLiteral("エントリーデータについて"), Pmode);
   Lexpentory->setLinkStyle();
-  connect(Lexpentory, &ui::ClickLabel::clicked, this, [this] { HelpDialog->ShowPage(2); });
+  connect(Lexpentory, &ui::ClickLabel::clicked, this, [this] { HelpDialog->ShowPage(2, this); });
   g->addWidget(Lexpentory, 9, 1);
   g->addWidget(Bmodesave, 9, 2);
   g->addWidget(Lpmodeclose, 9, 3);
@@ -839,7 +839,7 @@ void TMokurokuDialog::BmkZTClick() {
 
 void TMokurokuDialog::N21Click() { MainForm->exec(); }
 
-void TMokurokuDialog::N28Click() { HelpDialog->ShowPage(1); }
+void TMokurokuDialog::N28Click() { HelpDialog->ShowPage(1, this); }
 
 void TMokurokuDialog::LmacroClick() { OpenPrintWorkbookDownload(program_.session.spreadsheet); }
 

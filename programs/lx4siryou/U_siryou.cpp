@@ -30,6 +30,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormScaler.h"
+#include "ui/HeaderFit.h"
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
@@ -149,6 +150,7 @@ void TMainForm::BuildControls() {
   for (int c = 0; c < kGridColumns; ++c) designWidths_ << (c < 10 ? widths[c] : 64);
   designWidths_[27] = designWidths_[28] = 104;  // ISBN and JAN whole
   for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, designWidths_[c]);
+  ui::WidenColumnsToHeader(SGdata);
   // Every even row (the heading row is row 0) is shaded: the table's odd rows.
   ui::PaintRowsShaded(SGdata, ui::ShadedRows::Odd);
   left->addWidget(SGdata, 1);
@@ -327,7 +329,7 @@ void TMainForm::N11Click() {
   close();
 }
 
-void TMainForm::N3Click() { mokuroku_.HelpDialog->ShowPage(1); }
+void TMainForm::N3Click() { mokuroku_.HelpDialog->ShowPage(1, this); }
 
 // ---- the grid ----------------------------------------------------------------------------------------------
 
@@ -448,6 +450,7 @@ void TMainForm::Pgesture1Gesture(int gesture) {
 
 void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
   ui::RescaleGrid(SGdata, kGridDesign, designWidths_, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
+  ui::WidenColumnsToHeader(SGdata);
 }
 
 // ---- print, file, download ---------------------------------------------------------------------------------

@@ -312,7 +312,7 @@ void TMainForm::RBzentoryClick() {
   BselectTag = 1;
 }
 
-void TMainForm::LexpentoryClick() { mokuroku_.HelpDialog->ShowPage(2); }
+void TMainForm::LexpentoryClick() { mokuroku_.HelpDialog->ShowPage(2, this); }
 
 void TMainForm::CBkmotherClick() {
   const int item = CBkmother->currentIndex();

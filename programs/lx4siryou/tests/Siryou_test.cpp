@@ -31,6 +31,7 @@
 #include "platform/TestRoots.h"
 #include "ui/Gestures.h"
 #include "ui/GridScroll.h"
+#include "ui/CutText.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -114,6 +115,8 @@ TEST_F(Siryou, CreationCopiesTheCatalogueWindowAndSetsUpTheGrid) {
   EXPECT_EQ(form->SGdata->rowCount(), 1019);
   EXPECT_EQ(form->SGdata->horizontalHeaderItem(29)->text(), "全国書誌番");
   EXPECT_EQ(form->SGdata->columnWidth(2), 194);
+  // Every heading whole ("全国書誌番", "分類番号２", "割引計算式", "追加データ" need more than 64).
+  for (const QString& cut : ui::CutControls(*form)) EXPECT_FALSE(cut.contains(QStringLiteral("SGdata"))) << cut.toStdString();
   EXPECT_EQ(form->CBstzentory->count(), 3);
   EXPECT_EQ(form->CBedzentory->itemText(2), "Zentory2");
   // Without an output items file: the two design items and their heading.
@@ -423,9 +426,13 @@ TEST_F(Siryou, HelpWindowAndMenus) {
   Click(Child(help, "Bclose"));
   EXPECT_FALSE(help->isVisible());
   ChooseMenu(Item("N9"));
+  // Asked for from this window (the catalogue window hidden behind it), the help stands over this window.
+  form->move(300, 150);
+  QCoreApplication::processEvents();
   Click(C("Lexpentory"));
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(help->PageControl1->currentWidget(), help->TShelp2);
+  EXPECT_LE((help->frameGeometry().center() - form->frameGeometry().center()).manhattanLength(), 2);
   help->close();
   Click(C("Label33"));  // "このパネルを閉じる"
   EXPECT_FALSE(form->Ptmode->isVisible());

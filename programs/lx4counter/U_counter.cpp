@@ -46,6 +46,7 @@
 #include "store/lending/LoanCountCheck.h"
 #include "store/reservations/CounterUserLookup.h"
 #include "store/reservations/HikiateNotices.h"
+#include "ui/WindowChecks.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
@@ -314,6 +315,24 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
                    IMGges3, Image2, BBclose, HikiatePanels, DueDatePanel, UserPanels, YoyakuPanels, MenuPanels,
                    RegistrationPanel, HikiateDialog);
   LX_NAME_CONTROLS(N15, N24, N26, N27, N33, N34, N8, detanobakkuappu1);
+  // Opened, the notice strip grows upwards over the pages, and the due-date calendar hangs down over the
+  // lending page's right end (closed, over the empty right of the tab row); the strip, closed, stands on its
+  // place. The pages' controls are all made by now.
+  QStringList pages{PCcounter->objectName()};
+  for (const QWidget* w : PCcounter->findChildren<QWidget*>())
+    if (!w->objectName().isEmpty()) pages << w->objectName();
+  ui::MarkLiesOver(HikiatePanels->Phikiaterenraku, pages + QStringList{QStringLiteral("Phikiaterenrakuplace")});
+  ui::MarkLiesOver(DueDatePanel->Pcal, pages);
+  // 予約確認's file panel and hints stand in the column the reservation page keeps free for them.
+  for (QWidget* w : std::initializer_list<QWidget*>{YoyakuPanels->Pyoyakukakunin, YoyakuPanels->Padd1, YoyakuPanels->Padd2})
+    ui::MarkLiesOver(w, pages);
+  // The user search and the registration panel float over the page they serve.
+  ui::MarkLiesOver(UserPanels->Puskensaku, pages);
+  ui::MarkLiesOver(RegistrationPanel->Popac, pages);
+  // The calendar, opened, closes the floating panel shown before, as the menus' panels do.
+  connect(DueDatePanel->Lcal, &QPushButton::clicked, this, [this] {
+    if (DueDatePanel->Pcal->height() >= 100) ShowingPanel(DueDatePanel->Pcal);
+  });
 }
 
 void TMainForm::FormCreate() {
@@ -710,6 +729,7 @@ void TMainForm::N8Click() {
 
 void TMainForm::ShowingPanel(const QWidget* panel) {
   if (MenuPanels && panel != MenuPanels->Pbarcodeformat) MenuPanels->Pbarcodeformat->hide();
+  if (DueDatePanel && panel != DueDatePanel->Pcal && DueDatePanel->Pcal->height() >= 100) DueDatePanel->LcloseCalClick();
   if (UserPanels && panel != UserPanels->Puskensaku) UserPanels->Puskensaku->hide();
   if (HikiatePanels && panel != HikiatePanels->Phikiaterenraku) HikiatePanels->Fold();
 }

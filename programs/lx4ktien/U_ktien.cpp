@@ -93,7 +93,11 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
                    2 * (SGdata->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, SGdata) + 1) + 2;
   for (int c : {8, 9}) SGdata->setColumnWidth(c, std::max(SGdata->columnWidth(c), date));
   // The year-class-seat and user-kind headings whole; titles and names are values of free length.
-  for (int c : {13, 14}) SGdata->setColumnWidth(c, std::max(SGdata->columnWidth(c), SGdata->horizontalHeader()->sectionSizeHint(c)));
+  const QHeaderView* head = SGdata->horizontalHeader();
+  const int headMargins = 2 * (head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head) + 1);
+  for (int c : {13, 14})
+    SGdata->setColumnWidth(c, std::max(SGdata->columnWidth(c), head->fontMetrics().horizontalAdvance(
+                                                                    SGdata->horizontalHeaderItem(c)->text()) + headMargins));
   for (int c : {3, 6}) ui::MarkFreeLength(SGdata, c);
   p->addWidget(SGdata);
   PCkasidasi->addTab(page, QStringLiteral("貸出・遅延状況"));
@@ -122,7 +126,7 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
     po->addWidget(w);
   Pout1->adjustSize();
   Pout1->hide();
-  ui::MarkLiesOver(Pout1, {QStringLiteral("SGdata")});
+  ui::MarkLiesOver(Pout1, {QStringLiteral("PCkasidasi"), QStringLiteral("SGdata")});
   ui::DragWithMouse(Pout1);
 
   Pprireki = new QFrame(central);

@@ -19,6 +19,7 @@
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
+#include "ui/WindowChecks.h"
 
 namespace lx::counterwindow {
 
@@ -178,6 +179,15 @@ void TMenuPanels::ShowBarcodeSettings() {
 }
 
 void TMenuPanels::N8Click() {
+  // The panel opens over the window's top left, over whatever the window shows there, until it is closed
+  // or dragged away: the controls it lies over are named once, at its first opening.
+  if (!Pbarcodeformat->property(ui::kLiesOverProperty).isValid()) {
+    QStringList under;
+    for (const QWidget* w : window_->findChildren<QWidget*>())
+      if (!w->objectName().isEmpty() && w != Pbarcodeformat && !Pbarcodeformat->isAncestorOf(w)) under << w->objectName();
+    ui::MarkLiesOver(Pbarcodeformat, under);
+    if (auto* tail = Pbarcodeformat->findChild<QWidget*>(QStringLiteral("Panel1"))) ui::MarkLiesOver(tail, under);
+  }
   Pbarcodeformat->show();
   Pbarcodeformat->raise();
 }

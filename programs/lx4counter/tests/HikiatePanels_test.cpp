@@ -18,6 +18,7 @@
 #include "U_counter.h"
 #include "UserPanels.h"
 #include "YoyakuPanels.h"
+#include "windows/counter/DueDatePanel.h"
 #include "windows/counter/TMenuPanels.h"
 #include "windows/counter/TKenvDialog.h"
 #include <QComboBox>
@@ -322,6 +323,16 @@ TEST_F(HikiatePanelsTest, AFloatingPanelClosesTheOneShownBefore) {
   ChooseMenu(form->N8);
   EXPECT_TRUE(barcodes->isVisible());
   EXPECT_EQ(panels->Lhikiatesyori->text(), kNoticeShowText);
+  // The due-date calendar and the strip take turns too.
+  TDueDatePanel* calendar = form->DueDatePanel;
+  Click(panels->Lhikiatesyori);
+  Click(calendar->Lcal);
+  EXPECT_EQ(calendar->Pcal->height(), kPcalOpenHeight);
+  EXPECT_EQ(panels->Lhikiatesyori->text(), kNoticeShowText);
+  EXPECT_FALSE(barcodes->isVisible());
+  Click(panels->Lhikiatesyori);
+  EXPECT_EQ(panels->Lhikiatesyori->text(), kNoticeCloseText);
+  EXPECT_EQ(calendar->Pcal->height(), kPcalClosedHeight);
 }
 
 }  // namespace

@@ -248,6 +248,11 @@ TEST_F(Ktien, TheOutputPanelLeavesTheMarkedColumnsInViewAndTheHeadingsAreWhole) 
   const int idEnd = grid->viewport()->mapTo(form.get(), QPoint(grid->columnViewportPosition(4) + grid->columnWidth(4), 0)).x();
   EXPECT_GE(form->Pout1->mapTo(form.get(), QPoint(0, 0)).x(), idEnd);
   EXPECT_TRUE(form->centralWidget()->rect().contains(form->Pout1->geometry()));
+  for (int c : {13, 14}) {
+    const QString heading = grid->horizontalHeaderItem(c)->text();
+    EXPECT_GT(grid->columnWidth(c), grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading) + 4)
+        << heading.toStdString();
+  }
   QStringList cut;
   for (const QString& line : ui::CutControls(*form))
     if (line.startsWith(QStringLiteral("SGdata"))) cut << line;

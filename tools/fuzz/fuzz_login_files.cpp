@@ -21,18 +21,17 @@ using namespace lx;
 
 namespace {
 
-// The decoded text as bare fields: quotes dropped, and a blank or control character (which ends a field as a
-// comma does) read as a comma, with runs of commas read as one.
+// The decoded text as bare fields: a quote, blank or control character (each can end a field as a comma
+// does) read as a comma, with runs of commas read as one.
 QString Bare(const QByteArray& bytes) {
   const QString text = platform::DecodeWithBom(bytes, platform::Encoding::Cp932);
   QString bare;
   for (QChar c : text) {
-    if (c == QLatin1Char('"')) continue;
     if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
       bare += QLatin1Char('\n');
       continue;
     }
-    if (c.unicode() <= 0x20 || c.unicode() == 0x7f) c = QLatin1Char(',');
+    if (c.unicode() <= 0x20 || c.unicode() == 0x7f || c == QLatin1Char('"')) c = QLatin1Char(',');
     if (c == QLatin1Char(',') && bare.endsWith(QLatin1Char(','))) continue;
     bare += c;
   }

@@ -159,6 +159,14 @@ QFrame* Panel(QWidget* parent) {
   return f;
 }
 
+// A panel in a layout that slides open: as large as its sliding size (its maximum) allows.
+class SlidingPanel : public QFrame {
+ public:
+  using QFrame::QFrame;
+  QSize sizeHint() const override { return maximumSize(); }
+  QSize minimumSizeHint() const override { return maximumSize(); }
+};
+
 const int kPresets[3][10] = {{6, 2, 18, 9, 15, 6, 5, 9, 4, 26}, {6, 3, 17, 10, 15, 6, 5, 8, 5, 25},
                              {6, 9, 15, 11, 16, 6, 5, 7, 6, 19}};
 
@@ -175,6 +183,12 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   CBnendo->setMaxVisibleItems(11);
   CBnendo->setPlaceholderText(QStringLiteral("年度を指定"));
   CBnendo->setToolTip(QStringLiteral("集計、予算設定をする年度を指定します。"));
+  {
+    // "年度を指定" is the list's text, in the list's text colour (a greyed text reads as a disabled list).
+    QPalette palette = CBnendo->palette();
+    palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::Text));
+    CBnendo->setPalette(palette);
+  }
   top->addWidget(CBnendo);
   top->addWidget(new QLabel(QStringLiteral("登録最終番号："), central));
   Llastzn = new QLabel(central);
@@ -343,9 +357,15 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   SGhaibun = GridWidget(central, kHaibunRows, kHaibunColumns);
   SGhaibun->setToolTip(QStringLiteral("蔵書構成の適正配分を表示します。％計算の端数に誤差が生じる場合があります。"));
   SGhaibun->setColumnWidth(0, 110);
-  layout->addWidget(SGhaibun, 2);
+  // The targets panel opens between the plan row and the allocation grid, in the grid's room: it lies over
+  // nothing, and the grid keeps its first rows (holdings, shares, targets) in view above its scrolling.
+  auto* allocation = new QVBoxLayout;
+  layout->addLayout(allocation, 2);
 
-  Phaibun = Panel(central);
+  Phaibun = new SlidingPanel(central);
+  Phaibun->setFrameShape(QFrame::Panel);
+  Phaibun->setAutoFillBackground(true);
+  Phaibun->hide();
   {
     auto* p = new QVBoxLayout(Phaibun);
     auto* head = new QHBoxLayout;
@@ -373,9 +393,10 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
     Bmokuhyousave = new QPushButton(QStringLiteral("更新"), Phaibun);
     foot->addWidget(Bmokuhyousave);
     p->addLayout(foot);
-    Phaibun->resize(660, 110);
-    Phaibun->move(300, 360);
+    Phaibun->setMaximumSize(660, 110);
   }
+  allocation->addWidget(Phaibun, 0, Qt::AlignLeft);
+  allocation->addWidget(SGhaibun, 1);
   ui::DragWithMouse(Phaibun);
   ui::DragWithMouse(Pyosan);
   Pyosan->installEventFilter(new UndockOnPress(Pyosan, layout));
@@ -753,7 +774,6 @@ void TMainForm::SlideTargetPanel(bool open) {
   const QSize full(660, 110);
   if (open) {
     if (Phaibun->isVisible() && !targetSlide_->running()) return;
-    Phaibun->raise();
     targetSlide_->setSteps(4, 1);
     targetSlide_->Open(Phaibun->isVisible() ? Phaibun->size() : QSize(6, 6), full, [this] {
       SGmokuhyou->setCurrentCell(0, 0);

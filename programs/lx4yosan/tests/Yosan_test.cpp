@@ -34,6 +34,7 @@
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
 #include "ui/CutText.h"
+#include "ui/WindowChecks.h"
 #include "ui/tests/Events.h"
 #include "ui/tests/HeadingsPlaced.h"
 
@@ -392,6 +393,37 @@ TEST_F(Yosan, BalanceGridAndPlan) {
   EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\HAIBUN.csv"), "10\r\n2\r\n18\r\n9\r\n15\r\n6\r\n5\r\n9\r\n4\r\n22\r\n");
   EXPECT_EQ(program.tables.haibun[3][1], "    10");
   EXPECT_FALSE(program.tables.haibun[7][1].isEmpty());
+}
+
+// The targets panel, slid open by "設定→", lies over nothing: the plan row's buttons stay free and the
+// allocation grid keeps its holdings, share and target rows in view above the grid's scrolling. Its cells
+// open empty (the loaded targets are row 3 of the allocation grid) and show a preset's values.
+TEST_F(Yosan, TheTargetsPanelLiesOverNothing) {
+  Open();
+  Click(form->PhaibunB);
+  ASSERT_TRUE(Until([&] { return form->Phaibun->size() == QSize(660, 110) && form->SGmokuhyou->hasFocus(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui::PanelsOver(*form), QStringList());
+  for (QWidget* w : std::initializer_list<QWidget*>{form->Bfile, form->Bprint, form->BBclose, form->Ebuyyotei, form->PhaibunB})
+    EXPECT_FALSE(w->geometry().intersects(form->Phaibun->geometry())) << w->objectName().toStdString();
+  for (int r = 0; r <= 3; ++r)
+    EXPECT_TRUE(form->SGhaibun->viewport()->rect().contains(form->SGhaibun->visualItemRect(form->SGhaibun->item(r, 0)))) << r;
+  EXPECT_TRUE(form->SGmokuhyou->item(0, 0)->text().isEmpty());
+  Click(form->Lsyougaku);
+  EXPECT_EQ(form->SGmokuhyou->item(0, 0)->text(), "6");
+  EXPECT_TRUE(form->SGmokuhyou->viewport()->rect().contains(form->SGmokuhyou->visualItemRect(form->SGmokuhyou->item(0, 0))));
+  Click(form->Lhpclose);
+  ASSERT_TRUE(Until([&] { return form->Phaibun->isHidden(); }));
+}
+
+// The year list at start: enabled, with the focus, and its "年度を指定" in the text colour of a list a person
+// chooses from, not the grey of a disabled one.
+TEST_F(Yosan, TheYearListAtStartReadsAsAListToChooseFrom) {
+  Open();
+  EXPECT_TRUE(form->CBnendo->isEnabled());
+  EXPECT_TRUE(form->CBnendo->hasFocus());
+  EXPECT_EQ(form->CBnendo->currentIndex(), -1);
+  EXPECT_EQ(form->CBnendo->palette().color(QPalette::PlaceholderText), form->CBnendo->palette().color(QPalette::Text));
 }
 
 TEST_F(Yosan, GesturesScrollingAndRescaling) {

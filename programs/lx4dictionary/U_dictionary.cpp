@@ -135,8 +135,8 @@ TMainForm::TMainForm(CDictionary& program, QWidget* parent) : QMainWindow(parent
   pe->addWidget(Binport, 9, 1);
   pe->addWidget(Binportcan, 9, 2);
 
-  // It lies over the editing panel's right half, opaque, so that the word editor's fields beneath it neither
-  // show through nor take clicks.
+  // In the unadopted-kanji review it stands in the editing panel's right half, in place of the word editor's
+  // fields.
   Ptankan = new QFrame(Pedit);
   Ptankan->setFrameShape(QFrame::Panel);
   Ptankan->setAutoFillBackground(true);
@@ -216,8 +216,12 @@ void TMainForm::FormCreate() {
   if (p.startFolder.isEmpty()) p.startFolder = QDir::currentPath();
   if (p.startMode == kModeTankanji) {
     Lclosepanel->setText(QStringLiteral(" 処理終了 "));
-    Ptankan->show();
     OpenWordDictionary(4);
+    // The kanji panel takes the place of the word editor's right half: its fields and buttons step aside.
+    for (QWidget* w : std::initializer_list<QWidget*>{Eword, Badd, Bkousin, Bdel, Bcan, Bsavezisyo, Bkanadown, Bhukugoudown,
+                                                      Bdeldown, Btankandown, Ldown, LBdown, Binport, Binportcan})
+      w->hide();
+    Ptankan->show();
     const QString out = QDir(p.startFolder).filePath(index::kUnadoptedKanjiName);
     if (!QFileInfo(out).isFile()) {
       p.startState = 1;

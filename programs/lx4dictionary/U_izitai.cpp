@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -39,6 +40,9 @@ TIzitaiDialog::TIzitaiDialog(CDictionary& program, QWidget* parent) : QDialog(pa
   auto* g = new QGridLayout(this);
   g->addWidget(new QLabel(QStringLiteral("異字体辞書"), this), 0, 0);
   LBzisyo = new QListWidget(this);
+  // Wide enough for an entry of a standard form and several variants, beside the scroll bar.
+  LBzisyo->setMinimumWidth(LBzisyo->fontMetrics().horizontalAdvance(QStringLiteral("崎,埼,碕,﨑,嵜,﨑,埼,碕")) +
+                           LBzisyo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * LBzisyo->frameWidth() + 8);
   g->addWidget(LBzisyo, 1, 0, 8, 1);
   Lcount = new QLabel(this);
   g->addWidget(Lcount, 9, 0);

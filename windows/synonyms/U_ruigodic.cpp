@@ -21,7 +21,6 @@
 #include "platform/SettingsText.h"
 #include "search/Synonyms.h"
 #include "ui/ClickLabel.h"
-#include "ui/CutText.h"
 #include "ui/FileDialog.h"
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
@@ -63,10 +62,12 @@ TRuigoDialog::TRuigoDialog(frame::Session& session, const QString& startFolder, 
   Etikan = new QLineEdit(this);
   Etikan->setToolTip(wordHint);
   for (QLineEdit* e : {Emoto, Etikan}) ui::SetImeMode(e, ui::ImeMode::Hiragana);
-  // A small field with the input method closed: the focus goes there before each file dialog and straight
-  // on to the base word.
+  // A field with the input method closed: the focus goes there before each file dialog and straight on to
+  // the base word. Nobody types into it, so it shows nothing (no box without a caption among the links).
   Eimeclose = new QLineEdit(this);
-  ui::KeepWidthFor(Eimeclose, QStringLiteral("ｱ"), true);
+  Eimeclose->setFrame(false);
+  Eimeclose->setFixedSize(1, 1);
+  Eimeclose->setStyleSheet(QStringLiteral("background: transparent;"));
   ui::SetImeMode(Eimeclose, ui::ImeMode::Off);
   Eimeclose->installEventFilter(this);
   words->addWidget(new QLabel(QStringLiteral("元の言葉："), this), 0, 0);

@@ -194,6 +194,10 @@ TEST_F(DictionaryForm, VariantEntriesAreMadeCleanedAndSaved) {
             Crlf(d.entries()));
   EXPECT_EQ(d.entries().size(), 2);
   EXPECT_TRUE(d.entries().contains(QStringLiteral("崎,埼,碕,﨑")));
+  // The list shows its entries whole, beside its scroll bar.
+  const QRect shown = d.LBzisyo->visualItemRect(d.LBzisyo->item(d.entries().indexOf(QStringLiteral("崎,埼,碕,﨑"))));
+  EXPECT_GE(d.LBzisyo->viewport()->width() - shown.left(),
+            d.LBzisyo->fontMetrics().horizontalAdvance(QStringLiteral("崎,埼,碕,﨑,嵜,﨑")));
 }
 
 TEST_F(DictionaryForm, UnadoptedKanjiAreReviewedIntoTheSingleKanjiDictionary) {

@@ -96,6 +96,9 @@ TEST_F(RuigoDialogTest, PairsAreListedEditedAndRegistered) {
   EXPECT_EQ(ui::ImeModeOf(d.Emoto), ui::ImeMode::Hiragana);
   EXPECT_EQ(ui::ImeModeOf(d.Etikan), ui::ImeMode::Hiragana);
   EXPECT_EQ(ui::ImeModeOf(Child(&d, "Eimeclose")), ui::ImeMode::Off);
+  // That field is no box a person sees among the links: no frame, no room.
+  EXPECT_FALSE(Child<QLineEdit>(&d, "Eimeclose")->hasFrame());
+  EXPECT_LE(Child<QLineEdit>(&d, "Eimeclose")->width(), 1);
   EXPECT_TRUE(d.Emoto->hasFocus());
   script.PushPath(file);
   Press("Bload");

@@ -338,8 +338,8 @@ QString BoxText(QWidget* box) {
 
 // The names of programs, file formats and codes the suite's boxes use as they stand.
 const QStringList& SuiteWords() {
-  static const QStringList words = {QStringLiteral("LXBASE"), QStringLiteral("LXBASEV3"), QStringLiteral("LXBASEV4"),
-                                    QStringLiteral("QVN"),    QStringLiteral("Copyright"), QStringLiteral("Ver4"), QStringLiteral("Excel"), QStringLiteral("CSV"),
+  static const QStringList words = {QStringLiteral("LXBASE"), QStringLiteral("QVN"), QStringLiteral("Copyright"),
+                                    QStringLiteral("Bld"),    QStringLiteral("Ver"), QStringLiteral("Excel"), QStringLiteral("CSV"),
                                     QStringLiteral("ID"),     QStringLiteral("WEB"),   QStringLiteral("PC"),
                                     QStringLiteral("OK"),     QStringLiteral("USB"),   QStringLiteral("PDF"),
                                     QStringLiteral("ISBN"),   QStringLiteral("NDC"),   QStringLiteral("Windows")};

@@ -1,5 +1,7 @@
 #include "ui/WindowChecks.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -189,13 +191,15 @@ QStringList BoxTextFaults(const QString& text, const QStringList& words) {
   for (auto m = code.globalMatch(text); m.hasNext();) out << QStringLiteral("error code ") + m.next().captured(0);
   rest.remove(code);
   // Runs of Latin letters with the signs of file names, paths and addresses; a run with such a sign is a value.
-  static const QRegularExpression run(QStringLiteral("[A-Za-z][A-Za-z0-9_.:/\\\\\\-]*"));
-  static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}[0-9]*"));
+  static const QRegularExpression run(QStringLiteral("[\\\\/]?[A-Za-z][A-Za-z0-9_.:/\\\\\\-]*"));
+  static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
   QStringList latin;
   for (auto m = run.globalMatch(rest); m.hasNext();) {
     const QString r = m.next().captured(0);
     if (r.contains(QLatin1Char('.')) && !r.endsWith(QLatin1Char('.'))) continue;
     if (r.contains(QLatin1Char('/')) || r.contains(QLatin1Char('\\')) || r.contains(QLatin1Char(':'))) continue;
+    // A name with digits in it is a program's or a version's ("lx32bar", "LXBASEV4").
+    if (std::any_of(r.cbegin(), r.cend(), [](QChar c) { return c.isDigit(); })) continue;
     for (auto w = word.globalMatch(r); w.hasNext();) {
       const QString found = w.next().captured(0);
       if (!words.contains(found, Qt::CaseInsensitive)) latin << found;

@@ -30,8 +30,8 @@ inline constexpr char kLiesOverProperty[] = "lxLiesOver";
 void MarkLiesOver(QWidget* panel, const QStringList& controls);
 
 // What a message box's text says that a person should not read there: an error code ("ercode=", "code=", a
-// negative number) and Latin words (two letters or more; file names, paths and addresses are values, not
-// words). A word of `words` (letter case aside) is one the program's texts use on purpose. One line a fault:
+// negative number) and Latin words (two letters or more; file names, paths, addresses and names with digits in
+// them are values, not words). A word of `words` (letter case aside) is one the program's texts use on purpose. One line a fault:
 // "error code <code>" or "Latin <word> <word>...". Empty when the text says neither.
 QStringList BoxTextFaults(const QString& text, const QStringList& words);
 

@@ -267,6 +267,8 @@ TEST(WindowChecksTest, BoxTextFaultsNameErrorCodesAndLatinWords) {
       {"Could not open the file.", {"Latin Could not open the file"}},
       {"読込みに失敗しました。(-3)", {"error code -3"}},
       {"C:\\LX4LENV\\KASIENV.csv がありません。2026-12-21", {}},
+      {"プログラム（lx32bar）がインストールされていません！", {}},
+      {"セットアップドライブの \\LXBASEGYO フォルダーに", {}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(BoxTextFaults(QString::fromUtf8(c.text), words), c.faults) << c.text;

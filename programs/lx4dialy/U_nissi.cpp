@@ -70,10 +70,13 @@ TNissiDialog::TNissiDialog(CDialy& program, QWidget* parent) : QDialog(parent), 
   right->addLayout(out);
   right->addWidget(new QLabel(QStringLiteral("左の日誌一覧をクリックすると、その日の日誌を確認・変更できます。"), this));
   auto* day = new QHBoxLayout;
-  // The shown day's date: empty until a day is chosen (its form's sample date named no day).
+  // The shown day's date: empty until a day is chosen (its form's sample date named no day), and "の日誌"
+  // beside it only then.
   Ldate = new QLabel(this);
   day->addWidget(Ldate);
-  day->addWidget(new QLabel(QStringLiteral("の日誌"), this));
+  Label2 = new QLabel(QStringLiteral("の日誌"), this);
+  Label2->hide();
+  day->addWidget(Label2);
   day->addStretch();
   right->addLayout(day);
   Mnissi = new QPlainTextEdit(this);
@@ -108,7 +111,7 @@ TNissiDialog::TNissiDialog(CDialy& program, QWidget* parent) : QDialog(parent), 
   keys_ = ListDiaryDays(year);
   LBlist->addItems(keys_);
   if (place_.Load(this, QStringLiteral("lxz_dialy_4"))) program_.remembering = true;
-  LX_NAME_CONTROLS(CBnendo, LBlist, Bstart, Bend, Lstart, Lend, Bfilesel, Bprintsel, CBpre, Ldate, Mnissi, Btouroku);
+  LX_NAME_CONTROLS(CBnendo, LBlist, Bstart, Bend, Lstart, Lend, Bfilesel, Bprintsel, CBpre, Ldate, Label2, Mnissi, Btouroku);
 }
 
 int TNissiDialog::ChosenYear() const {
@@ -122,6 +125,7 @@ void TNissiDialog::ShowList() {
   CBnendoChange();
   Lcdate.clear();
   Ldate->clear();
+  Label2->hide();
   Mnissi->clear();
   show();
   raise();
@@ -161,6 +165,7 @@ void TNissiDialog::LBlistClick() {
   }
   Lcdate = key;
   Ldate->setText(key.left(4) + QLatin1Char('/') + key.mid(4, 2) + QLatin1Char('/') + key.mid(6, 2));
+  Label2->show();
   Mnissi->clear();
   QStringList lines, schedule, diaryLines;
   if (ReadDiaryDay(key, lines) == 0) {

@@ -33,6 +33,7 @@ class TNissiDialog : public QDialog {
   QPushButton* Bprintsel = nullptr;
   QCheckBox* CBpre = nullptr;
   QLabel* Ldate = nullptr;
+  QLabel* Label2 = nullptr;  // "の日誌", shown with a chosen day's date only
   QPlainTextEdit* Mnissi = nullptr;
   QPushButton* Btouroku = nullptr;
   QString Lcdate;  // the shown day's date key

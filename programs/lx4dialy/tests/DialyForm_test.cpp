@@ -372,9 +372,11 @@ TEST_F(DialyFormTest, DiaryListCorrectsAndPutsOut) {
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(d->CBnendo->currentText(), "2016 年度");
   EXPECT_EQ(d->Ldate->text(), "") << "no day is chosen yet";
+  EXPECT_FALSE(Child<QLabel>(d, "Label2")->isVisible()) << "no \" の日誌\" without its day";
   Click(Child<QPushButton>(d, "Bstart"));
   ClickCell(list, 0);
   EXPECT_EQ(d->Ldate->text(), "2016/08/04");
+  EXPECT_TRUE(Child<QLabel>(d, "Label2")->isVisible());
   EXPECT_EQ(d->Mnissi->toPlainText(), "晴れ");
   Retype(Child<QPlainTextEdit>(d, "Mnissi"), "晴れ のち 雨");
   Click(Child<QPushButton>(d, "Btouroku"));
@@ -398,6 +400,7 @@ TEST_F(DialyFormTest, DiaryListCorrectsAndPutsOut) {
   ASSERT_TRUE(Until([d] { return d->isActiveWindow(); }));
   EXPECT_EQ(d->Mnissi->toPlainText(), QString());
   EXPECT_EQ(d->Ldate->text(), "");
+  EXPECT_FALSE(Child<QLabel>(d, "Label2")->isVisible());
   Click(Child<QPushButton>(d, "Btouroku"));
   EXPECT_EQ(Read("\\LXBASEGYO\\Dialy\\2016\\20160804"), Crlf({"Y,会議,", "N,\"晴れ のち 雨\","}));
   Click(Child<QPushButton>(d, "BBclose"));

@@ -122,6 +122,12 @@ int NoteUnwritten(CirculationDesk& desk, const QStringList& files) {
   return files.isEmpty() ? 0 : -4;
 }
 
+void RefusedForLoss(frame::Session& session, const QStringList& unwritten, QStringList& dropped) {
+  if (unwritten.isEmpty() || !frame::WriteAgainAfterLoss(session)) return;
+  for (const QString& f : unwritten)
+    if (!dropped.contains(f)) dropped.append(f);
+}
+
 QStringList HistoryFilesAmong(const QStringList& files) {
   QStringList history;
   for (const QChar tree : {QLatin1Char('A'), QLatin1Char('B')})

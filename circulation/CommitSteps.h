@@ -75,6 +75,10 @@ QStringList TogetherFiles(const frame::Session& session, int placeFile, bool sta
 // The files of TogetherFiles a write failed to (WritesTogether::Finish), each logged: -4 when there is one (the
 // counts' failure the operator is told of), else 0.
 int NoteUnwritten(CirculationDesk& desk, const QStringList& files);
+// The files among `unwritten` (WritesTogether::Finish) whose writes the write check refused for a lock found
+// lost as they were made: when a lock of the commit was found lost (frame::WriteAgainAfterLoss, which lets it
+// go), they are added to `dropped`, to be made anew under the locks taken again as the dropped ones are.
+void RefusedForLoss(frame::Session& session, const QStringList& unwritten, QStringList& dropped);
 // Today's history files among `files`.
 QStringList HistoryFilesAmong(const QStringList& files);
 // The history line of `kind` of the line being written, for the trees among `dropped` (files whose writes held

@@ -369,6 +369,7 @@ void WorkLendLine(LendRun& run, int pass, qsizetype i) {
     (void)run.locks.Confirm();
     QStringList dropped;
     QStringList unwritten = together.Finish(&dropped);
+    RefusedForLoss(*desk.session, unwritten, dropped);
     const QStringList left = WriteDroppedAgain(w, dropped);
     for (const QString& f : dropped) unwritten.removeAll(f);
     unwritten << left;

@@ -249,6 +249,7 @@ void CountReturn(ReturnRun& run, const LineWork& w, const PassTexts& t, const QS
   (void)run.locks.Confirm();
   QStringList dropped;
   QStringList files = together.Finish(&dropped);
+  RefusedForLoss(*run.desk.session, files, dropped);
   const QStringList left = AppendDroppedReturnLine(run, w, dropped);
   if (dropped.contains(lending::UserkasiPath(ReturnUserKind(userId), userId))) summary = countUser();
   for (const QString& f : dropped) files.removeAll(f);

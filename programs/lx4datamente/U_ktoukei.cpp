@@ -18,6 +18,9 @@
 #include <QTableWidget>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 #include "FloatingPanel.h"
 #include "ui/ClickLabel.h"
@@ -38,6 +41,18 @@ namespace ktk = store::lending::ktk;
 using store::lending::kKtkSize;
 
 namespace {
+
+// The boxes of the dialog's opening come once the dialog stands drawn on the screen (at most two seconds
+// on): shown from its opening, a box kept the dialog black behind it until it was answered.
+void SayOnceDrawn(const QPointer<QWidget>& d, const QStringList& texts, int tries = 0) {
+  if (!d || !d->isVisible() || texts.isEmpty()) return;
+  if (!(d->windowHandle() && d->windowHandle()->isExposed()) && tries < 200) {
+    QTimer::singleShot(10, d, [d, texts, tries] { SayOnceDrawn(d, texts, tries + 1); });
+    return;
+  }
+  d->repaint();
+  for (const QString& t : texts) ui::ShowMessage(d, t);
+}
 const char* const kGroups[] = {"総記", "哲学", "歴史", "社会", "自然", "技術", "産業", "芸術", "言語", "文学", "不明"};
 const char* const kLimits[][2] = {{"そのまま集計", "---"}, {"1000以上を除去", "1000"}, {"500以上を除去", "500"},
                                   {"100以上を除去", "100"},  {"50以上を除去", "50"},     {"40以上を除去", "40"},
@@ -374,9 +389,11 @@ void TKtoukeiDialog::FormActivate() {
       CBnendo->addItem(QString::number(y));
   const int at = yearText.isEmpty() ? -1 : CBnendo->findText(yearText);
   CBnendo->setCurrentIndex(at);
-  if (at < 0) ui::ShowMessage(this, QStringLiteral("統計年度を指定してください。"));
+  QStringList say;
+  if (at < 0) say << QStringLiteral("統計年度を指定してください。");
   if (program_.school.grades > kMaxGrades || program_.school.classes > kMaxClasses)
-    ui::ShowMessage(this, QStringLiteral("学校設定の学年数または組数が、貸出統計の範囲（12学年・99組）を超えています。\n範囲内の学年と組だけを表示します。"));
+    say << QStringLiteral("学校設定の学年数または組数が、貸出統計の範囲（12学年・99組）を超えています。\n範囲内の学年と組だけを表示します。");
+  QTimer::singleShot(0, this, [d = QPointer<QWidget>(this), say] { SayOnceDrawn(d, say); });
   GroupHeader(SGdayTKA);
   GroupHeader(SGdayTKS);
   GroupHeader(SGdayTKT);

@@ -412,9 +412,24 @@ TEST_F(StatisticsTest, DialogYearChoiceBackupsAndSaves) {
   Put16(stored, 94, ktk::kTkt, 600);
   Put("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei", stored);
   TKtoukeiDialog d(program);
+  // The year prompt comes once the dialog stands drawn: it is not shown over a window not yet painted.
+  struct PaintsBeforeBox : QObject {
+    const ui::TestScript& script;
+    int paints = 0;
+    explicit PaintsBeforeBox(const ui::TestScript& s) : script(s) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint && script.boxes().isEmpty()) ++paints;
+      return false;
+    }
+  } paints(script);
+  d.installEventFilter(&paints);
   d.show();
+  EXPECT_TRUE(script.boxes().isEmpty());
   ui::testing::Activate(&d);
+  ASSERT_TRUE(ui::testing::Until([&] { return !script.boxes().isEmpty(); }));
   EXPECT_EQ(script.boxes().last().text, "統計年度を指定してください。");
+  EXPECT_GT(paints.paints, 0);
+  d.removeEventFilter(&paints);
   ASSERT_EQ(d.CBnendo->count(), 1);
   ui::testing::Choose(d.CBnendo, 0);
   EXPECT_TRUE(QFile::exists(platform::MapPath("\\LXBASEGYO\\menteWork\\0\\Ktoukei")));

@@ -22,6 +22,7 @@
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "platform/ShellOpen.h"
+#include "ui/WindowPlace.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
@@ -303,13 +304,16 @@ void TMainForm::N_systemClick() {
   close();
 }
 
+// Each dialog stands centred over this window before its activation, whose messages are centred over it.
 void TMainForm::MsougoClick() {
+  ui::CenterOver(UserDialog, this);
   UserDialog->FormActivate();
   UserDialog->exec();
   UserDialog->FormClose();
 }
 
 void TMainForm::MwebClick() {
+  ui::CenterOver(WebDialog, this);
   WebDialog->FormActivate();
   WebDialog->exec();
   WebDialog->FormClose();

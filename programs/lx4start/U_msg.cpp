@@ -25,6 +25,7 @@
 #include "store/lending/LendingPaths.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::start {
 namespace {
@@ -232,6 +233,10 @@ int TMsgDialog::LoadMessageUsers(const QString& groupName) {
 }
 
 void TMsgDialog::Open() {
+  // It stands over the start menu before its activation, whose messages are centred over it; a place the
+  // person gave it later is kept.
+  if (!placedOnce_) ui::CenterOver(this, parentWidget());
+  placedOnce_ = true;
   FormActivate();
   if (!groupFileMissing) exec();
 }

@@ -131,6 +131,7 @@ class TMsgDialog : public QDialog {
   MessageContext ctx_;
   frame::WindowState windowState_;
   bool userChange_ = false;
+  bool placedOnce_ = false;  // centred over the start menu at its first opening
 };
 
 }  // namespace lx::start

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QFrame>
 #include <QVBoxLayout>
 
 #include "U_syousai.h"
@@ -86,9 +87,16 @@ TItiranDialog::TItiranDialog(CSkensaku& program, TSyousaiDialog* syousai, QWidge
   connect(SGitiran, &QTableWidget::cellClicked, this, [this](int r, int) { SGitiranClick(r); });
   top->addWidget(SGitiran);
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(new QLabel(QStringLiteral("ソート：")));
-  bottom->addWidget(RBas = new QRadioButton(QStringLiteral("昇順")));
-  bottom->addWidget(RBds = new QRadioButton(QStringLiteral("降順")));
+  Psort = new QFrame;
+  Psort->setObjectName(QStringLiteral("Psort"));
+  auto* sort = new QHBoxLayout(Psort);
+  sort->setContentsMargins(0, 0, 0, 0);
+  auto* Label1 = new QLabel(QStringLiteral("ソート："));
+  Label1->setObjectName(QStringLiteral("Label1"));
+  sort->addWidget(Label1);
+  sort->addWidget(RBas = new QRadioButton(QStringLiteral("昇順")));
+  sort->addWidget(RBds = new QRadioButton(QStringLiteral("降順")));
+  bottom->addWidget(Psort);
   RBas->setChecked(true);
   for (QRadioButton* r : {RBas, RBds})
     r->setToolTip(QStringLiteral(

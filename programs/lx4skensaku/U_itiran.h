@@ -11,6 +11,7 @@
 #include "DialogPlace.h"
 #include "frame/WindowState.h"
 
+class QFrame;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -60,6 +61,7 @@ class TItiranDialog : public QDialog {
   QLabel* Lhitnum = nullptr;
   QTableWidget* SGitiran = nullptr;
   ui::ColumnHeadings* headings_ = nullptr;  // the captions over SGitiran
+  QFrame* Psort = nullptr;  // "ソート：" with the two directions
   QRadioButton* RBas = nullptr;
   QRadioButton* RBds = nullptr;
   QPushButton* Bfile = nullptr;

@@ -99,17 +99,22 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   Pbunrui->hide();
   right->addWidget(Pbunrui);
 
-  right->addWidget(Lsetumei1 = new QLabel(QStringLiteral("検索モードの設定を変更すると、ヒットするデータ範囲を変えることができます。")));
+  // The explanation, the search words and the narrowing.
+  Psiborikomi = new QFrame;
+  Psiborikomi->setObjectName(QStringLiteral("Psiborikomi"));
+  auto* sb = new QVBoxLayout(Psiborikomi);
+  sb->setContentsMargins(0, 0, 0, 0);
+  sb->addWidget(Lsetumei1 = new QLabel(QStringLiteral("検索モードの設定を変更すると、ヒットするデータ範囲を変えることができます。")));
   Lsetumei1->setObjectName(QStringLiteral("Lsetumei1"));
   Lsetumei1->setWordWrap(true);
-  right->addWidget(Lsetumei2 = new QLabel);
-  right->addWidget(Lsetumei3 = new QLabel(
+  sb->addWidget(Lsetumei2 = new QLabel);
+  sb->addWidget(Lsetumei3 = new QLabel(
                        QStringLiteral("「分類番号検索」は、全ての資料の基本書誌の「分類番号」部分のみを検索対象にします。全検索なので時間は"
                                       "かかりますが、確実に指定した分類番号を抽出します。　この検索には、インデックスは必要ありません。")));
   Lsetumei3->setWordWrap(true);
   Lsetumei3->hide();
-  right->addWidget(new QLabel(QStringLiteral("検索キーワード：")));
-  right->addWidget(LBkeylist = new QListWidget);
+  sb->addWidget(new QLabel(QStringLiteral("検索キーワード：")));
+  sb->addWidget(LBkeylist = new QListWidget);
   LBkeylist->setObjectName(QStringLiteral("LBkeylist"));
   LBkeylist->setToolTip(QStringLiteral(
       "「検索キー」に入力した文から、自動敵に取り出した検索キーワードを表示します。不用なキーワードを除外することもできます。"));
@@ -118,7 +123,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   keyButtons->addWidget(Bsaikensaku = new QPushButton(QStringLiteral("再検索")));
   Bkeydel->setEnabled(false);
   Bsaikensaku->hide();
-  right->addLayout(keyButtons);
+  sb->addLayout(keyButtons);
   auto* narrow = new QGridLayout;
   narrow->addWidget(new QLabel(QStringLiteral("絞り込み検索：")), 0, 0);
   narrow->addWidget(new QLabel(QStringLiteral("出版者：")), 1, 0);
@@ -142,7 +147,8 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   Bkensaku2->setObjectName(QStringLiteral("Bkensaku2"));
   Bkensaku2->setToolTip(QStringLiteral(
       "基本検索を実行後に条件を変更した場合は絞り込み条件は反映されません。＜再検索＞ボタンをクリックして下さい。"));
-  right->addLayout(narrow);
+  sb->addLayout(narrow);
+  right->addWidget(Psiborikomi);
   right->addWidget(PBzenbun = new QProgressBar);
   PBzenbun->hide();
 

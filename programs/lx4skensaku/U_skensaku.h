@@ -154,6 +154,7 @@ class TMainForm : public QMainWindow {
   QPushButton* Bimemode = nullptr;
   int bimemodeTag = 0;
   QProgressBar* PBzenbun = nullptr;
+  QFrame* Psiborikomi = nullptr;  // the explanation, the search words and the narrowing
   QFrame* Psecond = nullptr;
   QLineEdit* Ekeyword2 = nullptr;
   QPushButton* Bkeywordenter2 = nullptr;

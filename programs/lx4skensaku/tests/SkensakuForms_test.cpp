@@ -31,6 +31,9 @@
 #include <memory>
 
 #include "C_skensaku.h"
+#include <QFrame>
+#include <QLabel>
+
 #include "U_itiran.h"
 #include "U_skensaku.h"
 #include "U_syousai.h"
@@ -334,6 +337,15 @@ TEST_F(SkensakuTest, ListExportWrittenByteForByte) {
   EXPECT_TRUE(l->SGitiran->toolTip().startsWith(QStringLiteral("ヒットしている資料の一覧です。")));
   EXPECT_TRUE(l->RBds->toolTip().startsWith(QStringLiteral("一覧データの並べ替え")));
   EXPECT_EQ(l->Bfile->toolTip(), QStringLiteral("一覧をファイル出力します。"));
+  // The panels by their names: the sort choice, and the main window's explanation, words and narrowing.
+  QFrame* sort = l->findChild<QFrame*>(QStringLiteral("Psort"));
+  ASSERT_NE(sort, nullptr);
+  EXPECT_EQ(sort->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("ソート："));
+  EXPECT_TRUE(sort->isAncestorOf(l->RBas) && sort->isAncestorOf(l->RBds));
+  QFrame* narrowing = f->findChild<QFrame*>(QStringLiteral("Psiborikomi"));
+  ASSERT_NE(narrowing, nullptr);
+  for (QWidget* w : std::initializer_list<QWidget*>{f->Lsetumei1, f->LBkeylist, f->Bkeydel, f->EpubN, f->EpubY, f->RBikou, f->Bkensaku2})
+    EXPECT_TRUE(narrowing->isAncestorOf(w)) << w->objectName().toStdString();
   QList<QStringList> rows = {
       {"0001", "000001", QStringLiteral("図書館の本"), "", QStringLiteral("山田"), "010", "2010", "2010/01/05"},
       {"0002", "000002", QStringLiteral("宇宙,星と\"月\""), QStringLiteral("科学"), "", "440", "2011", ""},

@@ -1,11 +1,16 @@
 #include "ui/FontColourDialogs.h"
 
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFontDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QStringListModel>
 
 #include "ui/FormEvents.h"
 #include "ui/Script.h"
@@ -53,11 +58,46 @@ void ShowSwatch(QPushButton* button, const QColor& c) {
   button->setStyleSheet(QStringLiteral("background: %1;").arg(c.name()));
 }
 
+// The font dialog's sample in Japanese, as a Japanese PC's font dialog shows it (the widget library's own is
+// "AaBbYyZz"): the field of its sample group, while no script is chosen (a chosen script shows its own).
+void SampleInJapanese(QFontDialog& dialog) {
+  const auto* scripts = dialog.findChild<QComboBox*>();
+  if (scripts && scripts->currentIndex() > 0) return;
+  for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+    for (QLineEdit* sample : group->findChildren<QLineEdit*>()) sample->setText(QStringLiteral("Aaあぁアァ亜宇"));
+}
+
+// Qt's translations give the synthesised styles "Italic" and "Oblique" one name, "斜体": the style list keeps
+// the first of equal names (choosing it chooses the italic), and the style chosen stays chosen.
+void EachStyleOnce(QListView* styles) {
+  auto* model = qobject_cast<QStringListModel*>(styles->model());
+  if (!model) return;
+  const QStringList names = model->stringList();
+  QStringList once;
+  for (const QString& n : names)
+    if (!once.contains(n)) once << n;
+  if (once.size() == names.size()) return;
+  const QString current = styles->currentIndex().data().toString();
+  model->setStringList(once);
+  if (const int row = int(once.indexOf(current)); row >= 0) styles->setCurrentIndex(model->index(row));
+}
+
 // The font dialog of the widget library, with a colour row when `colour` is given.
 bool RunFontDialog(QWidget* owner, const QString& caption, QFont* font, QColor* colour) {
   QFontDialog dialog(*font, owner);
   dialog.setWindowTitle(caption);
   dialog.setOption(QFontDialog::DontUseNativeDialog);
+  // Its lists: families, styles, sizes, in that order; the styles are filled again for each family.
+  const QList<QListView*> lists = dialog.findChildren<QListView*>();
+  if (lists.size() >= 2) {
+    QListView* styles = lists[1];
+    EachStyleOnce(styles);
+    QObject::connect(lists[0]->selectionModel(), &QItemSelectionModel::currentChanged, &dialog,
+                     [styles] { EachStyleOnce(styles); });
+  }
+  SampleInJapanese(dialog);
+  if (auto* scripts = dialog.findChild<QComboBox*>())
+    QObject::connect(scripts, &QComboBox::currentIndexChanged, &dialog, [&dialog] { SampleInJapanese(dialog); });
   QColor chosen = colour ? *colour : QColor();
   if (colour) {
     auto* row = new QWidget(&dialog);
@@ -92,7 +132,10 @@ bool ChooseFont(QWidget* owner, QFont* font, QColor* colour) {
   const QString caption = QStringLiteral("フォントの設定");
   const ScriptedLine scripted = TakeScriptedLine();
   bool ok = false;
-  if (scripted.source == AnswerSource::User) {
+  const bool shown = scripted.source == AnswerSource::User ||
+                     (scripted.taken && scripted.line.trimmed().compare(QLatin1String(kShowDialogAnswer),
+                                                                        Qt::CaseInsensitive) == 0);
+  if (shown) {
     ok = RunFontDialog(owner, caption, font, colour);
   } else if (scripted.taken) {
     QStringList parts = scripted.line.split(QLatin1Char(','));
@@ -106,7 +149,7 @@ bool ChooseFont(QWidget* owner, QFont* font, QColor* colour) {
       ok = true;
     }
   }
-  Record(owner, caption, QStringLiteral("[font]"), ok, !scripted.taken && scripted.source != AnswerSource::User);
+  Record(owner, caption, QStringLiteral("[font]"), ok, !shown && !scripted.taken);
   return ok;
 }
 

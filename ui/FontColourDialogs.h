@@ -11,7 +11,7 @@ class QWidget;
 
 namespace lx::ui {
 
-// A scripted "Show" shows the colour dialog all the same, for a hand to answer (a test's events, or the input
+// A scripted "Show" shows the colour dialog (and the font dialog) all the same, for a hand to answer (a test's events, or the input
 // script of a walk): the widget library's own dialog, named `name` (the form's name of its colour dialog),
 // whose colour name field ("HTML:") takes a typed "#rrggbb" and whose OK button takes the colour.
 inline constexpr char kShowDialogAnswer[] = "Show";

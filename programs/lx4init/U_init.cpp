@@ -25,6 +25,7 @@
 #include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
+#include "ui/WindowChecks.h"
 
 namespace lx::init {
 namespace {
@@ -149,6 +150,11 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   FormCreate();
   LX_NAME_CONTROLS(Pkeikoku, Pdata, Lnolock, Lidhttp, Label7, Label21, Lsyosi, Lkasitoukei, KasiDialog, SyosiDialog,
                    Mhelp, Prireki);
+  // The warning lies over the map's entries by design until it is closed.
+  QStringList entries;
+  for (const QWidget* w : Pdata->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w != Pkeikoku && !w->objectName().isEmpty()) entries << w->objectName();
+  ui::MarkLiesOver(Pkeikoku, entries);
 }
 
 void TMainForm::FormCreate() {

@@ -27,6 +27,7 @@
 #include "platform/tests/SuiteFiles.h"
 #include "ui/ClickLabel.h"
 #include "ui/Script.h"
+#include "ui/WindowChecks.h"
 #include "windows/backup/tests/LogFields.h"
 #include "ui/tests/Events.h"
 
@@ -159,6 +160,8 @@ TEST_F(InitFormTest, TheWarningCoversTheMapUntilItIsClosed) {
   const QPoint entry = form->Lsyosi->mapTo(form.get(), form->Lsyosi->rect().center());
   QWidget* under = form->childAt(entry);
   EXPECT_TRUE(under == form->Pkeikoku || form->Pkeikoku->isAncestorOf(under));
+  // It lies there by design: the screen checks leave that overlay out, and find no other.
+  EXPECT_EQ(ui::PanelsOver(*form), QStringList());
   Click(form->findChild<QWidget*>(QStringLiteral("Bclosekeikoku")));
   EXPECT_TRUE(form->Pkeikoku->isHidden());
   EXPECT_EQ(form->childAt(entry), form->Lsyosi);

@@ -2,8 +2,10 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTableWidget>
 
+#include "ui/CutText.h"
 #include "ui/GridPainter.h"
 
 namespace lx::lendingviews {
@@ -65,6 +67,13 @@ const QList<int> kUserWidths{40, 90, 90, 100, 40, 0, 0, 0, 0, 0};
 
 void WriteTitleHeadings(QTableWidget* grid) {
   SetWidths(grid, kTitleWidths);
+  // Never narrower than its four columns beside its scroll bar, the title taking what the others leave: the
+  // two rankings stand side by side, and a layout squeezed one of them (its titles and counts cut).
+  int columns = 0;
+  for (int w : kTitleWidths) columns += w;
+  grid->setMinimumWidth(columns + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * grid->frameWidth() + 2);
+  grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+  ui::MarkFreeLength(grid, 2);  // a title of any length shows what fits
   const QStringList h{QStringLiteral("順位"), QStringLiteral("登録番号"), QStringLiteral("    書名"), QStringLiteral("回数")};
   for (int c = 0; c < h.size(); ++c) SetCell(grid, 0, c, h[c]);
 }

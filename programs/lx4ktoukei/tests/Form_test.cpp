@@ -250,6 +250,10 @@ TEST_F(KtoukeiForm, DayRangeSumAndItsChecks) {
 
 TEST_F(KtoukeiForm, ItemPanelAndItsCorrections) {
   ChoosePage(form->PCtoukei, 1);
+  // Both rankings show their four columns side by side, to the count, without scrolling sideways.
+  QApplication::processEvents();
+  for (QTableWidget* g : {form->SGtuusan, form->SGtnendo})
+    EXPECT_LE(g->columnViewportPosition(3) + g->columnWidth(3), g->viewport()->width()) << g->objectName().toStdString();
   ClickCell(form->SGtuusan, 1, 1);
   EXPECT_EQ(form->Esiryoubar->text(), "101");
   EXPECT_EQ(form->Ekobetukasirui->text(), "9");

@@ -8,6 +8,7 @@
 
 #include "ui/HelpTextPage.h"
 #include "ui/NamedControls.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::userforms {
 
@@ -36,6 +37,11 @@ void HelpPagesDialog::ShowPage(int page) {
     setParent(owner, windowFlags());
     // Back to its window when the dialog closes, so that it is not deleted with a dialog made for one use.
     if (owner != home_) owner->installEventFilter(this);
+  }
+  // Opened, it stands centred over the window it belongs to (and inside the screen).
+  if (!isVisible()) {
+    ui::CenterOver(this, owner);
+    ui::KeepOnScreen(this);
   }
   show();
   raise();

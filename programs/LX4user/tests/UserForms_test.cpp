@@ -34,6 +34,7 @@
 #include "ui/CutText.h"
 #include "ui/MappingGrid.h"
 #include "U_file.h"
+#include "U_help.h"
 #include "U_kousin.h"
 #include "U_mypage.h"
 #include "U_user.h"
@@ -681,6 +682,18 @@ TEST_F(UserForms, AnUpdateThatLowersAGradeEnablesTheNotUpdatedRepair) {
   Click(form->Bmikousin1);
   EXPECT_EQ(Cell(0, 3), QStringLiteral("3"));
   EXPECT_EQ(Cell(0, 6), QString());
+}
+
+// "このメニューについて" opens centred over the main window, wherever that was moved.
+TEST_F(UserForms, TheHelpDialogOpensOverTheMainWindow) {
+  form->move(260, 120);
+  QCoreApplication::processEvents();
+  ChooseMenu(Item("N5"));
+  QWidget* help = form->HelpDialog;
+  ASSERT_TRUE(help->isVisible());
+  const QPoint gap = help->frameGeometry().center() - form->frameGeometry().center();
+  EXPECT_LE(gap.manhattanLength(), 4) << help->x() << "," << help->y();
+  help->hide();
 }
 
 // The staff list at the window's design size shows the longest affiliation item and the demonstration

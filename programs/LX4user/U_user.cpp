@@ -434,7 +434,11 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   QAction* N30 = own(QStringLiteral("このメニューの更新情報"), "N30");
   connect(N5, &QAction::triggered, this, [this] { N5Click(0); });
   connect(N10, &QAction::triggered, Psetumei, &QWidget::show);
-  connect(N19, &QAction::triggered, Pusbarmode, &QWidget::show);
+  // The barcode mode panel and the search panel float at the window's foot one at a time.
+  connect(N19, &QAction::triggered, this, [this] {
+    LclosePusClick();
+    Pusbarmode->show();
+  });
   connect(N30, &QAction::triggered, Pkousinrireki, &QWidget::show);
   frame_->AddHelpItems(N4, {N5, N10, N19, N30});
 
@@ -887,6 +891,7 @@ void TMainForm::N27Click() {
     ClearUserSearchPanel();
     Puskensaku->hide();
   } else {
+    Pusbarmode->hide();
     Puskensaku->show();
     Eusname->setFocus();
   }

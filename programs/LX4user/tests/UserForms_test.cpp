@@ -684,6 +684,18 @@ TEST_F(UserForms, AnUpdateThatLowersAGradeEnablesTheNotUpdatedRepair) {
   EXPECT_EQ(Cell(0, 6), QString());
 }
 
+// The barcode mode panel and the search panel, both floating at the window's foot, open one at a time.
+TEST_F(UserForms, TheBarcodeModeAndSearchPanelsOpenOneAtATime) {
+  ChooseMenu(Item("N19"));
+  ASSERT_TRUE(form->Pusbarmode->isVisible());
+  ChooseMenu(Item("N27"));
+  EXPECT_TRUE(form->Puskensaku->isVisible());
+  EXPECT_FALSE(form->Pusbarmode->isVisible());
+  ChooseMenu(Item("N19"));
+  EXPECT_TRUE(form->Pusbarmode->isVisible());
+  EXPECT_FALSE(form->Puskensaku->isVisible());
+}
+
 // "このメニューについて" opens centred over the main window, wherever that was moved.
 TEST_F(UserForms, TheHelpDialogOpensOverTheMainWindow) {
   form->move(260, 120);

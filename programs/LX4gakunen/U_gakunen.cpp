@@ -21,6 +21,7 @@
 #include "windows/frame/ProgramWindow.h"
 #include "platform/CommaText.h"
 #include "store/users/UserPaths.h"
+#include "ui/CellWidth.h"
 #include "ui/ColumnHeadings.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
@@ -244,6 +245,9 @@ bool TMainForm::FormCloseQuery() {
 
 void TMainForm::ShowGrid() {
   const int listed = std::max(program_.grid.CountListed(), 1);
+  // Each column as wide as its widest value, so that long names and addresses read whole.
+  const QFontMetrics metrics(SGuser->font());
+  QList<QString> widest(kShownColumns);
   for (int r = 0; r < SGuser->rowCount(); ++r)
     for (int c = 0; c < kShownColumns; ++c) {
       const QString text = r < listed + 1 ? program_.grid.cell(r, c) : QString();
@@ -251,7 +255,10 @@ void TMainForm::ShowGrid() {
       if (!item && text.isEmpty()) continue;
       if (!item) SGuser->setItem(r, c, item = new QTableWidgetItem);
       item->setText(text);
+      if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest[c])) widest[c] = text;
     }
+  for (int c = 0; c < kShownColumns; ++c)
+    if (!widest[c].isEmpty()) ui::KeepColumnFor(SGuser, c, widest[c]);
   SGuser->setEnabled(program_.grid.CountListed() > 0);
 }
 

@@ -36,6 +36,8 @@
 #include "ui/InputScript.h"
 #include "ui/MappingGrid.h"
 #include "ui/Script.h"
+#include "ui/WindowChecks.h"
+#include "ui/CutText.h"
 #include "ui/tests/Events.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -157,6 +159,18 @@ TEST_F(Gakunen, AFolderIsShownAndSavedByKind) {
 }
 
 // What a librarian does in the window: a row clicked, a class typed, "更新･登録" clicked.
+// The widest names a school keeps (ten full-width characters each side) and a general user's long address
+// and contact read whole in the grid; the headings stay over their columns.
+TEST_F(Gakunen, TheWidestNamesAndAddressesReadWhole) {
+  Put(UserPath("E00", "3005000002"),
+      Crlf({"0,1", "1,3005000002", "2,0", "3,3", "7,アレクサンドラエリザ　ヴィクトリアアンナマ", "8,みどり市中央町一丁目二番地三号みどりマンション四〇五号室",
+            "9,090-1234-5678（保護者の勤務先）"}));
+  Open("E00");
+  QApplication::processEvents();
+  EXPECT_EQ(ui::CutCells(*form), QStringList());
+  EXPECT_EQ(ui::HeadingFaults(*form), QStringList());
+}
+
 TEST_F(Gakunen, TheWindowChangesOnlyTheLinesAFileHas) {
   const auto click = [](QWidget* w, QPoint at) {
     QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

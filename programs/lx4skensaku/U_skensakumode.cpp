@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "U_skensaku.h"
+
+#include <algorithm>
 #include "platform/ShellOpen.h"
 #include "ui/HistoryPanel.h"
 #include "ui/MessageBox.h"
@@ -222,7 +224,24 @@ void TMainForm::LbangouresetClick() {
   Ebunrui->setFocus();
 }
 
-void TMainForm::Label17Click() { Pkensakumode->setVisible(!Pkensakumode->isVisible()); }
+void TMainForm::Label17Click() {
+  if (Pkensakumode->isVisible()) {
+    Pkensakumode->hide();
+    return;
+  }
+  // Opened, it leaves the search key field free (moved below the key panel where it would cover the field),
+  // inside the window.
+  QWidget* area = Pkensakumode->parentWidget();
+  const QRect key(Ekeyword->mapTo(area, QPoint()), Ekeyword->size());
+  QRect place = Pkensakumode->geometry();
+  const QWidget* keys = findChild<QWidget*>(QStringLiteral("Pkey"));
+  if (place.intersects(key) && keys) place.moveTop(keys->mapTo(area, QPoint(0, keys->height())).y() + 8);
+  place.moveTop(std::clamp(place.y(), 0, std::max(area->height() - place.height(), 0)));
+  place.moveLeft(std::clamp(place.x(), 0, std::max(area->width() - place.width(), 0)));
+  Pkensakumode->move(place.topLeft());
+  Pkensakumode->show();
+  Pkensakumode->raise();
+}
 
 void TMainForm::PskmodecloseClick() {
   Pkensakumode->hide();

@@ -836,6 +836,9 @@ TEST_F(SkensakuTest, DetailModePanelPresetsAndTheFurtherMenuItems) {
   EXPECT_FALSE(f->Pkensakumode->isVisible());
   Click(Child(f, "Label17"));
   EXPECT_TRUE(f->Pkensakumode->isVisible());
+  // It leaves the search key field free.
+  const QRect keyField(f->Ekeyword->mapTo(f, QPoint()), f->Ekeyword->size());
+  EXPECT_FALSE(QRect(f->Pkensakumode->mapTo(f, QPoint()), f->Pkensakumode->size()).intersects(keyField));
   EXPECT_EQ(f->SwitchBox(SearchSwitch::HoldingRecords)->text(), QStringLiteral("個別館も検索 無効"));
   // The widest index preset; then a full-scan preset, which also selects that mode as the start mode.
   Click(Child(f, "LsetIntan"));

@@ -162,13 +162,13 @@ PageAction LendItemEnter(CCounter& program, const QString& text) {
   d.scan.itemLibraryText.clear();
   d.scan.materialNumberText.clear();
   const int r = circ::EnterLendItem(program, text, a);
-  // The commit or cancel code ends the page: the next card goes into the user field.
-  if (r == circ::kDeskScanPageEnds) {
-    ResetCounterPage(program, 1);
-    a.focusUserField = true;
-  }
+  if (r == circ::kDeskScanPageEnds) ResetCounterPage(program, 1);
   if (r == circ::kDeskScanOtherLibraryItem) OtherLibraryItem(program, a, 1);
   if (r == circ::kDeskScanNotOfField) d.Ekasiuserbar.clear();
+  // The commit or cancel code and another library's item end the page, and a code of no item empties the
+  // user field: the next card goes into the user field.
+  if (r == circ::kDeskScanPageEnds || r == circ::kDeskScanOtherLibraryItem || r == circ::kDeskScanNotOfField)
+    a.focusUserField = true;
   if (r != circ::kDeskScanItem) return a;
   if (!TakeScannedItemInHand(program, a)) return a;
   const circ::LendSetResult s = circ::SetLendItem(d, d.scan.currentMaterialNumber);

@@ -418,10 +418,16 @@ TEST_F(CounterFormTest, LendingPageCommandCodesAndHandOvers) {
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, kOtherLibraryItemText);
   EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
+  EXPECT_EQ(QApplication::focusWidget(), form->Ekasiuserbar);
+  // Another library's user card in the item field empties the user field and sends the next card there.
+  TypeAtFocus(kUser);
+  Type(form->Ekasisiryoubar, "1099240005");
+  EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
+  EXPECT_EQ(QApplication::focusWidget(), form->Ekasiuserbar);
   // An unregistered material number, with unregistered lending switched off.
   program->lending.conditions.lendUnregistered = false;
   PutZentory(999, -1, -1, 0);  // a blank slot of a new entry file
-  Type(form->Ekasiuserbar, kUser);
+  TypeAtFocus(kUser);
   Type(form->Ekasisiryoubar, Item10(999));
   ASSERT_EQ(script.boxes().size(), 2);
   EXPECT_EQ(script.boxes()[1].text, kUnregisteredText);

@@ -298,6 +298,11 @@ TEST_F(HikiatePanelsTest, TheReservationFilePanelAndItsHintsCoverNoControlOfTheP
   Click(y->Bremoveyoyakusiryou2);
   ASSERT_TRUE(y->Bhozon2->isEnabled());
   for (QWidget* w : controls) EXPECT_TRUE(Reachable(w)) << w->objectName().toStdString();
+  // The page, narrowed by the column, still shows its texts whole, and so do the two hints.
+  QApplication::processEvents();
+  for (QLabel* hint : {y->Padd1, y->Padd2}) EXPECT_GE(hint->height(), hint->heightForWidth(hint->width()));
+  const QStringList cut = ui::CutLabels(*form->TSyoyaku) + ui::CutControls(*form->TSyoyaku);
+  EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
   Click(y->Bcloseykaku);
   EXPECT_FALSE(y->Pyoyakukakunin->isVisible());
 }

@@ -176,9 +176,9 @@ void TMainForm::BuildFixedPanel(QWidget* parent) {
 
 void TMainForm::N4Click() {
   Ptextfile->hide();
-  Pkobetukan->setVisible(!Pkobetukan->isVisible());
+  if (Pkobetukan->isVisible()) Pkobetukan->hide();
+  else ShowMenuPanel(Pkobetukan);
   if (Pkobetukan->isVisible()) {
-    Pkobetukan->raise();
     Lsetumei->setText(QStringLiteral("一括修正する個別館データを指定して下さい。"));
   }
 }

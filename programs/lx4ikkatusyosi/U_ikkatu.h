@@ -116,6 +116,7 @@ class TMainForm : public QMainWindow {
   bool FormCloseQuery();
   void N31Click();
   void N8Click();
+  void ShowMenuPanel(QWidget* panel);
   void N22Click();
   void N3Click();
   void N4Click();

@@ -92,13 +92,17 @@ void TMainForm::N31Click() {
     Pikkatu->hide();
     return;
   }
-  Pikkatu->show();
-  Pikkatu->raise();
+  ShowMenuPanel(Pikkatu);
 }
 
-void TMainForm::N8Click() {
-  Pselect->show();
-  Pselect->raise();
+void TMainForm::N8Click() { ShowMenuPanel(Pselect); }
+
+// The menus' panels (terminal settings, index settings, records to change) are shown one at a time.
+void TMainForm::ShowMenuPanel(QWidget* panel) {
+  for (QWidget* w : {static_cast<QWidget*>(Pikkatu), static_cast<QWidget*>(Pselect), static_cast<QWidget*>(Pkobetukan)})
+    if (w != panel) w->hide();
+  panel->show();
+  panel->raise();
 }
 
 void TMainForm::ShowSwitches() {

@@ -562,6 +562,21 @@ TEST_F(IkkatuForms, SettingsPanelSavesTheBatchItems) {
   EXPECT_FALSE(form.Pikkatu->isVisibleTo(&form));
 }
 
+// The menus' panels open one at a time: the records to change never lie over the terminal settings.
+TEST_F(IkkatuForms, TheMenusPanelsOpenOneAtATime) {
+  CIkkatu program;
+  TMainForm form(program);
+  Show(form);
+  const std::pair<QAction*, QWidget*> menus[] = {{form.N31, form.Pikkatu}, {form.N4, form.Pkobetukan}, {form.N8, form.Pselect}, {form.N31, form.Pikkatu}};
+  for (const auto& [item, panel] : menus) {
+    ChooseMenu(item);
+    SCOPED_TRACE(panel->objectName().toStdString());
+    ASSERT_TRUE(panel->isVisibleTo(&form));
+    for (QWidget* other : {static_cast<QWidget*>(form.Pikkatu), static_cast<QWidget*>(form.Pkobetukan), static_cast<QWidget*>(form.Pselect)})
+      if (other != panel) EXPECT_FALSE(other->isVisibleTo(&form)) << other->objectName().toStdString();
+  }
+}
+
 // The tax rate "登録" of the fixed-value panel and of the dialog: a rate file that cannot be written is said,
 // and the rate in force stays; a written one is said and taken.
 TEST_F(IkkatuForms, TaxRateSaveSaysWhetherItWasWritten) {

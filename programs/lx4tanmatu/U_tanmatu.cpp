@@ -514,6 +514,11 @@ void TMainForm::PCtanmatuGesture(int gesture) {
     close();
   } else if (a.tab >= 0) {
     PCtanmatu->setCurrentIndex(a.tab);
+  } else if (a.scale > 1) {
+    // Zoomed in, the window with its frame does not grow past the screen's work area.
+    const QRect b = ui::ZoomInBounds(QRect(x(), y(), width(), height()), ui::WorkArea(), ui::FrameMargins(this));
+    resize(b.size());
+    move(b.topLeft());
   } else if (a.scale > 0) {
     const frame::Bounds b = ScaledAroundCentre(frame::Bounds{width(), height(), x(), y()}, a.scale,
                                                createdSize_.width(), createdSize_.height());

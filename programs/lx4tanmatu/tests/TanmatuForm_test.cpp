@@ -32,6 +32,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/TestRoots.h"
 #include "ui/Gestures.h"
+#include "ui/WindowPlace.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -337,6 +338,14 @@ TEST_F(TanmatuFormTest, GesturesTurnPagesInTouchModeOnly) {
   const frame::Bounds small = ScaledAroundCentre(frame::Bounds{800, 600, 100, 100}, 0.8, 760, 560);
   EXPECT_EQ(small, (frame::Bounds{760, 560, 120, 120}));
   EXPECT_EQ(ScaledAroundCentre(frame::Bounds{800, 600, 100, 100}, 1.2, 760, 560), (frame::Bounds{960, 720, 20, 40}));
+  // Zoomed in three times, the window grows no larger than the screen's work area holds with its frame (a
+  // window already larger, as on this small test screen, keeps its size).
+  const QSize before = form->size();
+  for (int i = 0; i < 3; ++i) draw(kGestureSemicircleRight);
+  const QSize room = ui::WorkArea().size().shrunkBy(ui::FrameMargins(form.get()));
+  EXPECT_LE(form->width(), std::max(room.width(), before.width()));
+  EXPECT_LE(form->height(), std::max(room.height(), before.height()));
+  EXPECT_GT(form->width() * form->height(), 0);
   draw(kGestureCheck);
   EXPECT_FALSE(form->isVisible());
 }

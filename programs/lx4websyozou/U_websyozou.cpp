@@ -95,7 +95,18 @@ TMainForm::TMainForm(CWebSyozou& program, QWidget* parent) : QMainWindow(parent)
   for (QPushButton* b : {Ballkaizyo, Baooset, Bdelsel, Btouroku}) listButtons->addWidget(b);
   left->addLayout(listButtons);
   left->addWidget(ui::Named(new QLabel(QStringLiteral("リストの末尾のデータはWebへの公開レベルを意味します。"), central), "Label2"));
-  left->addWidget(ui::Named(new QLabel(QStringLiteral("００＝公開解除　１０＝表示　２０＝閲覧　３０＝貸出　※末尾桁は未使用"), central), "Label7"));
+  // The legend of the level field: one label per level, then the note on the last digit, an ideographic
+  // space apart.
+  auto* legend = new QHBoxLayout;
+  legend->setSpacing(central->fontMetrics().horizontalAdvance(QChar(u'　')));
+  const struct {
+    const char* name;
+    const char* text;
+  } kLegend[] = {{"Label3", "００＝公開解除"}, {"Label4", "１０＝表示"}, {"Label5", "２０＝閲覧"},
+                 {"Label6", "３０＝貸出"}, {"Label7", "※末尾桁は未使用"}};
+  for (const auto& l : kLegend) legend->addWidget(ui::Named(new QLabel(QString::fromUtf8(l.text), central), l.name));
+  legend->addStretch();
+  left->addLayout(legend);
   left->addWidget(ui::Named(new QLabel(
       QStringLiteral("公開レベルを変更する場合はリストのデータにチェックを付けてから次のボタンをクリックして下さい。"), central), "Label17"));
   auto* levels = new QHBoxLayout;

@@ -176,6 +176,14 @@ TEST_F(WebSyozouForm, StartShowsTheListAndTheMaskedWebId) {
             Crlf({QStringLiteral("110,") + kWebSyozouCaption}));
   EXPECT_TRUE(Log().contains(QStringLiteral(",110,起動,110001,－,")));
   EXPECT_FALSE(Log().contains(QStringLiteral("kita"))) << "the web ID is never logged";
+  // The level legend: one label per level, then the note on the last digit.
+  const QStringList legend = {"リストの末尾のデータはWebへの公開レベルを意味します。", "００＝公開解除", "１０＝表示",
+                              "２０＝閲覧", "３０＝貸出", "※末尾桁は未使用"};
+  for (int i = 0; i < legend.size(); ++i) {
+    const auto* label = f->findChild<QLabel*>(QStringLiteral("Label%1").arg(2 + i));
+    ASSERT_NE(label, nullptr) << "Label" << 2 + i;
+    EXPECT_EQ(label->text(), legend[i]);
+  }
 
   // A click past 100 ticked lines unticks it with one message.
   f->close();

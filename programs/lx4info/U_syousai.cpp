@@ -16,6 +16,7 @@
 
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
+#include "ui/HeaderFit.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
@@ -176,6 +177,7 @@ TSyousaiDialog::TSyousaiDialog(CInfo& program, QWidget* parent) : QDialog(parent
   SGdata->verticalHeader()->hide();
   const int widths[] = {47, 151, 69, 53, 40};
   for (int c = 0; c < 5; ++c) SGdata->setColumnWidth(c, widths[c]);
+  ui::WidenColumnsToHeader(SGdata);  // "学校番号：" and "地域：" need more than their design widths
   web->addRow(QStringLiteral("所蔵館一覧："), SGdata);
   // The borrow request panel: what is asked for, the request text and the question.
   Pirai = new QFrame;
@@ -363,6 +365,7 @@ void TSyousaiDialog::BhenkouClick() {
 
 void TSyousaiDialog::ResizeKit1ExitResize(double x, double y) {
   ui::RescaleGrid(SGdata, QSize(386, 290), {47, 151, 69, 53, 40}, 18, x, y);
+  ui::WidenColumnsToHeader(SGdata);
 }
 
 void TSyousaiDialog::SetDefaultSyousaiTexts() {

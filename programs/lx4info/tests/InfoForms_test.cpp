@@ -23,6 +23,7 @@
 #include "menus/tests/LoginFiles.h"
 #include "platform/Paths.h"
 #include "tests/InfoFixture.h"
+#include "ui/CutText.h"
 #include "ui/Gestures.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
@@ -280,6 +281,9 @@ TEST_F(InfoFormsTest, DetailPagesByGestureAndChangingARecordOnlyForStaff) {
   EXPECT_EQ(d.Bkihonset->text(), QStringLiteral("確認"));
   EXPECT_EQ(d.TSkobetu->findChildren<QPushButton*>().size(), 3);
   d.PCbase->setCurrentWidget(d.TSweb);
+  // The holding libraries' headings read whole ("学校番号：" needs more than its design width).
+  QApplication::processEvents();
+  for (const QString& cut : ui::CutControls(d)) EXPECT_FALSE(cut.contains(QStringLiteral("SGdata"))) << cut.toStdString();
   d.Mirai->setPlainText(QStringLiteral("お願いします"));
   Click(Child(&d, "Bcan"));
   EXPECT_TRUE(d.Mirai->toPlainText().isEmpty());

@@ -169,7 +169,7 @@ void KeepWidthFor(QLineEdit* e, const QString& sample, bool fixed) { new WidthKe
 QStringList CutLineEdits(const QWidget& window) {
   QStringList out;
   for (const QLineEdit* e : window.findChildren<QLineEdit*>()) {
-    if (e->window() != &window || !e->isVisible()) continue;
+    if (e->window() != &window || !e->isVisible() || QtsOwn(window, e)) continue;
     // What its panels and its window leave of the field, in the field's own coordinates.
     QRect shown = e->rect();
     bool ownedView = false;

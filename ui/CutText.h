@@ -46,7 +46,8 @@ QStringList CutCells(const QWidget& window);
 // One line per shown edit field of `window` that a person cannot read whole, in the same form as CutLabels:
 // its text (its placeholder while empty) needs more room than the field's text area has, or the panels and
 // the window around it cut its frame off. Fields in a scroll area, in a panel that is sliding open or shut,
-// and the fields of combo boxes, spin boxes and grid cells are left out (their own controls show them); a field of which nothing is shown is cut.
+// the fields of combo boxes, spin boxes and grid cells (their own controls show them), and those of Qt's own
+// dialogs are left out; a field of which nothing is shown is cut.
 QStringList CutLineEdits(const QWidget& window);
 
 // The least width at which `e` shows `sample` whole (its frame and margins with the style in use included),

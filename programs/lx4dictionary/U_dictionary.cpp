@@ -217,10 +217,6 @@ void TMainForm::FormCreate() {
   if (p.startMode == kModeTankanji) {
     Lclosepanel->setText(QStringLiteral(" 処理終了 "));
     OpenWordDictionary(4);
-    // The kanji panel takes the place of the word editor's right half: its fields and buttons step aside.
-    for (QWidget* w : std::initializer_list<QWidget*>{Eword, Badd, Bkousin, Bdel, Bcan, Bsavezisyo, Bkanadown, Bhukugoudown,
-                                                      Bdeldown, Btankandown, Ldown, LBdown, Binport, Binportcan})
-      w->hide();
     Ptankan->show();
     const QString out = QDir(p.startFolder).filePath(index::kUnadoptedKanjiName);
     if (!QFileInfo(out).isFile()) {
@@ -343,6 +339,12 @@ void TMainForm::OpenWordDictionary(int kind) {
   if (platform::LoadTextLines(index::kDictionaryFolder + k->downName, downList_) == 0) ShowDownList(false);
   else HideDownList();
   if (kind != 4 || program_.startMode == 0) Eword->setFocus();
+  // In the unadopted-kanji review its panel takes the place of the word editor's right half: the editor's
+  // fields and buttons step aside, whichever dictionary is opened.
+  if (program_.startMode == kModeTankanji)
+    for (QWidget* w : std::initializer_list<QWidget*>{Eword, Badd, Bkousin, Bdel, Bcan, Bsavezisyo, Bkanadown, Bhukugoudown,
+                                                      Bdeldown, Btankandown, Ldown, LBdown, Binport, Binportcan})
+      w->hide();
 }
 
 void TMainForm::LBzisyoClick() {

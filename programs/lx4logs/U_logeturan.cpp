@@ -33,12 +33,13 @@ namespace lx::logs {
 
 namespace {
 
-// The menu number column ("code:name") and the place column (the message) as wide as the longest of the
-// menu list and of what the suite logs.
+// The menu number column ("code:name"; a setup log's event there) and the place column (the message) as wide
+// as the longest of the menu list, of the installer's events and of the messages the suite logs.
 inline constexpr int kMenuColumn = 1;
 inline constexpr int kPlaceColumn = 2;
 const QString kLongestMenu = QStringLiteral("402:データメンテナンス");
-const QString kLongestPlace = QStringLiteral("終了したプログラムの排他ファイル解除");
+const QString kLongestSetupEvent = QStringLiteral("LXBASE上書きインストール完了！");
+const QString kLongestPlace = QStringLiteral("システム設定ファイルを初期化しました。");
 
 }  // namespace
 
@@ -303,6 +304,7 @@ void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
 
 void TMainForm::KeepLongestTextsWhole() {
   ui::KeepColumnFor(SGlogs, kMenuColumn, kLongestMenu);
+  ui::KeepColumnFor(SGlogs, kMenuColumn, kLongestSetupEvent);
   ui::KeepColumnFor(SGlogs, kPlaceColumn, kLongestPlace);
 }
 

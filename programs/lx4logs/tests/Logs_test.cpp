@@ -202,15 +202,27 @@ TEST_F(LogsTest, MenuNumbersAndPlacesShowWhole) {
       Crlf({"2026/12/21,000,list,,,,,", "+,402,データメンテナンス,lx4datamente.exe,,説明,0,1,"}));
   Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log"),
       Crlf({"09:00:00,402,データ初期化実行,402010,－,pc1,taro", "09:01:00,402,バックアップ実行,402011,－,pc1,taro",
-            "09:02:00,201,終了したプログラムの排他ファイル解除,201951,－,pc1,taro"}));
+            "09:02:00,201,終了したプログラムの排他ファイル解除,201951,－,pc1,taro",
+            "09:03:00,5,システム設定ファイルを初期化しました。,005002,－,pc1,taro"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\SETUP_20261201.log"),
+      Crlf({"10:00:00,LXBASE上書きインストール完了！,上書きインストール,pc1,admin"}));
   Create();
   ASSERT_TRUE(form->started());
   ASSERT_EQ(Cell(1, 1), QStringLiteral("402:データメンテナンス"));
-  for (const double scale : {1.0, 1.3}) {
-    form->ResizeKit1ExitResize(scale, scale);
-    for (const int c : {1, 2})
-      EXPECT_LE(static_cast<const QAbstractItemView*>(form->SGlogs)->sizeHintForColumn(c), form->SGlogs->columnWidth(c)) << c << " at " << scale;
-  }
+  const auto check = [this](const char* kind) {
+    for (const double scale : {1.0, 1.3}) {
+      form->ResizeKit1ExitResize(scale, scale);
+      for (const int c : {1, 2})
+        EXPECT_LE(static_cast<const QAbstractItemView*>(form->SGlogs)->sizeHintForColumn(c), form->SGlogs->columnWidth(c))
+            << kind << " column " << c << " at " << scale;
+    }
+  };
+  check("daily");
+  // The installer's longest event in a setup log's 内容 column.
+  Click(form->Llogtype);
+  ClickCell(form->LBlog, 0);
+  ASSERT_EQ(Cell(1, 1), QStringLiteral("LXBASE上書きインストール完了！"));
+  check("setup");
 }
 
 TEST_F(LogsTest, ViewerListsSortsNarrowsDeletesAndExports) {

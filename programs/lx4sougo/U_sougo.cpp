@@ -30,6 +30,7 @@
 #include "store/lending/SougoFiles.h"
 #include "store/lending/SougoLending.h"
 #include "ui/CalendarPanel.h"
+#include "ui/CutText.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
@@ -154,6 +155,8 @@ TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), pr
   SGdata->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   SGdata->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, kDesignWidths[c]);
+  // The borrower's text (class, seat and name, Part 14.103) is of free length; the lending panel shows it whole.
+  ui::MarkFreeLength(SGdata, 11);
   auto* colours = new RowColours(SGdata);
   colours->rows = &rows_;
   SGdata->setItemDelegate(colours);
@@ -239,13 +242,14 @@ TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), pr
   pu->addWidget(Bdeltorikesi, r, 1);
   pu->addWidget(Bdelcan, r++, 2);
   pu->addWidget(Lmacro, r++, 0);
-  panels->addWidget(Pukeire, 1);
+  panels->addWidget(Pukeire);
 
   const ui::CalendarPanel calendar = ui::MakeCalendarPanel(central, "CALdate");
   Pcal = calendar.Pcal;
   CALdate = calendar.calendar;
   Bcalclose = calendar.Bcalclose;
   panels->addWidget(Pcal);
+  panels->addStretch(1);  // the lending panel's place beside the receiving panel
 
   // ◆貸出･返却◆
   Pkasi = new QFrame(central);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "frame/SystemSettings.h"
+#include "menus/Login.h"
 #include "menus/MakerPages.h"
 #include "menus/MakerWebGet.h"
 #include "platform/CommaText.h"
@@ -53,6 +54,9 @@ int LoadSystemTable(SettingsTable& table) {
   if (platform::LoadTextLines(frame::kSystemSettingsPath, lines) != 0)
     return QFileInfo::exists(platform::MapPath(frame::kSystemSettingsPath)) ? -1 : -2;
   ParseSystemLines(lines, table);
+  // The login switch as every program reads it: a missing, malformed or doubled record 1 shows (and keeps)
+  // the login on, so that a save of other settings never turns it off.
+  table.At(1, 0) = menus::SystemLoginSwitch(lines) ? QStringLiteral("1") : QStringLiteral("0");
   return 0;
 }
 

@@ -63,7 +63,8 @@ struct CSysset {
 // field k-1 (at most 20 fields), an empty item is stored as "0".
 void ParseSystemLines(const QStringList& lines, SettingsTable& table);
 
-// Reads the file into the (emptied) table. 0 read, -2 missing, -1 present but unreadable.
+// Reads the file into the (emptied) table, record 1's login switch as menus::SystemLoginSwitch reads it
+// ("1" or "0"). 0 read, -2 missing, -1 present but unreadable.
 int LoadSystemTable(SettingsTable& table);
 
 // The lines a save writes.

@@ -6,6 +6,7 @@
 
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
+#include "menus/Login.h"
 #include "menus/MenuCatalogue.h"
 #include "platform/CommaText.h"
 #include "platform/Drives.h"
@@ -97,18 +98,19 @@ int ReadTanmatuTable(CTanmatu& program, QString& createdMessage) {
     const QStringList set = TanmatuDefaultSet(program.startCode);
     return situation ? set : frame::NewTerminalSet(set);
   };
-  if (platform::LoadTextLines(frame::kTanmatuSettingsPath, lines) != 0) {
-    if (QFileInfo::exists(platform::MapPath(frame::kTanmatuSettingsPath))) {
-      // Present but unreadable: never overwrite it with a default set.
-      result = -1;
-      lines = defaults();
-    } else {
-      lines = defaults();
-      result = frame::WriteTanmatuSet(lines) ? 1 : -1;
-      createdMessage = program.session.readOnly ? kSubTerminalInitialisedText : frame::kTanmatuInitialisedText;
-    }
+  const frame::TanmatuFile read = frame::ReadTanmatuFile(lines);
+  if (read == frame::TanmatuFile::Unreadable) {
+    // Present but unreadable: never overwrite it with a default set.
+    result = -1;
+    lines = defaults();
+  } else if (read == frame::TanmatuFile::Missing) {
+    lines = defaults();
+    result = frame::WriteTanmatuSet(lines) ? 1 : -1;
+    createdMessage = program.session.readOnly ? kSubTerminalInitialisedText : frame::kTanmatuInitialisedText;
   }
   ParseTanmatuLines(lines, program.table);
+  // The login switch as every program reads it: a file without a valid code 20 shows (and keeps) it on.
+  program.table.At(20, 0) = frame::TanmatuLoginOn(read, lines) ? QStringLiteral("1") : QStringLiteral("0");
   program.loaded = program.table;
   if (result == -1) program.loaded.Clear();
   program.session.terminalNumber = frame::TanmatuTerminalNumber(lines);
@@ -119,11 +121,10 @@ int CheckAuthenticationState(CTanmatu& program) {
   AuthenticationState& a = program.authentication;
   a.loginUserFile = QFileInfo::exists(platform::MapPath(kLoginUserPath));
   a.menuRightsFile = QFileInfo::exists(platform::MapPath(kMenuRightsPath));
-  a.systemSwitch = false;
+  // The login's own reading: a missing file or record keeps the login on, as the tools find it.
+  a.systemSwitch = menus::SystemLoginOn();
   program.session.lockMode = 0;
   if (frame::ReadSystemSettings(program.session) != 0) return -2;
-  QStringList fields;
-  if (frame::ReadSystemRecord(1, fields) == 0) a.systemSwitch = platform::FieldAt(fields, 1) == QLatin1String("1");
   return 0;
 }
 

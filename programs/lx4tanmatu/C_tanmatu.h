@@ -48,7 +48,7 @@ struct TanmatuTable {
 struct AuthenticationState {
   bool loginUserFile = false;  // "ユーザーファイル・確認済"
   bool menuRightsFile = false; // "認証ファイル・確認済"
-  bool systemSwitch = false;   // "システム設定・認証有効"
+  bool systemSwitch = false;   // "システム設定・認証有効": menus::SystemLoginOn
 };
 
 struct CTanmatu {
@@ -73,7 +73,8 @@ void ParseTanmatuLines(const QStringList& lines, TanmatuTable& table);
 
 // Reads the file into the table (emptied first), creating C:\LX4LENV. A missing file is created from the
 // default set of the start situation (no lock) and `createdMessage` gets the text to show. 0 read, 1 created,
-// -1 the file could not be read or created (the table then holds the default set).
+// -1 the file could not be read or created (the table then holds the default set). Code 20 holds the switch as
+// frame::TanmatuLoginOn reads it ("1" or "0").
 int ReadTanmatuTable(CTanmatu& program, QString& createdMessage);
 
 // Reads the authentication labels' state and the system settings (lock mode and wait, maker web, build

@@ -21,6 +21,7 @@
 #include "C_sysset.h"
 #include "U_sysset.h"
 #include "frame/tests/DayLog.h"
+#include "menus/Login.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
@@ -173,6 +174,32 @@ TEST_F(SyssetFormTest, LoadedRecordsAreShownAndOnlyChangedOnesWrittenBack) {
   EXPECT_FALSE(Exists(kLock));
 }
 
+// A file without a valid login switch (record 1 missing, malformed or given twice) keeps the login on: the
+// form shows it on, and a save of another setting leaves it on for every program.
+TEST_F(SyssetFormTest, AFileWithoutAValidLoginSwitchShowsAndKeepsTheLoginOn) {
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0"}));
+  const QStringList rest = {"2,0,", "3,0,5,", "7,1,"};
+  for (const QStringList& record : {QStringList{}, QStringList{"1,01,"}, QStringList{"1,"}, QStringList{"1,0,", "1,0,"}}) {
+    const std::string what = record.join(' ').toStdString();
+    Put(kSysenv, Crlf(record + rest));
+    Create();
+    EXPECT_TRUE(form->RByesninsyou->isChecked()) << what;
+    Choose(form->CBhaita, 2);
+    script.Clear();
+    Click(form->Bsave);
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("更新しました。")}) << what;
+    EXPECT_TRUE(menus::SystemLoginOn()) << what << ": " << Read(kSysenv).toStdString();
+    form.reset();
+    program.reset();
+  }
+  // Turned off by a hand, it is off for every program.
+  Put(kSysenv, Crlf(QStringList{"1,01,"} + rest));
+  Create();
+  Click(form->RBnoninsyou);
+  Click(form->Bsave);
+  EXPECT_FALSE(menus::SystemLoginOn()) << Read(kSysenv).toStdString();
+}
+
 TEST_F(SyssetFormTest, ALockHeldByAnotherTerminalRefusesTheSave) {
   Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,3"}));
   const QByteArray original = Crlf({"1,0,", "3,1,2,", "7,1,"});
@@ -253,7 +280,8 @@ TEST_F(SyssetFormTest, FormatModesAndCustomExamples) {
   Retype(form->Lbk[2], QStringLiteral("2"));
   EXPECT_EQ(form->Lbarexp1->text(), QStringLiteral("AA*****"));
   Click(form->Bsave);
-  EXPECT_EQ(Read(kSysenv), Crlf({"4,4,7,1,2,0,0,0,0,0,0,0,0,0,0,", "1,0,", "2,0,", "3,0,", "5,0,", "6,2,", "7,0,", "9,0,"})) << Read(kSysenv).toStdString();
+  // Record 1 is not there, which keeps the login on: the save adds no switch.
+  EXPECT_EQ(Read(kSysenv), Crlf({"4,4,7,1,2,0,0,0,0,0,0,0,0,0,0,", "2,0,", "3,0,", "5,0,", "6,2,", "7,0,", "9,0,"})) << Read(kSysenv).toStdString();
 }
 
 // Each group's custom layout panel, shown when カスタム設定 is chosen, takes its place within the window's

@@ -22,6 +22,7 @@
 
 #include "C_tanmatu.h"
 #include "U_tanmatu.h"
+#include "frame/TanmatuSettings.h"
 #include "frame/tests/DayLog.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
@@ -350,15 +351,35 @@ TEST_F(TanmatuFormTest, GesturesTurnPagesInTouchModeOnly) {
   EXPECT_FALSE(form->isVisible());
 }
 
+// A file without a valid code 20 keeps the login on: the form shows it on (and the system's switch as the
+// tools read it), and a save of another setting leaves it on.
+TEST_F(TanmatuFormTest, AFileWithoutAValidLoginSwitchShowsAndKeepsTheLoginOn) {
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"1,01,", "3,0,5,", "7,1,"}));
+  for (const QStringList& file : {QStringList{"0,0"}, QStringList{"0,0", "20,"}, QStringList{"0,0", "20,01"},
+                                  QStringList{"0,0", "20,0", "20,0"}, QStringList{}}) {
+    const std::string what = file.join(' ').toStdString();
+    Put(kTanmatu, Crlf(file));
+    Create();
+    EXPECT_EQ(form->CBninsyou->currentIndex(), 1) << what;
+    EXPECT_EQ(form->Lsysninsyou->text(), QStringLiteral("システム設定・認証有効")) << what;
+    Pick(form->CBcalc, 1);
+    script.Clear();
+    Click(form->Bsave);
+    EXPECT_TRUE(frame::TanmatuLoginOn()) << what << ": " << Read(kTanmatu).toStdString();
+    form.reset();
+    program = CTanmatu();
+  }
+}
+
 TEST_F(TanmatuFormTest, LoginProgramButtonAsksToSaveFirst) {
   Put(kTanmatu, Crlf({"0,0"}));
   Create();
-  Pick(form->CBninsyou, 1);
+  Pick(form->CBninsyou, 0);
   script.Push(ui::Answer::Yes);
   Click(form->Bnimsyou);  // no lx4ninsyou in \LX4\Bin of the test roots: the start fails and is reported
   EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("変更を保存しますか?"), QStringLiteral("端末設定を更新しました。"),
                                      QStringLiteral("lx4ninsyou.exe を起動できませんでした！")}));
-  EXPECT_EQ(Read(kTanmatu), Crlf({"0,0", "20,1,"}));
+  EXPECT_EQ(Read(kTanmatu), Crlf({"0,0", "20,0,"}));
   EXPECT_FALSE(form->isVisible());
 }
 

@@ -24,14 +24,18 @@ QImage ReadPictureAtSize(const QString& path, const QSize& place) {
   return reader.read();
 }
 
+QSize PictureShownSize(const QWidget* place) {
+  QSize shown = place->size();
+  if (const QScreen* screen = place->screen()) shown = shown.expandedTo(screen->size() * screen->devicePixelRatio());
+  return shown;
+}
+
 BackgroundPicture::BackgroundPicture(QWidget* place) : QObject(place), place_(place) {
   place_->installEventFilter(this);
 }
 
 bool BackgroundPicture::SetPicture(const QString& path) {
-  QSize shown = place_->size();
-  if (const QScreen* screen = place_->screen()) shown = shown.expandedTo(screen->size() * screen->devicePixelRatio());
-  QImage image = ReadPictureAtSize(path, shown);
+  QImage image = ReadPictureAtSize(path, PictureShownSize(place_));
   if (image.isNull()) return false;
   pixmap_ = QPixmap::fromImage(std::move(image));
   path_ = path;

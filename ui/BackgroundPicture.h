@@ -16,6 +16,8 @@ namespace lx::ui {
 // that still covers the place, so that a small file of a huge picture never decodes whole into memory and
 // the picture looks as it would at full size. Null when the file is missing or cannot be decoded.
 QImage ReadPictureAtSize(const QString& path, const QSize& place);
+// The largest size a picture stretched over `place` is shown at: its screen's, or the place's own when larger.
+QSize PictureShownSize(const QWidget* place);
 
 class BackgroundPicture : public QObject {
   Q_OBJECT

@@ -28,6 +28,7 @@
 #include "platform/Paths.h"
 #include "platform/ShellOpen.h"
 #include "ui/FontColourDialogs.h"
+#include "ui/BackgroundPicture.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
@@ -372,8 +373,11 @@ void TMainForm::DrawPreview(int text) {
 
 void TMainForm::ShowPanel() {
   Eimage1->setText(panel_.picture);
-  const QPixmap picture(platform::MapPath(panel_.picture));
-  IMGtest->setPixmap(panel_.picture.isEmpty() ? QPixmap() : picture);
+  // Pictures are decoded at the size they are shown at, so that a huge one never decodes whole.
+  IMGtest->setPixmap(panel_.picture.isEmpty() ? QPixmap()
+                                              : QPixmap::fromImage(ui::ReadPictureAtSize(
+                                                    platform::MapPath(panel_.picture),
+                                                    IMGtest->size() * IMGtest->devicePixelRatio())));
   SetBackground(Phaikei, ColourFromText(panel_.background));
   SetBackground(PtransColor, ColourFromText(panel_.highlight));
   for (int t = 0; t < 5; ++t) DrawPreview(t);
@@ -385,7 +389,8 @@ void TMainForm::ShowPanel() {
 
 void TMainForm::DrawScreen() {
   if (!applied_.picture.isEmpty()) {
-    IMGmenu->setPixmap(QPixmap(platform::MapPath(applied_.picture)));
+    IMGmenu->setPixmap(
+        QPixmap::fromImage(ui::ReadPictureAtSize(platform::MapPath(applied_.picture), ui::PictureShownSize(IMGmenu))));
     IMGmenu->show();
   } else {
     IMGmenu->clear();

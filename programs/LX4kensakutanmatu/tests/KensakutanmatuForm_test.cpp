@@ -4,9 +4,12 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +175,27 @@ TEST_F(KensakutanmatuTest, ThePanelSavesTheSettingsItShows) {
   EXPECT_EQ(form->panel().texts[0].fontName, QStringLiteral("Noto Sans CJK JP"));
   EXPECT_EQ(form->Ltitle1->font().pointSize(), 30);
   EXPECT_EQ(form->Bl[1]->text(), QString());
+}
+
+// A chosen picture is decoded only as large as it is shown: a small file of a huge picture never whole.
+TEST_F(KensakutanmatuTest, AHugePictureIsDecodedAtTheSizeItIsShownAt) {
+  QImage huge(5790, 5790, QImage::Format_RGB32);
+  huge.fill(Qt::darkGreen);
+  const QString path = roots.local() + QStringLiteral("/huge.png");
+  ASSERT_TRUE(huge.save(path, "PNG"));
+  huge = QImage();
+  Create();
+  DoubleClick(form->Lenv1);
+  script.PushPath(path);
+  Click(Child<QPushButton>(form.get(), "Bimage1"));
+  const QSize sample = form->IMGtest->pixmap().size();
+  EXPECT_FALSE(sample.isEmpty());
+  EXPECT_LE(sample.width(), 160);
+  Click(form->Csetenv);
+  const QSize shown = form->IMGmenu->pixmap().size();
+  const QSize screen = form->screen()->size() * form->screen()->devicePixelRatio();
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_LE(shown.width(), std::max(screen.width(), screen.height()));
 }
 
 // The copyright line opens the maker's support page, under the maker's address like the other programs.

@@ -68,7 +68,7 @@ void Restore(bool realClock, const QDateTime& now) {
 std::vector<Pupil> DemoExtraUsers(const DemoSize& size) {
   std::vector<Pupil> out;
   const QString school = SchoolNumberText();
-  const int year = SchoolYear(platform::Today());
+  const int year = lending::SchoolYearOf(platform::Today());
   const int seat = (size.pupilsPerGrade + kClassesPerGrade - 1) / kClassesPerGrade + 1;
   for (int grade = 1; grade <= 6; ++grade)
     for (int klass = 1; klass <= kClassesPerGrade; ++klass) {
@@ -77,7 +77,11 @@ std::vector<Pupil> DemoExtraUsers(const DemoSize& size) {
       p.klass = klass;
       p.seat = seat;
       const int admitted = (year - grade + 1) % 100;
-      p.id = QStringLiteral("1%1%2%3").arg(school).arg(admitted, 2, 10, QLatin1Char('0')).arg(9000 + klass);
+      // Numbered after the everyday pupils of their admission year, well within the 2,999 a folder is read to.
+      p.id = QStringLiteral("1%1%2%3")
+                 .arg(school)
+                 .arg(admitted, 2, 10, QLatin1Char('0'))
+                 .arg(size.pupilsPerGrade + klass, 4, 10, QLatin1Char('0'));
       const int k = grade + klass;
       p.name = kWideFamilyNames[k % kWideFamilyNames.size()] + QChar(0x3000) + kWideGivenNames[(k / 2) % kWideGivenNames.size()];
       out.push_back(p);
@@ -133,7 +137,7 @@ void MakeDemoExtraMaterials(const DemoSize& size, frame::Session& session, const
   params.reason = 0;
   params.process = 0;
   params.discardDate = discardDay.toString(QStringLiteral("yyyyMMdd")).toLatin1();
-  params.discardYear = SchoolYear(discardDay);
+  params.discardYear = lending::SchoolYearOf(discardDay);
   params.lendingRootMoved = lending::CheckKasiDirIdou() == 1;
   for (int i = 0; i < kDiscards; ++i) {
     const int n = number;
@@ -151,18 +155,25 @@ void MakeDemoYearOfLoans(const DemoSize& size, const std::vector<int>& freeItems
   const bool realClock = !platform::TestClockSet();
   const QDateTime now = platform::Now();
   const QDate today = platform::Today();
-  // The everyday loans lie in the last thirty school days; the year's loans before them.
+  // The year of loans and the statistics kept without history lie in the school year before this one, so that
+  // this school year's statistics are what its history gives. The everyday loans lie in the last thirty school
+  // days; a month whose late returns would reach them lends nothing.
   const QDate everydayFrom = SchoolDaysBefore(today, 30).back();
+  const QDate thisYearFrom(lending::SchoolYearOf(today), 4, 1);
+  const QDate lastYearFrom = thisYearFrom.addYears(-1);
+  // Pupils admitted this school year borrowed nothing before it.
+  std::vector<Pupil> borrowers;
+  for (const Pupil& p : extras)
+    if (p.kind != 1 || p.grade > 1) borrowers.push_back(p);
   size_t turn = 0;
-  for (int back = 12; back >= 2; --back) {
-    const QDate month = today.addMonths(-back);
+  for (QDate month = lastYearFrom; month < thisYearFrom; month = month.addMonths(1)) {
     const QDate lendDay = SchoolDayFrom(QDate(month.year(), month.month(), 10));
     if (lendDay.addDays(28) >= everydayFrom) break;
     std::vector<int> inTime, late;
     {
       PastCounter desk(lendDay);
       for (int i = 0; i < size.yearLoansPerMonth; ++i) {
-        const Pupil& p = extras[turn++ % extras.size()];
+        const Pupil& p = borrowers[turn++ % borrowers.size()];
         const int item = freeItems[static_cast<size_t>(i) % freeItems.size()];
         if (!desk.Serve(p) || !desk.Add(item) || desk.Commit() != 1) continue;
         ++report.yearLoans;
@@ -184,9 +195,9 @@ void MakeDemoYearOfLoans(const DemoSize& size, const std::vector<int>& freeItems
       report.overdue += written;
     }
   }
-  // The lending statistics of the past year, counted as the lend commit counts each loan.
+  // The lending statistics of every school day of that year, counted as the lend commit counts each loan.
   if (size.statisticsPerDay > 0) {
-    for (QDate d = SchoolDayFrom(today.addYears(-1)); d < everydayFrom; d = SchoolDayFrom(d.addDays(1))) {
+    for (QDate d = SchoolDayFrom(lastYearFrom); d < thisYearFrom; d = SchoolDayFrom(d.addDays(1))) {
       platform::SetTestClock(QDateTime(d, QTime(12, 0)));
       frame::Session session;
       lending::LendingContext ctx(session);

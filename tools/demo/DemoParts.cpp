@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
+#include "store/lending/LendingDate.h"
 #include "circulation/ItemLookup.h"
 #include "circulation/LendCommit.h"
 #include "circulation/LendSet.h"
@@ -35,8 +36,6 @@ QString SchoolNumberText() {
   const int n = s.school.schoolNumber > 0 ? s.school.schoolNumber : 101;
   return QStringLiteral("%1").arg(n % 1000, 3, 10, QLatin1Char('0'));
 }
-
-int SchoolYear(const QDate& today) { return today.month() <= 3 ? today.year() - 1 : today.year(); }
 
 namespace {
 
@@ -67,7 +66,7 @@ std::vector<Pupil> DemoUsers(const DemoSize& size) {
     return v[static_cast<size_t>(static_cast<double>(v.size() - 1) * x * x)];
   };
   const QString school = SchoolNumberText();
-  const int year = SchoolYear(platform::Today());
+  const int year = lending::SchoolYearOf(platform::Today());
   for (int grade = 1; grade <= 6; ++grade) {
     const int admitted = (year - grade + 1) % 100;
     for (int i = 0; i < size.pupilsPerGrade; ++i) {

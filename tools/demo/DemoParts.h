@@ -25,7 +25,6 @@ inline constexpr int kClassesPerGrade = 3;
 
 // The school number of the school settings as three digits (101 when none is set).
 QString SchoolNumberText();
-int SchoolYear(const QDate& today);
 
 struct Pupil {
   QString id, name;
@@ -73,8 +72,8 @@ void MakeDemoExtraMaterials(const DemoSize& size, frame::Session& session, const
                             DemoReport& report);
 // The widest names in every class and the general users; their file lines.
 std::vector<Pupil> DemoExtraUsers(const DemoSize& size);
-// A school year of loans, each month, returned in time or late; loans of the widest names now overdue; the
-// lending statistics of the year; the inter-library registers. `freeItems`: items on the shelf to lend.
+// The last school year's loans, each month, returned in time or late, and its lending statistics; loans of
+// the widest names now overdue; the inter-library registers. `freeItems`: items on the shelf to lend.
 void MakeDemoYearOfLoans(const DemoSize& size, const std::vector<int>& freeItems, DemoReport& report);
 
 }  // namespace lx::demo

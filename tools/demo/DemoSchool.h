@@ -22,15 +22,16 @@ struct DemoSize {
   // widest pupils' names in every class, general users, copies of one title, ISBNs as they are printed, a
   // number entered twice, discards, a school year of loans with returns, the inter-library registers.
   bool extras = true;
-  int yearLoansPerMonth = 6;  // lent on one school day of each month of the past year and returned
-  // Loans counted in the lending statistics on each school day of the past year, for each class and each
-  // classification group (so that a year gives four-digit figures), as the lend commit counts them.
+  int yearLoansPerMonth = 6;  // lent on one school day of each month of the last school year and returned
+  // Loans counted in the lending statistics on each school day of the last school year, for each class and
+  // each classification group (so that the year gives four-digit figures), as the lend commit counts them;
+  // they have no history lines, and this school year's statistics stay what its history gives.
   int statisticsPerDay = 5;
 };
 
 struct DemoReport {
   int materials = 0, pupils = 0, staff = 0, loans = 0, overdue = 0, reservations = 0, holds = 0;
-  // The extras: materials, discards among them, the widest names, general users, loans of the past year
+  // The extras: materials, discards among them, the widest names, general users, loans of the last school year
   // and their returns (the late ones among them), loans counted in the statistics, inter-library lines.
   int extraMaterials = 0, discards = 0, wideNames = 0, generalUsers = 0, yearLoans = 0, yearReturns = 0,
       lateReturns = 0, statisticsLoans = 0, borrowedIn = 0, lentOut = 0;

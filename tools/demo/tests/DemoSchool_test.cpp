@@ -160,11 +160,24 @@ TEST_F(DemoSchoolTest, HoldsWhatASchoolKeepsBesideItsEverydayStock) {
   // The widest names, ten full-width characters a part, in every class; the general users' folder.
   EXPECT_EQ(r.wideNames, 18);
   QStringList lines;
-  ASSERT_EQ(store::users::LoadUserFile("\\LXBASEGYO\\KASIDASI\\S21\\1101219003", lines), 0);  // 6年3組
+  ASSERT_EQ(store::users::LoadUserFile("\\LXBASEGYO\\KASIDASI\\S21\\1101210009", lines), 0);  // 6年3組
   const QString name = lines.filter(QRegularExpression("^7,")).value(0).mid(2);
   ASSERT_EQ(name.split(QChar(0x3000)).size(), 2) << name.toStdString();
   EXPECT_EQ(name.split(QChar(0x3000))[0].size(), 10);
   EXPECT_EQ(name.split(QChar(0x3000))[1].size(), 10);
+  // Each is numbered after the six everyday pupils of its year, within the 1 to 2,999 a folder is read to.
+  int wide = 0;
+  const QDir userRoot(roots.data() + "/LXBASEGYO/KASIDASI");
+  for (const QString& folder : userRoot.entryList({"S*"}, QDir::Dirs))
+    for (const QString& id : QDir(userRoot.filePath(folder)).entryList(QDir::Files)) {
+      QStringList user;
+      ASSERT_EQ(store::users::LoadUserFile("\\LXBASEGYO\\KASIDASI\\" + folder + "\\" + id, user), 0) << id.toStdString();
+      if (user.filter(QRegularExpression("^7,")).value(0).size() < 2 + 21) continue;
+      ++wide;
+      EXPECT_GE(id.right(4).toInt(), 7) << id.toStdString();
+      EXPECT_LE(id.right(4).toInt(), 9) << id.toStdString();
+    }
+  EXPECT_EQ(wide, 18);
   EXPECT_EQ(r.generalUsers, 5);
   EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/KASIDASI/E00").entryList({"3*"}, QDir::Files).size(), 5);
 
@@ -198,8 +211,8 @@ TEST_F(DemoSchoolTest, HoldsWhatASchoolKeepsBesideItsEverydayStock) {
   ASSERT_GE(store::ReadEbase(e), 0);
   EXPECT_EQ(e.ebase.collectionTotal(), 120 + 12 - 3);
 
-  // A school year of loans: lent in each month before the last thirty school days, returned in time or late;
-  // the lending statistics give four-digit figures in every column of a class.
+  // The last school year's loans: lent in each month, returned in time or late; that year's lending statistics
+  // give four-digit figures in every column of a class.
   EXPECT_GE(r.yearLoans, 6 * 10);
   EXPECT_EQ(r.yearReturns, r.yearLoans);
   EXPECT_GT(r.lateReturns, 0);
@@ -215,6 +228,20 @@ TEST_F(DemoSchoolTest, HoldsWhatASchoolKeepsBesideItsEverydayStock) {
   ASSERT_EQ(store::lending::SumKtoukeiDays(store::lending::KtoukeiPath(2025), 4, 1, 372, {6, 3}, {}, table), 0);
   for (int group = 0; group < store::lending::kClassGroups; ++group)
     EXPECT_GE(table.cells[group][0], 1000) << "group " << group;
+  // This school year's statistics are what its history gives: a loan counted for each lend line.
+  int lendLines = 0;
+  QDirIterator thisYear(roots.data() + "/LXBASEGYO/KASIDASI/KIROKU-A/2026", QDir::Files);
+  while (thisYear.hasNext()) {
+    QFile f(thisYear.next());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const QString& line : platform::FromUtf16Le(f.readAll()).split("\r\n", Qt::SkipEmptyParts))
+      if (line.startsWith("1,")) ++lendLines;
+  }
+  EXPECT_GE(lendLines, 40);
+  ASSERT_EQ(store::lending::SumKtoukeiDays(store::lending::KtoukeiPath(2026), 0, 1, 372, {6, 3}, {}, table), 0);
+  qint64 counted = 0;
+  for (int group = 0; group < store::lending::kClassGroups; ++group) counted += table.cells[group][0];
+  EXPECT_EQ(counted, lendLines);
 
   // The inter-library registers.
   EXPECT_EQ(r.borrowedIn, 3);

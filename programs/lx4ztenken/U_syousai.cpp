@@ -31,6 +31,7 @@
 #include "ui/PanelDrag.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
+#include "ui/WindowChecks.h"
 
 namespace lx::ztenken {
 
@@ -213,6 +214,12 @@ TSyousaiDialog::TSyousaiDialog(CZtenken& program, QWidget* parent) : QDialog(par
   Psel->move(20, 80);
   Psel->hide();
   ui::DragWithMouse(Psel);
+  // It floats over the header figures and the grids while the conditions are chosen; made small by its own
+  // link, or dragged aside, it shows the extraction under it.
+  ui::MarkLiesOver(Psel, {QStringLiteral("Lmkdate"), QStringLiteral("Llasttenken"), QStringLiteral("Lstartnum"),
+                          QStringLiteral("Lendnum"), QStringLiteral("Lsyuurokusuu"), QStringLiteral("Lschoolname"),
+                          QStringLiteral("Lhstart"), QStringLiteral("Lhend"), QStringLiteral("Lhaitaexp"),
+                          QStringLiteral("SGdata"), QStringLiteral("SGdata2")});
   connect(Lpclose, &QPushButton::clicked, this, &TSyousaiDialog::LpcloseClick);
   connect(Lpresize, &QPushButton::clicked, this, &TSyousaiDialog::LpresizeClick);
   connect(BcloseP, &QPushButton::clicked, this, &TSyousaiDialog::BclosePClick);

@@ -31,6 +31,7 @@
 #include "ui/PdfText.h"
 #include "ui/MessageBox.h"
 #include "ui/Script.h"
+#include "ui/WindowChecks.h"
 #include "windows/inventory/HelpDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/InputScript.h"
@@ -258,6 +259,9 @@ TEST_F(ZtenkenForms, DetailViewerListsFiltersAndWritesTheBlock) {
   // Extraction: the class "4,自然" matches numbers 2 and 3.
   ui::testing::Click(ui::testing::Child(&dialog, "Bselsyousai"));
   ASSERT_TRUE(dialog.Psel->isVisible());
+  // It floats over the figures and the grid by design, and over nothing else.
+  QApplication::processEvents();
+  EXPECT_EQ(ui::PanelsOver(dialog), QStringList());
   // The twelve lists and their edit boxes, each by the name of what it filters.
   for (const char* name : {"touroku", "kari", "siryou", "usyubetu", "himoku", "bunrui", "betu", "syozoku", "tenken",
                            "yoyaku", "kasi", "syozou"}) {

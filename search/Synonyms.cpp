@@ -54,16 +54,12 @@ bool MergeRuigoFile(const QString& path, const QList<const RuigoEntry*>& entries
   };
   QHash<qsizetype, Merged> merged;  // line -> its entry word and synonyms so far
   for (const RuigoEntry* e : entries) {
-    qsizetype found = -1;
-    if (!e->field0.contains(QLatin1Char(','))) {
-      found = entryLine.value(e->field0, -1);
-    } else {
-      const QString head = e->field0 + QLatin1Char(',');
-      for (qsizetype i = 0; i < lines.size() && found < 0; ++i)
-        if (lines[i].startsWith(head)) found = i;
-    }
+    // An entry word that holds a comma (a quoted field) is no entry word of the file, whose lines end theirs
+    // at the first comma: its line is added as it stands, never merged, so that no such entry scans the file.
+    const bool plain = !e->field0.contains(QLatin1Char(','));
+    const qsizetype found = plain ? entryLine.value(e->field0, -1) : -1;
     if (found < 0) {
-      if (!e->field0.contains(QLatin1Char(','))) entryLine.insert(e->field0, lines.size());
+      if (plain) entryLine.insert(e->field0, lines.size());
       lines.append(e->newLine);
       continue;
     }

@@ -137,5 +137,23 @@ TEST_F(SynonymsTest, ImportFilesOfAnySize) {
   EXPECT_LT(timer.elapsed(), 60000);
 }
 
+// An entry word in quotes that holds a comma is no entry word of a dictionary line (which ends its own at the
+// first comma): its line is added as it stands, so that 100,000 of them in one file take a moment too (each
+// scanned the whole file before).
+TEST_F(SynonymsTest, QuotedEntryWordsWithACommaAreAddedAsTheyStand) {
+  QByteArray quoted;
+  for (int i = 0; i < 100000; ++i) quoted += "\"w," + QByteArray::number(i) + "\",s" + QByteArray::number(i) + "\r\n";
+  quoted += "\"w,7\",t\r\n";
+  Put(Local("quoted.txt"), quoted);
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_EQ(ImportRuigoZisyo(session_, Local("quoted.txt")), 100001);
+  EXPECT_LT(timer.elapsed(), 10000);
+  const QStringList lines = GetLines(Data("LXBASERUIGO/0/119"));
+  ASSERT_EQ(lines.size(), 100001);
+  EXPECT_EQ(lines[7], QStringLiteral("w,7,s7"));
+  EXPECT_EQ(lines.last(), QStringLiteral("w,7,t"));
+}
+
 }  // namespace
 }  // namespace lx::search

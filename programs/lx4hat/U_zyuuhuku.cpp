@@ -11,6 +11,7 @@
 
 #include "U_hat.h"
 #include "ui/CellWidth.h"
+#include "ui/CutText.h"
 #include "ui/ColumnHeadings.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
@@ -74,6 +75,7 @@ TZyuuhukuDialog::TZyuuhukuDialog(TMainForm& main) : QDialog(&main), main_(main) 
   SGhatyuu = List(kDuplicateOrderRows, kOrderWidths, this);
   SGhatyuu->setObjectName(QStringLiteral("SGhatyuu"));
   ui::KeepColumnFor(SGhatyuu, kOrderIsbnColumn, kLongestIsbn);
+  for (const int c : {1, 2, 3, 4}) ui::MarkFreeLength(SGhatyuu, c);  // bookshop, title, author, publisher
   orderHeadings_ = Headings(SGhatyuu,
                             {QStringLiteral("発注番号："), QStringLiteral("注文書店："), QStringLiteral("タイトル："),
                              QStringLiteral("著者："), QStringLiteral("出版者："), QStringLiteral("出版年："),
@@ -93,6 +95,7 @@ TZyuuhukuDialog::TZyuuhukuDialog(TMainForm& main) : QDialog(&main), main_(main) 
   auto* holdings = new QHBoxLayout;
   SGzousyo = List(kDuplicateHoldingRows, kHoldingWidths, this);
   SGzousyo->setObjectName(QStringLiteral("SGzousyo"));
+  for (const int c : {1, 2}) ui::MarkFreeLength(SGzousyo, c);  // bookshop, title
   holdingHeadings_ = Headings(SGzousyo,
                               {QStringLiteral("登録番号："), QStringLiteral("受入書店："), QStringLiteral("タイトル："),
                                QStringLiteral("全国書誌番号："), QStringLiteral("分類番号："), QStringLiteral("資料種別："),

@@ -156,8 +156,8 @@ bool SystemLoginOn() {
 
 bool LoginInForceHere() { return SystemLoginOn() && frame::TanmatuLoginOn(); }
 
-namespace {
-int LoginLevelOf(int programCode, bool* givenTwice) {
+int ToolLoginLevel(int programCode, bool* givenTwice) {
+  if (givenTwice) *givenTwice = false;
   if (!LoginInForceHere()) return 0;
   NinsyouTable table;
   ScrtUsers users;
@@ -165,9 +165,6 @@ int LoginLevelOf(int programCode, bool* givenTwice) {
   if (givenTwice) *givenTwice = !table.givenTwice.isEmpty();
   return std::max(0, table.LevelOf(programCode));
 }
-}  // namespace
-
-int ToolLoginLevel(int programCode) { return LoginLevelOf(programCode, nullptr); }
 
 int StaffSwitchLoginLevel() {
   if (!LoginInForceHere()) return 0;
@@ -184,7 +181,7 @@ int CheckStartLogin(int level, const QString& user, const QString& password) {
 ToolStart CheckToolStart(frame::Session& session, int programCode, bool mainTerminalOnly,
                          const std::function<bool(int level)>& askLogin) {
   bool givenTwice = false;
-  const int level = LoginLevelOf(programCode, &givenTwice);
+  const int level = ToolLoginLevel(programCode, &givenTwice);
   if (level == kLoginFilesUnreadable) return ToolStart::LoginUnavailable;
   if (givenTwice && session.showMessage) session.showMessage(kNinsyouGivenTwiceText);
   if (level > 0 && !askLogin(level)) return ToolStart::LoginRefused;

@@ -93,8 +93,9 @@ bool LoginInForceHere();
 // asked for: the level of menu `programCode` when the login is in force on this PC (LoginInForceHere), else
 // 0 (no login). kLoginFilesUnreadable when the
 // login is in force but a login file is missing, empty or unreadable (a deleted file must not remove it).
+// `givenTwice` (optional) tells whether the rights file gives a menu twice (show kNinsyouGivenTwiceText).
 inline constexpr int kLoginFilesUnreadable = -1;
-int ToolLoginLevel(int programCode);
+int ToolLoginLevel(int programCode, bool* givenTwice = nullptr);
 // The login of a staff switch inside a program that pupils use (the kiosk's staff mode): kStaffLoginLevel
 // when the login is in force on this PC, kLoginFilesUnreadable when it is but a login file cannot be read,
 // else 0.

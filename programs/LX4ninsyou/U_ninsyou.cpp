@@ -240,7 +240,9 @@ bool TMainForm::AskStartLogin(int level) {
 }
 
 void TMainForm::FormCreate() {
-  const int level = menus::ToolLoginLevel(NinsyouProgramInfo().code);
+  bool givenTwice = false;
+  const int level = menus::ToolLoginLevel(NinsyouProgramInfo().code, &givenTwice);
+  if (givenTwice) ui::ShowMessage(this, menus::kNinsyouGivenTwiceText);
   if (level == menus::kLoginFilesUnreadable) {
     // The way back when a login file is lost: on the main terminal only, to set the login again.
     frame::ReadTanmatuNumberIfPresent(program_.session);

@@ -221,12 +221,14 @@ bool TMainForm::RepairAllowed() {
     return false;
   }
   if (loggedIn_) return true;
-  const int level = menus::ToolLoginLevel(kLoginMenuCode);
+  bool givenTwice = false;
+  const int level = menus::ToolLoginLevel(kLoginMenuCode, &givenTwice);
   if (level == menus::kLoginFilesUnreadable) {
     // A login file deleted on the share must not open the repair.
     ui::ShowMessage(this, menus::kLoginFilesUnreadableText);
     return false;
   }
+  if (givenTwice) ui::ShowMessage(this, menus::kNinsyouGivenTwiceText);
   const auto check = menus::LoginChecker(session_, kLoginMenuCode);
   if (level > 0 &&
       !ui::AskLoginTries(this, QStringLiteral("エントリーを修復するには、ユーザー名とパスワードを入力して下さい。"),

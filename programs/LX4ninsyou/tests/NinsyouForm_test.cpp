@@ -323,6 +323,23 @@ TEST_F(NinsyouFormTest, MissingRightsFileAndTemplate) {
   EXPECT_EQ(Cell(form->SGninsyou, 0, kMenuNumber), QString());
 }
 
+// A rights file that gives its menu twice: the higher level is asked, and the file is named so that it is set
+// again.
+TEST_F(NinsyouFormTest, ItsMenuGivenTwiceAsksTheHigherLevelAndNamesTheFile) {
+  Put(kSystem, Crlf({"1,1,", "3,0,5,", "7,1,"}));
+  Put(kRights, Crlf({"1,スタートメニュー,0", "3,認証設定,2", "3,認証設定,0"}));
+  Put(kScrt, Crlf({"3,先生," + store::users::HashPassword(QStringLiteral("sensei"), 1000)}));
+  int asked = 0;
+  program.askLogin = [&](QString&, QString&) { return ++asked, false; };
+  form = std::make_unique<TMainForm>(program);
+  EXPECT_FALSE(form->started());
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(BoxTexts().value(0), menus::kNinsyouGivenTwiceText);
+  EXPECT_TRUE(BoxTexts().value(0).contains(QStringLiteral("\\LXBASEGYO\\LXI\\ninsyou.lxi")));
+  form.reset();
+  QApplication::processEvents();
+}
+
 TEST_F(NinsyouFormTest, ItsOwnMenuLevelIsAskedAtStart) {
   Put(kSystem, Crlf({"1,1,", "3,0,5,", "7,1,"}));
   Put(kRights, Crlf({"1,スタートメニュー,0", "3,認証設定,2"}));

@@ -365,6 +365,25 @@ TEST_F(Duplicates, ALostLoginFileKeepsTheRepairClosed) {
   }
 }
 
+// A rights file that gives the repair's menu twice: the higher level is asked, and the file is named.
+TEST_F(Duplicates, ItsMenuGivenTwiceAsksTheHigherLevelAndNamesTheFile) {
+  Put("C:\\LX4LENV\\ltanmatu.txt", "0,0,0,\r\n20,1,0,\r\n");
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "1,1,0,0,\r\n3,3,5,\r\n");
+  platform::SaveTextLines("\\LXBASEGYO\\LXI\\ninsyou.lxi", {"1,メニュー,0", "105,蔵書統計,3", "105,蔵書統計,0"});
+  platform::SaveTextLines("\\LXBASEGYO\\LXI\\scrt.lxi", {menus::ScrtLine(3, "kanri", "himitsu")});
+  TMainForm form;
+  Show(form);
+  int asked = 0;
+  form.askLogin = [&](QString&, QString&) { return ++asked, false; };
+  Click(form.BstartChEntory);
+  ClickCell(form.SGentory, 0, 2);
+  EXPECT_EQ(asked, 1);
+  QStringList texts;
+  for (const auto& box : script.boxes()) texts << box.text;
+  EXPECT_TRUE(texts.contains(menus::kNinsyouGivenTwiceText)) << texts.join('|').toStdString();
+  EXPECT_FALSE(form.Bsetnewentory->isEnabled());
+}
+
 TEST_F(Duplicates, ANumberMovedMeanwhileIsNotMovedAgain) {
   TMainForm form;
   Show(form);

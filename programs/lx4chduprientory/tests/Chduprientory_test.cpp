@@ -57,6 +57,12 @@ store::ZentorySlot Slot(int f, int r, quint8 state, quint8 web = 0) {
 // (0, 0) is used once by number 1.
 class Duplicates : public ::testing::Test {
  protected:
+  // The login in force on this PC, with these rights lines.
+  static void LoginInForce(const QStringList& rights) {
+    Put("C:\\LX4LENV\\ltanmatu.txt", "0,0,0,\r\n20,1,0,\r\n");
+    Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "1,1,0,0,\r\n3,3,5,\r\n");
+    platform::SaveTextLines("\\LXBASEGYO\\LXI\\ninsyou.lxi", rights);
+  }
   void SetUp() override {
     Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "1,0,\r\n3,3,5,\r\n");
     Put("C:\\LX4LENV\\ltanmatu.txt", "0,0,0,\r\n");
@@ -343,9 +349,7 @@ TEST_F(Duplicates, ADeletedSettingsFileKeepsTheLogin) {
 // A login file lost on the share while the login is in force keeps the repair closed, as the other tools do:
 // no login is asked and nothing is reserved.
 TEST_F(Duplicates, ALostLoginFileKeepsTheRepairClosed) {
-  Put("C:\\LX4LENV\\ltanmatu.txt", "0,0,0,\r\n20,1,0,\r\n");
-  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "1,1,0,0,\r\n3,3,5,\r\n");
-  platform::SaveTextLines("\\LXBASEGYO\\LXI\\ninsyou.lxi", {"1,メニュー,0", "105,蔵書統計,3"});
+  LoginInForce({"1,メニュー,0", "105,蔵書統計,3"});
   for (const bool emptied : {false, true}) {
     QFile::remove(platform::MapPath("\\LXBASEGYO\\LXI\\scrt.lxi"));
     if (emptied) Put("\\LXBASEGYO\\LXI\\scrt.lxi", QByteArray());
@@ -367,9 +371,7 @@ TEST_F(Duplicates, ALostLoginFileKeepsTheRepairClosed) {
 
 // A rights file that gives the repair's menu twice: the higher level is asked, and the file is named.
 TEST_F(Duplicates, ItsMenuGivenTwiceAsksTheHigherLevelAndNamesTheFile) {
-  Put("C:\\LX4LENV\\ltanmatu.txt", "0,0,0,\r\n20,1,0,\r\n");
-  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "1,1,0,0,\r\n3,3,5,\r\n");
-  platform::SaveTextLines("\\LXBASEGYO\\LXI\\ninsyou.lxi", {"1,メニュー,0", "105,蔵書統計,3", "105,蔵書統計,0"});
+  LoginInForce({"1,メニュー,0", "105,蔵書統計,3", "105,蔵書統計,0"});
   platform::SaveTextLines("\\LXBASEGYO\\LXI\\scrt.lxi", {menus::ScrtLine(3, "kanri", "himitsu")});
   TMainForm form;
   Show(form);

@@ -27,6 +27,7 @@
 #include "windows/frame/ProgramWindow.h"
 #include "importing/ImportMapping.h"
 #include "importing/ImportText.h"
+#include "ui/CellWidth.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColumnHeadings.h"
 #include "ui/CutText.h"
@@ -340,6 +341,7 @@ TDataDialog::TDataDialog(TMainForm& main) : QDialog(&main), main_(main) {
 void TDataDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
   ui::RescaleGrid(SGtopdata, topSize_, topWidths_, 20, horizontal, vertical, ui::ScaleRounding::Nearest);
   ui::RescaleGrid(SGtaiou, taiouSize_, taiouWidths_, 20, horizontal, vertical, ui::ScaleRounding::Nearest);
+  FitItemNames();
   lineLabels_->FitColumnsToHeadings();
 }
 
@@ -372,6 +374,12 @@ void TDataDialog::EnableMapping(bool on) {
 void TDataDialog::SetItemNames() {
   const QStringList& names = dataKind_ == 2 ? OrderImportItemNames() : SyosiItemNames();
   for (int c = 0; c < kTaiouColumns; ++c) SGtaiou->item(0, c)->setText(names.value(c));
+  FitItemNames();
+}
+
+// Each item column is as wide as its item's name ("分類番号（個別館）" is wider than a column's design width).
+void TDataDialog::FitItemNames() {
+  for (int c = 0; c < kTaiouColumns; ++c) ui::KeepColumnFor(SGtaiou, c, SGtaiou->item(0, c)->text());
 }
 
 void TDataDialog::MarkCurrent(int column) {
@@ -408,12 +416,16 @@ void TDataDialog::FillTopGrid(const ImportFileData& file) {
     }
   }
   // Each column as wide as its widest text in view (an ISBN or a date cut at its edge misreads), at least its
-  // design width and at most four times it; the dialog's rescaling starts from these widths.
+  // design width and at most four times it; the dialog's rescaling starts from these widths. A column whose text
+  // needs more holds free text (a title, a note), no bounded value, and shows what fits of it.
   const int design = SGtopdata->horizontalHeader()->defaultSectionSize();
   const QAbstractItemView* view = SGtopdata;
+  SGtopdata->setProperty(ui::kFreeLengthColumnsProperty, QVariant());
   for (int c = 0; c < kTopColumns && c < topWidths_.size(); ++c) {
-    topWidths_[c] = std::clamp(view->sizeHintForColumn(c), design, 4 * design);
+    const int needed = view->sizeHintForColumn(c);
+    topWidths_[c] = std::clamp(needed, design, 4 * design);
     SGtopdata->setColumnWidth(c, topWidths_[c]);
+    if (needed > 4 * design) ui::MarkFreeLength(SGtopdata, c);
   }
   SGtopdata->setUpdatesEnabled(true);
   Eednum->setText(QString::number(file.records.size()));

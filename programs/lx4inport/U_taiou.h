@@ -161,6 +161,7 @@ class TDataDialog : public QDialog {
   void SetStep(int step);
   void FillTopGrid(const ImportFileData& file);
   void SetItemNames();
+  void FitItemNames();
   void MarkCurrent(int column);
   void EnableMapping(bool on);
   void ReloadCodeList(int kind);

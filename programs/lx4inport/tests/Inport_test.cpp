@@ -545,16 +545,24 @@ TEST_F(Inport, TheRangeAndOffsetFieldsShowTheirNumbersWhole) {
 
 TEST_F(Inport, TheFilesNumbersShowWholeInTheirColumns) {
   // Thirteen-digit ISBNs and eight-digit dates are wider than a column's design width: each column widens to
-  // them, also after the dialog is rescaled; a long title is not widened past four design widths.
+  // them, also after the dialog is rescaled; a long title is not widened past four design widths and shows what
+  // fits of it. The mapping grid's item names ("分類番号（個別館）", "複本グループ番号") show whole too.
   const QString title(60, QChar(0x68EE));
   InMapping(1, "9784000000019,20250410," + title + "\r\n9784000000026,20250411,星\r\n", [&](TDataDialog& d) {
-    EXPECT_TRUE(Until([&] { return ui::CutCells(d).isEmpty(); })) << ui::CutCells(d).join('\n').toStdString();
+    const auto whole = [&] {
+      for (int column : {0, 45, 48}) {
+        d.SGtaiou->scrollToItem(d.SGtaiou->item(0, column));
+        if (!Until([&] { return ui::CutCells(d).isEmpty(); })) return ui::CutCells(d).join('\n');
+      }
+      return QString();
+    };
+    EXPECT_EQ(whole().toStdString(), "");
     const int design = d.SGtopdata->horizontalHeader()->defaultSectionSize();
     EXPECT_EQ(d.SGtopdata->columnWidth(2), 4 * design);
     EXPECT_EQ(d.SGtopdata->columnWidth(3), design);
     d.resize(d.width() + 200, d.height());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Until([&] { return ui::CutCells(d).isEmpty(); })) << ui::CutCells(d).join('\n').toStdString();
+    EXPECT_EQ(whole().toStdString(), "");
   });
 }
 

@@ -37,6 +37,7 @@
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
+#include "ui/WindowChecks.h"
 
 extern const char kLxBuildText[];
 
@@ -128,6 +129,13 @@ TMainForm::TMainForm(CMkktoukei& program, QWidget* parent) : QMainWindow(parent)
   LX_NAME(SGktoukeiI); LX_NAME(Bchtoukei); LX_NAME(BcloseBCP); LX_NAME(Lhelp); LX_NAME(Lver); LX_NAME(Lselnum);
   LX_NAME(Phelp); LX_NAME(LclosePhelp); LX_NAME(Lexp); LX_NAME(Lhenkoumode);
 #undef LX_NAME
+  // The result panel, with its user choice, class list and views, lies over the main panel, as its place is.
+  QStringList mainPanel{Psaisyuukei->objectName()};
+  for (const QWidget* w : Psaisyuukei->findChildren<QWidget*>())
+    if (!w->objectName().isEmpty()) mainPanel << w->objectName();
+  ui::MarkLiesOver(Ptoukei, mainPanel);
+  for (QWidget* w : Ptoukei->findChildren<QWidget*>())
+    if (!w->objectName().isEmpty()) ui::MarkLiesOver(w, mainPanel);
 
   connect(CBnendo, &QComboBox::activated, this, &TMainForm::CBnendoClick);
   for (QCheckBox* b : {CBdelhusei, CBdelnoid}) connect(b, &QCheckBox::clicked, this, &TMainForm::CBdelhuseiClick);
@@ -143,11 +151,20 @@ TMainForm::TMainForm(CMkktoukei& program, QWidget* parent) : QMainWindow(parent)
   connect(Bchtoukei, &QPushButton::clicked, this, &TMainForm::BchtoukeiClick);
   connect(BcloseBCP, &QPushButton::clicked, this, &TMainForm::BcloseBCPClick);
   connect(BkasiBK, &QPushButton::clicked, this, &TMainForm::BkasiBKClick);
+  // The help sheet fills the window in the place of the main panel and the result panel, which come back as they
+  // were when it closes.
   connect(Lhelp, &ui::ClickLabel::clicked, Phelp, [this] {
+    toukeiUnderHelp_ = Ptoukei->isVisible();
+    Psaisyuukei->hide();
+    Ptoukei->hide();
     Phelp->show();
     Phelp->raise();
   });
-  connect(LclosePhelp, &ui::ClickLabel::clicked, Phelp, &QWidget::hide);
+  connect(LclosePhelp, &ui::ClickLabel::clicked, Phelp, [this] {
+    Phelp->hide();
+    Psaisyuukei->show();
+    Ptoukei->setVisible(toukeiUnderHelp_);
+  });
   connect(Lver, &ui::ClickLabel::clicked, this, &TMainForm::LverClick);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
 

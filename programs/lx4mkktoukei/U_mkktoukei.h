@@ -91,6 +91,7 @@ class TMainForm : public QMainWindow {
   frame::WindowState state_;
   bool remember_ = false;
   bool started_ = false;
+  bool toukeiUnderHelp_ = false;  // the result panel was shown when the help sheet opened
   int classYear_ = 0;  // the year of the class view's file pair
   int titleYear_ = 0;  // the year of the last title recount
   QHash<QObject*, QString> explanations_;

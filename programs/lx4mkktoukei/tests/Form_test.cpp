@@ -31,6 +31,7 @@
 #include "store/lending/LendingStatistics.h"
 #include "ui/ClickLabel.h"
 #include "ui/Script.h"
+#include "ui/WindowChecks.h"
 #include "ui/tests/Events.h"
 
 namespace lx::mkktoukei {
@@ -217,6 +218,28 @@ TEST_F(MkktoukeiForm, ClassRecountComparedAndCommitted) {
   EXPECT_EQ(stored, Read("C:\\LX4KTMP\\2016\\Ktoukei"));
   EXPECT_EQ(static_cast<int>(stored[97 * kKtkSize + ktk::SktOffset(9, 1, 1)]), 1);
   EXPECT_EQ(Get16(stored, 100 * kKtkSize + 2 * 9), 1);  // staff, 8 April (day slot 101)
+}
+
+// The result panel lies over the main panel where it is placed; the help sheet stands in the place of both
+// while it is read, and they come back as they were.
+TEST_F(MkktoukeiForm, PanelsLieOnlyWhereTheyArePlaced) {
+  Choose("2016");
+  Click(form->BkouseiBCtoukei);
+  ASSERT_TRUE(form->Ptoukei->isVisible());
+  EXPECT_TRUE(form->findChild<QWidget*>("Pclasslist")->isVisible());
+  EXPECT_EQ(ui::PanelsOver(*form).join('\n').toStdString(), "");
+  Click(form->Lhelp);
+  EXPECT_TRUE(form->Phelp->isVisible());
+  EXPECT_EQ(ui::PanelsOver(*form).join('\n').toStdString(), "");
+  Click(form->LclosePhelp);
+  EXPECT_FALSE(form->Phelp->isVisible());
+  EXPECT_TRUE(form->Ptoukei->isVisible());
+  EXPECT_TRUE(form->CBnendo->isVisible());
+  Click(form->BcloseBCP);
+  Click(form->Lhelp);
+  Click(form->LclosePhelp);
+  EXPECT_FALSE(form->Ptoukei->isVisible());
+  EXPECT_TRUE(form->CBnendo->isVisible());
 }
 
 TEST_F(MkktoukeiForm, TitleAndUserRecountsCommitted) {

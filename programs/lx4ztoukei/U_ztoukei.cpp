@@ -35,6 +35,7 @@
 #include "ui/CutText.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
+#include "ui/CellWidth.h"
 #include "ui/FixedCells.h"
 #include "ui/FormScaler.h"
 #include "ui/FormEvents.h"
@@ -701,6 +702,21 @@ void TMainForm::SelectKoumoku() {
     CBonendoClick();
   }
   ShowGrid(SGotoukei, g, kFreeGridSize, kFreeGridSize);
+  FitFreeColumns();
+}
+
+// The free tally's columns as wide as their longest text (an item's label, a count, a price sum), never
+// narrower than designed.
+void TMainForm::FitFreeColumns() {
+  const TallyGrid& g = program_.other;
+  const QFontMetrics metrics(SGotoukei->font());
+  for (int c = 0; c < kFreeGridSize && c < g.cols(); ++c) {
+    QString longest;
+    for (int r = 0; r < kFreeGridSize && r < g.rows(); ++r)
+      if (metrics.horizontalAdvance(g.at(r, c)) > metrics.horizontalAdvance(longest)) longest = g.at(r, c);
+    SGotoukei->setColumnWidth(c, c == 0 ? 65 : 56);
+    if (!longest.isEmpty()) ui::KeepColumnFor(SGotoukei, c, longest);
+  }
 }
 
 bool TMainForm::SameKoumoku() {
@@ -821,6 +837,7 @@ void TMainForm::BsyuukeiClick() {
   PGBsum->setValue(1000);
   PGBsum->hide();
   ShowGrid(SGotoukei, program_.other, kFreeGridSize, kFreeGridSize);
+  FitFreeColumns();
 }
 
 ReportInputs TMainForm::Report(int page) const {

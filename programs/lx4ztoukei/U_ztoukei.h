@@ -94,6 +94,7 @@ class TMainForm : public QMainWindow {
   void BhagainClick();
   void PCtoukeiChange(int page);
   void SelectKoumoku();  // the grid's labels for the chosen items
+  void FitFreeColumns();
   void RBkoumoku1Click();
   void RBkoumoku2Click();
   void CBkoumoku1Click();

@@ -304,6 +304,10 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
                    CBkobetukanhokan, CBtosyoauto, CBchuwagaki, Bbarmode, Bsavetanmatu, Ptanmatuclose, Pbarcodeformat,
                    Bbfclose, Lbarmode, Lsikibetu, Psansyou, Esansyounum, Msansyou, Boksansyou, Bcansansyou, Bsanagain,
                    Pselect, Bsaveindex, Bsetdef, Lpindexclose, Psai, LBsai, BsaiOK, BsaiDEL, BsaiKOUSIN);
+  // The two long captions of the real-time mode keep half a character of room on each side, as the window's
+  // shorter captions do in their wider buttons.
+  for (QPushButton* b : {Bwebtouroku, Bbarmode})
+    b->setMinimumWidth(b->sizeHint().width() + b->fontMetrics().horizontalAdvance(QStringLiteral("　")));
   // The menus' panels (one at a time) and the format panel beside the terminal panel float over the form.
   QStringList form;
   for (QWidget* area : {static_cast<QWidget*>(Psyosi), static_cast<QWidget*>(Popac), static_cast<QWidget*>(Pndluse)}) {
@@ -350,6 +354,8 @@ QSpinBox* TMainForm::AddUpDown(QFormLayout* layout, QLineEdit* field, const QStr
   int width = arrows;
   while (width < 100 && !whole(width)) ++width;
   ud->setFixedWidth(width);
+  // The number is the field's; the box's own text field, left without room, is not shown.
+  ud->findChild<QLineEdit*>()->hide();
   PutBeside(layout, field, ud);
   return ud;
 }

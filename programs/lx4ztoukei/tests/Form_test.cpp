@@ -198,6 +198,30 @@ TEST_F(ZtoukeiForm, FixedRowsPagingGesturesAndPanels) {
   EXPECT_TRUE(paragraphs[3]->styleSheet().contains("red"));
 }
 
+// The free tally shows its items' labels whole along the top row and down the first column (a cost item
+// of six characters with its code), and its figures, after a tally by two items.
+TEST_F(ZtoukeiForm, TheFreeTallyShowsItsItemLabelsWhole) {
+  Put("\\LXBASEGYO\\LXI\\HIMOKU.csv", Crlf({"1,図書費,", "2,消耗品費,", "3,学級文庫費,", "4,児童会図書費,"}));
+  form.reset();
+  form = std::make_unique<TMainForm>(program);
+  form->show();
+  QCoreApplication::processEvents();
+  ChoosePageOf(form->RBkoumoku2);
+  Click(form->RBkoumoku2);
+  Choose(form->CBkoumoku1, 0);  // 分類番号 down the rows
+  Choose(form->CBkoumoku2, 1);  // 受入費目 along the columns
+  ASSERT_EQ(Cell(form->SGotoukei, 0, 5), "3:学級文庫費");
+  const auto cut = [this] { return ui::CutCells(*form).filter("column").join("\n"); };
+  EXPECT_TRUE(cut().isEmpty()) << cut().toStdString();
+  Click(form->Bsyuukei);
+  EXPECT_TRUE(cut().isEmpty()) << cut().toStdString();
+  // By the cost item down the rows, one item: its labels in the first column.
+  Click(form->RBkoumoku1);
+  Choose(form->CBkoumoku1, 1);
+  ASSERT_EQ(Cell(form->SGotoukei, 5, 0), "3:学級文庫費");
+  EXPECT_TRUE(cut().isEmpty()) << cut().toStdString();
+}
+
 // A year's table shows 4月 first, right under its heading row, on both pages: at start and after all years,
 // whether the year comes from the list or from a click on its row. The free tally's one item shows its first
 // item column after two items.

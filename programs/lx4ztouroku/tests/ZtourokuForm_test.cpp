@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
 
 #include <memory>
@@ -49,6 +50,7 @@
 #include "platform/TestRoots.h"
 #include "platform/TestTerminal.h"
 #include "store/collection/SyosiRecords.h"
+#include "ui/CutText.h"
 #include "ui/Gestures.h"
 #include "ui/InputScript.h"
 #include "windows/registration/tests/RegistrationFormFixture.h"
@@ -764,6 +766,8 @@ TEST_F(ZtourokuForm, TaxAndDiscountRecomputeAtEveryKeyAndByTheirArrows) {
     EXPECT_TRUE(ud->rect().contains(up) && ud->rect().contains(down)) << ud->objectName().toStdString();
     EXPECT_GE(up.width(), 12) << ud->objectName().toStdString();
     EXPECT_TRUE(text.width() <= 0 || !ud->findChild<QLineEdit*>()->isVisible()) << ud->objectName().toStdString();
+    // No number is drawn in the room the arrows leave (none is left).
+    EXPECT_FALSE(ui::CutControls(f).join("\n").contains(ud->objectName())) << ui::CutControls(f).join("\n").toStdString();
     const int at = ud->value();
     Click(ud, up.center());
     EXPECT_EQ(ud->value(), at + 1) << ud->objectName().toStdString();
@@ -1143,7 +1147,9 @@ TEST_F(ZtourokuForm, TheMenusPanelsOpenOneAtATimeAndLeaveThePageTabsFree) {
     SCOPED_TRACE(panel->objectName().toStdString());
     ASSERT_TRUE(panel->isVisible());
     for (const auto& [other, shown] : menus)
-      if (shown != panel) EXPECT_FALSE(shown->isVisible()) << shown->objectName().toStdString();
+      if (shown != panel) {
+        EXPECT_FALSE(shown->isVisible()) << shown->objectName().toStdString();
+      }
     EXPECT_TRUE(f.centralWidget()->rect().contains(panel->geometry()));
   }
   const QRect select(f.Pselect->mapTo(&f, QPoint()), f.Pselect->size());
@@ -1159,6 +1165,26 @@ TEST_F(ZtourokuForm, TheMenusPanelsOpenOneAtATimeAndLeaveThePageTabsFree) {
   Click(f.Bbarmode);
   EXPECT_TRUE(f.Pbarcodeformat->isVisible());
   EXPECT_TRUE(f.Ptanmatu->isVisible());
+}
+
+// In the real-time mode the register-and-send button and the terminal panel's format button keep room
+// around their captions (half a full-width character on each side).
+TEST_F(ZtourokuForm, TheRealTimeButtonsKeepRoomAroundTheirTexts) {
+  Settings();
+  TMainForm& f = Start();
+  ChooseMenu(f.N15);
+  ChooseMenu(f.N31);
+  QCoreApplication::processEvents();
+  for (QPushButton* b : {f.Bwebtouroku, f.Bbarmode}) {
+    ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+    const int text = b->fontMetrics().horizontalAdvance(b->text());
+    EXPECT_GE(room.width() - text, b->fontMetrics().horizontalAdvance(QStringLiteral("　")))
+        << b->objectName().toStdString() << " " << room.width() << " for " << text;
+  }
 }
 
 TEST_F(ZtourokuForm, IndexSettingsAndTheReRegistrationListPanels) {

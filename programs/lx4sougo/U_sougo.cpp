@@ -155,7 +155,7 @@ TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), pr
   SGdata->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   SGdata->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, kDesignWidths[c]);
-  // The borrower's text (class, seat and name, Part 14.103) is of free length; the lending panel shows it whole.
+  // The borrower's text (class, seat and name) is of free length; the lending panel shows it whole.
   ui::MarkFreeLength(SGdata, 11);
   auto* colours = new RowColours(SGdata);
   colours->rows = &rows_;

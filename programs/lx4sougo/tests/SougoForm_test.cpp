@@ -1,4 +1,5 @@
 // The main window headless with scripted boxes: receiving an item, lending it, taking it back, printing.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -30,6 +31,7 @@
 #include "ui/Gestures.h"
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
+#include "ui/WindowPlace.h"
 #include "ui/tests/Events.h"
 
 namespace lx::sougo {
@@ -204,9 +206,6 @@ TEST_F(SougoForm, ReceiveLendAndReturnAnItem) {
   EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KARIUKE.txt")[0].left(2), "1,");
 }
 
-// A school whose class table names its classes, as the settings programs write it: the pupil's class field
-// "ひまわり" is class 4 of the table, so a lend scanned at the window counts under class 4 in the day's
-// statistics (the integer of the text gave 0, read as class 1); a field of digits stays the class number.
 // The lending panel grows to show the user's whole text once it is set, and stays inside the window: the
 // demonstration school's longest pupil, and names of ten full-width characters each.
 TEST_F(SougoForm, TheLendingPanelShowsALongPupilNameWholeInsideTheWindow) {
@@ -227,6 +226,9 @@ TEST_F(SougoForm, TheLendingPanelShowsALongPupilNameWholeInsideTheWindow) {
   }
 }
 
+// A school whose class table names its classes, as the settings programs write it: the pupil's class field
+// "ひまわり" is class 4 of the table, so a lend scanned at the window counts under class 4 in the day's
+// statistics (the integer of the text gave 0, read as class 1); a field of digits stays the class number.
 TEST_F(SougoForm, TheClassOfALoanIsTheClassNumberOfTheUserFileWithAClassTableOfNames) {
   Put("\\LXBASEGYO\\LXI\\KUMI.csv", {"1,1組,", "2,2組,", "3,3組,", "4,ひまわり,"});
   Put("\\LXBASEGYO\\KASIDASI\\S17\\1001170008", {"4,3", "5,ひまわり", "6,6", "7,川口　一郎"});
@@ -363,8 +365,9 @@ TEST_F(SougoForm, AUserStartOpensTheLendingPanelAndGesturesWorkInTouchMode) {
   ASSERT_NE(g, nullptr);
   EXPECT_TRUE(g->active());
   const QSize before = form->size();
-  EXPECT_TRUE(g->Inject(30));  // semicircle right: 1.2 times as large
-  EXPECT_GT(form->width(), before.width());
+  EXPECT_TRUE(g->Inject(30));  // semicircle right: 1.2 times as large, as far as the screen's work area holds
+  const QSize room = ui::WorkArea().size().shrunkBy(ui::FrameMargins(form.get()));
+  EXPECT_EQ(form->width(), std::max(before.width(), std::min(static_cast<int>(before.width() * 1.2), room.width())));
   EXPECT_TRUE(g->Inject(24));  // check: closes
   QCoreApplication::processEvents();
   EXPECT_FALSE(form->isVisible());

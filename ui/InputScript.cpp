@@ -157,11 +157,6 @@ void Cut(const QString& line, QString& command, QString& name, QString& rest) {
 // On a real display (an X server with a window manager) the steps act as a person's hands do: keys go to the
 // control that has the focus, a button is clicked with the mouse (and takes the focus as it does for a hand),
 // and a step waits until its window is mapped and active.
-bool OnDesktop() {
-  const QString platform = QGuiApplication::platformName();
-  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
 // Whether the keyboard's keys reach `w`: its window is active and the focus is on it (or inside it: the field
 // of a combo box, a grid's cell editor).
 bool HasKeyboard(const QWidget* w) {
@@ -218,7 +213,7 @@ bool DesktopReady(const QString& step, bool desktop = true) {
 QStringList CheckScreen(QSet<QString>& reported) {
   QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QStringList found;
-  const bool desktop = OnDesktop();
+  const bool desktop = OnRealScreen();
   const auto report = [&](const QString& line, const QString& why) {
     if (reported.contains(line)) return;
     reported.insert(line);
@@ -312,7 +307,7 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
     if (runner->stopped) return;
     // While a sweep opens the program's windows the steps wait; the screen is checked as between steps.
     if (SweepRunning()) {
-      if (OnDesktop()) CheckScreen(runner->reported);
+      if (OnRealScreen()) CheckScreen(runner->reported);
       Schedule(runner, kStepMs);
       return;
     }
@@ -324,7 +319,7 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
     }
     const QString step = runner->steps[runner->next];
     CheckScreen(runner->reported);
-    if (OnDesktop()) {
+    if (OnRealScreen()) {
       if (!DesktopReady(step) && runner->readyWaited < kReadyLimitMs) {
         runner->readyWaited += kReadyPollMs;
         Schedule(runner, kReadyPollMs);
@@ -368,7 +363,7 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
                                                            QString::fromLatin1(focus->metaObject()->className())
                                                      : QStringLiteral("no control"))
                              : rc == -6 ? QStringLiteral("a hand cannot reach the control: it lies under ") + onTop
-                             : rc == -5 ? (OnDesktop() ? QStringLiteral("the control lies outside what its window shows")
+                             : rc == -5 ? (OnRealScreen() ? QStringLiteral("the control lies outside what its window shows")
                                                        : QStringLiteral("the control is not shown"))
                                         : QStringLiteral("the control cannot take the step");
       LogShown(QStringLiteral("[input] ") + step, reason, QStringLiteral("-"), false);
@@ -425,7 +420,7 @@ int RunInputStep(const QString& line, QString* onTop) {
       if (!window || !window->isVisible()) continue;
       for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (b->isVisible() && b->isEnabled() && b->text().startsWith(caption)) {
-          if (!Reaches(b, b->rect().center(), onTop, OnDesktop())) return -6;
+          if (!Reaches(b, b->rect().center(), onTop, OnRealScreen())) return -6;
           b->click();
           return 0;
         }
@@ -490,7 +485,7 @@ int RunInputStep(const QString& line, QString* onTop) {
     // A scroll area (a memo, a list) is looked at through its view, which covers it.
     QWidget* shown = w;
     if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) shown = area->viewport();
-    if (OnDesktop() &&
+    if (OnRealScreen() &&
         (qobject_cast<QAbstractButton*>(w) ? !MostlyShown(w) : !shown->visibleRegion().contains(shown->rect().center())))
       return -5;
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
@@ -503,20 +498,20 @@ int RunInputStep(const QString& line, QString* onTop) {
       if (qobject_cast<QCheckBox*>(b)) at = b->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, b);
       else if (qobject_cast<QRadioButton*>(b)) at = b->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, b);
       const QPoint point = (at.isValid() ? at : b->rect()).center();
-      if (!Reaches(b, point, onTop, OnDesktop())) return -6;
-      if (OnDesktop()) ClickAt(b, point);
+      if (!Reaches(b, point, onTop, OnRealScreen())) return -6;
+      if (OnRealScreen()) ClickAt(b, point);
       else b->click();
     } else {
       // A scroll area takes the click on its view.
       QWidget* target = shown;
-      if (!Reaches(target, target->rect().center(), onTop, OnDesktop())) return -6;
+      if (!Reaches(target, target->rect().center(), onTop, OnRealScreen())) return -6;
       ClickAt(target, target->rect().center());
     }
     return 0;
   }
   if (command == QLatin1String("dblclick")) {
     const QPoint at = w->rect().center();
-    if (!Reaches(w, at, onTop, OnDesktop())) return -6;
+    if (!Reaches(w, at, onTop, OnRealScreen())) return -6;
     ClickAt(w, at);
     SendMouse(w, at, QEvent::MouseButtonDblClick);
     SendMouse(w, at, QEvent::MouseButtonRelease);
@@ -524,7 +519,7 @@ int RunInputStep(const QString& line, QString* onTop) {
   }
   if (command == QLatin1String("type")) {
     // On a desktop the keys go where the focus is, as a keyboard's or a scanner's do.
-    if (OnDesktop()) {
+    if (OnRealScreen()) {
       QWidget* focus = QApplication::focusWidget();
       const bool reached = HasKeyboard(w);
       if (!reached && !focus) return -4;
@@ -540,14 +535,14 @@ int RunInputStep(const QString& line, QString* onTop) {
     const int key = KeyByName(rest, text);
     if (key == 0) return -1;
     const bool functionKey = key >= Qt::Key_F1 && key <= Qt::Key_F12;
-    if (OnDesktop() && !functionKey && !HasKeyboard(w)) {
+    if (OnRealScreen() && !functionKey && !HasKeyboard(w)) {
       if (QWidget* focus = QApplication::focusWidget()) SendKey(focus, key, text);
       return -4;
     }
     // A function key works the menu item it is the shortcut of, as it does on the keyboard (not in a window a
     // modal dialog keeps the keys from).
     if (functionKey && !Reaches(w->window(), w->window()->rect().center(), onTop, false)) return -6;
-    if (!OnDesktop()) w->setFocus();
+    if (!OnRealScreen()) w->setFocus();
     if (functionKey) {
       for (QAction* a : w->window()->findChildren<QAction*>()) {
         if (a->isEnabled() && a->shortcut() == QKeySequence(key)) {
@@ -572,7 +567,7 @@ int RunInputStep(const QString& line, QString* onTop) {
         combo->hidePopup();
         return -3;
       }
-      if (!Reaches(list->viewport(), r.center(), onTop, OnDesktop())) {
+      if (!Reaches(list->viewport(), r.center(), onTop, OnRealScreen())) {
         combo->hidePopup();
         return -6;
       }
@@ -588,7 +583,7 @@ int RunInputStep(const QString& line, QString* onTop) {
     view->scrollTo(index);
     QRect r = view->visualRect(index);
     if (!r.isValid()) return -3;
-    if (!Reaches(view->viewport(), r.center(), onTop, OnDesktop())) return -6;
+    if (!Reaches(view->viewport(), r.center(), onTop, OnRealScreen())) return -6;
     ClickAt(view->viewport(), r.center());
     return 0;
   }
@@ -610,7 +605,7 @@ int RunInputStep(const QString& line, QString* onTop) {
         if (c->isVisible() && c->geometry().intersects(r)) return c;
       return nullptr;
     };
-    if (!Reaches(view->viewport(), r.center(), onTop, OnDesktop())) return -6;
+    if (!Reaches(view->viewport(), r.center(), onTop, OnRealScreen())) return -6;
     ClickAt(view->viewport(), r.center());
     if (!editor()) {
       SendMouse(view->viewport(), r.center(), QEvent::MouseButtonDblClick);
@@ -660,7 +655,7 @@ int RunInputStep(const QString& line, QString* onTop) {
           if (!arrow) break;
           arrow->click();
         }
-        if (!Reaches(bar, bar->tabRect(i).center(), onTop, OnDesktop())) return -6;
+        if (!Reaches(bar, bar->tabRect(i).center(), onTop, OnRealScreen())) return -6;
         ClickAt(bar, bar->tabRect(i).center());
         return 0;
       }

@@ -76,11 +76,6 @@ QString Plain(QString caption) {
 }
 
 // On a real display (an X server with a window manager): windows have places a person sees.
-bool OnDesktop() {
-  const QString platform = QGuiApplication::platformName();
-  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
 bool Own(const QString& name) { return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")); }
 
 // A window Qt brings along for a choice (a file, a printer, a page, a colour, a font): cancelled.
@@ -108,7 +103,7 @@ bool PartOfCompound(const QWidget* w, const QWidget* window) {
 }
 
 // A panel: a named control that holds other controls (not a scroll area's inside, not a compound control).
-bool IsPanel(const QWidget* w, const QWidget* window) {
+bool IsSweptPanel(const QWidget* w, const QWidget* window) {
   if (w->window() != window || !Own(w->objectName()) || qobject_cast<const QAbstractScrollArea*>(w) ||
       qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
       qobject_cast<const QTabBar*>(w) || qobject_cast<const QTabWidget*>(w) || qobject_cast<const QStackedWidget*>(w))
@@ -322,7 +317,7 @@ void NoteSeen(Sweeper& s) {
     if (!ShownAsWindow(top) || QtChoiceDialog(top)) continue;
     if (Own(top->objectName())) s.seen.insert(top->objectName());
     for (QWidget* w : top->findChildren<QWidget*>())
-      if (w->isVisible() && Own(w->objectName()) && IsPanel(w, top)) s.seen.insert(w->objectName());
+      if (w->isVisible() && Own(w->objectName()) && IsSweptPanel(w, top)) s.seen.insert(w->objectName());
   }
 }
 
@@ -407,7 +402,7 @@ void TakeNewWindows(Sweeper& s) {
     // A window two levels below the main one is looked at, and closed.
     level.closing = s.ending || level.depth >= 2;
     for (QWidget* w : top->findChildren<QWidget*>())
-      if (w->isVisible() && IsPanel(w, top)) level.panels.insert(w);
+      if (w->isVisible() && IsSweptPanel(w, top)) level.panels.insert(w);
     if (main) s.levels.prepend(level);
     else s.levels << level;
   }
@@ -417,7 +412,7 @@ void TakeNewWindows(Sweeper& s) {
 void TakeNewPanels(Sweeper& s, Level& level) {
   QSet<const QWidget*> now;
   for (QWidget* w : level.window->findChildren<QWidget*>())
-    if (w->isVisible() && IsPanel(w, level.window)) now.insert(w);
+    if (w->isVisible() && IsSweptPanel(w, level.window)) now.insert(w);
   for (const QWidget* w : now) {
     if (level.panels.contains(w)) continue;
     bool inner = false;
@@ -508,7 +503,7 @@ QStringList Unseen(const Sweeper& s) {
       continue;
     if (Own(top->objectName()) && !s.seen.contains(top->objectName())) unseen.insert(top->objectName());
     for (QWidget* w : top->findChildren<QWidget*>())
-      if (IsPanel(w, top) && !s.seen.contains(w->objectName())) unseen.insert(w->objectName());
+      if (IsSweptPanel(w, top) && !s.seen.contains(w->objectName())) unseen.insert(w->objectName());
   }
   QStringList out = unseen.values();
   out.sort();
@@ -632,7 +627,7 @@ void Tick(std::shared_ptr<Sweeper> sp) {
     Log(QStringLiteral("window ") + level.name, main->windowTitle());
     level.closing = s.ending;
     for (QWidget* w : main->findChildren<QWidget*>())
-      if (w->isVisible() && IsPanel(w, main)) level.panels.insert(w);
+      if (w->isVisible() && IsSweptPanel(w, main)) level.panels.insert(w);
     s.levels << level;
     return;
   }
@@ -645,7 +640,7 @@ void Tick(std::shared_ptr<Sweeper> sp) {
     Log(QStringLiteral("focus ") + level.name,
         focus ? ControlName(focus) + QLatin1Char(' ') + QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("none"));
   }
-  if (level.depth == 0 && !s.movedFirst && !s.ending && OnDesktop()) {
+  if (level.depth == 0 && !s.movedFirst && !s.ending && OnRealScreen()) {
     // The main window moved first, as a person puts it elsewhere: from then on it stays where it was put.
     if (!Placed(level.window) && ++s.placeTicks < kPlaceTicks) return;
     s.movedFirst = true;

@@ -87,16 +87,16 @@ QRect InsideArea(const QRect& frame, const QSize& least, const QRect& area) {
 namespace {
 
 // Headless (offscreen, minimal) there is no screen a person sees, and windows keep the sizes they ask for.
-bool RealScreen() {
+}  // namespace
+
+bool OnRealScreen() {
   const QString platform = QGuiApplication::platformName();
   return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-}  // namespace
-
 void KeepOnScreen(QWidget* window) {
   const QRect area = WorkArea();
-  if (area.isEmpty() || !RealScreen()) return;
+  if (area.isEmpty() || !OnRealScreen()) return;
   const QMargins m = FrameMargins(window);
   const QRect frame = QRect(window->pos(), window->size().grownBy(m));
   const QRect inside = InsideArea(frame, window->minimumSize().grownBy(m), area);
@@ -114,7 +114,7 @@ inline constexpr int kFrameWaitMs = 10000;
 
 // Runs `then` once the window manager has framed `window` (at most kFrameWaitMs on), on a real screen only.
 void WhenFramed(QWidget* window, const std::function<void(QWidget*)>& then) {
-  if (!RealScreen() || !window->isVisible() || Framed(window)) return;
+  if (!OnRealScreen() || !window->isVisible() || Framed(window)) return;
   QPointer<QWidget> w(window);
   auto* poll = new QTimer(window);
   auto waited = std::make_shared<int>(0);
@@ -131,7 +131,7 @@ void WhenFramed(QWidget* window, const std::function<void(QWidget*)>& then) {
 
 }  // namespace
 
-bool Placed(const QWidget* window) { return !RealScreen() || Framed(window); }
+bool Placed(const QWidget* window) { return !OnRealScreen() || Framed(window); }
 
 void WhenPlaced(QWidget* window, const std::function<void(QWidget*)>& then) {
   if (Placed(window)) then(window);
@@ -154,7 +154,7 @@ void PlaceWindow(QWidget* window, const QSize& size, const QPoint& frameTopLeft)
 bool ScrollWhenTooLarge(QWidget* dialog) {
   const QRect area = WorkArea();
   QLayout* layout = dialog->layout();
-  if (area.isEmpty() || !RealScreen() || !layout || dialog->property("lxScrolled").toBool()) return false;
+  if (area.isEmpty() || !OnRealScreen() || !layout || dialog->property("lxScrolled").toBool()) return false;
   const QSize least = dialog->minimumSizeHint().expandedTo(dialog->minimumSize()).grownBy(FrameMargins(dialog));
   if (least.width() <= area.width() && least.height() <= area.height()) return false;
   dialog->setProperty("lxScrolled", true);

@@ -35,6 +35,8 @@ void KeepOnScreen(QWidget* window);
 // Whether a shown window stands where the window manager has put it: it has framed it, or headless (offscreen,
 // minimal) no window manager places it.
 bool Placed(const QWidget* window);
+// Whether windows show on a real screen (a desktop), not on the headless platforms of the tests.
+bool OnRealScreen();
 // Runs `then` with the window once it is placed (Placed): at once when it is, otherwise once the window
 // manager has framed it (at most ten seconds on).
 void WhenPlaced(QWidget* window, const std::function<void(QWidget*)>& then);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -260,18 +259,11 @@ void SetBounds(QWidget* window, const QRect& b) {
   window->resize(b.size());
 }
 QRect BoundsOf(const QWidget* window) { return QRect(window->pos(), window->size()); }
-
-// Headless (offscreen, minimal) there is no screen a person sees: a window grows as it asks.
-bool RealScreen() {
-  const QString platform = QGuiApplication::platformName();
-  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
 }  // namespace
 
 // A zoom is the person's order: where the window then stands is where it was put (WindowChecks.h).
 void ZoomWindowIn(QWidget* window) {
-  const QRect area = RealScreen() ? WorkArea() : QRect();
-  SetBounds(window, ZoomInBounds(BoundsOf(window), area, FrameMargins(window)));
+  SetBounds(window, ZoomInBounds(BoundsOf(window), WorkArea(), FrameMargins(window)));
   ForgetPutPlace(*window);
 }
 void ZoomWindowOut(QWidget* window, const QSize& minimum) {

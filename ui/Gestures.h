@@ -103,8 +103,7 @@ class GestureArea : public QObject {
 // and top moved on by half the shrinking. Bounds are a window's outer position and client size.
 QRect ZoomInBounds(const QRect& bounds, const QRect& area = QRect(), const QMargins& frame = QMargins());
 QRect ZoomOutBounds(const QRect& bounds, const QSize& minimum);
-// Applies them to a window; zooming in keeps it inside the work area on a desktop (WindowPlace.h; headless,
-// with no screen a person sees, it grows as it asks).
+// Applies them to a window; zooming in keeps it inside the screen's work area (WindowPlace.h), headless too.
 void ZoomWindowIn(QWidget* window);
 void ZoomWindowOut(QWidget* window, const QSize& minimum);
 // The zoom and row gestures windows share: semicircle right zooms `window` in, semicircle left out (not below

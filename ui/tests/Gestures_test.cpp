@@ -2,6 +2,7 @@
 // mode, zooming that keeps the centre; the list painter's shading and the grid rescaling.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
+#include "ui/WindowPlace.h"
 #include "ui/tests/TestApp.h"
 
 namespace lx::ui {
@@ -151,6 +153,27 @@ TEST(GesturesTest, ZoomingInKeepsTheFrameInsideTheScreen) {
   EXPECT_EQ(b, QRect(0, 0, 1278, 775));
   // A window larger than the screen (headless sizes) is not made smaller by zooming in.
   EXPECT_EQ(ZoomInBounds(QRect(0, 0, 1400, 900), screen, frame).size(), QSize(1400, 900));
+}
+
+// A shown window zoomed in three times stays inside the screen's work area with its frame wherever it runs
+// (headless too: the offscreen screen is smaller than a desktop), and zoomed out comes back to its created size.
+TEST(GesturesTest, AZoomedWindowStaysInsideTheWorkAreaHeadlessToo) {
+  App();
+  const QRect area = WorkArea();
+  ASSERT_TRUE(area.isValid());
+  QWidget window;
+  const QSize created(area.width() * 3 / 4, area.height() * 3 / 4);
+  window.resize(created);
+  window.move(area.topLeft() + QPoint(area.width() / 8, area.height() / 8));
+  window.show();
+  QApplication::processEvents();
+  for (int i = 0; i < 3; ++i) ZoomWindowIn(&window);
+  QApplication::processEvents();
+  const QRect frame(window.pos(), window.size().grownBy(FrameMargins(&window)));
+  EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  EXPECT_GT(window.width(), created.width());
+  for (int i = 0; i < 4; ++i) ZoomWindowOut(&window, created);
+  EXPECT_EQ(window.size(), created);
 }
 
 TEST(GridPainterTest, ShadesEveryOtherRowAndRescalesColumnsRowsAndAPlacedGrid) {

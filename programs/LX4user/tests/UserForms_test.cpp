@@ -59,6 +59,7 @@
 #include "ui/PdfText.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::luser {
 namespace {
@@ -494,7 +495,9 @@ TEST_F(UserForms, TheMainWindowTakesGesturesAndItsPanelsAreDragged) {
   EXPECT_EQ(form->Pmikousin->pos(), was + QPoint(30, 20));
   const int width = form->width();
   step("gesture TMainForm semicircleright");
-  EXPECT_EQ(form->width(), width * 12 / 10);
+  // Times 1.2, no larger than the screen's work area holds with the frame, never smaller than it was.
+  const QSize room = ui::WorkArea().size().shrunkBy(ui::FrameMargins(form.get()));
+  EXPECT_EQ(form->width(), std::max(width, std::min(width * 12 / 10, room.width())));
   step("gesture TMainForm semicircleleft");
   step("gesture TMainForm down");
   step("gesture TMainForm check");
@@ -521,7 +524,8 @@ TEST_F(UserForms, TheMypageDialogShowsTheImportFormAndTakesGestures) {
   EXPECT_FALSE(d.Pinportexp->isVisible());
   const QSize before = d.size();
   step("gesture MypageDialog semicircleright");
-  EXPECT_EQ(d.width(), before.width() * 12 / 10);
+  const QSize room = ui::WorkArea().size().shrunkBy(ui::FrameMargins(&d));
+  EXPECT_EQ(d.width(), std::max(before.width(), std::min(before.width() * 12 / 10, room.width())));
   step("gesture MypageDialog semicircleleft");
   step("gesture MypageDialog semicircleleft");
   step("gesture MypageDialog semicircleleft");

@@ -1,6 +1,7 @@
 // The counter's menus headless on fresh roots: the launches of the other programs (stand-ins record their
 // arguments), the barcode-format panel and its entry in the system settings, the image backup, the detailed
 // loan-log switch, the window states of the three windows and the gestures of the main window.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -34,6 +35,7 @@
 #include "ui/Gestures.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::counter {
 
@@ -306,7 +308,10 @@ TEST_F(CounterMenusTest, ZoomGesturesStopAtTheCreationSizeAndSwipesTurnThePages)
   kenv->GMtouch2->Inject(ui::sgiSemiCircleLeft);
   EXPECT_EQ(kenv->size(), design);
   kenv->GMtouch2->Inject(ui::sgiSemiCircleRight);
-  EXPECT_EQ(kenv->width(), static_cast<int>(design.width() * 1.2));
+  // Times 1.2, no larger than the screen's work area holds with the frame, never smaller than it was.
+  const QSize room = ui::WorkArea().size().shrunkBy(ui::FrameMargins(kenv));
+  EXPECT_EQ(kenv->width(), std::max(design.width(), std::min(static_cast<int>(design.width() * 1.2), room.width())));
+  EXPECT_LE(kenv->height(), std::max(design.height(), room.height()));
   form->GMtouch1->Inject(ui::sgiSemiCircleLeft);
   EXPECT_EQ(form->size(), QSize(program->designWidth, program->designHeight));
   EXPECT_EQ(NextPage(0, true), 1);

@@ -1,5 +1,6 @@
 // The kiosk's windows and rules: the keyboard, the search page's searches and hit detail, the result list's
 // sort, scrolling and gestures, the settings file, the window states and the Jr texts.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 #include "ui/tests/TestApp.h"
+#include "ui/WindowPlace.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.078 2016/08/11";
@@ -239,7 +241,9 @@ TEST_F(InfoFormsTest, TheListHoldsEveryHitSortsAsRecordsAndScrollsByGesture) {
   EXPECT_TRUE(l.gestures->Inject(ui::sgiSemiCircleLeft));
   EXPECT_EQ(l.size(), before.size()) << "never below the design size";
   EXPECT_TRUE(l.gestures->Inject(ui::sgiSemiCircleRight));
-  EXPECT_EQ(l.width(), static_cast<int>(before.width() * 1.2));
+  // Times 1.2, no larger than the screen's work area holds with the frame, never smaller than it was.
+  const QSize room = ui::WorkArea().size().shrunkBy(ui::FrameMargins(&l));
+  EXPECT_EQ(l.width(), std::max(before.width(), std::min(static_cast<int>(before.width() * 1.2), room.width())));
   EXPECT_TRUE(l.gestures->Inject(ui::sgiCheck));
   EXPECT_FALSE(l.isVisible());
 }

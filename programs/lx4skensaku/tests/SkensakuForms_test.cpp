@@ -2,6 +2,7 @@
 // boxes and file dialogs answered by the script: the keyword search in ranked order, the full scan, the
 // detail dialog of a hit, the list and detail outputs, the second search, and the read-only terminal's log;
 // then the real executable started and closed through the frame.
+#include <algorithm>
 #include <QHeaderView>
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -52,6 +53,7 @@
 #include "search/HitRows.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/WindowPlace.h"
 
 // The version text the program file carries.
 extern const char kLxBuildText[];
@@ -1089,7 +1091,9 @@ TEST_F(SkensakuTest, ResultListScrollShadingAndTheGesturesOfTheThreeWindows) {
   EXPECT_EQ(d->PCbase->currentIndex(), 0);
   const int width = d->width();
   detailGestures->Inject(ui::sgiSemiCircleRight);
-  EXPECT_EQ(d->width(), width * 12 / 10);
+  // Times 1.2, no larger than the screen's work area holds with the frame, never smaller than it was.
+  const QSize room = ui::WorkArea().size().shrunkBy(ui::FrameMargins(d));
+  EXPECT_EQ(d->width(), std::max(width, std::min(width * 12 / 10, room.width())));
 
   // The main window switches the search mode by a swipe.
   ui::GestureArea* mainGestures = ui::GestureArea::Of(f);

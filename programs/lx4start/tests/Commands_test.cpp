@@ -1,4 +1,5 @@
 // The main form's commands (menus, right-click menu, buttons, balloon, gestures) and background pictures.
+#include <algorithm>
 #include <QAction>
 #include <QImage>
 #include <QRegularExpression>
@@ -21,6 +22,7 @@
 #include "ui/BackgroundPicture.h"
 #include "ui/Gestures.h"
 #include "ui/TrayIcon.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::start {
 namespace {
@@ -271,7 +273,10 @@ TEST_F(CommandsTest, GesturesInTouchMode) {
   Gesture(p->TSMpage3, ui::sgiSemiCircleLeft);  // not below the size at creation
   EXPECT_EQ(form->size(), created);
   Gesture(p->TSMpage3, ui::sgiSemiCircleRight);
-  EXPECT_EQ(form->width(), static_cast<int>(created.width() * 1.2));
+  // Times 1.2, no larger than the screen's work area holds with the frame, never smaller than it was.
+  const QSize room = ui::WorkArea().size().shrunkBy(ui::FrameMargins(form.get()));
+  EXPECT_EQ(form->width(), std::max(created.width(), std::min(static_cast<int>(created.width() * 1.2), room.width())));
+  EXPECT_EQ(form->height(), std::max(created.height(), std::min(static_cast<int>(created.height() * 1.2), room.height())));
   Gesture(p->TSMpage3, ui::sgiRight);
   ASSERT_EQ(p->PCmenu->currentWidget(), p->TSMpage1);
   Gesture(p->TSMpage1, ui::sgiRight);

@@ -1,5 +1,6 @@
 // The web book search: its rules, its windows over pages served on 127.0.0.1, the saved search mode beside
 // another writer of the system settings, and the program started through the frame.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -45,6 +46,7 @@
 #include "ui/tests/HeadingsPlaced.h"
 #include "ui/tests/TestApp.h"
 #include "ui/Script.h"
+#include "ui/WindowPlace.h"
 #include "weblookup/tests/Pages.h"
 
 extern const char kLxBuildText[];
@@ -424,7 +426,10 @@ TEST_F(WebkensakuForm, ListWindowScrollsPaintsScalesAndTakesGestures) {
   l.gestures->Inject(ui::sgiSemiCircleLeft);
   EXPECT_EQ(l.size(), start);
   l.gestures->Inject(ui::sgiSemiCircleRight);
-  EXPECT_EQ(l.size(), QSize(int(start.width() * 1.2), int(start.height() * 1.2)));
+  // Times 1.2, no larger than the screen's work area holds with the frame, never smaller than it was.
+  const QSize room = ui::WorkArea().size().shrunkBy(ui::FrameMargins(&l));
+  EXPECT_EQ(l.size(), QSize(std::max(start.width(), std::min(int(start.width() * 1.2), room.width())),
+                            std::max(start.height(), std::min(int(start.height() * 1.2), room.height()))));
   // The end of a resize scales the columns and the rows to the nearest pixel.
   l.ResizeKit1ExitResize(1.5, 2.0);
   EXPECT_EQ(l.SGlist->columnWidth(0), 59);  // 39 x 1.5 = 58.5

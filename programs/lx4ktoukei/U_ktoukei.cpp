@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -48,6 +47,7 @@
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::ktoukei {
 
@@ -758,15 +758,16 @@ void TMainForm::ImageGesture(int image, int id) {
       const QPoint centre = geometry().center();
       if (id == ui::sgiSemiCircleRight) ui::ZoomWindowIn(this);
       else ui::ZoomWindowOut(this, QSize(884, 581));
+      // The title ranking keeps the window's centre, the others centre it in the work area; either way the
+      // window stays on the screen with its frame.
       if (image == 3) {
         QRect g = geometry();
         g.moveCenter(centre);
         setGeometry(g);
-      } else if (QScreen* s = screen()) {
-        QRect g = geometry();
-        g.moveCenter(s->availableGeometry().center());
-        setGeometry(g);
+      } else {
+        ui::CenterOnScreen(this);
       }
+      ui::KeepOnScreen(this);
       return;
     }
     default: break;

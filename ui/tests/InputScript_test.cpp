@@ -237,6 +237,42 @@ TEST(InputScriptTest, TheScreenCheckCountsWhatOneLookSeesOnceTheLayoutHasRun) {
   EXPECT_EQ(thrice, QStringList{QStringLiteral("[input] text TMainForm [] Lmerge")});
 }
 
+// A page its layout fills, shown first by a tab click: its wrapped paragraphs squeezed by the page's height are
+// found at the first check after the click, as a person sees them.
+TEST(InputScriptTest, TheScreenCheckFindsAPageOfWrappedParagraphsSqueezedByItsLayout) {
+  App();
+  QDialog help;
+  help.setObjectName(QStringLiteral("HelpDialog"));
+  auto* top = new QVBoxLayout(&help);
+  auto* pages = new QTabWidget(&help);
+  pages->setObjectName(QStringLiteral("PageControl1"));
+  top->addWidget(pages);
+  pages->addTab(new QWidget, QStringLiteral("蔵書点検のすすめ方"));
+  auto* use = new QWidget;
+  auto* row = new QHBoxLayout(use);
+  for (int c = 0; c < 3; ++c) {
+    auto* column = new QVBoxLayout;
+    row->addLayout(column);
+    for (int i = 0; i < 12; ++i) {
+      auto* l = new QLabel(QStringLiteral("ファイルをマージする場合は、全ての点検ファイルが、同じデータ範囲のものでなければなりません。"));
+      l->setObjectName(QStringLiteral("L%1_%2").arg(c).arg(i));
+      l->setWordWrap(true);
+      column->addWidget(l);
+    }
+    column->addStretch(1);
+  }
+  pages->addTab(use, QStringLiteral("点検データの活用"));
+  help.resize(760, 520);
+  help.show();
+  QApplication::processEvents();
+  QSet<QString> reported;
+  EXPECT_EQ(CheckScreen(reported), QStringList());
+  ASSERT_EQ(RunInputStep(QStringLiteral("tab PageControl1 点検データの活用")), 0);
+  const QStringList found = CheckScreen(reported);
+  EXPECT_FALSE(found.isEmpty());
+  for (const QString& f : found) EXPECT_TRUE(f.startsWith(QStringLiteral("[input] text HelpDialog"))) << f.toStdString();
+}
+
 TEST(InputScriptTest, ATabStepClicksThePageOfThatCaption) {
   App();
   QTabWidget pages;

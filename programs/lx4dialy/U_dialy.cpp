@@ -136,8 +136,12 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   nikki->addWidget(Lnikkititle);
   nikki->addWidget(Lnewnikki);
   nikki->addWidget(Mnikki);
-  memos->addLayout(yotei);
-  memos->addLayout(nikki);
+  memos->addLayout(yotei, 1);
+  // The room the phrase panel opens in, beside the schedule memo it writes into (the memos narrower meanwhile).
+  PyoteiBTNplace_ = new QWidget(central);
+  PyoteiBTNplace_->hide();
+  memos->addWidget(PyoteiBTNplace_);
+  memos->addLayout(nikki, 1);
   layout->addLayout(memos, 1);
 
   auto* bottom = new QHBoxLayout;
@@ -198,13 +202,27 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
     l->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
     l->setCursor(Qt::PointingHandCursor);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{l3, l4, CByotei, BokList, l1, BaddList, l2, BdelList, LinitList, LclosePyotei})
-    panel->addWidget(w);
+  // Close set, each button beside its instruction, so that the panel fits in the memos' height.
+  panel->setContentsMargins(6, 4, 6, 4);
+  panel->setSpacing(3);
+  for (QWidget* w : std::initializer_list<QWidget*>{l3, l4, CByotei, BokList}) panel->addWidget(w);
+  for (auto [text, button] : {std::pair{l1, BaddList}, std::pair{l2, BdelList}}) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(text, 1);
+    row->addWidget(button, 0, Qt::AlignBottom);
+    panel->addLayout(row);
+  }
+  auto* links = new QHBoxLayout;
+  links->addWidget(LinitList);
+  links->addStretch();
+  links->addWidget(LclosePyotei);
+  panel->addLayout(links);
   // The Part's 268 wide, and as high as its instructions need to read whole (270 cut their last lines).
   PyoteiBTN->resize(268, std::max(270, panel->totalHeightForWidth(268)));
-  PyoteiBTN->move(40, 200);
   PyoteiBTN->hide();
-  ui::DragWithMouse(PyoteiBTN);
+  PyoteiBTNplace_->setFixedWidth(PyoteiBTN->width());
+  PyoteiBTNplace_->setMinimumHeight(PyoteiBTN->height());
+  connect(ui::DragWithMouse(PyoteiBTN), &ui::PanelDrag::Dropped, this, [this] { PyoteiBTNdragged_ = true; });
 
   // The update notes.
   Pkousinrireki = new QFrame(central);
@@ -276,7 +294,7 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   connect(BaddList, &QPushButton::clicked, this, &TMainForm::BaddListClick);
   connect(BdelList, &QPushButton::clicked, this, &TMainForm::BdelListClick);
   connect(static_cast<ui::ClickLabel*>(LinitList), &ui::ClickLabel::clicked, this, &TMainForm::LinitListClick);
-  connect(static_cast<ui::ClickLabel*>(LclosePyotei), &ui::ClickLabel::clicked, PyoteiBTN, &QWidget::hide);
+  connect(static_cast<ui::ClickLabel*>(LclosePyotei), &ui::ClickLabel::clicked, this, &TMainForm::MnikkiEnter);
   Myotei->viewport()->installEventFilter(this);
   Mnikki->installEventFilter(this);
 
@@ -502,13 +520,19 @@ void TMainForm::N13Click() {
 }
 
 void TMainForm::MyoteiClick() {
-  // The panel opens inside the window, over the memos, wherever it was dragged to before.
-  PyoteiBTN->setGeometry(ui::InsideArea(PyoteiBTN->geometry(), PyoteiBTN->size(), PyoteiBTN->parentWidget()->rect()));
+  // The panel opens in its room beside the schedule memo, or wherever it was dragged to before, inside the window.
+  PyoteiBTNplace_->show();
+  centralWidget()->layout()->activate();
+  const QRect at = PyoteiBTNdragged_ ? PyoteiBTN->geometry() : PyoteiBTNplace_->geometry();
+  PyoteiBTN->setGeometry(ui::InsideArea(at, PyoteiBTN->size(), PyoteiBTN->parentWidget()->rect()));
   PyoteiBTN->show();
   PyoteiBTN->raise();
 }
 
-void TMainForm::MnikkiEnter() { PyoteiBTN->hide(); }
+void TMainForm::MnikkiEnter() {
+  PyoteiBTN->hide();
+  PyoteiBTNplace_->hide();
+}
 
 void TMainForm::CByoteiClick() {
   const QString text = CByotei->currentText();

@@ -102,17 +102,20 @@ TKasiDialog::TKasiDialog(CInfo& program, QWidget* parent)
     if (openMypage) openMypage(id, account, password);
   };
 
-  Pkasimsg = Panel(this, QStringLiteral("Pkasimsg"), QRect(200, 200, 600, 160));
-  Lhendatemsg = Label(Pkasimsg, QStringLiteral("Lhendatemsg"), QString(), QRect(20, 30, 560, 40));
-  Label(Pkasimsg, QStringLiteral("Lkasi10"), QStringLiteral("　までに、かえしてね！"), QRect(20, 90, 560, 40));
+  // The messages stand beside the scan field, clear of it and of the pupil's and the item's lines, so the
+  // next scan is typed where the pupil sees it.
+  const QRect message(580, 80, 390, 84);
+  Pkasimsg = Panel(Panel1, QStringLiteral("Pkasimsg"), message);
+  Lhendatemsg = Label(Pkasimsg, QStringLiteral("Lhendatemsg"), QString(), QRect(10, 8, 370, 30));
+  Label(Pkasimsg, QStringLiteral("Lkasi10"), QStringLiteral("　までに、かえしてね！"), QRect(10, 44, 370, 30));
   Pkasimsg->hide();
-  Phenmsg = Panel(this, QStringLiteral("Phenmsg"), QRect(200, 200, 600, 160));
-  Label(Phenmsg, QStringLiteral("Lkasi11"), QStringLiteral("この本は、もとの本だなに"), QRect(20, 30, 560, 40));
-  Label(Phenmsg, QStringLiteral("Lkasi12"), QStringLiteral("もどしておいてね！"), QRect(20, 90, 560, 40));
+  Phenmsg = Panel(Panel1, QStringLiteral("Phenmsg"), message);
+  Label(Phenmsg, QStringLiteral("Lkasi11"), QStringLiteral("この本は、もとの本だなに"), QRect(10, 8, 370, 30));
+  Label(Phenmsg, QStringLiteral("Lkasi12"), QStringLiteral("もどしておいてね！"), QRect(10, 44, 370, 30));
   Phenmsg->hide();
-  Perrmsg = Panel(this, QStringLiteral("Perrmsg"), QRect(200, 200, 600, 160));
-  Label(Perrmsg, QStringLiteral("Lkasi13"), QStringLiteral("この表示（ひょうじ）が出たら、"), QRect(20, 30, 560, 40));
-  Label(Perrmsg, QStringLiteral("Lkasi14"), QStringLiteral("せんせいを、呼（よ）んでね！"), QRect(20, 90, 560, 40));
+  Perrmsg = Panel(Panel1, QStringLiteral("Perrmsg"), message);
+  Label(Perrmsg, QStringLiteral("Lkasi13"), QStringLiteral("この表示（ひょうじ）が出たら、"), QRect(10, 8, 370, 30));
+  Label(Perrmsg, QStringLiteral("Lkasi14"), QStringLiteral("せんせいを、呼（よ）んでね！"), QRect(10, 44, 370, 30));
   Perrmsg->hide();
 
   BBclose = Button(this, QStringLiteral("BBclose"), QStringLiteral("閉じる"), QRect(870, 2, 120, 26));

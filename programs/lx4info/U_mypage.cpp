@@ -59,7 +59,7 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
   listCaption->setGeometry(10, 66, 300, 22);
   LBkiroku = new QListWidget(this);
   LBkiroku->setObjectName(QStringLiteral("LBkiroku"));
-  LBkiroku->setGeometry(10, 90, 370, 376);
+  LBkiroku->setGeometry(10, 90, 370, 282);
   ui::SetHint(LBkiroku, QStringLiteral("メモを追加・修正するデータをクリックして下さい。"));
   Bdel = Button(this, QStringLiteral("Bdel"), QStringLiteral("削除"), QRect(10, 474, 70, 36));
   ui::SetHint(Bdel, QStringLiteral("選択した読書記録を削除します。削除が有効になるのは、＜保存＞してからです。"));
@@ -87,12 +87,12 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
   Pmemo->hide();
   Pfirst = new QWidget(this);
   Pfirst->setObjectName(QStringLiteral("Pfirst"));
-  Pfirst->setGeometry(390, 376, 376, 92);
+  Pfirst->setGeometry(10, 376, 370, 92);
   Lfirst = new QLabel(QStringLiteral("ようこそマイページへ。　このページには、あなたの貸出記録が保存されます。このページのプライバシーを守る為に、まずパスワードを変更して下さい。"), Pfirst);
   Lfirst->setObjectName(QStringLiteral("Lfirst"));
   Lfirst->setWordWrap(true);
-  Lfirst->setGeometry(0, 0, 376, 62);
-  Lclosefirst = Button(Pfirst, QStringLiteral("Lclosefirst"), QStringLiteral("閉じる"), QRect(281, 64, 95, 28));
+  Lfirst->setGeometry(0, 0, 370, 62);
+  Lclosefirst = Button(Pfirst, QStringLiteral("Lclosefirst"), QStringLiteral("閉じる"), QRect(275, 64, 95, 28));
   Pfirst->hide();
   // The nickname and password panels.
   auto* Lnickhenkou = Button(this, QStringLiteral("Lnickhenkou"), QStringLiteral("変更"), QRect(480, 8, 80, 30));
@@ -163,7 +163,7 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
   connect(Bpassok, &QPushButton::clicked, this, &TMypageDialog::BpassokClick);
 
   // Adding a reading record by registration number or by a title search.
-  auto* Padd = new QWidget(this);
+  Padd = new QWidget(this);
   Padd->setObjectName(QStringLiteral("Padd"));
   Padd->setGeometry(390, 66, 376, 172);
   auto* addCaption = new QLabel(QStringLiteral("読書記録の追加："), Padd);
@@ -239,6 +239,9 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
   Bsaveexit = Button(this, QStringLiteral("Bsaveexit"), QStringLiteral("保存してログアウト"), QRect(470, 474, 170, 36));
   BBclose = Button(this, QStringLiteral("BBclose"), QStringLiteral("ログアウト"), QRect(646, 474, 120, 36));
   ui::SetHint(BBclose, QStringLiteral("変更などがあっても、保存しないでログアウトします。"));
+
+  // The memo, nickname and password panels open in the adding panel's place, one at a time.
+  for (QWidget* p : {Pmemo, Pnickname, Ppass}) p->installEventFilter(this);
 
   connect(LBkiroku, &QListWidget::itemClicked, this, &TMypageDialog::LBkirokuClick);
   connect(Bmemook, &QPushButton::clicked, this, &TMypageDialog::BmemookClick);
@@ -402,6 +405,9 @@ void TMypageDialog::BpassokClick() {
 }
 
 bool TMypageDialog::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
+      (watched == Pmemo || watched == Pnickname || watched == Ppass))
+    PanelInColumn(static_cast<QWidget*>(watched), event->type() == QEvent::Show);
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -416,6 +422,24 @@ bool TMypageDialog::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void TMypageDialog::PanelInColumn(QWidget* panel, bool shown) {
+  if (shown) {
+    if (!Padd->isHidden()) {
+      searchShown_ = !Psyosi->isHidden();
+      Padd->hide();
+      Psyosi->hide();
+    }
+    for (QWidget* p : {Pmemo, Pnickname, Ppass})
+      if (p != panel) p->hide();
+    return;
+  }
+  // Hidden by the dialog's closing: it comes back as it was.
+  if (!panel->isHidden() || !Pmemo->isHidden() || !Pnickname->isHidden() || !Ppass->isHidden()) return;
+  Padd->show();
+  if (searchShown_) Psyosi->show();
+  searchShown_ = false;
 }
 
 void TMypageDialog::closeEvent(QCloseEvent* event) {

@@ -98,6 +98,7 @@ class TMypageDialog : public QDialog {
   QPushButton* Bfile = nullptr;
   QPushButton* Lclosefirst = nullptr;
   QPushButton* Lmyhelp = nullptr;
+  QWidget* Padd = nullptr;  // adding records, with the search list Psyosi below it
   // The help window the help link shows (not modal).
   QWidget* myhelp = nullptr;
 
@@ -111,11 +112,13 @@ class TMypageDialog : public QDialog {
   bool ShowMaterial(const QString& typed);
   void FormActivate();
   void EmptySearch();
+  void PanelInColumn(QWidget* panel, bool shown);
 
   CInfo& program_;
   kiosk::KioskMypage page_;
   bool mypageChanged_ = false;
   bool closing_ = false;  // closed by the deletion: nothing is asked
+  bool searchShown_ = false;  // the search list was open when a panel took the adding panel's place
   search::KioskSearchState search_;
 };
 

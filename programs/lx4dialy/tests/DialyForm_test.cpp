@@ -43,6 +43,7 @@
 #include "ui/Script.h"
 #include "ui/WindowPlace.h"
 #include "ui/FormEvents.h"
+#include "ui/WindowChecks.h"
 #include "ui/tests/Events.h"
 #include "ui/tests/TestApp.h"
 
@@ -180,8 +181,12 @@ TEST_F(DialyFormTest, LockRefusedSaveSaysSo) {
 
 TEST_F(DialyFormTest, PhrasePanel) {
   Create();
+  const QSize size = form->size();
   Click(form->Myotei->viewport());
   EXPECT_TRUE(form->PyoteiBTN->isVisible());
+  EXPECT_EQ(form->size(), size) << "the memos make room; the window keeps its size";
+  // It opens beside the schedule memo it writes into, covering none of the window's controls.
+  EXPECT_EQ(ui::PanelsOver(*form).join('\n').toStdString(), "");
   // Every instruction of the panel is whole: each wrapped text as high as its lines at its width, and the
   // panel inside the window's central area.
   EXPECT_EQ(form->PyoteiBTN->width(), 268);

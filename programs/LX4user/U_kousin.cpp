@@ -26,6 +26,7 @@
 #include "ui/PanelDrag.h"
 #include "ui/NamedControls.h"
 #include "ui/WaitCursor.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::luser {
 
@@ -140,7 +141,7 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Bcan, &QPushButton::clicked, SGtaiou, &MappingGrid::RemovePicked);
   connect(Bclearset, &QPushButton::clicked, SGtaiou, [this] { SGtaiou->ClearMappings(); });
   connect(Bidopen, &QPushButton::clicked, this, [this] {
-    if (Pid->isVisible()) Pid->hide();
+    if (Pid->isVisible()) HideIdPanel();
     else ShowIdPanel();
   });
   connect(Baddid, &QPushButton::clicked, this, &TKousinDialog::BaddidClick);
@@ -151,7 +152,10 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Bsavelog, &QPushButton::clicked, this, &TKousinDialog::BsavelogClick);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   place_.Load(this, QStringLiteral("lxz_user_3"));
-  connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
+  connect(this, &QDialog::finished, this, [this] {
+    HideIdPanel();
+    place_.Save(false);
+  });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TKousinDialog::FormActivate);
   LX_NAME_CONTROLS(CBinnendo, Bfile, Lizitaimode, LBfiledata, Estartnum, Eendnum, Lsted, SGtaiou, Bcan, Bclearset,
@@ -159,8 +163,7 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
 }
 
 void TKousinDialog::BuildIdPanel() {
-  // The user-ID form of the system settings, as the main window shows it; a panel over the dialog (so that the
-  // dialog keeps its size on the screen), dragged with the mouse.
+  // The user-ID form of the system settings, as the main window shows it; a panel dragged with the mouse.
   const store::users::UserIdFormat& f = main_.program().state.idFormat;
   Pid = new QFrame(this);
   Pid->setObjectName(QStringLiteral("Pid"));
@@ -213,20 +216,52 @@ void TKousinDialog::BuildIdPanel() {
   auto* Lpidclose = ui::LinkLabel(QStringLiteral("閉じる"), Pid);
   Lpidclose->setObjectName(QStringLiteral("Lpidclose"));
   grid->addWidget(Lpidclose, row, 3);
-  connect(Lpidclose, &ui::ClickLabel::clicked, Pid, &QWidget::hide);
+  connect(Lpidclose, &ui::ClickLabel::clicked, this, &TKousinDialog::HideIdPanel);
   Pid->setAutoFillBackground(true);
   Pid->hide();
   new ui::PanelDrag(Pid);
 }
 
 void TKousinDialog::ShowIdPanel() {
-  // Over the lower part of the dialog, inside it.
-  Pid->adjustSize();
-  const QSize size = Pid->size().boundedTo(this->size());
-  Pid->resize(size);
-  Pid->move((width() - size.width()) / 2, std::max(0, height() - size.height() - 8));
+  // In a strip of its own that the dialog grows by at its right while the panel is open, so that it covers
+  // none of the steps; it is still dragged wherever the person wants it. The dialog stays on the screen.
+  if (idStrip_ == 0) {
+    Pid->adjustSize();
+    const QMargins margins = layout()->contentsMargins();
+    const int before = width();
+    idStrip_ = Pid->width() + margins.right();
+    layout()->setContentsMargins(margins + QMargins(0, 0, idStrip_, 0));
+    layout()->activate();
+    resize(before + idStrip_, height());
+    PlaceIdPanel();
+  }
   Pid->show();
   Pid->raise();
+}
+
+// The open panel at the top of its strip, the grown dialog inside the screen (again once the window system
+// has taken the new size).
+void TKousinDialog::PlaceIdPanel() {
+  const QMargins margins = layout()->contentsMargins();
+  const int right = margins.right() - idStrip_;
+  Pid->resize(Pid->width(), std::min(Pid->sizeHint().height(), height() - margins.top()));
+  Pid->move(width() - right - Pid->width(), margins.top());
+  ui::KeepOnScreen(this);
+}
+
+void TKousinDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (idStrip_ != 0) PlaceIdPanel();
+}
+
+void TKousinDialog::HideIdPanel() {
+  Pid->hide();
+  if (idStrip_ == 0) return;
+  const int before = width();
+  layout()->setContentsMargins(layout()->contentsMargins() - QMargins(0, 0, idStrip_, 0));
+  layout()->activate();
+  resize(before - idStrip_, height());
+  idStrip_ = 0;
 }
 
 void TKousinDialog::FormActivate() {

@@ -29,6 +29,11 @@ class TKousinDialog : public QDialog {
  public:
   explicit TKousinDialog(TMainForm& main);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ public:
+
   QComboBox* CBinnendo = nullptr;
   QPushButton* Bfile = nullptr;
   QListWidget* LBfiledata = nullptr;
@@ -74,9 +79,12 @@ class TKousinDialog : public QDialog {
  private:
   void BuildIdPanel();
   void ShowIdPanel();
+  void HideIdPanel();
+  void PlaceIdPanel();
 
   TMainForm& main_;
   ui::DialogWindowState place_;
+  int idStrip_ = 0;  // the width the dialog grew by for the open ID-format panel
   bool endNext_ = false;
   qint64 addedNumber_ = 0;
 };

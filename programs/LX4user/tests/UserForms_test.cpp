@@ -354,9 +354,13 @@ TEST_F(UserForms, TheUpdateDialogsStepsPanelAndOptionByHand) {
   clickCell(2, 1);
   EXPECT_EQ(BoxTexts().last(), QStringLiteral("ファイルのIDデータの形式が、設定形式と異なります！"));
   EXPECT_TRUE(d.Pid->isVisible());
-  // The panel lies over the dialog, which keeps its size.
-  EXPECT_EQ(d.size(), sizeBefore);
+  // The panel stands inside the dialog, which grows at its right for it, and covers none of the steps' controls.
+  EXPECT_GT(d.width(), sizeBefore.width());
   EXPECT_TRUE(d.rect().contains(d.Pid->geometry()));
+  for (QWidget* w : d.findChildren<QWidget*>()) {
+    if (w->parentWidget() != &d || w == d.Pid || !w->isVisible()) continue;
+    EXPECT_FALSE(w->geometry().intersects(d.Pid->geometry())) << w->objectName().toStdString();
+  }
   EXPECT_EQ(d.Lgetid->text(), QStringLiteral("5170002"));  // the line clicked last
   EXPECT_EQ(d.Lusbarmode->text(), QStringLiteral("10桁標準"));
   EXPECT_EQ(d.Luscustumnum->text(), QStringLiteral("----"));
@@ -367,6 +371,7 @@ TEST_F(UserForms, TheUpdateDialogsStepsPanelAndOptionByHand) {
   step("click Baddid");
   step("click Lpidclose");
   EXPECT_FALSE(d.Pid->isVisible());
+  EXPECT_EQ(d.size(), sizeBefore);
   for (int item = 2; item <= 5; ++item) d.SGtaiou->SetMapping(item, item);
 
   // The name option is hidden until its link is clicked.

@@ -25,6 +25,7 @@
 #include "ui/PanelDrag.h"
 #include "ui/WindowPlace.h"
 #include "ui/NamedControls.h"
+#include "ui/WindowChecks.h"
 
 namespace lx::hukuhon {
 
@@ -261,6 +262,11 @@ TMainForm::TMainForm(CHukuhon& program, QWidget* parent) : QMainWindow(parent), 
                    CBhikiate, Bchyoyaku, SGhukuhon, Bsavehuku, Pedit, Ehukunum, Eznum, Ezfn, Ezdn, CBhstate, CBhkasi,
                    CBhhikiate, Bhanei, Bdelhuku, Beditcan, Pkiso, Phuku, Pyoyaku, Lkisofnm, Lhukufnm, Lyoyakufnm,
                    Mkiso, Mhuku, Myoyaku, Lhaitaexp, Lidhttp);
+  // The file panels are movable and float over the window and one another, the one clicked in front.
+  QStringList window;
+  for (const QWidget* w : centralWidget()->findChildren<QWidget*>())
+    if (!w->objectName().isEmpty()) window << w->objectName();
+  for (QFrame* p : {Pkiso, Phuku, Pyoyaku}) ui::MarkLiesOver(p, window);
 }
 
 void TMainForm::FormCreate() {

@@ -19,6 +19,7 @@
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/WindowChecks.h"
 
 namespace lx::hukuhon {
 namespace {
@@ -97,6 +98,16 @@ TEST_F(HukuhonEditor, ShowsAGroupAndSavesItUnchanged) {
   EXPECT_EQ(script.boxes().last().text, "複本基礎データファイルを更新しました。");
   EXPECT_EQ(Lines("\\LXBASEDAT\\hukuhon\\HUKUBASE12.txt"),
             QStringList({"0,12", "1,4834000222", "2,", "3,はらぺこ あおむし", "4,E"}));
+}
+
+// The file panels float over the window where they are opened, as they are movable.
+TEST_F(HukuhonEditor, FilePanelsFloatOverTheWindow) {
+  TMainForm& f = Open();
+  Click(f.findChild<QWidget*>(QStringLiteral("Lkisoshow")));
+  Click(f.findChild<QWidget*>(QStringLiteral("Lhukushow")));
+  ASSERT_TRUE(f.Pkiso->isVisible());
+  ASSERT_TRUE(f.Phuku->isVisible());
+  EXPECT_EQ(ui::PanelsOver(f).join('\n').toStdString(), "");
 }
 
 // A save writes only the window's edits into the group file as it is now, under its lock, and the head's lend

@@ -34,9 +34,14 @@ namespace lx::logs {
 namespace {
 
 // The menu number column ("code:name"; a setup log's event there) and the place column (the message) as wide
-// as the longest of the menu list, of the installer's events and of the messages the suite logs.
+// as the longest of the menu list, of the installer's events and of the messages the suite logs; the time and
+// code columns as a time and a six-digit code.
 inline constexpr int kMenuColumn = 1;
 inline constexpr int kPlaceColumn = 2;
+inline constexpr int kTimeColumn = 0;
+inline constexpr int kCodeColumn = 3;
+const QString kWidestTime = QStringLiteral("00:00:00");
+const QString kWidestCode = QStringLiteral("000000");  // the program code and the event's number
 const QString kLongestMenu = QStringLiteral("402:データメンテナンス");
 const QString kLongestSetupEvent = QStringLiteral("LXBASE上書きインストール完了！");
 const QString kLongestPlace = QStringLiteral("システム設定ファイルを初期化しました。");
@@ -303,6 +308,8 @@ void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
 }
 
 void TMainForm::KeepLongestTextsWhole() {
+  ui::KeepColumnFor(SGlogs, kTimeColumn, kWidestTime);
+  ui::KeepColumnFor(SGlogs, kCodeColumn, kWidestCode);
   ui::KeepColumnFor(SGlogs, kMenuColumn, kLongestMenu);
   ui::KeepColumnFor(SGlogs, kMenuColumn, kLongestSetupEvent);
   ui::KeepColumnFor(SGlogs, kPlaceColumn, kLongestPlace);

@@ -182,12 +182,21 @@ TMenuDialog::TMenuDialog(CLogs& program, QWidget* parent, std::function<bool()> 
   connect(CBnologitiji, &QCheckBox::clicked, this, &TMenuDialog::CBnologitijiClick);
   connect(Bsave, &QPushButton::clicked, this, &TMenuDialog::BsaveClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::reject);
+  // The explanation stands in the list's place while it is read; the list keeps its room and comes back when
+  // the explanation closes.
+  QSizePolicy keep = CLBmenu->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  CLBmenu->setSizePolicy(keep);
   connect(Lsetumei, &ui::ClickLabel::clicked, this, [this] {
     Psetumei->setGeometry(12, 12, std::min(width() - 24, 460), std::min(height() - 24, 380));
+    CLBmenu->hide();
     Psetumei->show();
     Psetumei->raise();
   });
-  connect(LclosePsetu, &ui::ClickLabel::clicked, Psetumei, &QWidget::hide);
+  connect(LclosePsetu, &ui::ClickLabel::clicked, Psetumei, [this] {
+    Psetumei->hide();
+    CLBmenu->show();
+  });
   connect(this, &QDialog::finished, this, &TMenuDialog::FormClose);
   gestures = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiDown, ui::sgiUp,
                                         ui::sgiSemiCircleRight, ui::sgiSemiCircleLeft});

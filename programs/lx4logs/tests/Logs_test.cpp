@@ -36,6 +36,7 @@
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/WindowChecks.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.040 2017/01/15";
@@ -195,8 +196,8 @@ TEST_F(LogsTest, HelpMenuItemsInTheirOrder) {
                          "N32 起動時のウィンドウ表示", "  N33 オリジナルに戻す", "  N34 終了時の状態を保存"}));
 }
 
-// The menu number and place columns show the longest menu and the longest messages whole, at the design size
-// and after a rescale.
+// The time, menu number, place and code columns show a time, the longest menu, the longest messages and a code
+// whole, at the design size and after a rescale.
 TEST_F(LogsTest, MenuNumbersAndPlacesShowWhole) {
   Put(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv"),
       Crlf({"2026/12/21,000,list,,,,,", "+,402,データメンテナンス,lx4datamente.exe,,説明,0,1,"}));
@@ -212,12 +213,17 @@ TEST_F(LogsTest, MenuNumbersAndPlacesShowWhole) {
   const auto check = [this](const char* kind) {
     for (const double scale : {1.0, 1.3}) {
       form->ResizeKit1ExitResize(scale, scale);
-      for (const int c : {1, 2})
+      for (const int c : {0, 1, 2, 3})
         EXPECT_LE(static_cast<const QAbstractItemView*>(form->SGlogs)->sizeHintForColumn(c), form->SGlogs->columnWidth(c))
             << kind << " column " << c << " at " << scale;
     }
   };
   check("daily");
+  // And in a desktop's larger font: the times and codes too.
+  QFont larger = form->SGlogs->font();
+  larger.setPointSizeF(larger.pointSizeF() * 1.25);
+  form->SGlogs->setFont(larger);
+  check("daily, larger font");
   // The installer's longest event in a setup log's 内容 column.
   Click(form->Llogtype);
   ClickCell(form->LBlog, 0);
@@ -329,10 +335,13 @@ TEST_F(LogsTest, TouchGesturesRescalingAndTheDialogsWindowState) {
   InDialog(d, open, [&] {
     ++ran;
     EXPECT_EQ(d->size(), QSize(720, 590));
+    // The explanation stands in the list's place while it is shown.
     Click(d->Lsetumei);
     EXPECT_TRUE(d->Psetumei->isVisible());
+    EXPECT_EQ(ui::PanelsOver(*d).join('\n').toStdString(), "");
     Click(d->LclosePsetu);
     EXPECT_FALSE(d->Psetumei->isVisible());
+    EXPECT_TRUE(d->findChild<QWidget*>(QStringLiteral("CLBmenu"))->isVisible());
   });
   EXPECT_EQ(ran, 2);
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <unistd.h>
 
@@ -61,17 +62,40 @@ demo::DemoSize SmallSchool() {
   return size;
 }
 
-namespace {
-
-// The findings of tools/walk/sweep-pending.txt, of whichever program (a window's name tells its program).
-QStringList PendingFindings() {
-  QStringList out;
-  for (const QString& l : ReadUtf8Lines(QStringLiteral(LX_SOURCE_DIR "/tools/walk/sweep-pending.txt")))
-    if (!l.startsWith(QLatin1Char('#')) && l.contains(QLatin1Char(' '))) out << l.section(QLatin1Char(' '), 1).trimmed();
+QList<PendingEntry> ParsePending(const QStringList& lines) {
+  QList<PendingEntry> out;
+  for (const QString& raw : lines) {
+    const QString l = raw.trimmed();
+    if (l.startsWith(QLatin1Char('#')) || !l.contains(QLatin1Char(' '))) continue;
+    const QString where = l.section(QLatin1Char(' '), 0, 0);
+    out.append({where.section(QLatin1Char('/'), 0, 0), where.section(QLatin1Char('/'), 1), l.section(QLatin1Char(' '), 1).trimmed(), l});
+  }
   return out;
 }
 
-}  // namespace
+QList<PendingEntry> PendingEntries() {
+  return ParsePending(ReadUtf8Lines(QStringLiteral(LX_SOURCE_DIR "/tools/walk/sweep-pending.txt")));
+}
+
+QStringList MarkPending(const QList<PendingEntry>& entries, QStringList log) {
+  QSet<QString> pending;
+  for (const PendingEntry& e : entries) pending.insert(e.finding);
+  for (QString& l : log)
+    if (l.startsWith(QLatin1String("[input] ")) && pending.contains(l.section(QLatin1Char('\t'), 0, 0)))
+      l = QStringLiteral("[pending] ") + l.mid(8);
+  return log;
+}
+
+QStringList StalePending(const QList<PendingEntry>& entries, const QString& program, const QString& walk,
+                         const QStringList& log) {
+  QSet<QString> seen;
+  for (const QString& l : log)
+    if (l.startsWith(QLatin1String("[pending] "))) seen.insert(QStringLiteral("[input] ") + l.section(QLatin1Char('\t'), 0, 0).mid(10));
+  QStringList out;
+  for (const PendingEntry& e : entries)
+    if (e.program == program && e.walk == walk && !seen.contains(e.finding)) out << e.line;
+  return out;
+}
 
 QStringList WalkRun::failedSteps() const { return log.filter(QRegularExpression(QStringLiteral("^\\[input\\] "))); }
 
@@ -169,10 +193,7 @@ WalkRun DemoWalk::Run(const QString& program, const QStringList& steps, const QS
   run.errors = QString::fromLocal8Bit(p.readAllStandardError());
   run.log = ReadUtf8Lines(stem + QStringLiteral(".log"));
   // A finding whose mend is still open (sweep-pending.txt) is told as pending, not as a step that failed.
-  const QStringList pending = PendingFindings();
-  for (QString& l : run.log)
-    if (l.startsWith(QLatin1String("[input] ")) && pending.contains(l.section(QLatin1Char('\t'), 0, 0)))
-      l = QStringLiteral("[pending] ") + l.mid(8);
+  run.log = MarkPending(PendingEntries(), run.log);
   // The walked program's own controls: a program it hands over to is walked on its own.
   for (const QString& l : ReadUtf8Lines(stem + QStringLiteral(".names")))
     if (l.section(QLatin1Char('\t'), 0, 0) == program) run.unnamed << l;

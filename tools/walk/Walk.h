@@ -11,6 +11,7 @@
 // A run is started headless (QT_QPA_PLATFORM=offscreen, or on a desktop's display: UseDisplay) with LX_UI_INPUT, LX_UI_ANSWERS, LX_UI_LOG and
 // LX_NAME_REPORT set, outside programs (spreadsheet, shell opener) replaced by /bin/true and printing going to
 // a PDF file, and is waited for (a walk's last step closes the program).
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,27 @@ struct WalkRun {
   // What stands against ok(), for a failure message.
   QString problems(bool names = true) const;
 };
+
+// tools/walk/sweep-pending.txt: findings whose mend is still open, one a line, "<where> <finding>": <where> is the
+// program whose sweep finds it, or "<program>/<walk>" for one that only that walk of the program finds on the
+// desktop (its file's name without ".walk"); the finding as the checks name it, up to its tab. In any run it is
+// told as "[pending] …" and fails nothing (MarkPending). An entry that its sweep or desktop walk no longer
+// finds is stale (StalePending) and fails that sweep or walk, so that the line leaves the list once its
+// program is mended, and each line stands with the program whose run finds it.
+struct PendingEntry {
+  QString program;
+  QString walk;  // empty: the program's sweep finds it
+  QString finding;
+  QString line;  // as the list holds it
+};
+QList<PendingEntry> ParsePending(const QStringList& lines);
+QList<PendingEntry> PendingEntries();
+// `log` with each "[input]" finding that an entry holds told as "[pending]".
+QStringList MarkPending(const QList<PendingEntry>& entries, QStringList log);
+// The lines of the entries of `program`'s sweep (`walk` empty) or of that walk of it that no "[pending]" line
+// of `log` holds.
+QStringList StalePending(const QList<PendingEntry>& entries, const QString& program, const QString& walk,
+                         const QStringList& log);
 
 class DemoWalk {
  public:

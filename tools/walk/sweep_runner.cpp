@@ -29,7 +29,7 @@
 //                            in each window the steps open (ui/Sweep.h); its findings count as the first run's
 // tools/walk/sweep-pending.txt lists findings of programs whose mend is still open ("<program> <finding>", the
 // finding as the report names it, without its measures): they are reported as pending and do not fail the run
-// (nor a walk: Walk.h).
+// (nor a walk: Walk.h); an entry of the program that neither of two sweeps finds any more is stale and fails it.
 // The report: the counts of what was opened and the run time, every finding of the checks ("[input]" lines),
 // every expected window or panel not seen, and the windows and panels the program made but the sweep never saw
 // shown, with the reason the rules give ("unopened"; one seen all the same is told as such). A sweep with findings is done once more on a fresh school:
@@ -169,7 +169,8 @@ int main(int argc, char** argv) {
       only.insert(QStringLiteral("LX_SWEEP_ONLY"), item);
       const lx::walk::WalkRun second = school.Run(program, steps, {}, programArgs, only, 150000);
       for (const QString& l : second.log)
-        if (l.startsWith(QLatin1String("[input] ")) || l.startsWith(QLatin1String("[sweep] note"))) run.log << l;
+        if (l.startsWith(QLatin1String("[input] ")) || l.startsWith(QLatin1String("[pending] ")) || l.startsWith(QLatin1String("[sweep] note")))
+          run.log << l;
       if (!second.finished || second.exitCode != 0)
         run.log << QStringLiteral("[input] second run for %1\t%2\t-").arg(item, second.finished ? QStringLiteral("exit code %1").arg(second.exitCode) : QStringLiteral("killed"));
       else Print(QStringLiteral("second run: %1 (%2 boxes)").arg(item).arg(second.log.filter(QStringLiteral("[sweep] box ")).size()));
@@ -194,7 +195,7 @@ int main(int argc, char** argv) {
     for (const QString& argument : reruns) {
       const lx::walk::WalkRun other = school.Run(program, steps, {}, {argument}, extra, 150000);
       for (const QString& l : other.log)
-        if (l.startsWith(QLatin1String("[input] ")) || l.startsWith(QLatin1String("[sweep] note")) ||
+        if (l.startsWith(QLatin1String("[input] ")) || l.startsWith(QLatin1String("[pending] ")) || l.startsWith(QLatin1String("[sweep] note")) ||
             l.startsWith(QLatin1String("[sweep] seen")) || l.startsWith(QLatin1String("[sweep] unseen")))
           run.log << l;
       if (!other.finished || other.exitCode != 0)
@@ -215,12 +216,17 @@ int main(int argc, char** argv) {
     StopDesktop(desktopDir.path());
     return 1;
   }
-  // A finding is checked by a second sweep: where the window manager's timing made it (a box framed late at
-  // the screen's corner), the second does not see it; it is told, and only what both see fails.
-  if (!findingsOf(run).isEmpty()) {
+  // The pending list's entries of this program that the sweep no longer finds.
+  const QList<lx::walk::PendingEntry> entries = lx::walk::PendingEntries();
+  QStringList stale = lx::walk::StalePending(entries, program, QString(), run.log);
+  // A finding, and an entry not found, are checked by a second sweep: where the window manager's timing made
+  // it (a box framed late at the screen's corner), the second does not see it; it is told, and only what both
+  // see fails, and only an entry neither finds is stale.
+  if (!findingsOf(run).isEmpty() || !stale.isEmpty()) {
     const QStringList first = findingsOf(run);
     lx::walk::WalkRun again = sweepOnce();
     if (!setupFailed) {
+      stale = lx::walk::StalePending(entries, program, QString(), run.log + again.log);
       const QStringList second = findingsOf(again);
       Print(QStringLiteral("findings checked by a second sweep: %1 of %2 seen again").arg(second.size()).arg(first.size()));
       for (const QString& f : first)
@@ -271,8 +277,9 @@ int main(int argc, char** argv) {
   for (const QString& l : run.log)
     if (l.startsWith(QLatin1String("[pending] "))) Print(QStringLiteral("pending: ") + l.section(QLatin1Char('\t'), 0, 1).mid(10));
   for (const QString& f : findings) Print(QStringLiteral("finding: ") + f);
+  for (const QString& e : stale) Print(QStringLiteral("stale pending entry (the sweep no longer finds it): ") + e);
   if (!alone.isEmpty()) Print(QStringLiteral("not swept: ") + alone);
-  bool ok = findings.isEmpty() && missing.isEmpty() && (!counts.isEmpty() || !alone.isEmpty());
+  bool ok = findings.isEmpty() && stale.isEmpty() && missing.isEmpty() && (!counts.isEmpty() || !alone.isEmpty());
   if (!run.finished) Print(QStringLiteral("the program did not end (killed); last thing triggered: ") + lastAct), ok = false;
   else if (run.exitCode != 0) Print(QStringLiteral("exit code %1").arg(run.exitCode)), ok = false;
   if (counts.isEmpty() && alone.isEmpty() && run.finished) Print(QStringLiteral("the sweep did not get to its end; last thing triggered: ") + lastAct);

@@ -42,6 +42,8 @@
 //                                     and byte by byte; with <prefix>, a field of the first that begins with
 //                                     it stands in the second with <n> added to the number after it
 //   school materials <n>              the demonstration school holds <n> materials (the walk's default: 60)
+// On the desktop a walk also fails on an entry "<program>/<walk>" of tools/walk/sweep-pending.txt that it no
+// longer finds (Walk.h).
 // In values, {date:<format>} stands for today in that Qt date format ({date:yyyyMMdd}), {schoolyear:<format>}
 // for the first day of this school year (April 1st; a grade 1 pupil of the demonstration school is
 // 1101{schoolyear:yy}0001) and {schoolyear-<n>:<format>} for that day n years before (the sixth grade
@@ -204,6 +206,14 @@ TEST(Walk, RunsAsWritten) {
   }
   runProgram();
   if (::testing::Test::HasFatalFailure()) return;
+  // On the desktop, the pending list's entries of this walk (programs/<program>/tests/<walk>.walk) that it no
+  // longer finds: stale (Walk.h).
+  if (!g_display.isEmpty()) {
+    QDir programDir = QFileInfo(g_walkFile).absoluteDir();
+    programDir.cdUp();
+    for (const QString& e : StalePending(PendingEntries(), programDir.dirName(), QFileInfo(g_walkFile).completeBaseName(), run.log))
+      ADD_FAILURE() << "stale pending entry (the walk no longer finds it): " << e.toStdString();
+  }
   for (const QString& e : expects) {
     const auto [what, rest] = Head(e);
     const auto [first, second] = Head(rest);

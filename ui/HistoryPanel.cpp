@@ -25,13 +25,15 @@ class CentreWhenShown : public QObject {
 
 }  // namespace
 
-void OpenAsHistoryWindow(QWidget* panel) {
+void OpenAsWindow(QWidget* panel, const QString& title) {
   const bool hidden = panel->isHidden();
   panel->setWindowFlags(Qt::Tool);
-  panel->setWindowTitle(QStringLiteral("このメニューの更新履歴"));
+  panel->setWindowTitle(title);
   new CentreWhenShown(panel);
   if (hidden) panel->hide();
 }
+
+void OpenAsHistoryWindow(QWidget* panel) { OpenAsWindow(panel, QStringLiteral("このメニューの更新履歴")); }
 
 QFrame* UpdateHistoryPanel(QWidget* parent, const QString& notes) {
   auto* panel = new QFrame(parent);

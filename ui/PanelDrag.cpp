@@ -1,7 +1,10 @@
 #include "ui/PanelDrag.h"
 
+#include <QLayout>
 #include <QMouseEvent>
 #include <QWidget>
+
+#include "ui/WindowPlace.h"
 
 namespace lx::ui {
 
@@ -42,5 +45,39 @@ bool PanelDrag::eventFilter(QObject* watched, QEvent* event) {
 }
 
 PanelDrag* DragWithMouse(QWidget* panel, QWidget* moved) { return new PanelDrag(panel, moved); }
+
+namespace {
+
+class RoomForPanel : public QObject {
+ public:
+  RoomForPanel(QWidget* panel, QWidget* room) : QObject(panel), panel_(panel), room_(room) {
+    room_->setFixedWidth(panel_->width());
+    room_->setMinimumHeight(panel_->height());
+    room_->hide();
+    panel_->installEventFilter(this);
+    connect(DragWithMouse(panel_), &PanelDrag::Dropped, this, [this](QPoint at) { moved_ |= at != room_->pos(); });
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      room_->show();
+      QWidget* form = panel_->parentWidget();
+      if (form->layout()) form->layout()->activate();
+      const QRect at = moved_ ? panel_->geometry() : QRect(room_->pos(), panel_->size());
+      panel_->setGeometry(InsideArea(at, panel_->size(), form->rect()));
+    } else if (event->type() == QEvent::Hide && panel_->isHidden()) {
+      room_->hide();  // hidden itself, not with its window
+    }
+    return false;
+  }
+
+ private:
+  QWidget* panel_;
+  QWidget* room_;
+  bool moved_ = false;
+};
+
+}  // namespace
+
+void OpenInRoom(QWidget* panel, QWidget* room) { new RoomForPanel(panel, room); }
 
 }  // namespace lx::ui

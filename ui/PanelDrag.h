@@ -39,4 +39,10 @@ class PanelDrag : public QObject {
 // Installs the drag on `panel` (owned by the panel) and returns it.
 PanelDrag* DragWithMouse(QWidget* panel, QWidget* moved = nullptr);
 
+// A floating panel that opens in a room its form's layout keeps for it, so that it lies over none of the
+// form's controls: `room` is an unnamed widget of the panel's parent placed in that layout, as large as the
+// panel, shown only while the panel is (the form's other parts make room meanwhile). The panel is dragged with
+// the mouse; once a person has moved it, it opens where it was put, inside its parent.
+void OpenInRoom(QWidget* panel, QWidget* room);
+
 }  // namespace lx::ui

@@ -138,9 +138,8 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   nikki->addWidget(Mnikki);
   memos->addLayout(yotei, 1);
   // The room the phrase panel opens in, beside the schedule memo it writes into (the memos narrower meanwhile).
-  PyoteiBTNplace_ = new QWidget(central);
-  PyoteiBTNplace_->hide();
-  memos->addWidget(PyoteiBTNplace_);
+  auto* phrasesRoom = new QWidget(central);
+  memos->addWidget(phrasesRoom);
   memos->addLayout(nikki, 1);
   layout->addLayout(memos, 1);
 
@@ -220,9 +219,7 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   // The Part's 268 wide, and as high as its instructions need to read whole (270 cut their last lines).
   PyoteiBTN->resize(268, std::max(270, panel->totalHeightForWidth(268)));
   PyoteiBTN->hide();
-  PyoteiBTNplace_->setFixedWidth(PyoteiBTN->width());
-  PyoteiBTNplace_->setMinimumHeight(PyoteiBTN->height());
-  connect(ui::DragWithMouse(PyoteiBTN), &ui::PanelDrag::Dropped, this, [this] { PyoteiBTNdragged_ = true; });
+  ui::OpenInRoom(PyoteiBTN, phrasesRoom);
 
   // The update notes.
   Pkousinrireki = new QFrame(central);
@@ -294,7 +291,7 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   connect(BaddList, &QPushButton::clicked, this, &TMainForm::BaddListClick);
   connect(BdelList, &QPushButton::clicked, this, &TMainForm::BdelListClick);
   connect(static_cast<ui::ClickLabel*>(LinitList), &ui::ClickLabel::clicked, this, &TMainForm::LinitListClick);
-  connect(static_cast<ui::ClickLabel*>(LclosePyotei), &ui::ClickLabel::clicked, this, &TMainForm::MnikkiEnter);
+  connect(static_cast<ui::ClickLabel*>(LclosePyotei), &ui::ClickLabel::clicked, PyoteiBTN, &QWidget::hide);
   Myotei->viewport()->installEventFilter(this);
   Mnikki->installEventFilter(this);
 
@@ -520,19 +517,12 @@ void TMainForm::N13Click() {
 }
 
 void TMainForm::MyoteiClick() {
-  // The panel opens in its room beside the schedule memo, or wherever it was dragged to before, inside the window.
-  PyoteiBTNplace_->show();
-  centralWidget()->layout()->activate();
-  const QRect at = PyoteiBTNdragged_ ? PyoteiBTN->geometry() : PyoteiBTNplace_->geometry();
-  PyoteiBTN->setGeometry(ui::InsideArea(at, PyoteiBTN->size(), PyoteiBTN->parentWidget()->rect()));
+  // The panel opens in its room beside the schedule memo, or wherever it was dragged to before.
   PyoteiBTN->show();
   PyoteiBTN->raise();
 }
 
-void TMainForm::MnikkiEnter() {
-  PyoteiBTN->hide();
-  PyoteiBTNplace_->hide();
-}
+void TMainForm::MnikkiEnter() { PyoteiBTN->hide(); }
 
 void TMainForm::CByoteiClick() {
   const QString text = CByotei->currentText();

@@ -106,8 +106,6 @@ class TMainForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget* PyoteiBTNplace_ = nullptr;  // the phrase panel's room in the form
-  bool PyoteiBTNdragged_ = false;     // moved by a person: it opens where it was put
   void FormCreate();
   void ShowSelectedDay();
   void NoteMemosShown();

@@ -27,6 +27,7 @@
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
+#include "ui/HistoryPanel.h"
 #include "ui/PanelDrag.h"
 #include "ui/ImeMode.h"
 
@@ -152,8 +153,10 @@ TMainForm::TMainForm(CZtenken& program) : program_(program) {
   Lpclose->setFlat(true);
   ps->addWidget(Lpclose, 0, Qt::AlignRight);
   Psetumei->resize(420, 300);
-  Psetumei->move(161, 40);
   Psetumei->hide();
+  // The explanation and the update notes open as small windows of their own in front of the window, over
+  // none of its fields; the explanation is dragged by its body too.
+  ui::OpenAsWindow(Psetumei, QStringLiteral("蔵書点検の手順"));
   new ui::PanelDrag(Psetumei);
 
   Pkousinrireki = new QFrame(central);
@@ -169,8 +172,8 @@ TMainForm::TMainForm(CZtenken& program) : program_(program) {
   LclosePrireki->setFlat(true);
   pk->addWidget(LclosePrireki);
   Pkousinrireki->resize(420, 160);
-  Pkousinrireki->move(161, 60);
   Pkousinrireki->hide();
+  ui::OpenAsHistoryWindow(Pkousinrireki);
 
   frame_ = new frame::ProgramFrame(this, program_.session, ZtenkenProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);

@@ -25,6 +25,7 @@
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
+#include "ui/HistoryPanel.h"
 #include "ui/PanelDrag.h"
 
 namespace lx::ruigo {
@@ -106,6 +107,9 @@ TRuigoDialog::TRuigoDialog(frame::Session& session, const QString& startFolder, 
   Bzisyotouroku = Button(QStringLiteral("辞書に登録"), QStringLiteral("類語辞書の登録パネルを開きます。（まだ追加しません。）"), this);
   for (QPushButton* b : {Bhensyuu, Bdell, Bhozonkari}) b->setEnabled(false);
   for (QPushButton* b : {Bhensyuu, Bdell, Bhozonkari, Bload, Bzisyotouroku}) listButtons->addWidget(b);
+  // The registration panel's room, under the buttons beside the list it registers.
+  auto* registrationRoom = new QWidget(this);
+  listButtons->addWidget(registrationRoom);
   listButtons->addStretch();
   listRow->addLayout(listButtons);
   root->addLayout(listRow, 1);
@@ -131,7 +135,7 @@ TRuigoDialog::TRuigoDialog(frame::Session& session, const QString& startFolder, 
   panel1->setFrameShape(QFrame::Box);
   root->addWidget(panel1);
 
-  // The registration panel floats over the dialog and can be dragged.
+  // The registration panel floats in its room and can be dragged.
   Ptouroku = new QFrame(this);
   Ptouroku->setFrameShape(QFrame::Panel);
   Ptouroku->setFrameShadow(QFrame::Raised);
@@ -153,9 +157,8 @@ TRuigoDialog::TRuigoDialog(frame::Session& session, const QString& startFolder, 
   ptb->addWidget(Bcan);
   pt->addLayout(ptb);
   Ptouroku->adjustSize();
-  Ptouroku->move(240, 120);
   Ptouroku->hide();
-  ui::DragWithMouse(Ptouroku);
+  ui::OpenInRoom(Ptouroku, registrationRoom);
 
   Pruigo = new QFrame(this);
   Pruigo->setFrameShape(QFrame::Panel);
@@ -172,8 +175,9 @@ TRuigoDialog::TRuigoDialog(frame::Session& session, const QString& startFolder, 
   LBruigo = new QListWidget(Pruigo);
   pr->addWidget(LBruigo);
   Pruigo->resize(520, 360);
-  Pruigo->move(120, 60);
   Pruigo->hide();
+  // The dictionary's list opens as a window of its own in front of the dialog, over none of its fields.
+  ui::OpenAsWindow(Pruigo, QStringLiteral("現在の類語一覧"));
 
   connect(Emoto, &QLineEdit::returnPressed, this, &TRuigoDialog::EmotoKeyPress);
   connect(Etikan, &QLineEdit::returnPressed, this, &TRuigoDialog::EtikanKeyPress);

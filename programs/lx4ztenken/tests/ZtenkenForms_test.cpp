@@ -667,6 +667,23 @@ TEST_F(ZtenkenForms, TheWriteBackButtonsWaitForAComparisonAtEachOpening) {
   }
 }
 
+// The explanation of the steps (from the link under the form) and the update notes (from the help menu) open
+// in front of the window, over none of its fields and buttons; the explanation's link closes it again.
+TEST_F(ZtenkenForms, TheExplanationAndTheUpdateNotesLieOverNoControl) {
+  ui::TestScript script;
+  CZtenken program;
+  TMainForm form(program);
+  ASSERT_TRUE(ui::testing::ShowStarted(&form));
+  Click(form.Label1);
+  ASSERT_TRUE(form.Psetumei->isVisible());
+  EXPECT_EQ(ui::PanelsOver(form).join('\n').toStdString(), "");
+  ui::testing::ChooseMenu(form.findChild<QAction*>(QStringLiteral("N14")));
+  ASSERT_TRUE(form.Pkousinrireki->isVisible());
+  EXPECT_EQ(ui::PanelsOver(form).join('\n').toStdString(), "");
+  Click(form.Label1);
+  EXPECT_FALSE(form.Psetumei->isVisible());
+}
+
 // The help menu top down: about, manual, download, the window submenu, the update notes, version.
 TEST_F(ZtenkenForms, HelpMenuItemsInTheirOrder) {
   ui::TestScript script;

@@ -21,6 +21,7 @@
 #include "search/Synonyms.h"
 #include "ui/ImeMode.h"
 #include "ui/Script.h"
+#include "ui/WindowChecks.h"
 #include "ui/tests/Events.h"
 
 namespace lx::ruigo {
@@ -109,8 +110,12 @@ TEST_F(RuigoDialogTest, PairsAreListedEditedAndRegistered) {
   Press("Bdell");
   EXPECT_EQ(d.KariItems().size(), 2);
   // Registered into a fresh dictionary; then listed.
+  const QSize size = d.size();
   Press("Bzisyotouroku");
   EXPECT_TRUE(d.Ptouroku->isVisible());
+  // It opens beside the list it registers, over none of the dialog's controls, the dialog keeping its size.
+  EXPECT_EQ(ui::PanelsOver(d).join('\n').toStdString(), "");
+  EXPECT_EQ(d.size(), size);
   Press("RBnew");
   ASSERT_TRUE(d.RBnew->isChecked());
   Press("Btouroku");
@@ -121,6 +126,7 @@ TEST_F(RuigoDialogTest, PairsAreListedEditedAndRegistered) {
   EXPECT_EQ(lines, QStringList{QStringLiteral("図書館/,ライブラリー")});
   Press("Lruigoitiran");
   EXPECT_TRUE(d.Pruigo->isVisible());
+  EXPECT_EQ(ui::PanelsOver(d).join('\n').toStdString(), "") << "the list opens in front of the dialog";
   EXPECT_EQ(d.LruigoNUM->text(), QStringLiteral("3 件"));  // both directions of the first pair, one of the second
   Press("Lruigolist");
   EXPECT_FALSE(d.Pruigo->isVisible());

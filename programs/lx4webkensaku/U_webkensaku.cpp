@@ -34,6 +34,7 @@
 #include "ui/MessageBox.h"
 #include "ui/WaitCursor.h"
 #include "ui/NamedControls.h"
+#include "ui/WindowChecks.h"
 
 namespace lx::webkensaku {
 
@@ -203,6 +204,11 @@ TMainForm::TMainForm(CWebkensaku& program, QWidget* parent) : QMainWindow(parent
                    Button1Bkey1reset, Bkey2reset, BBclose, RBisbn, RBkenmei, RBtitle, RBtyosya, RBodnew, RBodold,
                    RBodtitleA, RBodtitleD, CBlang, Lkensakumode, Lidhttp, Lweb, Pnohit, N2, N9, maozora, itiran,
                    syousai);
+  // The no-hit notice stands over the window for its two seconds, in which the window takes no input.
+  QStringList window;
+  for (const QWidget* w : centralWidget()->findChildren<QWidget*>())
+    if (!w->objectName().isEmpty()) window << w->objectName();
+  ui::MarkLiesOver(Pnohit, window);
 }
 
 TMainForm::~TMainForm() = default;

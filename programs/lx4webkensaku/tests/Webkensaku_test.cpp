@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -47,6 +48,7 @@
 #include "ui/tests/TestApp.h"
 #include "ui/Script.h"
 #include "ui/WindowPlace.h"
+#include "ui/WindowChecks.h"
 #include "weblookup/tests/Pages.h"
 
 extern const char kLxBuildText[];
@@ -343,9 +345,22 @@ TEST_F(WebkensakuForm, StandardNumberSearchShowsTheBookAndHandsItOff) {
   ui::testing::Click(ui::testing::Child(form->syousai, "Bhat"));
   EXPECT_EQ(started.last(), u"lx4hat");
   // A number that finds nothing shows the panel and no window; nothing of the book before stays.
+  // The notice stands over the window only for its moment, as by design.
   shown.clear();
+  QString over = QStringLiteral("notice not seen");
+  QTimer look;
+  look.setInterval(5);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (!form->Pnohit->isVisible()) return;
+    over = ui::PanelsOver(*form).join('\n');
+    look.stop();
+  });
+  look.start();
+  form->noHitMs = 300;
   ui::testing::Retype(number, QStringLiteral("9784003101018"));
   ui::testing::Enter(number);
+  form->noHitMs = 10;
+  EXPECT_EQ(over.toStdString(), "");
   EXPECT_TRUE(shown.isEmpty());
   EXPECT_TRUE(program->result.Title.isEmpty());
   EXPECT_TRUE(form->syousai->EbookN->text().isEmpty());

@@ -30,6 +30,7 @@
 #include "platform/PowerOff.h"
 #include "platform/SingleInstance.h"
 #include "ui/ClickLabel.h"
+#include "ui/PanelSlide.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlace.h"
@@ -379,9 +380,16 @@ void TMainForm::TdousaTimer() {
   Lsec->setText(TwoDigits((tickCount % 600) / 10));
 }
 
+// The panels that fold or unfold are marked while they move: their texts are not cut, only not yet shown.
+void TMainForm::MarkMoving(bool time, bool date, bool moving) {
+  if (time) Ptime->setProperty(ui::kSlidingProperty, moving);
+  if (date) Pdate->setProperty(ui::kSlidingProperty, moving);
+}
+
 void TMainForm::FoldPanels(int mode) {
   const bool time = mode == 1 || mode == 2, date = mode == 0 || mode == 1;
   const auto finish = [this, time, date, mode] {
+    MarkMoving(time, date, false);
     if (time) Ptime->hide();
     if (date) Pdate->hide();
     Ptime->setGeometry(284, 8, kTimePanelWidth, 21);
@@ -393,6 +401,7 @@ void TMainForm::FoldPanels(int mode) {
     finish();
     return;
   }
+  MarkMoving(time, date, true);
   auto* a = new QVariantAnimation(this);
   a->setStartValue(180);
   a->setEndValue(0);
@@ -417,6 +426,7 @@ void TMainForm::UnfoldPanels(int mode) {
     Pdate->show();
   }
   if (foldMs > 0) {
+    MarkMoving(time, date, true);
     auto* a = new QVariantAnimation(this);
     a->setStartValue(0);
     a->setEndValue(180);
@@ -427,6 +437,7 @@ void TMainForm::UnfoldPanels(int mode) {
       if (date) Pdate->setGeometry(195 - qMin(179, step), 124, qMin(179, step), 21);
       UpdateMask();
     });
+    connect(a, &QVariantAnimation::finished, this, [this, time, date] { MarkMoving(time, date, false); });
     a->start(QAbstractAnimation::DeleteWhenStopped);
   }
   UpdateMask();

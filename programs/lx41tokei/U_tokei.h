@@ -87,6 +87,7 @@ class TMainForm : public QMainWindow {
   // The date shown, the weekday, the alarms' date marks: taken at start and again when the day changes.
   void TakeToday(const QDate& today);
 
+  void MarkMoving(bool time, bool date, bool moving);
   void FoldPanels(int mode);
   void UnfoldPanels(int mode);
   // Moving the window by the face: the place a drag of (dx, dy) from `from` leads to.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,7 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
+#include "ui/CutText.h"
 #include "ui/Script.h"
 #include "ui/Sound.h"
 #include "ui/WindowPlace.h"
@@ -154,6 +156,36 @@ TEST_F(TokeiFormTest, StartTodayLaunchRecordAndChimes) {
   form->close();
   EXPECT_EQ(Read("\\LXBASEGYO\\KIDOU\\kidoumenu4.txt"), QByteArray());
   EXPECT_EQ(Read(kSettingsPath).size(), 2000);
+}
+
+// The date and time panels fold away and unfold as a person clicks ">>", the small date and "<<": while they
+// move their texts are not cut, only not yet shown; at rest each is whole.
+TEST_F(TokeiFormTest, PanelsInMotionCutNoTextAtRest) {
+  Create();
+  form->foldMs = 400;
+  const auto restWhole = [this] {
+    ASSERT_TRUE(ui::testing::Until([&] { return ui::CutLabels(*form).isEmpty(); }, 2000))
+        << ui::CutLabels(*form).join('\n').toStdString();
+  };
+  const auto inMotionWhole = [this] {
+    for (int i = 0; i < 5; ++i) {
+      QElapsedTimer t;
+      t.start();
+      while (t.elapsed() < 20) QApplication::processEvents(QEventLoop::AllEvents, 5);
+      EXPECT_EQ(ui::CutLabels(*form).join('\n').toStdString(), "");
+    }
+  };
+  restWhole();
+  ui::testing::Click(form->findChild<QWidget*>(QStringLiteral("Ldatedown")));
+  inMotionWhole();
+  restWhole();
+  ASSERT_TRUE(ui::testing::Until([&] { return form->Ldate->isVisible() && form->Pdate->isHidden(); }, 2000));
+  ui::testing::Click(form->Ldate);
+  inMotionWhole();
+  restWhole();
+  ui::testing::Click(form->findChild<QWidget*>(QStringLiteral("Ltimedown")));
+  inMotionWhole();
+  restWhole();
 }
 
 TEST_F(TokeiFormTest, AlarmsFireOnceBySoundAndMessageAndAgainAfterMidnight) {

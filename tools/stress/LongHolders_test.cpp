@@ -40,7 +40,9 @@ constexpr int kDelayMicros = 2500;  // a slow school LAN
 constexpr int kBackupTerminal = 2, kInitTerminal = 3;
 constexpr int kInitPlaceFile = 5;     // a place file of items never lent: no lending file, not in the backup
 constexpr int kInitItems = 990;       // materials 5001 to 5990, in entry file 5
-constexpr int kReservationLists = 13000;  // reservation lists in the lending folders the backup copies first
+// Reservation lists in the lending folders the backup copies first: enough that the copy, whose calls go out
+// side by side, still holds the lending locks well past the take-over age on a fast machine.
+constexpr int kReservationLists = 30000;
 constexpr int kWindowOpenMs = 62000;
 constexpr qint64 kPastTakeOverMs = 60000;
 
@@ -163,11 +165,11 @@ TEST(LongHolders, KeepTheirLocksPastTheTakeOverAgeAndLetThemGoToTheOtherPcAtOnce
   // PC 1 begins trying each lock once its holder holds it.
   const std::unique_ptr<QProcess> backup = holder(QStringLiteral("backup"));
   const std::unique_ptr<QProcess> init = holder(QStringLiteral("init"));
-  lx::stress::TryEachUntilGot(back, locks, 180000);
+  lx::stress::TryEachUntilGot(back, locks, 300000);
 
-  EXPECT_TRUE(lx::platform::FinishPatiently(*backup, 180000));
-  EXPECT_TRUE(lx::platform::FinishPatiently(*init, 180000));
-  EXPECT_TRUE(lx::platform::FinishPatiently(*window, 180000));
+  EXPECT_TRUE(lx::platform::FinishPatiently(*backup, 300000));
+  EXPECT_TRUE(lx::platform::FinishPatiently(*init, 300000));
+  EXPECT_TRUE(lx::platform::FinishPatiently(*window, 300000));
   EXPECT_EQ(backup->exitCode(), 0) << "the backup on PC 2 failed";
   EXPECT_EQ(init->exitCode(), 0) << "the initialisation on PC 2 failed";
   EXPECT_EQ(window->exitCode(), 0);

@@ -31,6 +31,7 @@
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
+#include "ui/CutText.h"
 #include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
@@ -241,6 +242,8 @@ void TMokurokuDialog::BuildControls() {
   SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGdata->setSelectionBehavior(QAbstractItemView::SelectRows);
   for (int c = 0; c < kColumns; ++c) SGdata->setColumnWidth(c, kDesignWidths[c]);
+  // Titles, series, authors, publishers and bookshops are values of free length: a longer one shows cut.
+  for (int c : {2, 3, 5, 6, 16}) ui::MarkFreeLength(SGdata, c);
   v->addWidget(SGdata, 1);
 
   auto* bottom = new QHBoxLayout;

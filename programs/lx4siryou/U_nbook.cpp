@@ -18,6 +18,7 @@
 #include "windows/frame/ProgramWindow.h"
 #include "holdinglists/KeywordSearch.h"
 #include "platform/CommaText.h"
+#include "ui/CutText.h"
 #include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
@@ -93,6 +94,8 @@ void TNbookDialog::BuildControls() {
   SGnbook->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGnbook->setSelectionBehavior(QAbstractItemView::SelectRows);
   for (int c = 7; c < kNbookGridColumns; ++c) SGnbook->setColumnHidden(c, true);
+  // Titles and series are values of free length: a longer one shows cut.
+  for (int c : {2, 3}) ui::MarkFreeLength(SGnbook, c);
   ui::SetHint(SGnbook, QStringLiteral("不要な新着データを削除する場合は、グリッドのデータをクリックして下さい。"));
   v->addWidget(SGnbook, 1);
 

@@ -1,5 +1,7 @@
 #include "U_siryou.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -27,6 +29,8 @@
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "platform/ShellOpen.h"
+#include "ui/CutText.h"
+#include "ui/CellWidth.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormScaler.h"
@@ -148,8 +152,11 @@ void TMainForm::BuildControls() {
   SGdata->setMinimumSize(kGridDesign);
   const int widths[] = {30, 59, 194, 112, 95, 93, 56, 64, 82, 81};
   for (int c = 0; c < kGridColumns; ++c) designWidths_ << (c < 10 ? widths[c] : 64);
-  designWidths_[27] = designWidths_[28] = 104;  // ISBN and JAN whole
+  // ISBN and JAN whole, a hyphenated ISBN-13 too.
+  designWidths_[27] = designWidths_[28] = std::max(104, ui::CellWidthFor(*SGdata, 27, QStringLiteral("978-4-8340-0082-0")));
   for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, designWidths_[c]);
+  // Titles, names, readings, subjects, contents and notes are values of free length: a longer one shows cut.
+  for (int c : {2, 3, 4, 5, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 23, 33, 34, 49}) ui::MarkFreeLength(SGdata, c);
   ui::WidenColumnsToHeader(SGdata);
   // Every even row (the heading row is row 0) is shaded: the table's odd rows.
   ui::PaintRowsShaded(SGdata, ui::ShadedRows::Odd);

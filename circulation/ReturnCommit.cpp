@@ -194,10 +194,12 @@ int WriteReturnRecord(ReturnRun& run, LineWork& w, const PassTexts& t) {
 
 // The return line held back under a lock found lost and dropped (`dropped` the files, WritesTogether::Finish):
 // appended anew under its locks taken again, unless another terminal lent the item again meanwhile (its lend
-// line follows then, as WriteReturnRecord leaves it out). The files not written again.
+// line follows then, as WriteReturnRecord leaves it out). The files not written again. With no history line
+// dropped (a hold dialog's wait makes the held-back lines before it) the lending file's lock is not taken
+// again: the terminal that took it over keeps it.
 QStringList AppendDroppedReturnLine(ReturnRun& run, const LineWork& w, const QStringList& dropped) {
   lending::LendingContext& lc = *run.desk.lending;
-  if (w.historyKind < 0) return {};
+  if (w.historyKind < 0 || HistoryFilesAmong(dropped).isEmpty()) return {};
   if (!run.locks.Take(LendingFileLock(w.placeFile), frame::kLockFull)) return HistoryFilesAmong(dropped);
   const QByteArray now = lending::KasiRecordBytes(lc, w.placeFile, w.placeRecord);
   if (now.size() == lending::kKasiRecordSize && lending::DecodeKasiRecord(now).lent == 1) return {};

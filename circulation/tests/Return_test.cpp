@@ -124,8 +124,8 @@ TEST_F(ReturnTest, ItemNotOnLoanIsRefusedAndAStaleBorrowerCleared) {
 
 // Another counter (a second process of this test program): it takes the lock of KASI_0, waits until a
 // terminal waits for it, and then lends record 5 to the other pupil, as a lend commit writes it.
-TEST(ReturnOtherTerminal, LendsWhileTheReturnPageWaits) {
-  if (qEnvironmentVariableIntValue("LX_RETURN_OTHER_TERMINAL") == 0) return;
+TEST(ReturnOtherTerminal, DISABLED_LendsWhileTheReturnPageWaits) {
+  ASSERT_NE(qEnvironmentVariableIntValue("LX_RETURN_OTHER_TERMINAL"), 0) << "started by the repair test";
   frame::Session session = lending::testing::OtherCounterSession(30);
   frame::ScopedHaitaLock lock(session, QStringLiteral("counter0"), frame::kLockFull);
   ASSERT_TRUE(lock.held());
@@ -142,7 +142,7 @@ TEST_F(ReturnTest, TheRepairOfADamagedRecordLeavesALoanWrittenMeanwhile) {
   session.lockWait = 30;
   platform::SetRunningTestClock(platform::Now());  // the wait for the other terminal's lock really waits
   platform::TestTerminal other;
-  ASSERT_TRUE(other.Start(QStringLiteral("ReturnOtherTerminal.LendsWhileTheReturnPageWaits"),
+  ASSERT_TRUE(other.Start(QStringLiteral("ReturnOtherTerminal.DISABLED_LendsWhileTheReturnPageWaits"),
                           QStringLiteral("LX_RETURN_OTHER_TERMINAL"), "OTHER HELD"));
 
   const ReturnSetResult a = ScanReturn(123, 0, 5, "はらぺこあおむし");
@@ -157,8 +157,8 @@ TEST_F(ReturnTest, TheRepairOfADamagedRecordLeavesALoanWrittenMeanwhile) {
 
 // Another counter's lend commit, cut in two: under the lock of KASI_0 it writes the lending record, then waits
 // until another terminal waits for the lock (5 seconds at most) before it counts the loan in the summaries.
-TEST(ReturnOtherTerminal, CommitsALendSlowly) {
-  if (qEnvironmentVariableIntValue("LX_LEND_OTHER_TERMINAL") == 0) return;
+TEST(ReturnOtherTerminal, DISABLED_CommitsALendSlowly) {
+  ASSERT_NE(qEnvironmentVariableIntValue("LX_LEND_OTHER_TERMINAL"), 0) << "started by the test below";
   platform::SetRunningTestClock(QDateTime(QDate(2024, 6, 10), QTime(10, 0)));
   frame::Session session = lending::testing::OtherCounterSession(30);
   lending::LendingContext ctx(session);
@@ -183,7 +183,7 @@ TEST_F(ReturnTest, TheStartUpCountCheckNeverOverwritesACommitInProgress) {
   session.lockWait = 30;
   platform::SetRunningTestClock(platform::Now());  // the wait for the other terminal's lock really waits
   platform::TestTerminal other;
-  ASSERT_TRUE(other.Start(QStringLiteral("ReturnOtherTerminal.CommitsALendSlowly"), QStringLiteral("LX_LEND_OTHER_TERMINAL"),
+  ASSERT_TRUE(other.Start(QStringLiteral("ReturnOtherTerminal.DISABLED_CommitsALendSlowly"), QStringLiteral("LX_LEND_OTHER_TERMINAL"),
                           "OTHER HELD"));
 
   const lending::LoanCountResult check = lending::VerifyLoanCounts(lending);
@@ -265,8 +265,8 @@ TEST_F(ReturnTest, ReservedItemIsReturnedInTheReservationPassAndGoesToTheHoldDia
 
 // While the hold dialog waits for the operator, another terminal takes the lending file's lock over (this
 // counter stood still past the take-over age): the lines after it in that file are left, not written under
-// that terminal's lock. The line of the dialog finishes what it began under the lock once it is this
-// terminal's again (here the other terminal's lock stands unchanged past the take-over age).
+// that terminal's lock, and its lock stays: the dialog's line made its history lines before the wait, and
+// its counts go under their own locks.
 TEST_F(ReturnTest, ALendingLockTakenOverWhileTheHoldDialogWaitsLeavesTheLinesAfter) {
   Lent(0, 5, kUserId, 1);
   Lent(0, 6, kUserId, 1);
@@ -287,12 +287,8 @@ TEST_F(ReturnTest, ALendingLockTakenOverWhileTheHoldDialogWaitsLeavesTheLinesAft
   EXPECT_EQ(r.returned, 1);
   EXPECT_EQ(Record(0, 5).lent + Record(0, 6).lent, 1);  // one of the two still lent
   QFile f(lock);
-  if (f.open(QIODevice::ReadOnly)) {
-    EXPECT_EQ(f.readAll(), other);
-  } else {
-    // Taken again for the dialog's line: only once the other terminal's lock stood past the take-over age.
-    EXPECT_GE(QDateTime(QDate(2024, 6, 10), QTime(10, 0)).secsTo(platform::Now()), frame::kShortLockSeconds);
-  }
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), other);
 }
 
 TEST_F(ReturnTest, ReservedItemWithoutItsListIsReturnedAndItsMarkCleared) {

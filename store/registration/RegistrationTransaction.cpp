@@ -162,6 +162,8 @@ int StoreRecords(RegistrationForm& form, EntryState& state, const RegistrationCo
 // its group mark is not what the group files hold (no files written, or another copy number). False when
 // the group was not written.
 // `retake` (RetakeLost) before each write; the group files are saved again when a lock found lost refused them.
+// The write check refuses every write of the registration once one of its locks is found lost, the group's
+// own locks still held: such a write fails as a write, and is made again too when the locks were lost.
 bool SaveGroup(RegistrationForm& form, EntryState& state, HukuhonSave& huku, frame::Session& session,
                const std::function<bool()>& buildLsyosi, const std::function<bool()>& retake,
                RegistrationSteps& steps) {
@@ -169,7 +171,8 @@ bool SaveGroup(RegistrationForm& form, EntryState& state, HukuhonSave& huku, fra
   int copy = 0;
   retake();
   steps.hukuhon = SaveHukuhonFiles(session, huku, &copy);
-  if (steps.hukuhon == kHukuLockRefused && retake()) steps.hukuhon = SaveHukuhonFiles(session, huku, &copy);
+  if ((steps.hukuhon == kHukuLockRefused || steps.hukuhon == kHukuWriteFailed) && retake())
+    steps.hukuhon = SaveHukuhonFiles(session, huku, &copy);
   const bool groupFailed = steps.hukuhon != kHukuSaved;
   bool remark = false;
   if (groupFailed) {

@@ -1,5 +1,6 @@
 // The catalogue window's publishing menus: the publishing window, the page builder, and the V3 data files
 // tosyo.txt and index.txt.
+#include <QBoxLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,8 +99,9 @@ void TMokurokuDialog::BuildPublishing() {
   h->addWidget(Lindexexp);
   h->addWidget(PBindex);
   h->addWidget(Ldtcount);
-  Pindex->adjustSize();
-  Pindex->move(120, 200);
+  // The progress stands in a row of its own under the list while the data is made, over none of the controls.
+  auto* rows = static_cast<QBoxLayout*>(centralWidget()->layout());
+  rows->insertWidget(rows->indexOf(SGdata) + 1, Pindex);
   Pindex->hide();
   LX_NAME_CONTROLS(NbookDialog, MKwebDialog, Pindex, Lindexexp, PBindex, Ldtcount);
   LX_NAME_CONTROLS(N31, N33, N34, N35, N36, N37, N38, N39, N40, WEB5, WEB8);

@@ -57,6 +57,15 @@ class ZtenkenForms : public TenkenFixture {
     bool copied = false;
     ASSERT_EQ(p.CreateMedium('E', 0, 0, "1", "3", false, {}, {}, copied), 0);
   }
+  // A second medium of the same collection on drive G: (LX_DRIVE_G, unset by the test).
+  void MakeMediumOnG() {
+    qputenv("LX_DRIVE_G", (roots.base() + "/driveG").toLocal8Bit());
+    QDir().mkpath(roots.base() + "/driveG");
+    CZtenken p;
+    p.Prepare();
+    bool copied = false;
+    ASSERT_EQ(p.CreateMedium('G', 0, 0, "1", "3", false, {}, {}, copied), 0);
+  }
   // The window shown, the drive E: picked from its list and "点検データ再読込" clicked.
   static void ShowAndLoadFromE(tenken::TTenkenDialog& dialog) {
     dialog.show();
@@ -577,14 +586,7 @@ namespace {
 // A merge whose block file cannot be written back says so, where the block was counted as nothing merged and
 // the merge reported as done.
 TEST_F(ZtenkenForms, AMergeThatCannotWriteItsBlockSaysSo) {
-  qputenv("LX_DRIVE_G", (roots.base() + "/driveG").toLocal8Bit());
-  QDir().mkpath(roots.base() + "/driveG");
-  {
-    CZtenken p;
-    p.Prepare();
-    bool copied = false;
-    ASSERT_EQ(p.CreateMedium('G', 0, 0, "1", "3", false, {}, {}, copied), 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(MakeMediumOnG());
   tenken::CheckMedium m;
   tenken::CautionFlags f;
   m.setDrive(tenken::DriveRole::Scanning, 'G');
@@ -635,6 +637,99 @@ TEST_F(ZtenkenForms, APanelButtonClosesTheOpenSidePanel) {
   EXPECT_FALSE(dialog.Pmerge->isVisible());
   EXPECT_FALSE(dialog.Pprint->isVisible());
   EXPECT_FALSE(dialog.BBoutput->isEnabled());
+}
+
+// After a tally and a comparison with a previous check, the output panel opened once the figure panels are
+// shown prints the comparison summary and the comparison's list: the print data file holds, line by line,
+// both checks' dates and figures and the counts of the comparison, then the list of the items missing both
+// times, in the file's form (Shift-JIS, CR LF, no byte-order mark).
+TEST_F(ZtenkenForms, AComparisonPrintsItsSummaryAndItsListAfterTheFigurePanelsShow) {
+  platform::SetTestClock(QDateTime(QDate(2027, 1, 15), QTime(10, 0)));
+  ASSERT_NO_FATAL_FAILURE(MakeMediumOnG());
+  // Each medium's creation date, and the last scanning session as the scanning window writes it.
+  const auto dates = [this](const QString& drive, const QString& made, const QString& lastRun) {
+    const QString path = roots.base() + "/drive" + drive + "/tenkenbase.txt";
+    QStringList lines = platform::FromCp932(GetFile(path)).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_TRUE(lines.value(0).startsWith("0,")) << lines.join('|').toStdString();
+    lines[0] = "0," + made;
+    lines << "10," + lastRun;
+    PutFile(path, platform::ToCp932(lines.join("\r\n") + "\r\n"));
+  };
+  dates("E", "2027/01/12", "2027/01/14-09:30,2");
+  dates("G", "2026/05/20", "2026/06/01-14:00,1");
+  // This check scanned item 1 and the unregistered number 5 (counted on the open shelves, as a blank record
+  // lies there); the previous one item 2.
+  tenken::CautionFlags f;
+  tenken::CheckMedium scans;
+  scans.setDrive(tenken::DriveRole::Scanning, 'E');
+  scans.WriteCheckRecord(1, 1, f);
+  scans.WriteCheckRecord(1, 5, f);
+  scans.setDrive(tenken::DriveRole::Scanning, 'G');
+  scans.WriteCheckRecord(1, 2, f);
+
+  ui::TestScript script;
+  CZtenken program;
+  program.LoadSettings();  // as the main window does at the program's start
+  TKekkaDialog dialog(program);
+  StartOnDriveE(&dialog);
+  Click(dialog.BBsum);
+  Click(dialog.BBsyougou);
+  ASSERT_TRUE(dialog.Psyougou->isVisible());
+  dialog.CBdrive2->addItem("G:");
+  ui::testing::Choose(dialog.CBdrive2, dialog.CBdrive2->findText("G:"));
+  Click(dialog.Bsyougoukaisi);
+  ASSERT_TRUE(dialog.Brenzoku->isVisible());
+  Click(dialog.Brenzoku);
+  Click(dialog.Label44);  // "照合パネルを表示"
+  ASSERT_TRUE(dialog.Psyuukei->isVisible());
+  ASSERT_TRUE(dialog.Psyuukei2->isVisible());
+  ASSERT_TRUE(dialog.BBoutput->isEnabled());
+  Click(dialog.BBoutput);
+  ASSERT_TRUE(dialog.Pprint->isVisible());
+  EXPECT_EQ(dialog.Lpage->text(), "結果照合･連続不明");
+
+  const QString pdf = roots.base() + "/comparison.pdf";
+  qputenv("LX_PRINT_PDF", pdf.toLocal8Bit());
+  // The print data file's lines, read back: the form checked, then decoded.
+  const auto printed = [&] {
+    const QByteArray bytes = GetFile(platform::MapPath(kTenkenPrintDataPath));
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_FALSE(bytes.contains('"'));
+    QStringList lines = platform::FromCp932(bytes).split("\r\n");
+    lines.removeLast();
+    for (const QString& l : lines) EXPECT_FALSE(l.contains('\n') || l.contains('\r')) << l.toStdString();
+    return lines.join('\n').toStdString();
+  };
+  ASSERT_TRUE(dialog.RBtoukei->isChecked());
+  Click(dialog.Bprint);
+  EXPECT_EQ(printed(),
+            QStringList({"2,3,0", "蔵書点検結果の照合,2027/01/15", "  ", ",今回の点検結果,,,前回の点検結果",
+                         "作業ファイル作成日：,2027/01/12,,,,2026/05/20",
+                         "最終点検日時：,2027/01/14-09:30-2,,,,2026/06/01-14:00", "点検対象数：,3,,,,3",
+                         "貸出中数：,1,,,,1", "点検総数：,2,,,,1", "総不明数：,1,,,,2", "  ",
+                         ",今回の点検結果細目,,,前回の点検結果細目", "　,総数,点検数,不明数,総数,点検数,不明数",
+                         "開架：,3,2,1,3,1,2", "閉架：,0,0,0,0,0,0", "教科：,0,0,0,0,0,0", "除籍：,0,0,0,0,0,0",
+                         "未登録：,997,1,,997,0", "  ", "結果比較,連続不明数,今回不明数,今回発見数", "　,1,0,0"})
+                .join('\n')
+                .toStdString());
+  const QString summaryPage = ui::Squeezed(ui::PdfPageTexts(pdf).join("\n"));
+  EXPECT_TRUE(summaryPage.contains("蔵書点検結果の照合")) << summaryPage.toStdString();
+
+  Click(dialog.RBlist);
+  ui::testing::Key(dialog.CBpre, Qt::Key_Space, " ");
+  ASSERT_TRUE(dialog.CBpre->isChecked());
+  Click(dialog.Bprint);
+  qunsetenv("LX_PRINT_PDF");
+  EXPECT_EQ(printed(), QStringList({"3,3,1", "蔵書点検結果の照合資料一覧（連続不明）,2027/01/15", "  ",
+                                    "作業ファイル作成日：,2027/01/12,最終点検日時：,2027/01/14-09:30-2", "  ",
+                                    "番号,登録番号,書名,出版年,受入年月日,費目,分類,状態",
+                                    "1,3,とり,,,2:消耗品費,400,,,"})
+                           .join('\n')
+                           .toStdString());
+  for (const auto& box : script.boxes()) EXPECT_FALSE(box.text.startsWith(kPrintDataFailedText)) << box.text.toStdString();
+  qunsetenv("LX_DRIVE_G");
+  platform::ClearTestClock();
 }
 
 // The buttons that write 不明 or 発見 into the records act on a comparison's list: at each opening they wait for

@@ -43,7 +43,7 @@ struct ReportInput {
   QString startDate;
   ResultFigures current, previous;
   std::array<int, 3> counts{};
-  QList<QStringList> rows;  // every entry of the working list
+  QList<QStringList> rows;  // the rows of the result grid's page
 };
 // kind 0 summary to a file, 1 list to a file, 2 summary as print data, 3 list as print data; preview 0/1
 // for print data.

@@ -636,7 +636,8 @@ QStringList TKekkaDialog::ReportLines(int kind, int preview) const {
   in.current = current;
   in.previous = previous;
   in.counts = results.comparisonCounts;
-  if (kind == 1 || kind == 3) in.rows = ResultRows(results.working, expenseList_);
+  // A list holds the page the grid shows, numbered as the grid numbers it.
+  if (kind == 1 || kind == 3) in.rows = ResultRows(results.working.mid(pageStart, 1000), expenseList_);
   return ztenken::ReportLines(in, kind, preview);
 }
 

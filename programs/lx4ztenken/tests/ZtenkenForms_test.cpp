@@ -52,19 +52,19 @@ class ZtenkenForms : public TenkenFixture {
     Build({{1, 0, 0, store::kStateRegistered, ",$Tねこ,$b913,$", 0, 0, QString()},
            {2, 0, 1, store::kStateRegistered, ",$Tいぬ,$b400,$", 1, 0, QString()},
            {3, 0, 2, store::kStateRegistered, ",$Tとり,$b400,$Y2:消耗品費,$", 0, 0, QString()}});
-    CZtenken p;
-    p.Prepare();
-    bool copied = false;
-    ASSERT_EQ(p.CreateMedium('E', 0, 0, "1", "3", false, {}, {}, copied), 0);
+    ASSERT_NO_FATAL_FAILURE(MakeMedium('E'));
   }
-  // A second medium of the same collection on drive G: (LX_DRIVE_G, unset by the test).
-  void MakeMediumOnG() {
-    qputenv("LX_DRIVE_G", (roots.base() + "/driveG").toLocal8Bit());
-    QDir().mkpath(roots.base() + "/driveG");
+  // A medium of the numbers 1 to `last` of the collection, made anew on drive E: or on a second drive G:
+  // (LX_DRIVE_G, unset by the test).
+  void MakeMedium(char drive, const QString& last = QStringLiteral("3")) {
+    const QString folder = roots.base() + "/drive" + QLatin1Char(drive);
+    if (drive == 'G') qputenv("LX_DRIVE_G", folder.toLocal8Bit());
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
     CZtenken p;
     p.Prepare();
     bool copied = false;
-    ASSERT_EQ(p.CreateMedium('G', 0, 0, "1", "3", false, {}, {}, copied), 0);
+    ASSERT_EQ(p.CreateMedium(drive, 0, 0, "1", last, false, {}, {}, copied), 0);
   }
   // The window shown, the drive E: picked from its list and "点検データ再読込" clicked.
   static void ShowAndLoadFromE(tenken::TTenkenDialog& dialog) {
@@ -535,12 +535,7 @@ TEST_F(ZtenkenForms, EnterInTheDetailViewersFieldsPressesNoButton) {
 TEST_F(ZtenkenForms, DetailFileListsTheNumbersAfterAGap) {
   Build({{1, 0, 0, store::kStateRegistered, ",$Tねこ,$b913,$", 0, 0, QString()},
          {3, 0, 2, store::kStateRegistered, ",$Tとり,$b400,$", 0, 0, QString()}});
-  QDir(Drive()).removeRecursively();  // the medium is made anew from this collection
-  QDir().mkpath(Drive());
-  CZtenken p;
-  p.Prepare();
-  bool copied = false;
-  ASSERT_EQ(p.CreateMedium('E', 0, 0, "1", "3", false, {}, {}, copied), 0);
+  ASSERT_NO_FATAL_FAILURE(MakeMedium('E'));  // the medium is made anew from this collection
   ui::TestScript script;
   CZtenken program;
   TSyousaiDialog dialog(program);
@@ -586,7 +581,7 @@ namespace {
 // A merge whose block file cannot be written back says so, where the block was counted as nothing merged and
 // the merge reported as done.
 TEST_F(ZtenkenForms, AMergeThatCannotWriteItsBlockSaysSo) {
-  ASSERT_NO_FATAL_FAILURE(MakeMediumOnG());
+  ASSERT_NO_FATAL_FAILURE(MakeMedium('G'));
   tenken::CheckMedium m;
   tenken::CautionFlags f;
   m.setDrive(tenken::DriveRole::Scanning, 'G');
@@ -645,7 +640,7 @@ TEST_F(ZtenkenForms, APanelButtonClosesTheOpenSidePanel) {
 // times, in the file's form (Shift-JIS, CR LF, no byte-order mark).
 TEST_F(ZtenkenForms, AComparisonPrintsItsSummaryAndItsListAfterTheFigurePanelsShow) {
   platform::SetTestClock(QDateTime(QDate(2027, 1, 15), QTime(10, 0)));
-  ASSERT_NO_FATAL_FAILURE(MakeMediumOnG());
+  ASSERT_NO_FATAL_FAILURE(MakeMedium('G'));
   // Each medium's creation date, and the last scanning session as the scanning window writes it.
   const auto dates = [this](const QString& drive, const QString& made, const QString& lastRun) {
     const QString path = roots.base() + "/drive" + drive + "/tenkenbase.txt";
@@ -730,6 +725,37 @@ TEST_F(ZtenkenForms, AComparisonPrintsItsSummaryAndItsListAfterTheFigurePanelsSh
   for (const auto& box : script.boxes()) EXPECT_FALSE(box.text.startsWith(kPrintDataFailedText)) << box.text.toStdString();
   qunsetenv("LX_DRIVE_G");
   platform::ClearTestClock();
+}
+
+// A list printed holds the page the grid shows, numbered as the grid numbers it: the second page of 1002
+// missing items prints items 1001 and 1002 as rows 1 and 2.
+TEST_F(ZtenkenForms, APrintedListHoldsThePageTheGridShows) {
+  QList<Item> items;
+  for (int n = 1; n <= 1002; ++n) items.append({n, (n - 1) / 1000, (n - 1) % 1000, store::kStateRegistered, QString(",$T本%1,$").arg(n)});
+  Build(items);
+  ASSERT_NO_FATAL_FAILURE(MakeMedium('E', "1002"));
+  ui::TestScript script;
+  CZtenken program;
+  program.LoadSettings();
+  TKekkaDialog dialog(program);
+  StartOnDriveE(&dialog);
+  Click(dialog.BBsum);
+  ASSERT_EQ(dialog.results.working.size(), 1002);
+  Click(dialog.Bdown);
+  ASSERT_NE(dialog.SGdata->item(1, 1), nullptr);
+  ASSERT_EQ(dialog.SGdata->item(1, 1)->text(), "1002");
+  Click(dialog.BBoutput);
+  Click(dialog.RBlist);
+  qputenv("LX_PRINT_PDF", (roots.base() + "/page.pdf").toLocal8Bit());
+  Click(dialog.Bprint);
+  qunsetenv("LX_PRINT_PDF");
+  const QStringList lines =
+      platform::FromCp932(GetFile(platform::MapPath(kTenkenPrintDataPath))).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 6);
+  EXPECT_EQ(lines[0], "3,1,0");
+  EXPECT_EQ(lines[5], "番号,登録番号,書名,出版年,受入年月日,費目,分類,状態");
+  EXPECT_EQ(lines.size(), 8);
+  EXPECT_EQ(lines.mid(6, 2), (QStringList{"1,1001,本1001,,,,,,,", "2,1002,本1002,,,,,,,"})) << lines.value(6).toStdString();
 }
 
 // The buttons that write 不明 or 発見 into the records act on a comparison's list: at each opening they wait for

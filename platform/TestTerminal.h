@@ -1,8 +1,9 @@
 #pragma once
 // For tests: another terminal on the same data folder, as a second process of the running test program. The
-// child runs the tests `filter` names with `flag`=1 in its environment (a child test returns at once
-// without it); Start returns once the child has printed `ready` (at once when `ready` is empty), or false
-// when it did not start, ended or said nothing within the time-out.
+// child runs the tests `filter` names with `flag`=1 in its environment; such a child test is DISABLED_, so that
+// only this start runs it (the suite would count it passed without its having run). Start returns once the
+// child has printed `ready` (at once when `ready` is empty), or false when it did not start, ended or said
+// nothing within the time-out.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -53,7 +54,8 @@ class TestTerminal {
     env.insert(flag, QStringLiteral("1"));
     process_.setProcessEnvironment(env);
     if (!StartPatiently(process_, QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
-                        {QStringLiteral("--gtest_filter=") + filter}, timeoutMs))
+                        {QStringLiteral("--gtest_filter=") + filter, QStringLiteral("--gtest_also_run_disabled_tests")},
+                        timeoutMs))
       return false;
     QElapsedTimer waited;
     waited.start();

@@ -231,8 +231,8 @@ TEST(ImageBackup, TheNextBackupDeletesTemporaryFilesOfCopiesThatEnded) {
 
 // The child of the kill test below: backs up into C:\BK again and again, the data changing before each
 // backup.
-TEST(ImageBackupTerminal, BacksUpAgainAndAgain) {
-  if (!qEnvironmentVariableIsSet("LX_BACKUP_CHILD")) return;
+TEST(ImageBackupTerminal, DISABLED_BacksUpAgainAndAgain) {
+  ASSERT_TRUE(qEnvironmentVariableIsSet("LX_BACKUP_CHILD")) << "started by the kill test";
   frame::Session session;
   for (int pass = 0;; ++pass) {
     // Written in place, without the forced write of a whole-file rewrite: the copies take most of the time.
@@ -251,7 +251,6 @@ TEST(ImageBackupTerminal, BacksUpAgainAndAgain) {
 // Backups killed (SIGKILL) in the middle of their copies, again and again: after the next backup no
 // temporary file is left on the medium, and every file there is whole.
 TEST(ImageBackup, BackupsKilledPartWayLeaveNoTemporaryFileAfterTheNextBackup) {
-  if (qEnvironmentVariableIsSet("LX_BACKUP_CHILD")) return;
   platform::TestRoots roots;
   frame::Session session;
   for (int f = 0; f < 16; ++f) Put(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI%1").arg(f), QByteArray(1 << 20, 'a'));

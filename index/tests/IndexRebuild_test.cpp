@@ -377,8 +377,8 @@ void PutRandomCollection(const QString& data) {
 
 // The child of the kill test below: the index builder's rebuild (marked, cleared, built), again and again
 // until it is killed; so the mark stays.
-TEST(IndexRebuildTerminal, RebuildsAgainAndAgain) {
-  if (!qEnvironmentVariableIsSet("LX_REBUILD_CHILD")) return;
+TEST(IndexRebuildTerminal, DISABLED_RebuildsAgainAndAgain) {
+  ASSERT_TRUE(qEnvironmentVariableIsSet("LX_REBUILD_CHILD")) << "started by the kill test";
   lx::frame::Session session;
   IndexDictionaries dictionaries;
   LoadIndexDictionaries(dictionaries);
@@ -396,7 +396,6 @@ TEST(IndexRebuildTerminal, RebuildsAgainAndAgain) {
 // Rebuilds killed (SIGKILL) at random moments: every index word file left holds whole lines (none empty,
 // none cut), and the next start of the index builder finds the rebuild unfinished.
 TEST(IndexRebuildKill, ARebuildKilledPartWayLeavesWholeFilesAndIsReportedAtTheNextStart) {
-  if (qEnvironmentVariableIsSet("LX_REBUILD_CHILD")) return;
   lx::platform::TestRoots roots;
   PutRandomCollection(roots.data());
   EXPECT_FALSE(RebuildLeftUnfinished());

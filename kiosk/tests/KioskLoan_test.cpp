@@ -366,9 +366,9 @@ TEST_F(KioskLoanTest, CardsUserFilesAndItemLines) {
 }
 
 // The child side of the two-process test.
-TEST(KioskLoanTerminal, LendsAndReturns) {
+TEST(KioskLoanTerminal, DISABLED_LendsAndReturns) {
   const int terminal = qEnvironmentVariableIntValue("LX_KIOSK_TERMINAL");
-  if (terminal == 0) return;
+  ASSERT_NE(terminal, 0) << "started by the two-process test";
   frame::Session session;
   session.terminalNumber = terminal;
   session.lockMode = 3;
@@ -390,7 +390,6 @@ TEST(KioskLoanTerminal, LendsAndReturns) {
 }
 
 TEST_F(KioskLoanTest, TwoProcessesLendingInOnePlaceFileToOnePupilLoseNoCount) {
-  if (qEnvironmentVariableIntValue("LX_KIOSK_TERMINAL") != 0) return;
   platform::ClearTestClock();
   for (int m = 1; m <= 10; ++m) PutItem(m, 0, m, QStringLiteral(",$T1本%1,$b%2").arg(m).arg(m % 10));
   QList<QProcess*> terminals;
@@ -399,7 +398,7 @@ TEST_F(KioskLoanTest, TwoProcessesLendingInOnePlaceFileToOnePupilLoseNoCount) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LX_KIOSK_TERMINAL"), QString::number(t));
     p->setProcessEnvironment(env);
-    p->start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(), {QStringLiteral("--gtest_filter=KioskLoanTerminal.*")});
+    p->start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(), {QStringLiteral("--gtest_filter=KioskLoanTerminal.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
     terminals << p;
   }
   int loans = 0;

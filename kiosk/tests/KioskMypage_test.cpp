@@ -183,8 +183,8 @@ TEST(KioskMypageMemoTest, MemosKeepTheirFieldsAndLineBreaks) {
 }
 
 // The child side: kiosk loans recorded on the page.
-TEST(KioskMypageTerminal, RecordsLoans) {
-  if (qEnvironmentVariableIntValue("LX_MYPAGE_TERMINAL") == 0) return;
+TEST(KioskMypageTerminal, DISABLED_RecordsLoans) {
+  ASSERT_NE(qEnvironmentVariableIntValue("LX_MYPAGE_TERMINAL"), 0) << "started by the test below";
   frame::Session session;
   session.terminalNumber = 2;
   session.lockMode = 3;
@@ -207,7 +207,7 @@ TEST_F(KioskMypageTest, APageSavedWhileLoansAreRecordedLosesNone) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("LX_MYPAGE_TERMINAL"), QStringLiteral("1"));
   p.setProcessEnvironment(env);
-  p.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(), {QStringLiteral("--gtest_filter=KioskMypageTerminal.*")});
+  p.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(), {QStringLiteral("--gtest_filter=KioskMypageTerminal.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
   int saves = 0;
   while (p.state() != QProcess::NotRunning || saves == 0) {
     KioskMypage page;

@@ -100,8 +100,8 @@ TEST_F(KioskNewBooksTest, TheRebuildKeepsOneCurrentRecordPerMaterialOfTheCollect
 }
 
 // The child side: the registration appends new arrivals.
-TEST(KioskNewBooksTerminal, Appends) {
-  if (qEnvironmentVariableIntValue("LX_SINTYAKU_TERMINAL") == 0) return;
+TEST(KioskNewBooksTerminal, DISABLED_Appends) {
+  ASSERT_NE(qEnvironmentVariableIntValue("LX_SINTYAKU_TERMINAL"), 0) << "started by the test below";
   frame::Session session;
   session.terminalNumber = 2;
   session.lockMode = 3;
@@ -124,7 +124,7 @@ TEST_F(KioskNewBooksTest, ARebuildDuringTheRegistrationsAppendsLosesNone) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("LX_SINTYAKU_TERMINAL"), QStringLiteral("1"));
   p.setProcessEnvironment(env);
-  p.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(), {QStringLiteral("--gtest_filter=KioskNewBooksTerminal.*")});
+  p.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(), {QStringLiteral("--gtest_filter=KioskNewBooksTerminal.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
   int rebuilds = 0;
   while (p.state() != QProcess::NotRunning || rebuilds == 0) {
     EXPECT_EQ(RebuildSintyaku(session), 0);

@@ -49,9 +49,9 @@ constexpr qint64 kPastTakeOverMs = 60000;
 QString Env(const char* name) { return qEnvironmentVariable(name); }
 
 // PC 2's side: the work named by LX_LONG_HOLDER, run by the test below in a process of its own.
-TEST(LongHolderOnPc2, Work) {
+TEST(LongHolderOnPc2, DISABLED_Work) {
   const QString role = Env("LX_LONG_HOLDER");
-  if (role.isEmpty()) return;  // only as PC 2's process
+  ASSERT_FALSE(role.isEmpty()) << "started by the test below";
   Session s;
   s.lockMode = 3;
   s.lockWait = 30;
@@ -137,7 +137,7 @@ TEST(LongHolders, KeepTheirLocksPastTheTakeOverAgeAndLetThemGoToTheOtherPcAtOnce
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::ForwardedChannels);
     lx::platform::StartPatiently(*p, QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
-                                 {QStringLiteral("--gtest_filter=LongHolderOnPc2.*")});
+                                 {QStringLiteral("--gtest_filter=LongHolderOnPc2.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
     return p;
   };
   const QString script = share.local(2) + QStringLiteral("/input.txt");

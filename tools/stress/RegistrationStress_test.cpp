@@ -94,9 +94,9 @@ int ImportOperation(opacauto::COpacauto& program, const QList<int>& numbers) {
 }
 
 // The child side: runs only when started by the test below.
-TEST(RegistrationStressTerminal, RunsOneTerminal) {
+TEST(RegistrationStressTerminal, DISABLED_RunsOneTerminal) {
   const int terminal = qEnvironmentVariableIntValue("LX_REGSTRESS_TERMINAL");
-  if (terminal == 0) return;
+  ASSERT_NE(terminal, 0) << "started by the test below";
   const int operations = qEnvironmentVariableIntValue("LX_REGSTRESS_OPERATIONS");
   const int pool = qEnvironmentVariableIntValue("LX_REGSTRESS_POOL");
   const bool window = qEnvironmentVariable("LX_REGSTRESS_ROLE") == QLatin1String("w");
@@ -134,7 +134,6 @@ class RegistrationStress : public ::testing::Test {
 };
 
 TEST_F(RegistrationStress, WindowsAndImportsOnOneFolderClaimNoPlaceOrNumberTwice) {
-  if (qEnvironmentVariableIntValue("LX_REGSTRESS_TERMINAL") != 0) return;
   // LX_REGSTRESS_TERMINALS and LX_REGSTRESS_OPERATIONS run it larger (tools/stress/run.sh): half the terminals
   // windows, half import runs; the pool two thirds of the numbers drawn, so that terminals meet.
   const int terminals = qEnvironmentVariableIntValue("LX_REGSTRESS_TERMINALS") > 0
@@ -168,7 +167,7 @@ void RegistrationStress::Run(const QString& roles, int operations, int pool) {
     if (share) stress::PutTerminalOnItsPc(env, *share, t, roots.base());
     p->setProcessEnvironment(env);
     platform::StartPatiently(*p, QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
-                             {QStringLiteral("--gtest_filter=RegistrationStressTerminal.*")});
+                             {QStringLiteral("--gtest_filter=RegistrationStressTerminal.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
     terminals << p;
   }
   int counted = 0;

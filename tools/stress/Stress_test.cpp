@@ -277,9 +277,9 @@ TerminalRun RunTerminal(int terminal, int operations) {
 }
 
 // The child side: runs only when started by the test below.
-TEST(CirculationStressTerminal, RunsOneTerminal) {
+TEST(CirculationStressTerminal, DISABLED_RunsOneTerminal) {
   const int terminal = qEnvironmentVariableIntValue("LX_STRESS_TERMINAL");
-  if (terminal == 0) return;
+  ASSERT_NE(terminal, 0) << "started by the stress tests";
   // The clock of the test that started it, so that every terminal lends on the day the test checks.
   if (qEnvironmentVariableIsSet("LX_STRESS_CLOCK_SHIFT_MS"))
     platform::SetRunningTestClock(
@@ -291,17 +291,12 @@ TEST(CirculationStressTerminal, RunsOneTerminal) {
 
 // A program's start on PC 1 (LX_STRESS_START_LOOK, started by TwoPcTakeover): its clean-up of the lock folder
 // meets the locks a killed PC left, and this PC notes when it first saw them.
-TEST(ProgramStartOnPc1, LooksAtTheLockFolder) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_START_LOOK") == 0) return;
+TEST(ProgramStartOnPc1, DISABLED_LooksAtTheLockFolder) {
+  ASSERT_NE(qEnvironmentVariableIntValue("LX_STRESS_START_LOOK"), 0) << "started by the take-over test";
   frame::Session session;
   session.lockMode = 3;
   session.terminalNumber = 3;
   EXPECT_GE(frame::ClearDeadWritersLocks(session, {}), 0);
-}
-
-// A terminal started by a test, or the long run of tools/stress/run.sh: the suite's short runs do nothing.
-bool TerminalOrLongRun() {
-  return qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0;
 }
 
 class CirculationStress : public testing::DeskTest {
@@ -340,7 +335,7 @@ class CirculationStress : public testing::DeskTest {
     // A loaded machine may refuse a start for a moment: it is tried again (a child that never starts fails
     // the test where its end is waited for).
     platform::StartPatiently(*p, QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
-                             {QStringLiteral("--gtest_filter=CirculationStressTerminal.*")});
+                             {QStringLiteral("--gtest_filter=CirculationStressTerminal.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
     return p;
   }
 };
@@ -348,7 +343,6 @@ class CirculationStress : public testing::DeskTest {
 // Two terminals, a thousand operations each; LX_STRESS_TERMINALS and LX_STRESS_OPERATIONS run it larger
 // (tools/stress/run.sh).
 TEST_F(CirculationStress, TwoTerminalsOnTheSameItemsAndPupilsKeepEveryRecordAndCountRight) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
   const int terminals = qEnvironmentVariableIntValue("LX_STRESS_TERMINALS");
   const int operations = qEnvironmentVariableIntValue("LX_STRESS_OPERATIONS");
   Run(terminals > 0 ? terminals : 2, operations > 0 ? operations : 1000,
@@ -356,63 +350,52 @@ TEST_F(CirculationStress, TwoTerminalsOnTheSameItemsAndPupilsKeepEveryRecordAndC
 }
 
 TEST_F(CirculationStress, FourTerminalsKeepEveryRecordAndCountRight) {
-  if (TerminalOrLongRun()) return;
   Run(4, 200);
 }
 
 // The simple counter and the full counter lending and returning the same items to the same pupils at once.
 TEST_F(CirculationStress, SimpleAndFullCounterTogetherLoseNoCount) {
-  if (TerminalOrLongRun()) return;
   Run(2, 300, 2);
 }
 
 // Mixes of the counters with the other writers of the lending files (tools/stress/run.sh runs them larger).
 TEST_F(CirculationStress, CountersWithOverdueBatchReturnsFromListsReadBeforeAPause) {
-  if (TerminalOrLongRun()) return;
   Run(4, 150, 0, QStringLiteral("ccoo"));
 }
 
 TEST_F(CirculationStress, CountersWithCountersStartingUp) {
-  if (TerminalOrLongRun()) return;
   Run(4, 150, 0, QStringLiteral("ccvv"));
 }
 
 TEST_F(CirculationStress, CountersWithTheInterLibraryLoansLendsAndReturns) {
-  if (TerminalOrLongRun()) return;
   Run(4, 150, 0, QStringLiteral("ciov"));
 }
 
 TEST_F(CirculationStress, CountersWithDiscardsOfTheSameItems) {
-  if (TerminalOrLongRun()) return;
   Run(4, 150, 0, QStringLiteral("cccd"));
 }
 
 TEST_F(CirculationStress, CountersWithImageBackupsThatEachHoldAStateThatExisted) {
-  if (TerminalOrLongRun()) return;
   Run(4, 150, 0, QStringLiteral("cccb"));
 }
 
 TEST_F(CirculationStress, CountersWithTheKioskAndTheSimpleCounter) {
-  if (TerminalOrLongRun()) return;
   Run(4, 150, 3, QStringLiteral("ccck"));
 }
 
 // The start menu's school-year preparation again and again beside counters that update the pupils it marks:
 // at lock mode 3, and at lock mode 0 (one counter, no locks taken).
 TEST_F(CirculationStress, CountersWithTheSchoolYearPreparation) {
-  if (TerminalOrLongRun()) return;
   Run(4, 150, 0, QStringLiteral("cccy"));
 }
 
 TEST_F(CirculationStress, ACounterWithTheSchoolYearPreparationWithoutLocks) {
-  if (TerminalOrLongRun()) return;
   qputenv("LX_STRESS_LOCK_MODE", "0");
   Run(2, 300, 0, QStringLiteral("cy"));
   qunsetenv("LX_STRESS_LOCK_MODE");
 }
 
 TEST_F(CirculationStress, CountersWithUserCorrectionsOfTheMaintenanceProgram) {
-  if (TerminalOrLongRun()) return;
   Run(4, 150, 0, QStringLiteral("ccuu"));
 }
 
@@ -614,7 +597,6 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
 // lock is left that keeps another terminal out, and the next start's count check puts the school's items
 // out and every pupil's summary right. 12 kills here; LX_STRESS_KILLS runs more.
 TEST_F(CirculationStress, TerminalsKilledInTheMiddleOfCommitsLeaveWhatTheNextStartRepairs) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
   platform::ClearTestClock();
   const QDate today = platform::Today();
   const int year = store::lending::SchoolYearOf(today);
@@ -761,7 +743,7 @@ void TwoPcTakeover::LendAfterKill(bool earlierLook) {
     env.insert(QStringLiteral("LX_STRESS_START_LOOK"), QStringLiteral("1"));
     start.setProcessEnvironment(env);
     platform::StartPatiently(start, QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
-                             {QStringLiteral("--gtest_filter=ProgramStartOnPc1.*")});
+                             {QStringLiteral("--gtest_filter=ProgramStartOnPc1.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
     ASSERT_TRUE(platform::FinishPatiently(start));
     ASSERT_EQ(start.exitCode(), 0) << start.readAllStandardOutput().constData();
     while (sinceKill.elapsed() < 6000) QThread::msleep(20);
@@ -840,13 +822,11 @@ qint64 TwoPcTakeover::LendOnPc1() {
 }
 
 TEST_F(TwoPcTakeover, ALendKilledOnOnePcLeavesLocksTheOtherPcsLendTakesOver) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
   LX_REQUIRE_OR_SKIP(Ready(), share_.why());
   LendAfterKill(false);
 }
 
 TEST_F(TwoPcTakeover, ALendKilledOnOnePcIsTakenOverByANewProcessThatAnEarlierProgramSawMeetTheLocks) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
   LX_REQUIRE_OR_SKIP(Ready(), share_.why());
   LendAfterKill(true);
 }
@@ -854,7 +834,6 @@ TEST_F(TwoPcTakeover, ALendKilledOnOnePcIsTakenOverByANewProcessThatAnEarlierPro
 // An image backup killed on PC 2 while it holds the lending locks: PC 1's backup takes them over and is done
 // within 15 s, and what it copied agrees with itself.
 TEST_F(TwoPcTakeover, ABackupKilledOnOnePcLeavesLocksTheOtherPcsBackupTakesOver) {
-  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
   LX_REQUIRE_OR_SKIP(Ready(), share_.why());
   const QStringList left = KillOnPc2WhileHolding(QLatin1Char('b'), QStringLiteral("sougokasi"));
   ASSERT_TRUE(left.contains(QStringLiteral("sougokasi_H.txt"))) << qPrintable(left.join(QLatin1Char(' ')));

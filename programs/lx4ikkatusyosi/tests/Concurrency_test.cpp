@@ -54,8 +54,8 @@ TEST(IkkatuConcurrency, FileRunBesideARegistrationLosesNothing) {
 
 // A registration window on terminal 5 (a second process of this test program) has material 2 open: it holds
 // the record-edit lock until the file "closed" appears beside the data folder.
-TEST(IkkatuOtherTerminal, KeepsMaterialTwoOpen) {
-  if (qEnvironmentVariableIntValue("LX_IKKATU_OTHER_TERMINAL") == 0) return;
+TEST(IkkatuOtherTerminal, DISABLED_KeepsMaterialTwoOpen) {
+  ASSERT_NE(qEnvironmentVariableIntValue("LX_IKKATU_OTHER_TERMINAL"), 0) << "started by the test below";
   frame::Session s = testing::LockedSession(5);
   ASSERT_EQ(frame::LockZnRecord(s, 2, 5, 1), 1);
   printf("OPEN\n");

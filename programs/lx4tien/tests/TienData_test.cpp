@@ -324,8 +324,8 @@ TEST_F(TienData, ABatchReturnClearsTheTickedLoansAndWritesThemBack) {
 // Another terminal (a second process of this test program, started by the test below): it returns item
 // 000042 and lends it to the teacher, and takes back the borrowed item 77 and lends it to the teacher,
 // under the locks a counter takes.
-TEST(TienOtherTerminal, LendsTheListedItemsAgain) {
-  if (qEnvironmentVariableIntValue("LX_TIEN_OTHER_TERMINAL") == 0) return;
+TEST(TienOtherTerminal, DISABLED_LendsTheListedItemsAgain) {
+  ASSERT_NE(qEnvironmentVariableIntValue("LX_TIEN_OTHER_TERMINAL"), 0) << "started by the test below";
   frame::Session session = store::lending::testing::OtherCounterSession(10);
   {
     frame::ScopedHaitaLock lock(session, QStringLiteral("counter0"), frame::kLockFull);

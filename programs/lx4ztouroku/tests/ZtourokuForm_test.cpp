@@ -1479,8 +1479,8 @@ TEST_F(ZtourokuForm, ARegistrationTurnsOffTheWebSendButtonEvenWhenDeclined) {
 // Another terminal (a second process of this test program) changes the holding record of material 7 at
 // place 0/0 while a registration window has it open, as a batch correction run without the record-edit lock
 // does.
-TEST(ZtourokuOtherTerminal, ChangesTheHoldingOfMaterialSeven) {
-  if (qEnvironmentVariableIntValue("LX_ZTOUROKU_OTHER_TERMINAL") == 0) return;
+TEST(ZtourokuOtherTerminal, DISABLED_ChangesTheHoldingOfMaterialSeven) {
+  ASSERT_NE(qEnvironmentVariableIntValue("LX_ZTOUROKU_OTHER_TERMINAL"), 0) << "started by the test below";
   frame::Session s;
   s.lockMode = 3;
   s.lockWait = 30;

@@ -301,8 +301,8 @@ TEST_F(ReservationFilesTest, AHoldIsMadeAndFulfilled) {
 }
 
 // Another terminal holds the lending summary's lock while it makes a new reservation list and counts it.
-TEST(ReservationOtherTerminal, MakesAListWhileItHoldsTheSummary) {
-  if (qEnvironmentVariableIntValue("LX_RESERVATION_OTHER_TERMINAL") == 0) return;
+TEST(ReservationOtherTerminal, DISABLED_MakesAListWhileItHoldsTheSummary) {
+  ASSERT_NE(qEnvironmentVariableIntValue("LX_RESERVATION_OTHER_TERMINAL"), 0) << "started by the test below";
   platform::SetTestClock(QDateTime(QDate(2024, 4, 8), QTime(10, 0)));
   frame::Session session;
   session.terminalNumber = 2;
@@ -342,7 +342,7 @@ TEST_F(ReservationFilesTest, AListEndedByALoanIsCountedOutOfTheSummaryUnderItsLo
   before.cyoyaku = 2;
   Write("LXBASEGYO/KASIDASI/kasiinfo.2024", lending::EncodeKasiinfo(before));
   platform::TestTerminal other;
-  ASSERT_TRUE(other.Start(QStringLiteral("ReservationOtherTerminal.MakesAListWhileItHoldsTheSummary"),
+  ASSERT_TRUE(other.Start(QStringLiteral("ReservationOtherTerminal.DISABLED_MakesAListWhileItHoldsTheSummary"),
                           QStringLiteral("LX_RESERVATION_OTHER_TERMINAL"), "OTHER HELD"));
 
   ASSERT_EQ(LoadYoyakuFile(ctx, kYoyakuItemKind, 125), 0);

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -312,9 +311,11 @@ void TMainForm::BuildReceivePanel(QWidget* parent) {
   h->addWidget(Bseldel);
   h->addWidget(Bukeireall);
   v->addLayout(h);
-  Pukeire->setGeometry(560, 120, 440, 300);
+  // Shown, the panel takes a room at the list's right, so that the list's rows stay in reach while orders
+  // are picked from it.
+  Pukeire->setFixedWidth(440);
   Pukeire->hide();
-  Pukeire->installEventFilter(this);
+  receiveRoom_->addWidget(Pukeire);
   connect(Bsbclose, &QPushButton::clicked, this, &TMainForm::BsbcloseClick);
   connect(Bseldel, &QPushButton::clicked, this, &TMainForm::BseldelClick);
   connect(Bukeireall, &QPushButton::clicked, this, &TMainForm::BukeireallClick);
@@ -493,19 +494,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && watched->isWidgetType()) {
       EnterIn(static_cast<QWidget*>(watched));
       return true;
-    }
-  }
-  if (watched == Pukeire) {
-    auto* m = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
-      dragFrom_ = m->globalPosition().toPoint();
-      dragging_ = true;
-    } else if (event->type() == QEvent::MouseMove && dragging_) {
-      const QPoint now = m->globalPosition().toPoint();
-      Pukeire->move(Pukeire->pos() + now - dragFrom_);
-      dragFrom_ = now;
-    } else if (event->type() == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton) {
-      dragging_ = false;
     }
   }
   return QMainWindow::eventFilter(watched, event);

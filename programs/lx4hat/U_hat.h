@@ -7,7 +7,6 @@
 // outputs and window state.
 #include <QAbstractTableModel>
 #include <QMainWindow>
-#include <QPoint>
 #include <QStringList>
 
 #include "C_hat.h"
@@ -15,6 +14,7 @@
 #include "platform/Http.h"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -127,6 +127,7 @@ class TMainForm : public QMainWindow {
   ui::ClickLabel* Lright = nullptr;
   // The receive panel.
   QWidget* Pukeire = nullptr;
+  QBoxLayout* receiveRoom_ = nullptr;  // the list's row, where the receive panel stands when shown
   QListWidget* LBukeire = nullptr;
   QLabel* Lukeirecount = nullptr;
   QPushButton* Bsbclose = nullptr;
@@ -269,8 +270,6 @@ class TMainForm : public QMainWindow {
   bool firstActivation_ = true;
   bool closing_ = false;
   bool ended_ = false;
-  QPoint dragFrom_;
-  bool dragging_ = false;
 };
 
 }  // namespace lx::hat

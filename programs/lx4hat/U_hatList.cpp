@@ -108,6 +108,7 @@ void TMainForm::BuildList(QWidget* parent) {
   for (QWidget* w : std::initializer_list<QWidget*>{Ltoprow, Luprow, Ldownrow, Lbtmrow}) side->addWidget(w);
   side->addStretch();
   mid->addLayout(side);
+  receiveRoom_ = mid;
   v->addLayout(mid, 1);
   auto* bottom = new QHBoxLayout;
   Lleft = ScrollLabel(QStringLiteral("≪"), QStringLiteral("グリッドの表示を、左橋に移動します。"), box);
@@ -289,7 +290,6 @@ void TMainForm::N36Click() {
   LBukeire->clear();
   Lukeirecount->setText(QStringLiteral("0"));
   Pukeire->show();
-  Pukeire->raise();
 }
 
 void TMainForm::BsbcloseClick() {

@@ -33,6 +33,7 @@
 #include "ui/Gestures.h"
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
+#include "ui/WindowChecks.h"
 #include "ui/tests/Events.h"
 #include "ui/tests/HeadingsPlaced.h"
 
@@ -344,6 +345,25 @@ TEST_F(HatForm, ReceivingHandsTheOrdersToRegistration) {
   EXPECT_FALSE(form->Bukeire->isVisible());
   Click(form->Bsbclose);
   EXPECT_FALSE(form->receiveSelection());
+}
+
+// The receive panel, shown, stands beside the list it collects from: it lies over no control, and every row of
+// the list in view is still picked with a click.
+TEST_F(HatForm, TheReceivePanelLeavesTheListInReach) {
+  QString lines;
+  for (int i = 1; i <= 12; ++i) lines += Line(QString("%1").arg(i, 4, 10, QChar('0')), "1:発注済み", QString("本%1").arg(i)) + "\r\n";
+  WriteText(kData, lines);
+  Open();
+  ChooseMenu(form->N36);
+  ASSERT_TRUE(form->Pukeire->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui::PanelsOver(*form), QStringList());
+  EXPECT_FALSE(form->Pukeire->geometry().intersects(form->SGdata->geometry()));
+  for (int r : {0, 5, 11}) Pick(r);
+  EXPECT_EQ(form->LBukeire->count(), 3);
+  EXPECT_EQ(form->Lukeirecount->text(), "3 件");
+  Click(form->Bsbclose);
+  EXPECT_TRUE(form->Pukeire->isHidden());
 }
 
 TEST_F(HatForm, DuplicatesShownAndTheEntryAbandonedOrContinued) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Lists the test cases that did not run: every case that GoogleTest reported skipped in the XML reports of a
 test run (the folder GTEST_OUTPUT named, one report per test process), and every ctest test that ctest
-itself marked Not Run. Prints each with its reason; exits 1 under CI (CI=true) when any did not run.
+itself marked Not Run. Prints each with its reason; exits 1 under CI (CI=true or 1, as platform/TestNeeds.h
+reads it) when any did not run.
 
     tools/skipped.py REPORT_FOLDER [CTEST_LOG]
 """
@@ -59,7 +60,7 @@ def main():
         print(f"  skipped  {program}: {case} — {reason}")
     for name in not_run:
         print(f"  not run  {name}")
-    if os.environ.get("CI") == "true" and (unique or not_run):
+    if os.environ.get("CI") in ("true", "1") and (unique or not_run):
         print("Under CI every test must run: the cases above could not.", file=sys.stderr)
         return 1
     return 0

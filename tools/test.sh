@@ -9,7 +9,7 @@ build=${LX_BUILD_DIR:-build}
 [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)"
 # Each test process writes its GoogleTest report here, where the skipped cases are read from.
-reports=$PWD/$build/test-reports
+reports=$(cd "$build" && pwd)/test-reports
 rm -rf "$reports"
 mkdir -p "$reports"
 status=0

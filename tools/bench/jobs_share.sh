@@ -24,6 +24,7 @@ build=${LX_BUILD_DIR:-build}
 slowfs=${SLOWFS:-$build/bin/slowfs}
 dir=${LX_SHARE_DIR:-/tmp/lx-jobs}/$bench$(printf -- '-%s' "$@")
 mounter=${SLOWFS_MOUNT:-tools/slowfs/mount.sh}
+[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 [ -x "$build/bin/$bench" ] || cmake --build "$build" --target "$bench"
 [ -x "$slowfs" ] || cmake --build "$build" --target slowfs
 [ -x "$slowfs" ] || { echo "no share stand-in at $slowfs (SLOWFS)" >&2; exit 1; }

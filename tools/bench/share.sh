@@ -16,6 +16,7 @@ build=${LX_BUILD_DIR:-build}
 slowfs=${SLOWFS:-$build/bin/slowfs}
 dir=${LX_SHARE_DIR:-/tmp/lx-share}
 mounter=${SLOWFS_MOUNT:-tools/slowfs/mount.sh}
+[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 [ -x "$build/bin/share_bench" ] || cmake --build "$build" --target share_bench
 [ -x "$slowfs" ] || cmake --build "$build" --target slowfs
 [ -x "$slowfs" ] || { echo "no share stand-in at $slowfs (SLOWFS)" >&2; exit 1; }

@@ -9,7 +9,9 @@ set -euo pipefail
 [ $# -eq 5 ] || { echo "usage: $0 BACKING MOUNTPOINT DELAY_US mt|st cache|nocache" >&2; exit 2; }
 back=$1 mnt=$2 delay=$3 threads=$4 cache=$5
 here=$(cd "$(dirname "$0")" && pwd)
-bin=${SLOWFS:-$here/../../${LX_BUILD_DIR:-build}/bin/slowfs}
+build=${LX_BUILD_DIR:-build}
+[[ $build == /* ]] || build=$here/../../$build
+bin=${SLOWFS:-$build/bin/slowfs}
 [ -x "$bin" ] || { echo "no share stand-in at $bin (build the slowfs target, or set SLOWFS)" >&2; exit 1; }
 opts=(-f -o default_permissions)
 case $threads in

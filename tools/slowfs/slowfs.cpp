@@ -7,7 +7,8 @@
 //
 // MOUNTPOINT/.slowfs-count answers at once and is not counted: "total N" and then "<kind> N" for each kind of
 // call answered so far, so a benchmark reads it before and after an operation to count its round trips.
-// SLOWFS_LOG names a file that gets one line per call, "<kind> <path>".
+// SLOWFS_LOG names a file that gets one line per call, "<kind> <path>" (a read or write of an open file may come
+// without its path: "<kind> (fd)").
 #define FUSE_USE_VERSION 31
 #include <fuse.h>
 

@@ -39,7 +39,7 @@ if [ "${LX_STRESS_BUILT:-0}" != 1 ]; then
 fi
 if [ $two_pcs = 1 ]; then
   [ -n "${SLOWFS:-}" ] || [ "${LX_STRESS_BUILT:-0}" = 1 ] || cmake --build "$build" --target slowfs
-  export SLOWFS=${SLOWFS:-$PWD/$build/bin/slowfs}
+  export SLOWFS=${SLOWFS:-$(cd "$build" && pwd)/bin/slowfs}
   [ -x "$SLOWFS" ] || { echo "no share stand-in at $SLOWFS (SLOWFS)" >&2; exit 1; }
 fi
 terminals=${1:-10}

@@ -9,7 +9,7 @@ set -euo pipefail
 bin=${1:?test binary}
 here=$(cd "$(dirname "$0")" && pwd)
 skip() {
-  if [ "${CI:-}" = true ]; then echo "cannot run here: $*"; exit 1; fi
+  case ${CI:-} in true | 1) echo "cannot run here: $*"; exit 1 ;; esac
   echo "skipped: $*"; exit 77
 }
 

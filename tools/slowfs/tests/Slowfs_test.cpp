@@ -1,14 +1,16 @@
 // The share stand-in itself: two mounts of one folder are two PCs that see each other's files, every call waits
-// the round trip, calls are answered side by side, the count file counts them, and a stalled mount answers
-// nothing until it goes on.
+// the round trip, calls are answered side by side, the count file counts them, a stalled mount answers
+// nothing until it goes on, and the mount script mounts one PC as asked.
 #include "platform/TestNeeds.h"
 #include "platform/TwoPcShare.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <future>
 #include <vector>
@@ -101,6 +103,86 @@ TEST(Slowfs, AStalledMountAnswersNothingUntilItGoesOn) {
   share.Stall(2, false);
   EXPECT_EQ(look.wait_for(std::chrono::seconds(5)), std::future_status::ready);
   EXPECT_GE(look.get(), 500);
+}
+
+// One PC's share mounted by tools/slowfs/mount.sh, as the stress runs and benchmarks mount it, with each call
+// logged to SLOWFS_LOG; unmounted at the end.
+class MountScript : public ::testing::Test {
+ protected:
+  void Mount(const char* threads, const char* cache, int delayMicros) {
+    const QString slowfs = TwoPcShare::StandInPath();
+    LX_REQUIRE_OR_SKIP(QFile::exists(QStringLiteral("/dev/fuse")), "no /dev/fuse: the share stand-in needs FUSE");
+    LX_REQUIRE_OR_SKIP(QFileInfo(slowfs).isExecutable(), "no share stand-in at " + slowfs);
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The script finds the stand-in in the build tree, given as an absolute LX_BUILD_DIR, unless SLOWFS names one.
+    if (!env.contains(QStringLiteral("SLOWFS")))
+      env.insert(QStringLiteral("LX_BUILD_DIR"), QFileInfo(QFileInfo(slowfs).absolutePath()).absolutePath());
+    env.insert(QStringLiteral("SLOWFS_LOG"), log());
+    script.setProcessEnvironment(env);
+    script.start(QStringLiteral("bash"), {QStringLiteral(LX_SOURCE_DIR "/tools/slowfs/mount.sh"), back(), mount(),
+                                          QString::number(delayMicros), QString::fromLatin1(threads),
+                                          QString::fromLatin1(cache)});
+    ASSERT_TRUE(script.waitForFinished(10000));
+    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().constData();
+    mounted_ = true;
+  }
+  void SetUp() override { QDir().mkpath(back()); }
+  void TearDown() override {
+    if (mounted_) QProcess::execute(QStringLiteral("fusermount3"), {QStringLiteral("-u"), mount()});
+  }
+  QString back() const { return dir_.path() + QStringLiteral("/back"); }
+  QString mount() const { return dir_.path() + QStringLiteral("/mount"); }
+  QString log() const { return dir_.path() + QStringLiteral("/calls.log"); }
+  long Count(const char* kind) const {
+    for (const QByteArray& line : ReadAll(mount() + QStringLiteral("/.slowfs-count")).split('\n')) {
+      const QList<QByteArray> f = line.split(' ');
+      if (f.size() == 2 && f[0] == kind) return f[1].toLong();
+    }
+    return -1;
+  }
+  // Milliseconds that reading `files` files of the mount at once takes.
+  qint64 ReadAtOnceMs(int files) const {
+    QElapsedTimer t;
+    t.start();
+    std::vector<std::future<QByteArray>> reads;
+    for (int i = 0; i < files; ++i)
+      reads.push_back(std::async(std::launch::async, [this, i] { return ReadAll(mount() + QStringLiteral("/r%1").arg(i)); }));
+    for (auto& r : reads) EXPECT_EQ(r.get(), QByteArray("2:消耗品費"));
+    return t.elapsed();
+  }
+
+ private:
+  QTemporaryDir dir_;
+  bool mounted_ = false;
+};
+
+// One call at a time and no cache: every look at a name goes to the share, side-by-side reads wait for each
+// other, and the log names each call with its path.
+TEST_F(MountScript, OneCallAtATimeWithoutACache) {
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(WriteAll(back() + QStringLiteral("/r%1").arg(i), "2:消耗品費"));
+  Mount("st", "nocache", 20000);
+  if (HasFatalFailure() || IsSkipped()) return;
+  const long before = Count("getattr");
+  for (int look = 0; look < 3; ++look) EXPECT_TRUE(QFileInfo::exists(mount() + QStringLiteral("/r0")));
+  EXPECT_GE(Count("getattr"), before + 3);
+  // Four reads, each an open, a read and a close (a flush and a release), one after the other.
+  EXPECT_GE(ReadAtOnceMs(4), 4 * 4 * 20);
+  EXPECT_TRUE(ReadAll(log()).contains("getattr /r0\n")) << ReadAll(log()).constData();
+  EXPECT_TRUE(ReadAll(log()).contains("open /r3\n")) << ReadAll(log()).constData();
+}
+
+// Calls side by side and the kernel's cache of a second: a name looked at again at once costs no call, and
+// reads at once take about as long as one.
+TEST_F(MountScript, CallsSideBySideWithTheCacheOfASecond) {
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(WriteAll(back() + QStringLiteral("/r%1").arg(i), "2:消耗品費"));
+  Mount("mt", "cache", 20000);
+  if (HasFatalFailure() || IsSkipped()) return;
+  EXPECT_TRUE(QFileInfo::exists(mount() + QStringLiteral("/r0")));
+  const long before = Count("getattr");
+  for (int look = 0; look < 3; ++look) EXPECT_TRUE(QFileInfo::exists(mount() + QStringLiteral("/r0")));
+  EXPECT_EQ(Count("getattr"), before);
+  EXPECT_LT(ReadAtOnceMs(4), 4 * 4 * 20);
 }
 
 // A two-PC test on a machine without the stand-in: under CI it fails, naming what it lacks; elsewhere it is

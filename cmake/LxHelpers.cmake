@@ -88,8 +88,9 @@ endfunction()
 
 #   lx_test(commit_two_pc_tests SOURCES ... DEPS ... APART TwoPcDesk.AKioskLend* ...)
 # APART names cases (GoogleTest filters) that run as ctest tests of their own, <name>.<case>, beside the rest
-# of the binary: slow cases (two PCs on one share) then run side by side, and a case that skips (outside CI)
-# shows as "Not Run" by itself instead of hiding in a binary that ctest counts as passed.
+# of the binary: slow cases (two PCs on one share) then run side by side. A case that skips (outside CI) is
+# listed by tools/test.sh from GoogleTest's reports; no ctest test is marked skipped by its output, which would
+# hide a failing case of the same filter.
 function(lx_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;APART" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -104,8 +105,7 @@ function(lx_test name)
     foreach(case ${A_APART})
       string(REPLACE "*" "" label ${case})
       add_test(NAME ${name}.${label} COMMAND ${name} --gtest_filter=${case})
-      set_tests_properties(${name}.${label} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600
-                           SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+      set_tests_properties(${name}.${label} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
     endforeach()
   else()
     add_test(NAME ${name} COMMAND ${name})

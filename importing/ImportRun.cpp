@@ -151,15 +151,6 @@ int WriteImportedRecord(frame::Session& session, ImportBuiltLine& built, bool ov
   }
 }
 
-int WriteImportedRecord(frame::Session& session, ImportBuiltLine& built, bool overwrite, bool numberIndex,
-                        int& lastPlaceFile, int& placeFile, int& placeRecord, int* failedSlot, bool* newPlace) {
-  ImportSlots slotCache(session, lastPlaceFile);
-  const int r = WriteImportedRecord(session, built, overwrite, numberIndex, slotCache, placeFile, placeRecord, failedSlot,
-                                    newPlace);
-  lastPlaceFile = slotCache.lastPlaceFile();
-  return r;
-}
-
 namespace {
 
 // For each line, the index locks (index::IndexLockNumber) whose files no line after it adds to, were every line

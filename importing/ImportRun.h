@@ -7,9 +7,10 @@
 // (AllocateSentorySlot, starting at the control record's last place file); the records, the entry slot and
 // the place slot are written by store::RegisterRecordTexts under their locks, which undoes what it wrote and
 // gives the place back when a later write fails, so a line is either registered whole or not at all. A text
-// that does not fit its record is refused, nothing is cut. The index lines of all registered lines are
-// collected and each index word file is written once, under its lock, at the end of the run. The control
-// record is raised once at the end to the highest number registered (WriteEbase: it never goes down).
+// longer than its record is cut to it (CutImportTexts) and named in the log. The index lines of all
+// registered lines are collected and each index word file is written once, under its lock, at the end of the
+// run. The control record is raised once at the end to the highest number registered (WriteEbase: it never
+// goes down).
 //
 // Result-log entries (material number, then):
 //   ":空データ登録中止"           no title and titles not required: nothing written
@@ -91,18 +92,14 @@ inline constexpr int kPlaceStampUnits = 9;
 bool CutImportTexts(ImportBuiltLine& built);
 inline const QString kImportCutText = QStringLiteral(":文字数超過の書誌を切り詰めて登録");
 
-// One line's registration through the owners (above). `built` holds the texts without terminator; they are
-// cut in place as CutImportTexts says, so that the caller indexes and names the texts written (a caller that
-// logs the cut calls CutImportTexts first). A basic or holding record that cannot be written is logged (503018).
+// One line's registration through the owners (above), over a run's slots (ImportSlots.h): the entry slot
+// from its entry file read once for the run, a new place from the block reserved before or reserved now.
+// `built` holds the texts without terminator; they are cut in place as CutImportTexts says, so that the
+// caller indexes and names the texts written (a caller that logs the cut calls CutImportTexts first). A basic
+// or holding record that cannot be written is logged (503018).
 // 0 registered; -2 already registered, overwrite not allowed; -1, -3, -4, record writer codes as above;
 // *failedSlot tells 1 when the entry slot, 2 when the place slot was the write that failed; *newPlace whether
 // the line was given a new place (else it was rewritten at its own).
-int WriteImportedRecord(frame::Session& session, ImportBuiltLine& built, bool overwrite, bool numberIndex,
-                        int& lastPlaceFile, int& placeFile, int& placeRecord, int* failedSlot = nullptr,
-                        bool* newPlace = nullptr);
-
-// The same over a run's slots (ImportSlots.h): the entry slot from its entry file read once for the run, a
-// new place from the block reserved before or reserved now. Codes as above.
 int WriteImportedRecord(frame::Session& session, ImportBuiltLine& built, bool overwrite, bool numberIndex,
                         ImportSlots& slotCache, int& placeFile, int& placeRecord, int* failedSlot = nullptr,
                         bool* newPlace = nullptr);

@@ -74,6 +74,14 @@ QString RefusalWord(int code) {
 
 }  // namespace
 
+QString LongestSyosiResultText() {
+  QString longest = QStringLiteral("基o個x蔵o書o");
+  for (const int code : {kSyosiItemLent, kSyosiItemReserved, kSyosiLendingUnreadable, store::kClearEntryMoved,
+                         store::kClearPlaceTaken, store::kClearBadItem, 0})
+    if (RefusalWord(code).size() > longest.size()) longest = RefusalWord(code);
+  return longest;
+}
+
 QString SyosiRow::cell(int column) const {
   switch (column) {
     case 0: return mark;

@@ -74,6 +74,8 @@ QString SyosiResultWord(const SyosiRowResult& r);
 QString SyosiResultMark(const SyosiRowResult& r);
 // Column 2 after a run: "初期化成功", the four "o"/"x" marks ("基o個x蔵o書o"), or the refusal's word.
 QString SyosiResultState(const SyosiRowResult& r);
+// The longest text column 2 can show after a run (for its width).
+QString LongestSyosiResultText();
 // The log line of the drop-down list: "<n>：<word>/<B>/<L>/<Z>/<S>".
 QString SyosiLogLine(int number, const SyosiRowResult& r);
 

@@ -1,3 +1,4 @@
+#include "ui/CellWidth.h"
 #include "U_syosi.h"
 
 #include <QComboBox>
@@ -79,6 +80,7 @@ TSyosiDialog::TSyosiDialog(CInit& program, QWidget* parent, std::function<bool()
   SGsyosi->verticalHeader()->hide();
   SGsyosi->verticalHeader()->setDefaultSectionSize(kDesignRowHeight);
   for (int c = 0; c < kSyosiColumns; ++c) SGsyosi->setColumnWidth(c, kDesignWidths[c]);
+  KeepResultsWhole();
   SGsyosi->setColumnHidden(7, true);  // never filled
   for (int r = 0; r < kSyosiRows; ++r)
     for (int c = 0; c < kSyosiColumns; ++c) SGsyosi->setItem(r, c, new QTableWidgetItem);
@@ -141,7 +143,11 @@ void TSyosiDialog::ResetWindowState() { windowState_.Reset(); }
 void TSyosiDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
   ui::RescaleGrid(SGsyosi, kDesignGrid, kDesignWidths, kDesignRowHeight, horizontal, vertical,
                   ui::ScaleRounding::Nearest);
+  KeepResultsWhole();
 }
+
+// The state column shows a row's result whole, the longest refusal too ("貸出データ読込失敗のため中止").
+void TSyosiDialog::KeepResultsWhole() { ui::KeepColumnFor(SGsyosi, 2, LongestSyosiResultText()); }
 
 void TSyosiDialog::NumberEntered(QLineEdit* field, int& value, QLineEdit* other, const int& otherValue) {
   Bchdata->setEnabled(false);

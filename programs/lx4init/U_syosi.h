@@ -40,6 +40,7 @@ class TSyosiDialog : public QDialog {
   void ResizeKit1ExitResize(double horizontal, double vertical);
   // "オリジナルに戻す" of the main window: the dialog's state file is gone and is no longer applied.
   void ResetWindowState();
+  void KeepResultsWhole();
 
   const SyosiList& list() const { return list_; }
 

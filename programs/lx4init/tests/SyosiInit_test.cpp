@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QFile>
 
+#include "ui/CutText.h"
 #include "SyosiInit.h"
 #include "U_syosi.h"
 #include "menus/tests/LoginFiles.h"
@@ -230,6 +231,11 @@ TEST_F(SyosiInitTest, MarkedItemsAreInitialisedAndLoansAndReservationsRefused) {
   EXPECT_EQ(d.SGsyosi->item(4, 0)->text(), QStringLiteral("×"));
   EXPECT_EQ(d.SGsyosi->item(4, 2)->text(), QStringLiteral("貸出中のため中止"));
   EXPECT_EQ(d.SGsyosi->item(5, 2)->text(), QStringLiteral("予約中のため中止"));
+  // The refusals read whole in their column, the longest one too.
+  EXPECT_EQ(ui::CutCells(d), QStringList());
+  d.SGsyosi->item(5, 2)->setText(LongestSyosiResultText());
+  EXPECT_EQ(ui::CutCells(d), QStringList());
+  d.SGsyosi->item(5, 2)->setText(QStringLiteral("予約中のため中止"));
   ASSERT_EQ(d.CBlog->count(), 6);
   EXPECT_EQ(d.CBlog->itemText(0), QStringLiteral("100：初期化成功/0/0/0/0"));
   // The lent and reserved items keep everything, on purpose (ruling "Materials that go away": a later

@@ -99,18 +99,21 @@ function(lx_test name)
   lx_warnings(${name})
   # Every test runs headless, on fresh temporary roots that the test fixtures create.
   set(env "QT_QPA_PLATFORM=offscreen;LX_TEST_BIN_DIR=${PROJECT_BINARY_DIR}/bin")
+  # Each ctest test writes its GoogleTest reports into a folder of its own (tools/test.sh reads the skipped
+  # cases from them): tests of one binary started at once would otherwise write one report over the other.
+  set(reports "GTEST_OUTPUT=xml:${PROJECT_BINARY_DIR}/test-reports")
   if(A_APART)
     list(JOIN A_APART ":" apart)
     add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${apart})
     foreach(case ${A_APART})
       string(REPLACE "*" "" label ${case})
       add_test(NAME ${name}.${label} COMMAND ${name} --gtest_filter=${case})
-      set_tests_properties(${name}.${label} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+      set_tests_properties(${name}.${label} PROPERTIES ENVIRONMENT "${env};${reports}/${name}.${label}/" TIMEOUT 600)
     endforeach()
   else()
     add_test(NAME ${name} COMMAND ${name})
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env};${reports}/${name}/" TIMEOUT 600)
 endfunction()
 
 # Precompiled headers: the Qt and standard headers most units include, compiled once for each set of compile

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Lists the test cases that did not run: every case that GoogleTest reported skipped in the XML reports of a
-test run (the folder GTEST_OUTPUT named, one report per test process), and every ctest test that ctest
-itself marked Not Run. Prints each with its reason; exits 1 under CI (CI=true or 1, as platform/TestNeeds.h
-reads it) when any did not run.
+test run (the folder GTEST_OUTPUT named and the folders in it, one report per test process), and every ctest
+test that ctest itself marked Not Run. Prints each with its reason; exits 1 under CI (CI=true or 1, as
+platform/TestNeeds.h reads it) when any did not run.
 
     tools/skipped.py REPORT_FOLDER [CTEST_LOG]
 """
@@ -15,7 +15,7 @@ import xml.etree.ElementTree as ET
 
 def gtest_skips(folder):
     found = []
-    for path in sorted(glob.glob(os.path.join(folder, "*.xml"))):
+    for path in sorted(glob.glob(os.path.join(folder, "**", "*.xml"), recursive=True)):
         try:
             root = ET.parse(path).getroot()
         except ET.ParseError:

@@ -8,7 +8,8 @@ bash tools/deps.sh
 build=${LX_BUILD_DIR:-build}
 [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)"
-# Each test process writes its GoogleTest report here, where the skipped cases are read from.
+# Each test process writes its GoogleTest report here (each lx_test test in a folder of its own), where the
+# skipped cases are read from.
 reports=$(cd "$build" && pwd)/test-reports
 rm -rf "$reports"
 mkdir -p "$reports"

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "platform/CommaText.h"
+#include "ui/CellWidth.h"
 
 namespace lx::ui {
 
@@ -22,7 +23,11 @@ MappingGrid::MappingGrid(const QStringList& items, QWidget* parent) : QTableWidg
   item(0, 0)->setText(QStringLiteral("登録項目"));
   item(1, 0)->setText(QStringLiteral("対応番号"));
   item(2, 0)->setText(QStringLiteral("読込んだデータ"));
-  for (int c = 0; c < items.size() && c + 1 < 30; ++c) item(0, c + 1)->setText(items[c]);
+  // Each item column as wide as its item's name at least (the longest, "マイページアカウント").
+  for (int c = 0; c < items.size() && c + 1 < 30; ++c) {
+    item(0, c + 1)->setText(items[c]);
+    KeepColumnFor(this, c + 1, items[c]);
+  }
   // Three whole rows and the horizontal scroll bar below them, whatever the style's sizes.
   const int row = qMax(18, verticalHeader()->minimumSectionSize());
   verticalHeader()->setDefaultSectionSize(row);

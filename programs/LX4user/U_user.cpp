@@ -26,6 +26,8 @@
 #include "U_mypage.h"
 #include "U_usindex.h"
 #include "U_help.h"
+#include "ui/CellWidth.h"
+#include "ui/HistoryPanel.h"
 #include "platform/ShellOpen.h"
 #include "V32NameFile.h"
 #include "frame/OpLog.h"
@@ -236,7 +238,9 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   pb->addWidget(Lpbmode);
   connect(Lpbmode, &QPushButton::clicked, Pusbarmode, &QWidget::hide);
   Pusbarmode->hide();
-  frame::FloatInParent(Pusbarmode);
+  // The barcode mode, the change history and the search panel open as small windows of their own in front of
+  // the window, over none of its grid and panels.
+  ui::OpenAsWindow(Pusbarmode, QStringLiteral("現在のバーコードモード"));
   Pkousinrireki = new QGroupBox(QStringLiteral("このメニューの更新情報"), central);
   auto* pk = new QVBoxLayout(Pkousinrireki);
   auto* Mrireki = new QLabel(QStringLiteral("Bld.144 2017/04/06　マイページアカウントの管理、利用者検索、異字体の置換に対応しました。"),
@@ -247,7 +251,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   pk->addWidget(LclosePrireki);
   connect(LclosePrireki, &QPushButton::clicked, Pkousinrireki, &QWidget::hide);
   Pkousinrireki->hide();
-  frame::FloatInParent(Pkousinrireki);
+  ui::OpenAsHistoryWindow(Pkousinrireki);
 
   // Search panel.
   Puskensaku = new QGroupBox(QStringLiteral("◇利用者の検索◇"), central);
@@ -308,7 +312,9 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   ps->addWidget(Luskenagain, r, 0);
   ps->addWidget(LclosePus, r, 3);
   Puskensaku->hide();
-  Float(Puskensaku, QPoint(60, 60));
+  ui::OpenAsWindow(Puskensaku, QStringLiteral("利用者の検索"));
+  ui::DragWithMouse(Puskensaku);
+  Puskensaku->installEventFilter(this);
 
   // Not-updated panel and folder deletion.
   Pmikousin = new QGroupBox(central);
@@ -433,7 +439,10 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   QAction* N19 = own(QStringLiteral("現在のバーコードモード"), "N19");
   QAction* N30 = own(QStringLiteral("このメニューの更新情報"), "N30");
   connect(N5, &QAction::triggered, this, [this] { N5Click(0); });
-  connect(N10, &QAction::triggered, Psetumei, &QWidget::show);
+  connect(N10, &QAction::triggered, this, [this] {
+    Pv32inport->hide();
+    Psetumei->show();
+  });
   // The barcode mode panel and the search panel float at the window's foot one at a time.
   connect(N19, &QAction::triggered, this, [this] {
     LclosePusClick();
@@ -646,6 +655,10 @@ void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
   // item of the subject list ("7,図画工作,") are shown whole.
   static const int kWidths[] = {54, 119, 156, 76, 48, 46, 204, 259, 64, 64, 64, 64, 64, 64, 64};
   for (int c = 0; c < su::UserGrid::kColumns; ++c) SGuser->setColumnWidth(c, qRound(kWidths[c] * horizontal));
+  // The two columns that keep the names take the longest name the user index keeps: ten full-width characters
+  // each side of the blank (bold in a not-updated row).
+  const QString widest = QString(10, QChar(0x9577)) + QChar(0x3000) + QString(10, QChar(0x9577));
+  for (int c : {12, 13}) ui::KeepColumnFor(SGuser, c, widest, true);
   SGuser->verticalHeader()->setDefaultSectionSize(qRound(18 * vertical));
 }
 
@@ -999,7 +1012,12 @@ void TMainForm::Bmikousin2Click() {
   RefreshGrid();
 }
 
-void TMainForm::CBdelallClick() { Pdelall->setVisible(CBdelall->isChecked()); }
+// The import panel and the panels under the grid open one at a time, so that the window keeps its size on the
+// screen.
+void TMainForm::CBdelallClick() {
+  if (CBdelall->isChecked()) Pv32inport->hide();
+  Pdelall->setVisible(CBdelall->isChecked());
+}
 
 void TMainForm::BdelallClick() {
   const QString folder = CBuserfnm->currentIndex() >= 0 ? CBuserfnm->currentText() : QString();
@@ -1032,7 +1050,16 @@ void TMainForm::BdelallClick() {
   Pdelall->hide();
 }
 
-void TMainForm::V321Click() { Pv32inport->setVisible(!Pv32inport->isVisible()); }
+void TMainForm::V321Click() {
+  if (Pv32inport->isVisible()) {
+    Pv32inport->hide();
+    return;
+  }
+  Psetumei->hide();
+  CBdelall->setChecked(false);
+  Pdelall->hide();
+  Pv32inport->show();
+}
 
 void TMainForm::Bcanv32Click() {
   LBv32data->clear();

@@ -718,7 +718,7 @@ TEST_F(UserForms, TheHelpDialogOpensOverTheMainWindow) {
 }
 
 // The staff list at the window's design size shows the longest affiliation item and the demonstration
-// school's longest staff name whole.
+// school's longest staff name whole, in the name column and in the two columns that keep the names.
 TEST_F(UserForms, TheStaffListShowsAffiliationsAndLongNamesWhole) {
   Put("\\LXBASEGYO\\LXI\\KYOUKA.csv", Crlf({"1,国語,", "2,社会,", "3,算数,", "4,理科,", "5,生活,", "6,音楽,",
                                               "7,図画工作,", "8,家庭,", "9,体育,"}));
@@ -738,8 +738,8 @@ TEST_F(UserForms, TheStaffListShowsAffiliationsAndLongNamesWhole) {
   EXPECT_EQ(form->SGuser->columnWidth(2), 156);
   EXPECT_EQ(form->SGuser->columnWidth(3), 76);
   const QString cut = ui::CutCells(*form).join("\n");
-  EXPECT_FALSE(cut.contains("SGuser:column 2\t")) << cut.toStdString();
-  EXPECT_FALSE(cut.contains("SGuser:column 3\t")) << cut.toStdString();
+  for (const char* column : {"SGuser:column 2\t", "SGuser:column 3\t", "SGuser:column 12\t", "SGuser:column 13\t"})
+    EXPECT_FALSE(cut.contains(column)) << cut.toStdString();
 }
 
 TEST_F(UserForms, VariantNamesAndTheExplanationSwitch) {

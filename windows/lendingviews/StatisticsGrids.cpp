@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include "ui/CellWidth.h"
 #include "ui/CutText.h"
 #include "ui/GridPainter.h"
 
@@ -63,6 +64,12 @@ void SetWidths(QTableWidget* grid, const QList<int>& widths) {
 const QList<int> kTitleWidths{40, 60, 130, 40, 0, 0, 0, 0, 0, 0};
 const QList<int> kUserWidths{40, 90, 90, 100, 40, 0, 0, 0, 0, 0};
 
+// The user ranking's name column takes the longest name the user index keeps (ten full-width characters each
+// side of the blank, after the row's leading blank).
+void KeepNameColumn(QTableWidget* grid) {
+  ui::KeepColumnFor(grid, 3, u' ' + QString(10, QChar(0x9577)) + QChar(0x3000) + QString(10, QChar(0x9577)));
+}
+
 }  // namespace
 
 void WriteTitleHeadings(QTableWidget* grid) {
@@ -80,6 +87,7 @@ void WriteTitleHeadings(QTableWidget* grid) {
 
 void WriteUserHeadings(QTableWidget* grid) {
   SetWidths(grid, kUserWidths);
+  KeepNameColumn(grid);
   const QStringList h{QStringLiteral("順位"), QStringLiteral("　ＩＤ"), QStringLiteral("　所属"),
                       QStringLiteral(" 　  氏名"), QStringLiteral("冊数")};
   for (int c = 0; c < h.size(); ++c) SetCell(grid, 0, c, h[c]);
@@ -137,7 +145,10 @@ void RescaleStatisticsGrids(QTableWidget* classGrid, QTableWidget* tuusan, QTabl
   if (classGrid) ui::RescaleGrid(classGrid, QSize(748, 343), QList<int>(15, 56), 18, horizontal, vertical);
   if (tuusan) ui::RescaleGrid(tuusan, QSize(276, 346), kTitleWidths, 18, horizontal, vertical);
   if (tnendo) ui::RescaleGrid(tnendo, QSize(270, 346), kTitleWidths, 18, horizontal, vertical);
-  if (users) ui::RescaleGrid(users, QSize(364, 308), kUserWidths, 18, horizontal, vertical);
+  if (users) {
+    ui::RescaleGrid(users, QSize(364, 308), kUserWidths, 18, horizontal, vertical);
+    KeepNameColumn(users);
+  }
 }
 
 }  // namespace lx::lendingviews

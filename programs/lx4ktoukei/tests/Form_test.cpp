@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/tests/Events.h"
+#include "ui/CutText.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -117,7 +118,7 @@ void School() {
   Put16(u, 7 * 512, 30);
   Put16(u, 7 * 512 + 2 * (12 * 1 + 5), 4);  // May, grade 1
   Put("\\LXBASEGYO\\KASIDASI\\S16\\userkasi.lxi", u);
-  Put("\\LXBASEGYO\\KASIDASI\\S16\\1123160007", Crlf({"0,1123160007", "4,1", "5,2", "6,7", "7,山田花子"}));
+  Put("\\LXBASEGYO\\KASIDASI\\S16\\1123160007", Crlf({"0,1123160007", "4,1", "5,2", "6,7", "7,勘解由小路五百旗頭院　寿限無寿限無五劫擦切"}));
 }
 
 class KtoukeiForm : public ::testing::Test {
@@ -194,6 +195,8 @@ TEST_F(KtoukeiForm, StartShowsTotalsTablesAndRankings) {
   EXPECT_EQ(Cell(form->SGktoukei, 1, 2), " 1年2組7席");
   EXPECT_EQ(Cell(form->SGktoukei, 1, 4), " 4");
   ChoosePageOf(form->CBkmonth);
+  // The longest name the user index keeps reads whole.
+  EXPECT_FALSE(ui::CutCells(*form).join("\n").contains("SGktoukei:column 3\t")) << ui::CutCells(*form).join("\n").toStdString();
   Choose(form->CBkmonth, 0);  // all time
   EXPECT_EQ(form->period, 99);
   EXPECT_EQ(Cell(form->SGktoukei, 1, 4), " 30");

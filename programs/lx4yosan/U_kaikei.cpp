@@ -25,6 +25,7 @@
 #include "menus/MakerPages.h"
 #include "platform/ShellOpen.h"
 #include "ui/EnterKey.h"
+#include "ui/CellWidth.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
@@ -42,6 +43,8 @@ namespace lx::yosan {
 namespace {
 
 constexpr int kIsbnColumn = 20;  // the last captioned column
+constexpr int kDateColumn = 15;
+const QString kWidestDate = QStringLiteral("0000/00/00");
 
 const QColor kPale(237, 254, 253);
 
@@ -159,6 +162,9 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   for (int c = 0; c <= kListColumns; ++c) SGdata->setColumnWidth(c, c < 5 ? widths[c] : 64);
   // The ISBN column is as wide as a thirteen-digit ISBN with the cell's margins (64 cut it).
   SGdata->setColumnWidth(kIsbnColumn, std::max(64, SGdata->fontMetrics().horizontalAdvance(QStringLiteral("9784000000000")) + 12));
+  // Author, publisher and bookshop are free text of any length: a longer one shows cut.
+  for (int c : {5, 6, 16}) ui::MarkFreeLength(SGdata, c);
+  ui::KeepColumnFor(SGdata, kDateColumn, kWidestDate);
   layout->addWidget(SGdata, 1);
   PGkensaku = new QProgressBar(this);
   PGkensaku->hide();
@@ -342,6 +348,7 @@ void TKaikeiDialog::FormGesture(int gesture) {
 
 void TKaikeiDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
   ui::RescaleGrid(SGdata, QSize(832, 287), designWidths_, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
+  ui::KeepColumnFor(SGdata, kDateColumn, kWidestDate);
 }
 
 void TKaikeiDialog::Open() {

@@ -354,6 +354,24 @@ TEST_F(Yosan, ExpenditureListPrintedWrittenAndRecorded) {
   EXPECT_FALSE(form->N3->isEnabled());
 }
 
+// The expenditure list's author, publisher and bookshop are free text: a long one shows cut and is no fault of
+// the screen; its dates show whole.
+TEST_F(Yosan, FreeTextColumnsOfTheExpenditureList) {
+  frame::Session s;
+  budget::test::AddMaterial(s, 5, 0, 4, ",$Y1:図書費,$u2016/4/22,$M1:中央書店,$q1:図書,$d1080,$C1000",
+                            ",$T1川,$A1二ノ宮，シヅカ＝ヨシオカ,$P新日本法規出版株式会社,$b452");
+  Open();
+  Choose(form->CBnendo, 10);
+  ClickCell(form->SGmise, 1);
+  ClickCell(form->SGhimoku, 0);
+  InKaikei([&](TKaikeiDialog& d) {
+    Retype(d.Eednum, "5");
+    Click(d.Bselect);
+    ASSERT_EQ(d.Lhitnum->text(), "2");
+    EXPECT_EQ(ui::CutCells(d), QStringList());
+  });
+}
+
 TEST_F(Yosan, BalanceGridAndPlan) {
   Open();
   Choose(form->CBnendo, 0);

@@ -42,6 +42,7 @@
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
 #include "ui/MessageBox.h"
+#include "ui/HistoryPanel.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
 #include "ui/NamedControls.h"
@@ -438,8 +439,10 @@ void TMainForm::BuildPanels() {
   pl->addWidget(Lexpentory, 9, 0);
   pl->addWidget(Lcloseplastznum, 9, 1);
   PlaceEntryCheckParts(false);
-  Plastznum->move(236, 80);
   Plastznum->hide();
+  // The entry check, its explanation and the update notes open as small windows of their own in front of the
+  // window, over none of its pages; the entry check and the explanation are still dragged by their bodies.
+  ui::OpenAsWindow(Plastznum, QStringLiteral("最終登録番号の検査"));
   ui::DragWithMouse(Plastznum);
   connect(BlastznumCH, &QPushButton::clicked, this, &TMainForm::BlastznumCHClick);
   connect(BlastznumSv, &QPushButton::clicked, this, &TMainForm::BlastznumSvClick);
@@ -472,8 +475,8 @@ void TMainForm::BuildPanels() {
   auto* closeExp = ui::Named(new QPushButton(QStringLiteral("閉じる"), Pexpentory), "Lcloseexpentory");
   pe->addWidget(closeExp);
   Pexpentory->resize(600, 420);  // wide enough for each paragraph to wrap inside it
-  Pexpentory->move(120, 80);
   Pexpentory->hide();
+  ui::OpenAsWindow(Pexpentory, QStringLiteral("エントリーについて"));
   ui::DragWithMouse(Pexpentory);
   connect(Lexpentory, &QPushButton::clicked, Pexpentory, [this] {
     Pexpentory->show();
@@ -491,8 +494,8 @@ void TMainForm::BuildPanels() {
   auto* closeHist = ui::Named(new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki), "LclosePrireki");
   pk->addWidget(closeHist);
   Pkousinrireki->adjustSize();
-  Pkousinrireki->move(260, 160);
   Pkousinrireki->hide();
+  ui::OpenAsHistoryWindow(Pkousinrireki);
   connect(closeHist, &QPushButton::clicked, Pkousinrireki, &QWidget::hide);
 }
 

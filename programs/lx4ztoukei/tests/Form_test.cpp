@@ -324,9 +324,9 @@ TEST_F(ZtoukeiForm, EntryCheckAndRepair) {
   // narrow and wide alike.
   const auto cutInPanel = [&] {
     QStringList cut;
-    for (const QString& line : ui::CutLabels(*form))
+    for (const QString& line : ui::CutLabels(*form->Plastznum))
       if (form->Plastznum->findChild<QLabel*>(line.section('\t', 0, 0)) || line.contains("番号：")) cut << line;
-    return (cut + ui::ControlsOutside(*form)).join('\n').toStdString();
+    return (cut + ui::ControlsOutside(*form->Plastznum)).join('\n').toStdString();
   };
   EXPECT_EQ(cutInPanel(), "");
   script.Push(ui::Answer::OK);
@@ -468,9 +468,19 @@ TEST_F(ZtoukeiForm, TheEntryExplanationShowsItsTextWhole) {
   Click(form->Lexpentory);
   ASSERT_TRUE(form->Pexpentory->isVisible());
   QStringList cut;
-  for (const QString& line : ui::CutLabels(*form))
+  for (const QString& line : ui::CutLabels(*form->Pexpentory))
     if (form->Pexpentory->findChild<QLabel*>(line.section('\t', 0, 0)) || line.contains(QStringLiteral("エントリー"))) cut << line;
   EXPECT_EQ(cut.join('\n').toStdString(), "");
+}
+
+// The entry check, its explanation and the update notes, opened one after another, lie over none of the
+// window's pages and controls, nor over one another.
+TEST_F(ZtoukeiForm, TheFloatingPanelsLieOverNothing) {
+  ChooseMenu(Child<QAction>(form.get(), "N13"));
+  Click(form->Lexpentory);
+  ChooseMenu(Child<QAction>(form.get(), "N104"));
+  ASSERT_TRUE(form->Plastznum->isVisible() && form->Pexpentory->isVisible() && form->Pkousinrireki->isVisible());
+  EXPECT_EQ(ui::PanelsOver(*form), QStringList());
 }
 
 }  // namespace

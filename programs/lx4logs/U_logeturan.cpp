@@ -307,6 +307,11 @@ void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
   KeepLongestTextsWhole();
 }
 
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  KeepLongestTextsWhole();
+}
+
 void TMainForm::KeepLongestTextsWhole() {
   ui::KeepColumnFor(SGlogs, kTimeColumn, kWidestTime);
   ui::KeepColumnFor(SGlogs, kCodeColumn, kWidestCode);

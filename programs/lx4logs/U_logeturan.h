@@ -47,11 +47,17 @@ class TMainForm : public QMainWindow {
   void Image1Gesture(int gesture);
   // After a resize: the grid's columns and rows follow the factors.
   void ResizeKit1ExitResize(double horizontal, double vertical);
-  // The menu number and place columns wide enough for their longest texts.
+  // The time, code, menu and place columns wide enough for their longest texts: at the start, at every resize
+  // (the fonts follow the window at once, the column widths only once the resize has settled) and after it.
   void KeepLongestTextsWhole();
   // Every activation lists the daily logs; the first also shows the newest.
   const QStringList& loadedLines() const { return lines_; }
   TMenuDialog* menuDialog() const { return menuDialog_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ public:
 
   QListWidget* LBlog = nullptr;
   QLabel* Llogfile = nullptr;

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,14 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
 #include "ui/ClickLabel.h"
+#include "ui/CutText.h"
+#include "ui/FormScaler.h"
 #include "ui/Gestures.h"
 #include "ui/Hints.h"
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/tests/TestApp.h"
 #include "ui/WindowChecks.h"
 
 extern const char kLxBuildText[];
@@ -295,6 +299,26 @@ TEST_F(LogsTest, ViewerListsSortsNarrowsDeletesAndExports) {
 
 // Touch mode: the touch areas shown, the gestures on the grid, the file list and the settings dialog; the
 // grid rescaled after a resize; the dialog's own window state while the viewer remembers window states.
+// A window grown as a zoom grows it takes larger fonts at once: the times and codes stay whole from then on, not
+// only once the columns are rescaled after the resize has settled.
+TEST_F(LogsTest, TimesAndCodesStayWholeAsTheWindowGrows) {
+  Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log"), Crlf({"03:43:38,407,起動,407001,－,pc1,taro"}));
+  Create();
+  ASSERT_TRUE(form->started());
+  const QFont before = form->SGlogs->font();
+  const QSize start = form->size();
+  for (const double zoom : {1.2, 1.44}) {
+    form->resize(qRound(start.width() * zoom), qRound(start.height() * zoom));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui::CutCells(*form), QStringList()) << zoom;
+  }
+  EXPECT_GT(form->SGlogs->font().pointSizeF(), before.pointSizeF());
+  QElapsedTimer settled;
+  settled.start();
+  RunUntil([&] { return settled.elapsed() > ui::FormScaler::kEndOfResizeMs + 100; });
+  EXPECT_EQ(ui::CutCells(*form), QStringList());
+}
+
 TEST_F(LogsTest, TouchGesturesRescalingAndTheDialogsWindowState) {
   Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0", "19,1"}));
   QStringList lines;

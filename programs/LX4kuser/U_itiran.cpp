@@ -14,6 +14,7 @@
 
 #include "U_kuser.h"
 #include "platform/ShellOpen.h"
+#include "ui/CellWidth.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColumnHeadings.h"
 #include "ui/FileDialog.h"
@@ -147,6 +148,15 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
                                                ui::sgiDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
   gestures->setActive(main_.program().session.touchMode == 1);
   connect(gestures, &ui::GestureArea::Gesture, this, &TItiranDialog::FormGesture);
+  // The name columns take the longest name the user index keeps (ten full-width characters each side of the
+  // blank); the grids and the dialog grow by what they gained.
+  const QString widest = QString(10, QChar(0x9577)) + QChar(0x3000) + QString(10, QChar(0x9577));
+  ui::KeepColumnFor(SGsdata, 5, widest);
+  ui::KeepColumnFor(SGtdata, 4, widest);
+  const int grown = std::max(SGsdata->columnWidth(5) - kPupilWidths[5], SGtdata->columnWidth(4) - kStaffWidths[4]);
+  gridWidth_ = kGridWidth + grown;
+  for (QTableWidget* g : {SGsdata, SGtdata}) g->setFixedWidth(gridWidth_);
+  resize(width() + grown, height());
   // The design widths of the first 15 columns of both grids, taken when the dialog is made.
   for (QTableWidget* g : {SGsdata, SGtdata})
     for (int c = 0; c < 15; ++c) designWidths_.push_back(g->columnWidth(c));
@@ -243,7 +253,7 @@ void TItiranDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
   QTableWidget* const grids[] = {SGsdata, SGtdata};
   for (int g = 0; g < 2; ++g) {
     QTableWidget* grid = grids[g];
-    grid->setFixedSize(qRound(kGridWidth * horizontal), qRound(kGridHeight * vertical));
+    grid->setFixedSize(qRound(gridWidth_ * horizontal), qRound(kGridHeight * vertical));
     for (int c = 0; c < 15; ++c) grid->setColumnWidth(c, qRound(designWidths_[static_cast<size_t>(g * 15 + c)] * horizontal));
     grid->verticalHeader()->setDefaultSectionSize(qRound(18 * vertical));
   }

@@ -57,6 +57,7 @@ class TItiranDialog : public QDialog {
   ui::DialogWindowState place_;
   QWidget* pupils_ = nullptr;
   std::vector<int> designWidths_;
+  int gridWidth_ = 0;  // the grids' design width, their name columns widened
   QSize creationSize_;
   int kind_ = 1;
 };

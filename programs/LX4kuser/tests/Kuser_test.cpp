@@ -40,6 +40,7 @@
 #include "store/users/SimpleUserList.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
+#include "ui/CutText.h"
 #include "ui/MappingGrid.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
@@ -326,10 +327,11 @@ TEST_F(Kuser, TheListDialogWritesItsTwoFiles) {
   // the design): its grids follow once the resize settles.
   const QSize size = Child<ui::FormScaler>(&d, QStringLiteral("ResizeKit1"))->designSize();
   d.show();
+  const int gridDesign = d.SGtdata->width();  // 413 and what the name columns gained
   d.resize(qRound(size.width() * 2.5), size.height() * 2);
   ASSERT_TRUE(Until([&] { return d.SGsdata->verticalHeader()->defaultSectionSize() == 36; }));
   EXPECT_EQ(d.SGsdata->columnWidth(1), qRound(design * 2.5));
-  EXPECT_EQ(d.SGtdata->width(), 1033);  // 413 × 2.5, halves up
+  EXPECT_EQ(d.SGtdata->width(), qRound(gridDesign * 2.5));
   EXPECT_EQ(d.SGsdata->verticalHeader()->defaultSectionSize(), 36);
   EXPECT_EQ(ListTopRow(3, 0, 50), 30);
   EXPECT_EQ(ListTopRow(1, 10, 50), 0);  // "∧" goes up (listed departure)
@@ -341,6 +343,10 @@ TEST_F(Kuser, TheListDialogWritesItsTwoFiles) {
 // pupils "ＩＤ：" over the IDs, 年, 組 and 席 over theirs, "氏名：" over the names; staff likewise. A click on a
 // heading sorts by its column.
 TEST_F(Kuser, TheListsHeadingsStandOverTheColumnsTheySort) {
+  // The longest name the user index keeps (ten full-width characters each side) reads whole in both lists.
+  const QString widest = QStringLiteral("勘解由小路五百旗頭院　寿限無寿限無五劫擦切");
+  Put(UserPath("S16", "1005160004"), Crlf(Pupil("1005160004", "2", "1", "4", widest)));
+  Put(UserPath("T00", "2005000003"), Crlf({"0,1", "1,2005000003", "2,0", "3,2", "4,3:英語", "7," + widest}));
   Open();
   for (const char* folder : {"2016,2年生", "職員"}) {
     form->SelectAdmissionYear(QString::fromUtf8(folder));
@@ -348,6 +354,8 @@ TEST_F(Kuser, TheListsHeadingsStandOverTheColumnsTheySort) {
     InDialog(&d, [&] { Click(form->Bitiran); }, [&] {
       QTableWidget* grid = d.Psyokuin->isVisible() ? d.SGtdata : d.SGsdata;
       const int columns = grid == d.SGtdata ? 6 : 7;
+      const QString cut = ui::CutCells(d).join('\n');
+      EXPECT_FALSE(cut.contains(grid == d.SGtdata ? "SGtdata:column 4\t" : "SGsdata:column 5\t")) << cut.toStdString();
       const int view = grid->viewport()->width();
       for (int c = 0; c < columns; ++c)
         EXPECT_LE(grid->columnViewportPosition(c) + grid->columnWidth(c), view) << folder << " column " << c;

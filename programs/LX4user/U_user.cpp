@@ -82,7 +82,6 @@ QLineEdit* Edit(QWidget* parent) { return new QLineEdit(parent); }
 TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setWindowTitle(kUserCaption);
   resize(878, 541);
-  design_ = size();
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
 
@@ -490,7 +489,11 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   });
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
 
-  auto* ResizeKit1 = new ui::FormScaler(this, QSize(878, 541));
+  // The window is wider than designed by what the name column gained, so that the headings over the columns
+  // right of it stay in the window.
+  resize(878 + SGuser->columnWidth(2) - 156, 541);
+  design_ = size();
+  auto* ResizeKit1 = new ui::FormScaler(this, design_);
   connect(ResizeKit1, &ui::FormScaler::ExitResize, this, &TMainForm::ResizeKit1ExitResize);
   gestures_ = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiRight, ui::sgiLeft, ui::sgiDown,
                                          ui::sgiUp, ui::sgiSemiCircleRight, ui::sgiSemiCircleLeft});
@@ -655,10 +658,10 @@ void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
   // item of the subject list ("7,図画工作,") are shown whole.
   static const int kWidths[] = {54, 119, 156, 76, 48, 46, 204, 259, 64, 64, 64, 64, 64, 64, 64};
   for (int c = 0; c < su::UserGrid::kColumns; ++c) SGuser->setColumnWidth(c, qRound(kWidths[c] * horizontal));
-  // The two columns that keep the names take the longest name the user index keeps: ten full-width characters
-  // each side of the blank (bold in a not-updated row).
+  // The name column and the two that keep the names take the longest name the user index keeps: ten
+  // full-width characters each side of the blank (bold in a not-updated row).
   const QString widest = QString(10, QChar(0x9577)) + QChar(0x3000) + QString(10, QChar(0x9577));
-  for (int c : {12, 13}) ui::KeepColumnFor(SGuser, c, widest, true);
+  for (int c : {2, 12, 13}) ui::KeepColumnFor(SGuser, c, widest, true);
   SGuser->verticalHeader()->setDefaultSectionSize(qRound(18 * vertical));
 }
 

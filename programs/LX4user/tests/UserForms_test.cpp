@@ -59,6 +59,7 @@
 #include "ui/PdfText.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/WindowChecks.h"
 #include "ui/WindowPlace.h"
 
 namespace lx::luser {
@@ -717,12 +718,13 @@ TEST_F(UserForms, TheHelpDialogOpensOverTheMainWindow) {
   help->hide();
 }
 
-// The staff list at the window's design size shows the longest affiliation item and the demonstration
-// school's longest staff name whole, in the name column and in the two columns that keep the names.
+// The staff list at the window's design size shows the longest affiliation item and the longest name the
+// user index keeps (ten full-width characters each side) whole, in the name column and in the two columns
+// that keep the names, with the headings over their columns inside the window.
 TEST_F(UserForms, TheStaffListShowsAffiliationsAndLongNamesWhole) {
   Put("\\LXBASEGYO\\LXI\\KYOUKA.csv", Crlf({"1,国語,", "2,社会,", "3,算数,", "4,理科,", "5,生活,", "6,音楽,",
                                               "7,図画工作,", "8,家庭,", "9,体育,"}));
-  const QStringList names{QStringLiteral("フィッツウォーター　敏靖"), QStringLiteral("レナード　しま子"),
+  const QStringList names{QStringLiteral("フィッツウォーター　敏靖"), QStringLiteral("勘解由小路五百旗頭院　寿限無寿限無五劫擦切"),
                           QStringLiteral("下土棚　芳彦")};
   for (int i = 0; i < 9; ++i) {
     const QString id = QStringLiteral("20050000%1").arg(i + 1, 2, 10, QLatin1Char('0'));
@@ -735,11 +737,11 @@ TEST_F(UserForms, TheStaffListShowsAffiliationsAndLongNamesWhole) {
   OpenFolder("T00");
   ASSERT_EQ(Cell(6, 3), QStringLiteral("7,図画工作,"));
   ASSERT_EQ(Cell(0, 2), names[0]);
-  EXPECT_EQ(form->SGuser->columnWidth(2), 156);
   EXPECT_EQ(form->SGuser->columnWidth(3), 76);
   const QString cut = ui::CutCells(*form).join("\n");
   for (const char* column : {"SGuser:column 2\t", "SGuser:column 3\t", "SGuser:column 12\t", "SGuser:column 13\t"})
     EXPECT_FALSE(cut.contains(column)) << cut.toStdString();
+  EXPECT_EQ(ui::HeadingFaults(*form) + ui::ControlsOutside(*form), QStringList());
 }
 
 TEST_F(UserForms, VariantNamesAndTheExplanationSwitch) {

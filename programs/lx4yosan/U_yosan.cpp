@@ -116,6 +116,12 @@ inline constexpr int kItemCountColumn = 4;
 inline constexpr int kCountColumn = 1;
 const QString kWidestCount = QStringLiteral("999999");
 
+// The allocation grid's row headings stand whole in column 0, a year's "<year>年度受入数" among them.
+void KeepHaibunHeadings(QTableWidget* g) {
+  for (const QString& heading : {QStringLiteral("本年度購入計画数"), QStringLiteral("　推奨購入配分％"), QStringLiteral("0000年度受入数")})
+    ui::KeepColumnFor(g, 0, heading);
+}
+
 // A table at least as wide as its shown columns beside its vertical scroll bar: no column lies behind a
 // sideways scroll bar.
 void WideEnoughForItsColumns(QTableWidget* g) {
@@ -357,6 +363,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   SGhaibun = GridWidget(central, kHaibunRows, kHaibunColumns);
   SGhaibun->setToolTip(QStringLiteral("蔵書構成の適正配分を表示します。％計算の端数に誤差が生じる場合があります。"));
   SGhaibun->setColumnWidth(0, 110);
+  KeepHaibunHeadings(SGhaibun);
   // The targets panel opens between the plan row and the allocation grid, in the grid's room: it lies over
   // nothing, and the grid keeps its first rows (holdings, shares, targets) in view above its scrolling.
   auto* allocation = new QVBoxLayout;
@@ -611,6 +618,11 @@ void TMainForm::Pgesture1Gesture(int gesture) {
   else if (gesture == ui::sgiUp) ui::SetTopRow(SGmise, qMax(0, top - 12));
 }
 
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (SGhaibun) KeepHaibunHeadings(SGhaibun);
+}
+
 void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
   struct Design {
     QTableWidget* grid;
@@ -626,6 +638,7 @@ void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
   for (QTableWidget* g : {SGhimoku, SGhkei, SGhhumei}) ui::KeepColumnFor(g, kItemCountColumn, kWidestCount);
   for (QTableWidget* g : {SGbunrui, SGmise}) ui::KeepColumnFor(g, kCountColumn, kWidestCount);
   for (QTableWidget* g : {SGhkei, SGhhumei}) FitOneRow(g);
+  KeepHaibunHeadings(SGhaibun);
   itemHeadings_->FitColumnsToHeadings();
 }
 

@@ -142,6 +142,9 @@ class TMainForm : public QMainWindow {
   QSize startSize_;
   ui::ColumnHeadings* itemHeadings_ = nullptr;
   QList<QList<int>> designWidths_;  // SGhimoku, SGhkei, SGbunrui, SGmise, SGhaibun
+ protected:
+  // The fonts follow the window at once: the allocation grid's headings stay whole at every resize.
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 }  // namespace lx::yosan

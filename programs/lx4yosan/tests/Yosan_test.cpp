@@ -372,6 +372,21 @@ TEST_F(Yosan, FreeTextColumnsOfTheExpenditureList) {
   });
 }
 
+// The allocation grid's row headings stand whole in their column, also while a window grown as a zoom grows it
+// has its larger fonts and its columns are not rescaled yet.
+TEST_F(Yosan, TheAllocationHeadingsStayWholeAsTheWindowGrows) {
+  Open();
+  const QSize start = form->size();
+  for (const double zoom : {1.0, 1.2}) {
+    form->resize(qRound(start.width() * zoom), qRound(start.height() * zoom));
+    QCoreApplication::processEvents();
+    for (int r = 0; r <= 10; ++r) {
+      form->SGhaibun->scrollToItem(form->SGhaibun->item(r, 0));
+      EXPECT_EQ(ui::CutCells(*form).filter(QStringLiteral("SGhaibun:column 0")), QStringList()) << zoom << " row " << r;
+    }
+  }
+}
+
 TEST_F(Yosan, BalanceGridAndPlan) {
   Open();
   Choose(form->CBnendo, 0);

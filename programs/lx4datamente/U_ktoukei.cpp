@@ -34,6 +34,7 @@
 #include "store/lending/StatisticsCorrection.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
+#include "ui/WindowChecks.h"
 
 namespace lx::datamente {
 
@@ -347,6 +348,11 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
                    BserchHuseiDay, BsaveGRCLdata, BsaveKTK, LseitoGK, LsyokuGK, LippanGK, LdayTKdate, LdayTKgrade,
                    Lktkgoukei, Bselzero, BsetTKT, Ezfn, CBttkOutValue, BsaveTTKdata, BbkTTK, CBkuser, LBuserlist,
                    Euserinfo, BbkTKkozin, Pkozinsum, Lktksum, RBooi, RBsukunai, BktkMkdata, BktkCh, BsaveKozin);
+  // The day and result panels are placed over the tab pages, whose grids and lists they stand for while open.
+  QStringList pages;
+  for (const QWidget* w : PCtoukei->findChildren<QWidget*>())
+    if (!w->objectName().isEmpty()) pages << w->objectName();
+  for (QWidget* panel : {PdayKTK, Pkozinsum}) ui::MarkLiesOver(panel, pages);
 }
 
 int TKtoukeiDialog::Grades() const { return std::clamp(program_.school.grades, 0, kMaxGrades); }

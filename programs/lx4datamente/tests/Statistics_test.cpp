@@ -19,6 +19,8 @@
 #include "frame/HaitaLockSet.h"
 #include "store/lending/KirokuHistory.h"
 #include "KtoukeiWork.h"
+#include "ui/ClickLabel.h"
+#include "ui/WindowChecks.h"
 #include "U_ktoukei.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -171,6 +173,30 @@ TEST_F(StatisticsTest, TheTitleCountSearchBeginsAtRecordZero) {
   Press(search);
   ASSERT_EQ(script.boxes().size(), boxes + 1);
   EXPECT_EQ(script.boxes().last().text, "異常データは見つかりませんでした。");
+}
+
+// The day panel and the result panel stand over their tab pages where they are placed: the screen checks know
+// them to lie there.
+TEST_F(StatisticsTest, TheDayAndResultPanelsLieOverTheirPagesAsPlaced) {
+  ui::TestScript script;
+  CDatamente program;
+  SchoolOf2024(program);
+  Put("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei", EmptyKtoukei());
+  TKtoukeiDialog d(program);
+  d.show();
+  ui::testing::Activate(&d);
+  ui::testing::Choose(d.CBnendo, 0);
+  ui::testing::ClickCell(d.SGdayTKS, 2, 0);
+  ASSERT_TRUE(d.PdayKTK->isVisible());
+  EXPECT_EQ(ui::PanelsOver(d), QStringList());
+  d.PCtoukei->setCurrentIndex(2);
+  ui::ClickLabel* again = nullptr;
+  for (ui::ClickLabel* l : d.findChildren<ui::ClickLabel*>())
+    if (l->text() == QStringLiteral("パネル再表示")) again = l;
+  ASSERT_NE(again, nullptr);
+  ui::testing::Click(again);
+  ASSERT_TRUE(d.Pkozinsum->isVisible());
+  EXPECT_EQ(ui::PanelsOver(d), QStringList());
 }
 
 TEST_F(StatisticsTest, UserRecountMatchesTheWholeIdAndCountsLoansOnly) {

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "EntryTools.h"
-#include "FloatingPanel.h"
 #include "RepairRuns.h"
 #include "TitlelessCheck.h"
 #include "platform/Launch.h"
@@ -121,7 +120,7 @@ TZsyuukeiDialog::TZsyuukeiDialog(CDatamente& program, QWidget* parent) : QDialog
   z->addWidget(LnoZentory, 2, 2, 1, 2);
   z->addWidget(BdelZetrFile, 3, 2, 1, 2);
   z->addWidget(closeZ, 4, 2, 1, 2);
-  FloatPanel(PsyosiZkensa, QPoint(20, 190), QSize(860, 380));
+  PsyosiZkensa->hide();
 
   PsyosiSkensa = new QGroupBox(QStringLiteral("未登録データの再構成"), this);
   PsyosiSkensa->setObjectName(QStringLiteral("PsyosiSkensa"));
@@ -181,7 +180,9 @@ TZsyuukeiDialog::TZsyuukeiDialog(CDatamente& program, QWidget* parent) : QDialog
   closeS->setLinkStyle();
   buttons->addWidget(closeS);
   s->addLayout(buttons, 9, 0, 1, 3);
+  // Both panels open in the room under the sections, one at a time: over nothing, the sections' buttons free.
   PsyosiSkensa->hide();
+  v->addWidget(PsyosiZkensa, 1);
   v->addWidget(PsyosiSkensa, 1);
   PBsel = new QProgressBar(this);
   PBsel->hide();
@@ -217,7 +218,7 @@ bool TZsyuukeiDialog::eventFilter(QObject* watched, QEvent* event) {
   // While no panel is open, the mouse over a "検査" button shows that button's panel as a preview.
   QWidget* panel = watched == BsyosiZkensa ? PsyosiZkensa : watched == BsyosiSkensa ? PsyosiSkensa : nullptr;
   const int mode = watched == BsyosiZkensa ? 2 : 3;
-  if (panel && event->type() == QEvent::Enter && panelMode == 0) ShowPanel(panel);
+  if (panel && event->type() == QEvent::Enter && panelMode == 0) panel->show();
   if (panel && event->type() == QEvent::Leave && panelMode != mode) panel->hide();
   return QDialog::eventFilter(watched, event);
 }
@@ -244,7 +245,7 @@ void TZsyuukeiDialog::BzsyuukeiClick() {
 
 void TZsyuukeiDialog::BsyosiZkensaClick() {
   panelMode = 2;
-  ShowPanel(PsyosiZkensa);
+  PsyosiZkensa->show();
   SetButtons(false);
 }
 

@@ -270,11 +270,10 @@ TEST_F(DatamenteForm, CheckDialogPanelsFloatAtTheirPlacesAndFollowADrag) {
   });
   d.show();
   EXPECT_EQ(ResultPanelPosition(4), QPoint(192, 215));
-  // The same for the tally dialog's entry-file panel and the statistics dialog's day and result panels,
+  // The same for the statistics dialog's day and result panels,
   // which lie over their dialogs outside the layouts.
-  form->zsyuukeiDialog->show();
   form->ktoukeiDialog->show();
-  for (QWidget* panel : {d.Pkekka, d.Psetumei, d.Ptaisyo, form->zsyuukeiDialog->PsyosiZkensa,
+  for (QWidget* panel : {d.Pkekka, d.Psetumei, d.Ptaisyo,
                          form->ktoukeiDialog->PdayKTK, form->ktoukeiDialog->Pkozinsum}) {
     for (QLayout* l : panel->parentWidget()->findChildren<QLayout*>(Qt::FindDirectChildrenOnly))
       EXPECT_EQ(l->indexOf(panel), -1) << panel->objectName().toStdString();

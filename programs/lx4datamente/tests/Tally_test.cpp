@@ -19,6 +19,7 @@
 #include "store/collection/EntrySlots.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiRecords.h"
+#include "ui/WindowChecks.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -67,6 +68,9 @@ TEST_F(TallyDialog, EntryFilesAndTheDeletionOfAnUnusedOne) {
   EXPECT_TRUE(dialog.PsyosiZkensa->isHidden());
   Click(dialog.BsyosiZkensa);
   EXPECT_FALSE(dialog.Bzsyuukei->isEnabled());
+  // Open, it stands under the sections, over none of their controls.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui::PanelsOver(dialog), QStringList());
   ClickCell(dialog.LBzentoryList, 0);
   EXPECT_EQ(dialog.Lusednum->text(), "1");
   EXPECT_EQ(dialog.Lnousednum->text(), "999");

@@ -1,6 +1,5 @@
 #include "U_ztksyuukei.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -10,6 +9,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <memory>
 
 #include "frame/OpLog.h"
 #include "frame/WindowState.h"
@@ -21,6 +22,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
+#include "ui/LongJob.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlace.h"
 #include "ui/NamedControls.h"
@@ -202,13 +204,25 @@ void TMainForm::BsyuukeiOKClick() {
   program_.tables.defaultAcceptPurchase = CBsyubetu->isChecked();
   PGB->setValue(0);
   PGB->show();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  program_.last = RebuildZtoukeiFiles(program_.session, program_.tables, [this](int done, int of) {
-    PGB->setMaximum(std::max(of, 1));
-    PGB->setValue(done);
-    PGB->repaint();
-  });
-  QApplication::restoreOverrideCursor();
+  // The rebuild reads the whole collection (seconds on a share) off the window's thread; the bar moves per
+  // file pair and the window paints meanwhile.
+  auto result = std::make_shared<RebuildResult>();
+  ui::LongJob::Of(this).Run(
+      [this, result](ui::LongJob& job) {
+        *result = RebuildZtoukeiFiles(program_.session, program_.tables, [this, &job](int done, int of) {
+          job.Show(0, [this, done, of] {
+            PGB->setMaximum(std::max(of, 1));
+            PGB->setValue(done);
+          });
+        });
+      },
+      [this, result] {
+        program_.last = std::move(*result);
+        ShowRebuildResult();
+      });
+}
+
+void TMainForm::ShowRebuildResult() {
   PGB->hide();
   const RebuildResult& r = program_.last;
   Lkekkatotal->setText(QString::number(r.total));

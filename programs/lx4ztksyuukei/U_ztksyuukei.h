@@ -43,6 +43,7 @@ class TMainForm : public QMainWindow {
  private:
   void FormCreate();
   void FormActivate();
+  void ShowRebuildResult();
   void LoadRetallyWindowState();
   int StartWaited(const QString& program, const QString& argument);
 

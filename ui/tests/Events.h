@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -23,6 +24,8 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+
+#include "ui/LongJob.h"
 
 namespace lx::ui::testing {
 
@@ -47,6 +50,18 @@ bool Until(Done done, int ms = 20000) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   return true;
+}
+
+// Waits, letting events run, until the long job of `window` (ui/LongJob.h) has ended and its results are
+// shown (at most `ms`); whether none runs any more.
+inline bool JobEnded(QWidget* window, int ms = 60000) {
+  auto* job = window->findChild<LongJob*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!job || !job->running()) return true;
+  QEventLoop loop;
+  QObject::connect(job, &LongJob::ended, &loop, &QEventLoop::quit);
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+  return !job->running();
 }
 
 // `window` made the active window, as a person's click on it does, so that focus moves and leaving a field

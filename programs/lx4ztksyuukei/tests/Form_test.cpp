@@ -23,6 +23,7 @@ namespace {
 
 using ui::testing::Choose;
 using ui::testing::Click;
+using ui::testing::JobEnded;
 using ui::testing::ShowStarted;
 
 void Put(const QString& suitePath, const QByteArray& bytes) {
@@ -57,6 +58,7 @@ TEST(RetallyForm, RebuildShowsResultsAndWritesTheLists) {
   EXPECT_FALSE(form.Lhaitaexp->isHidden());
   EXPECT_EQ(program.session.terminalNumber, 2);
   Click(form.BsyuukeiOK);
+  ASSERT_TRUE(JobEnded(&form));
   EXPECT_EQ(form.Lkekkatotal->text(), "1");
   EXPECT_EQ(form.Lkekkalastnum->text(), "12");
   EXPECT_EQ(form.Llastzn->text(), "12");

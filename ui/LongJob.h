@@ -1,0 +1,72 @@
+#pragma once
+// A job that can take seconds on a share (a rebuild, a re-tally, an import), run off the window's thread:
+// the window goes on painting, moving and keeping its timers, and takes no command until the job ends.
+//
+//   auto result = std::make_shared<RebuildResult>();
+//   ui::LongJob::Of(this).Run(
+//       [=, this](ui::LongJob& job) {            // on the job's thread: files and locks, never a widget
+//         *result = Rebuild(session, [&job, this](int done, int of) {
+//           job.Show(0, [=, this] { PGB->setMaximum(of); PGB->setValue(done); });
+//         });
+//       },
+//       [=, this] { ShowResult(*result); });     // on the window's thread, once the job has ended
+//
+// While the job runs, the window and every window opened from it swallow a person's presses, keys, wheel
+// turns, touches and close requests (a click is not taken, nor queued to act after the job); the wait cursor
+// stands over them unless the caller says the window shows the job's progress itself. What the job shows
+// moves through Show(), which runs its function on the window's thread. Then the done function runs there,
+// and ended() is signalled.
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+class QWidget;
+
+namespace lx::ui {
+
+class LongJob : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Cursor { Wait, Normal };
+
+  // The job runner of `window`, made as its child on first use.
+  static LongJob& Of(QWidget* window);
+  ~LongJob() override;
+
+  // Starts `work` on a thread of its own; `done` runs on the window's thread after it. False, and nothing
+  // started, while another job of the window runs.
+  bool Run(std::function<void(LongJob&)> work, std::function<void()> done, Cursor cursor = Cursor::Wait);
+  bool running() const { return running_; }
+
+  // From the job's thread (or the window's): `show` runs on the window's thread soon, before the done
+  // function. Of the functions given one `slot` that have not run yet only the last runs, so a job that
+  // reports every line floods the window with no more than it can paint.
+  void Show(int slot, std::function<void()> show);
+
+ signals:
+  void ended();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit LongJob(QWidget* window);
+  bool Guarded(const QObject* watched) const;
+  void RunShown();
+  void Finish();
+
+  QWidget* window_;
+  bool running_ = false;
+  bool cursorSet_ = false;
+  std::function<void()> done_;
+  std::thread thread_;
+  std::mutex mutex_;  // guards shown_ and showPosted_
+  std::map<int, std::function<void()>> shown_;
+  bool showPosted_ = false;
+};
+
+}  // namespace lx::ui

@@ -1,0 +1,102 @@
+// A long job off the window's thread: the window paints and keeps its timers meanwhile, takes no click, key or
+// close, and gets the job's progress and its end on its own thread.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <atomic>
+#include <thread>
+
+#include "ui/LongJob.h"
+#include "ui/tests/Events.h"
+
+namespace lx::ui {
+namespace {
+
+using testing::Click;
+using testing::JobEnded;
+using testing::Key;
+using testing::Until;
+
+class Painted : public QWidget {
+ public:
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST(LongJob, WindowPaintsAndTakesNoCommandUntilTheJobHasEnded) {
+  Painted window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* button = new QPushButton(QStringLiteral("実行"), &window);
+  auto* shown = new QLabel(&window);
+  layout->addWidget(button);
+  layout->addWidget(shown);
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+  window.show();
+  ASSERT_TRUE(Until([&] { return window.paints > 0; }));
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+  timer.start(5);
+
+  const std::thread::id windowThread = std::this_thread::get_id();
+  std::atomic<bool> release = false;
+  std::thread::id workThread, showThread, doneThread;
+  bool doneRan = false;
+  LongJob& job = LongJob::Of(&window);
+  EXPECT_EQ(&LongJob::Of(&window), &job);
+  ASSERT_TRUE(job.Run(
+      [&](LongJob& j) {
+        workThread = std::this_thread::get_id();
+        for (int i = 1; i <= 50; ++i)
+          j.Show(0, [&, i] {
+            showThread = std::this_thread::get_id();
+            shown->setText(QString::number(i));
+          });
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      },
+      [&] {
+        doneThread = std::this_thread::get_id();
+        doneRan = true;
+      }));
+  EXPECT_TRUE(job.running());
+  EXPECT_FALSE(job.Run([](LongJob&) {}, [] {}));  // one job at a time
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+  // The window's thread turns its event loop: timers fire, a repaint is painted, the progress is shown.
+  const int paintsBefore = window.paints;
+  window.update();
+  EXPECT_TRUE(Until([&] { return ticks >= 5 && window.paints > paintsBefore && shown->text() == "50"; }));
+  EXPECT_EQ(showThread, windowThread);
+  // A click, Space on the focused button and a close request are not taken, nor kept for later.
+  Click(button);
+  button->setFocus();
+  Key(button, Qt::Key_Space, QStringLiteral(" "));
+  window.close();
+  QApplication::processEvents();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(doneRan);
+
+  release = true;
+  ASSERT_TRUE(JobEnded(&window));
+  EXPECT_TRUE(doneRan);
+  EXPECT_NE(workThread, windowThread);
+  EXPECT_EQ(doneThread, windowThread);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(clicks, 0);
+  Click(button);
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace lx::ui

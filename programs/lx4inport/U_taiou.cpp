@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 
 #include "U_inport.h"
 #include "frame/OpLog.h"
@@ -34,6 +34,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/GridPainter.h"
+#include "ui/LongJob.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -71,27 +72,6 @@ ui::ClickLabel* Link(const QString& text, QWidget* parent) {
   l->setLinkStyle();
   return l;
 }
-
-// The controls that would change a run's lines or start another, disabled while it goes on and given back
-// their own states at its end: a click on them during the run is taken and does nothing, none waits to act
-// after it.
-class HeldDuringRun {
- public:
-  explicit HeldDuringRun(std::initializer_list<QWidget*> controls) {
-    for (QWidget* w : controls) {
-      held_.append({w, w->testAttribute(Qt::WA_Disabled)});
-      w->setEnabled(false);
-    }
-  }
-  ~HeldDuringRun() {
-    for (const auto& [w, disabled] : held_) w->setEnabled(!disabled);
-  }
-  HeldDuringRun(const HeldDuringRun&) = delete;
-  HeldDuringRun& operator=(const HeldDuringRun&) = delete;
-
- private:
-  QList<std::pair<QWidget*, bool>> held_;
-};
 
 }  // namespace
 
@@ -663,56 +643,66 @@ void TDataDialog::BinportClick() {
       return;
     }
   }
-  const ImportRows records = GridRecords();
   start = qMax(start, 1);
   PGinport->setMaximum(qMax(0, end - start));
   PGinport->setValue(1);
   Pprog->show();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   running_ = true;
-  std::optional<HeldDuringRun> held(std::in_place, std::initializer_list<QWidget*>{Pset1, Pset2, Pset3, BBcan});
-  int success = 0, errors = 0;
-  QString failure;
-  if (dataKind_ == 2) {
-    OrderImportResult r;
-    const int rc = ImportHatData(p.session, records, start, end, settings.tagged, settings.columnMap, r,
-                                 [this, start](int row, int handled, const QString& number) {
-                                   Q_UNUSED(start);
-                                   PGinport->setValue(handled);
-                                   Lsyorinum->setText(QString::number(row));
-                                   Ldatanum->setText(number);
-                                   Pprog->repaint();
-                                 });
-    success = r.added;
-    errors = r.errors;
-    CBlogs->addItems(r.log);
-    if (rc == -999) failure = kLockRefusedText;
-    else if (rc != 0) failure = kOrdersNotWrittenText;
-  } else if (dataKind_ == 1) {
-    ImportRunOptions options;
-    options.overwrite = CBuwagaki->isChecked();
-    options.allowNoTitle = CBnotext->isChecked();
-    options.makeIndex = CBindex->isChecked();
-    ImportRunProgress progress;
-    progress.row = [this](int row) { Lsyorinum->setText(QString::number(row)); };
-    progress.material = [this](int number) { Ldatanum->setText(QString::number(number)); };
-    progress.bar = [this](int position) {
-      PGinport->setValue(position);
-      Pprog->repaint();
-    };
-    // Once a line the window takes its messages, a person's clicks and keys among them: it paints, moves and
-    // keeps its timers, while the controls held above and done() refuse a second run and a close.
-    progress.pump = [] { QCoreApplication::processEvents(); };
-    ImportRunResult r;
-    if (start <= end) ImportSyosiData(p.session, records, start, end, settings, options, p.dictionaries, r, progress);
-    success = r.imported;
-    errors = r.errors;
-    CBlogs->addItems(r.log);
-  }
-  held.reset();
+  // The run goes off the window's thread: the window paints, moves and keeps its timers while the progress
+  // panel moves, and takes no click, key or close until the run has ended (ui/LongJob.h).
+  struct Run {
+    int success = 0, errors = 0;
+    QStringList log;
+    QString failure;
+  };
+  auto run = std::make_shared<Run>();
+  ImportRunOptions options;
+  options.overwrite = CBuwagaki->isChecked();
+  options.allowNoTitle = CBnotext->isChecked();
+  options.makeIndex = CBindex->isChecked();
+  const int kind = dataKind_;
+  ui::LongJob::Of(this).Run(
+      [this, &p, run, records = GridRecords(), kind, start, end, settings, options](ui::LongJob& job) {
+        if (kind == 2) {
+          OrderImportResult r;
+          const int rc = ImportHatData(p.session, records, start, end, settings.tagged, settings.columnMap, r,
+                                       [this, &job](int row, int handled, const QString& number) {
+                                         job.Show(0, [this, row, handled, number] {
+                                           PGinport->setValue(handled);
+                                           Lsyorinum->setText(QString::number(row));
+                                           Ldatanum->setText(number);
+                                         });
+                                       });
+          run->success = r.added;
+          run->errors = r.errors;
+          run->log = r.log;
+          if (rc == -999) run->failure = kLockRefusedText;
+          else if (rc != 0) run->failure = kOrdersNotWrittenText;
+        } else if (kind == 1) {
+          ImportRunProgress progress;
+          progress.row = [this, &job](int row) {
+            job.Show(0, [this, row] { Lsyorinum->setText(QString::number(row)); });
+          };
+          progress.material = [this, &job](int number) {
+            job.Show(1, [this, number] { Ldatanum->setText(QString::number(number)); });
+          };
+          progress.bar = [this, &job](int position) { job.Show(2, [this, position] { PGinport->setValue(position); }); };
+          ImportRunResult r;
+          if (start <= end)
+            ImportSyosiData(p.session, records, start, end, settings, options, p.dictionaries, r, progress);
+          run->success = r.imported;
+          run->errors = r.errors;
+          run->log = r.log;
+        }
+      },
+      [this, run] { ImportEnded(run->success, run->errors, run->log, run->failure); });
+}
+
+void TDataDialog::ImportEnded(int success, int errors, const QStringList& log, const QString& failure) {
+  CInport& p = main_.program();
+  CBlogs->addItems(log);
   running_ = false;
   SetStep(0);
-  QApplication::restoreOverrideCursor();
   PGinport->setValue(PGinport->maximum());
   Pprog->hide();
   main_.Psyosi->hide();

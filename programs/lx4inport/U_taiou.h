@@ -159,6 +159,8 @@ class TDataDialog : public QDialog {
  private:
   ui::RowHeadings* lineLabels_ = nullptr;
   void SetStep(int step);
+  // The end of a run, on the window's thread: its log lines, the progress panel hidden, the result told.
+  void ImportEnded(int success, int errors, const QStringList& log, const QString& failure);
   void FillTopGrid(const ImportFileData& file);
   void SetItemNames();
   void FitItemNames();

@@ -55,6 +55,7 @@ namespace {
 
 using ui::testing::Choose;
 using ui::testing::Click;
+using ui::testing::JobEnded;
 using ui::testing::Key;
 using ui::testing::ClickCell;
 using ui::testing::Retype;
@@ -311,6 +312,7 @@ TEST_F(Inport, BibliographicDataByTag) {
       QTimer::singleShot(0, [&] { duringRun << d.Pprog->isVisible(); });
     });
     Click(d.Binport);
+    ASSERT_TRUE(JobEnded(&d));
     QObject::disconnect(c);
     EXPECT_EQ(duringRun, QList<bool>{true});
     EXPECT_EQ(BoxTexts(), QStringList{ImportResultText(2, 0)});
@@ -351,6 +353,7 @@ TEST_F(Inport, ClicksAndKeysDuringARunStartNoSecondRunAndCloseNothing) {
       });
     });
     Click(d.Binport);
+    ASSERT_TRUE(JobEnded(&d));
     QObject::disconnect(c);
     EXPECT_TRUE(seen.running);
     EXPECT_TRUE(seen.open);
@@ -375,6 +378,7 @@ TEST_F(Inport, AnEmptyLineOfAPlainFileKeepsTheLineNumbers) {
     Bind(d, {{0, 0}, {1, 1}});
     script.Clear();
     Click(d.Binport);
+    ASSERT_TRUE(JobEnded(&d));
     EXPECT_EQ(BoxTexts(), QStringList{ImportResultText(2, 0)});
     QStringList logs;
     for (int i = 0; i < d.CBlogs->count(); ++i) logs << d.CBlogs->itemText(i);
@@ -388,6 +392,7 @@ TEST_F(Inport, AnEmptyLineOfAPlainFileKeepsTheLineNumbers) {
     Retype(d.Eednum, "2");
     script.Clear();
     Click(d.Binport);
+    ASSERT_TRUE(JobEnded(&d));
     EXPECT_EQ(BoxTexts(), QStringList{ImportResultText(0, 1)});
     ASSERT_EQ(d.CBlogs->count(), 1);
     EXPECT_EQ(d.CBlogs->itemText(0), "0:登録失敗(-1)");
@@ -416,6 +421,7 @@ TEST_F(Inport, OrdersByMappingAndByTag) {
     Retype(d.Estnum, "1");
     script.Clear();
     Click(d.Binport);
+    ASSERT_TRUE(JobEnded(&d));
     EXPECT_EQ(BoxTexts(), QStringList{ImportResultText(2, 0)});
   });
   EXPECT_EQ(Read(store::kOrderDataPath), "1,,,,School　Days,,,,,,,,,,2024/4/1,,,\r\n2,,,,続・二の本,,,,,,,,,,2024/4/2,,,\r\n");
@@ -428,6 +434,7 @@ TEST_F(Inport, OrdersByMappingAndByTag) {
     ASSERT_TRUE(d.CBtaiou->isChecked());
     Retype(d.Estnum, "1");
     Click(d.Binport);
+    ASSERT_TRUE(JobEnded(&d));
   });
   store::OrderBook book;
   store::LoadOrderBook(book);
@@ -449,6 +456,7 @@ TEST_F(Inport, ARunThatFailsLeavesNoControlHeld) {
     Retype(d.Estnum, "1");
     script.Clear();
     Click(d.Binport);
+    ASSERT_TRUE(JobEnded(&d));
     EXPECT_EQ(BoxTexts().value(0), kOrdersNotWrittenText);
     for (QWidget* w : std::initializer_list<QWidget*>{d.Pset1, d.Pset3, d.Binport, d.Bback, d.Estnum, d.BBcan})
       EXPECT_TRUE(w->isEnabled()) << qPrintable(w->objectName());

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "circulation/CommitSteps.h"
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "store/lending/KasiRecord.h"
@@ -32,10 +33,11 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   const QString place = QString::number(placeFile * 1000 + placeRecord);
   const CounterLogCodes& codes = desk.codes();
   desk.Log(codes.returnStart, place);
-  const QString lockName = QStringLiteral("counter") + QString::number(placeFile);
-  std::optional<frame::ScopedHaitaLock> lock;
-  lock.emplace(*desk.session, lockName, frame::kLockFull);
-  if (!lock->held()) return -999;
+  // The return's locks in a commit's set: once its record is written, the history line and the counts are
+  // written under their locks taken again where another terminal took one over since (FinishWrites), so the
+  // summary and the totals are never left counting a loan the record no longer holds.
+  CounterCommitLocks locks(*desk.session);
+  if (!locks.Take(LendingFileLock(placeFile), frame::kLockFull)) return -999;
 
   lending::ReadKasiinfo(lc);
   lc.registrationNumber.clear();
@@ -55,7 +57,7 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   if (lc.currentUserKind >= 1 && lc.currentUserKind <= 3) userKind = lc.currentUserKind;
   lc.userIdMemo = QString::number(userId);
   // A lock is a lease (frame/HaitaLock.h): one taken over since the record was read returns nothing.
-  if (!lock->Confirm()) return -999;
+  if (!locks.Confirm()) return -999;
   lending::KasiFile kasi;
   int kind = -1;
   const int written =
@@ -64,17 +66,13 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
                                    ? QStringLiteral("%1//%2/%3").arg(written).arg(placeFile).arg(placeRecord)
                                    : QString::number(written));
   if (written < 0 && written != -9) return written;  // nothing was returned: nothing is counted
-  // The record is cleared: the return is finished. Where its lock was taken over meanwhile, the lock is taken
-  // again and the record read again: an item another terminal lent again since has its lend line after this
-  // place already, so the return line is left out and the history's last line says what the record says.
-  bool lentAgain = false;
-  if (kind >= 0 && written != -9 && !lock->Confirm()) {
-    lock.reset();
-    lock.emplace(*desk.session, lockName, frame::kLockFull);
-    const QByteArray now = lending::KasiRecordBytes(lc, placeFile, placeRecord);
-    lentAgain = lock->held() && now.size() == lending::kKasiRecordSize && lending::DecodeKasiRecord(now).lent == 1;
-  }
-  if (kind >= 0 && !lentAgain) lending::AppendKasiHistory(lc, kind);
+  // The record is cleared: the return is finished. Where a lock was taken over meanwhile, the lending file's
+  // lock is taken again and the record read again: an item another terminal lent again since has its lend
+  // line after this place already, so the return line is left out and the history's last line says what the
+  // record says.
+  const std::optional<lending::KasiRecord> now =
+      written == -9 ? std::nullopt : RecordAfterLoss(locks, lc, placeFile, placeRecord);
+  if (kind >= 0 && !(now && now->lent == 1)) lending::AppendKasiHistory(lc, kind);
   if (!desk.simpleEdition && lc.currentCopyGroup > 0 && lc.currentCopyNumber > 0)
     store::reservations::UpdateHukuhonGroup(*desk.counter, 0, -1, -1, lc.currentCopyGroup, lc.currentCopyNumber);
   if (written == -9) return 0;
@@ -85,7 +83,8 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   lending::KasiinfoChange change;
   change.returns = 1;
   const int totals = lending::WriteKasiinfo(lc, change);
-  lock->Release();
+  locks.FinishWrites(false);
+  locks.ReleaseAll();
   desk.Log(codes.returnSummary, QString::number(summary));
   desk.Log(codes.returnTotals, codes.returnTotalsNameBorrower ? QStringLiteral("%1//%2").arg(totals).arg(userId)
                                                                : QString::number(totals));

@@ -214,15 +214,18 @@ bool CreateExclusive(const QString& native, int owner) {
 int RefreshLocked(const QString& native, int owner, HeldLock* e) {
   const platform::UncheckedWrites lockFile;
   const int fd = platform::OpenForWrite(native, O_RDWR);
+  const bool gone = fd < 0 && errno == ENOENT;
   LockFile f;
   if (fd >= 0) {
     if (platform::ReadOpenToEnd(fd, f.bytes)) f = Classify(std::move(f), owner);
-  } else if (errno != ENOENT) {
+  } else if (!gone) {
     f = Check(native, owner);
   }
   if (f.state != LockState::Own) {
     if (fd >= 0) ::close(fd);
-    if (e && f.state == LockState::Other) e->lost = true;
+    // Another terminal's, or gone (another terminal took it over and has let go of it since): either way no
+    // longer this process's, as the write check finds it.
+    if (e && (f.state == LockState::Other || gone)) e->lost = true;
     return 0;
   }
   const qint64 began = platform::SteadyMs();

@@ -201,6 +201,37 @@ TEST_F(HaitaLockSetTest, AWriteAfterTheLeaseConfirmsTheLocksAndOneTakenOverIsRef
   lx::platform::ClearTestClock();
 }
 
+// A step being finished whose writer stood still past the lease after it joined a lock of the set and before
+// it confirmed it, while another terminal took the lock over and has let go of it since (its file gone): the
+// writer's confirmation finds the lock no longer its, and the write is made again, once, under it taken again.
+TEST_F(HaitaLockSetTest, AFinishingWriteWhoseLockWasTakenOverAndLetGoMeanwhileIsMadeAgainOnce) {
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  const QString info = roots.data() + "/LXBASEGYO/HAITA/kasiinfo2026_H.txt";
+  {
+    HaitaLockSet set(session, Order());
+    ASSERT_TRUE(set.Take("kasiinfo2026", kLockFull));
+    set.FinishWrites(true);
+    int tries = 0, written = 0;
+    const int rc = WriteUnderSetAgain(session, [&] {
+      ScopedHaitaLock lock(session, "kasiinfo2026", kLockFull);
+      if (!lock.held()) return -999;
+      if (++tries == 1) {
+        QFile::remove(info);
+        lx::platform::SetTestClock(lx::platform::Now().addSecs(kShortLockSeconds + 1));
+      }
+      if (!lock.Confirm()) return -999;
+      ++written;
+      return 0;
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(written, 1);
+    EXPECT_TRUE(Held("kasiinfo2026"));
+  }
+  EXPECT_FALSE(Held("kasiinfo2026"));
+  lx::platform::ClearTestClock();
+}
+
 // Six locks of a PC that died (its lock files standing, their time unchanged): a commit that finds them held
 // when it takes its locks together looks at them all at once, so its takes one by one that follow wait the
 // take-over age once for all of them, not once each.

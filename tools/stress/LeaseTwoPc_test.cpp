@@ -173,6 +173,41 @@ TEST_F(LeaseTwoPc, ALendStoppedInALockWaitAfterItsRecordFinishesItsLine) {
   EXPECT_EQ(LocksLeft(), QStringList());
 }
 
+// PC 1 lends pupil B an item still on loan to pupil A: the lend returns it first, and that return stands
+// still right after its record and its history line, past the take-over age, while PC 2 takes the item's
+// lending file's lock over and lets go of it again. PC 1, going on, still counts the return in pupil A's
+// summary and in the school's totals (their writes made again under the locks taken again), then lends.
+TEST_F(LeaseTwoPc, AReturnBeforeALendStoppedAfterItsRecordStillCountsTheReturn) {
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+  ASSERT_TRUE(SetLend(kPupilA, 1));
+  ASSERT_EQ(CommitLendBatch(desk).written, 1);
+  ASSERT_EQ(UserkasiWord(kPupilA, 1), 1);
+  const pid_t child = fork();
+  if (child == 0) {
+    lending.log.history = [](int, int kind) {
+      if (kind == 0) platform::TwoPcShare::StandStill();
+    };
+    _exit(SetLend(kPupilB, 1) ? CommitLendBatch(desk).written : 100);
+  }
+  ASSERT_GT(child, 0);
+  ASSERT_TRUE(StoppedAgain(child)) << "PC 1 never returned the item";
+
+  share.BecomePc(2);
+  session.terminalNumber = 2;
+  auto counter = Hold(QStringLiteral("counter0"), 2);  // taken over past the take-over age
+  LetGo(*counter, QStringLiteral("counter0"));
+  ::kill(child, SIGCONT);
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 1);
+
+  EXPECT_EQ(UserkasiWord(kPupilA, 1), 0) << "pupil A's items out";
+  EXPECT_EQ(UserkasiWord(kPupilB, 1), 1) << "pupil B's items out";
+  EXPECT_EQ(KasiinfoI16(2024, 4), 1) << "the school's items out";
+  EXPECT_EQ(HistoryLines(QLatin1Char('A')), HistoryLines(QLatin1Char('B')));
+  EXPECT_EQ(HistoryLines(QLatin1Char('A')).size(), 3);
+  EXPECT_EQ(Anomalies().toStdString(), "");
+  EXPECT_EQ(LocksLeft(), QStringList());
+}
+
 // PC 1's lend is killed between the borrower's summary and the school's totals. PC 2's count check (the
 // counter's start) repairs the totals: the loan is counted in all, in the year and on its day.
 TEST_F(LeaseTwoPc, ALendKilledBeforeItsTotalsIsCountedByTheNextCountCheck) {
@@ -203,6 +238,35 @@ TEST_F(LeaseTwoPc, ALendKilledBeforeItsTotalsIsCountedByTheNextCountCheck) {
   // Counted once: a second check finds nothing more.
   EXPECT_EQ(store::lending::VerifyLoanCounts(lending).loansAdded, 0);
   EXPECT_EQ(KasiinfoI32(2024, 0), 1);
+}
+
+// A lend killed once its lending record, its history lines and its statistics are written, as it begins the
+// borrower's summary: the next count check gives the pupil's summary the loan as the lend would have counted
+// it (loans in all, items out, the month of the pupil's grade) besides the school's totals.
+TEST_F(LeaseTwoPc, ALendKilledBeforeTheBorrowersSummaryIsCountedInItByTheNextCountCheck) {
+  ASSERT_TRUE(SetLend(kPupilA, 1));
+  const pid_t child = LendOnPc1([this] {
+    lending.log.detail = [](int, const QString&, const QString& message, const QString&) {
+      if (message == QStringLiteral("利用者貸出統計記録：開始")) ::raise(SIGKILL);
+    };
+  });
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the lend was not killed, exit " << WEXITSTATUS(status);
+  ASSERT_EQ(HistoryLines(QLatin1Char('B')).size(), 1) << "killed before its history line";
+  ASSERT_EQ(UserkasiWord(kPupilA, 0), 0) << "killed after the borrower's summary";
+
+  const store::lending::LoanCountResult r = store::lending::VerifyLoanCounts(lending);
+  EXPECT_EQ(r.writeResult, 0);
+  EXPECT_EQ(r.userLoansAdded, 1);
+  EXPECT_EQ(UserkasiWord(kPupilA, 0), 1) << "the pupil's loans in all";
+  EXPECT_EQ(UserkasiWord(kPupilA, 1), 1) << "the pupil's items out";
+  EXPECT_EQ(UserkasiWord(kPupilA, 12 * 2 + 6), 1) << "the pupil's loans in June of grade 2";
+  EXPECT_EQ(KasiinfoI32(2024, 0), 1) << "the school's loans in all";
+  EXPECT_EQ(Anomalies().toStdString(), "");
+  EXPECT_EQ(store::lending::VerifyLoanCounts(lending).userLoansAdded, 0) << "counted once";
+  EXPECT_EQ(UserkasiWord(kPupilA, 0), 1);
 }
 
 }  // namespace

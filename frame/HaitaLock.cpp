@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -110,8 +111,9 @@ struct HeldLock {
   bool lost = false;
   // The thread that took it, and whether its holder confirms it itself (LeaveLeasesToHolder): the write check
   // covers only the writes of that thread (and of the lanes running its calls, platform::WritingFor), and no
-  // lock left to its holder.
-  std::thread::id taker;
+  // lock left to its holder. Read without the mutex as well, so that one thread's write check never waits on
+  // the lock of another thread while that one writes or removes it.
+  std::atomic<std::thread::id> taker;
   bool byHolder = false;
 };
 struct HeldLocks {
@@ -288,6 +290,8 @@ bool LeasesAllowWrite(const QString& nativePath) {
   const std::thread::id caller = platform::WritingFor();
   for (const auto& [native, e] : held) {
     if (IsRecordEditLock(native)) continue;
+    // Another thread's lock is skipped without waiting for its mutex: only a lock's taker names itself.
+    if (const std::thread::id by = e->taker; by != self && by != caller) continue;
     std::lock_guard<std::mutex> hold(e->mutex);
     if (!e->held || e->byHolder || (e->taker != self && e->taker != caller)) continue;
     if (e->lost) {

@@ -46,7 +46,7 @@ void TMainForm::BuildFilePanel(QWidget* parent) {
   g->addWidget(BinportOK, row, 1);
   g->addWidget(LclosePinport, row, 2);
   Ptextfile->resize(640, 460);
-  Ptextfile->move(180, 40);
+  Ptextfile->move(8, 98);
 
   Pmihon = NamedPanel("Pmihon", parent);
   auto* v = new QVBoxLayout(Pmihon);
@@ -61,8 +61,7 @@ void TMainForm::BuildFilePanel(QWidget* parent) {
   v->addWidget(CLBsyosi);
   v->addWidget(BexportChecked);
   v->addWidget(LclosePmihon);
-  Pmihon->resize(300, 420);
-  Pmihon->move(600, 60);
+  Pmihon->resize(420, 420);
 
   connect(Ltestinport, &ui::ClickLabel::clicked, this, &TMainForm::LtestinportClick);
   connect(Binportfile, &QPushButton::clicked, this, &TMainForm::BinportfileClick);
@@ -103,8 +102,8 @@ void TMainForm::LtestinportClick() {
     const QSignalBlocker block(CLBsyosi);
     CLBsyosi->item(0)->setCheckState(Qt::Checked);
   }
-  Pmihon->setVisible(!Pmihon->isVisible());
-  Pmihon->raise();
+  if (Pmihon->isVisible()) Pmihon->hide();
+  else ShowBesideList(Pmihon);
 }
 
 void TMainForm::BexportCheckedClick() {

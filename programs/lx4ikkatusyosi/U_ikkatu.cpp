@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "FormParts.h"
 #include "U_help.h"
 #include "U_kobetu.h"
@@ -29,6 +31,7 @@
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
+#include "ui/WindowChecks.h"
 #include "ui/NamedControls.h"
 
 namespace lx::ikkatu {
@@ -60,7 +63,9 @@ TMainForm::TMainForm(CIkkatu& program, const QString& argument, QWidget* parent)
     if (KobetuDialog) KobetuDialog->ForgetWindowState();
   });
   BuildMenus();
-  resize(980, 700);
+  MarkPanelsOverTheList();
+  // Wide enough for the fixed-value panel to stand over the target list alone, the column beside it free.
+  resize(1180, 700);
   new ui::FormScaler(this, size());
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
@@ -124,6 +129,7 @@ void TMainForm::BuildMain(QWidget* central) {
 
   auto* right = new QGridLayout;
   row->addLayout(right, 1);
+  sideColumn_ = right;
   EbookN = NamedEdit("EbookN", central);
   EbookN->setReadOnly(true);
   Eznum = NamedEdit("Eznum", central);
@@ -187,10 +193,7 @@ void TMainForm::BuildMenus() {
   N5 = new QAction(QStringLiteral("このメニューについて"), n6);
   connect(N5, &QAction::triggered, this, [this] { HelpDialog->Open(); });
   N14 = new QAction(QStringLiteral("このメニューの更新情報"), n6);
-  connect(N14, &QAction::triggered, this, [this] {
-    Pkousinrireki->show();
-    Pkousinrireki->raise();
-  });
+  connect(N14, &QAction::triggered, this, [this] { ShowBesideList(Pkousinrireki); });
   frame_->AddHelpItems(n6, {N5, N14});
   // The frame's window-state items are N12 "オリジナルに戻す" and N13 "終了時の状態を保存"; this program's
   // versions also forget the dialog's state.
@@ -296,15 +299,12 @@ void TMainForm::FormActivate() {
     }
   }
   Pikkatu->move(88, 8);
-  // The settings panel and the number panel lie over the target list, which is empty while they are open, and
-  // leave the run and log buttons beside the list uncovered.
+  // The fixed-value panel stands over the target list and leaves the run and log buttons beside it uncovered.
   Pkobetukan->move(8, 98);
-  PznumSet->move(20, 130);
   if (program_.startMode < 1) {
     Lsetumei->setText(QStringLiteral("一括修正する資料を指定して下さい。"));
     Pkobetukan->hide();
-    PznumSet->show();
-    PznumSet->raise();
+    ShowBesideList(PznumSet);
     Estznum->setFocus();
   } else {
     Lsetumei->setText(QStringLiteral("一括修正する個別館データを指定して下さい。"));
@@ -316,6 +316,8 @@ void TMainForm::FormActivate() {
   Lhaita->setText(lock);
   Lhaita->setVisible(!lock.isEmpty());
   frame_->FormActivate();
+  // The remembered window state may have sized the window anew.
+  if (PznumSet->isVisible()) ShowBesideList(PznumSet);
 }
 
 bool TMainForm::FormCloseQuery() {
@@ -336,6 +338,29 @@ void TMainForm::N10Click() { KobetuDialog->ShowForNumber(); }
 void TMainForm::N12Click() { frame_->N33Click(); }
 void TMainForm::N13Click() { frame_->N34Click(); }
 
+// The settings, fixed-value and file panels float over the target list, the window's working field, which
+// shows again when they close; the column beside the list stays free for the run, the log and the backup.
+void TMainForm::MarkPanelsOverTheList() {
+  const QStringList list = {QStringLiteral("CLBznum")};
+  ui::MarkLiesOver(Pikkatu, list + QStringList{QStringLiteral("Lkoumoku"), QStringLiteral("Lsetumei"), QStringLiteral("Lhaitaexp")});
+  ui::MarkLiesOver(Ptextfile, list);
+  ui::MarkLiesOver(Pkobetukan, list);
+  for (QWidget* row : {Pukey, Pssyu, Pusyu, Phimoku, Pmise, Pzei, Ptana, Pbetu, Pkyou, Pbun, Pkinka}) ui::MarkLiesOver(row, list);
+}
+
+void TMainForm::ShowBesideList(QWidget* panel) {
+  for (QWidget* w : {static_cast<QWidget*>(PznumSet), static_cast<QWidget*>(Pselect), static_cast<QWidget*>(Pkousinrireki),
+                     static_cast<QWidget*>(Pmihon)})
+    if (w != panel) w->hide();
+  centralWidget()->layout()->activate();
+  const QRect column = sideColumn_->geometry();
+  const int top = BsyosiBK->geometry().bottom() + 8;
+  const int room = BBclose->geometry().top() - 8 - top;
+  panel->setGeometry(column.left(), top, column.width(), std::min(panel->height(), room));
+  panel->show();
+  panel->raise();
+}
+
 void TMainForm::BuildNotesPanel(QWidget* parent) {
   Pkousinrireki = NamedPanel("Pkousinrireki", parent);
   auto* v = new QVBoxLayout(Pkousinrireki);
@@ -349,8 +374,7 @@ void TMainForm::BuildNotesPanel(QWidget* parent) {
   LclosePrireki = NamedLink(QStringLiteral("このパネルを閉じる"), "LclosePrireki", Pkousinrireki);
   v->addWidget(Mrireki);
   v->addWidget(LclosePrireki);
-  Pkousinrireki->resize(460, 240);
-  Pkousinrireki->move(200, 120);
+  Pkousinrireki->resize(420, 240);
   connect(LclosePrireki, &ui::ClickLabel::clicked, Pkousinrireki, &QWidget::hide);
 }
 

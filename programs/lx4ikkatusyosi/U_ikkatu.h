@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -117,6 +118,9 @@ class TMainForm : public QMainWindow {
   void N31Click();
   void N8Click();
   void ShowMenuPanel(QWidget* panel);
+  // The smaller panels (numbers to add, index items, change notes, sample header) open one at a time in the
+  // empty foot of the column beside the target list, below the backup button.
+  void ShowBesideList(QWidget* panel);
   void N22Click();
   void N3Click();
   void N4Click();
@@ -173,6 +177,7 @@ class TMainForm : public QMainWindow {
   void BuildFilePanel(QWidget* parent);
   void BuildBackupPanel(QWidget* parent);
   void BuildNotesPanel(QWidget* parent);
+  void MarkPanelsOverTheList();
   void ShowSwitches();
   void ReadSwitches();
   void ShowFileLines();
@@ -181,6 +186,7 @@ class TMainForm : public QMainWindow {
 
   CIkkatu& program_;
   frame::ProgramFrame* frame_ = nullptr;
+  QLayout* sideColumn_ = nullptr;  // the controls beside the target list
   bool activated_ = false;
   bool targetsLoaded_ = false;  // the Tag of CLBznum
   bool filling_ = false;        // the list is being drawn: its item changes are no user ticks

@@ -75,11 +75,12 @@ void TMainForm::BuildNumberPanel(QWidget* parent) {
 
 void TMainForm::N3Click() {
   Ptextfile->hide();
-  PznumSet->setVisible(!PznumSet->isVisible());
   if (PznumSet->isVisible()) {
-    PznumSet->raise();
-    Lsetumei->setText(QStringLiteral("一括修正する資料を指定して下さい。"));
+    PznumSet->hide();
+    return;
   }
+  ShowBesideList(PznumSet);
+  Lsetumei->setText(QStringLiteral("一括修正する資料を指定して下さい。"));
 }
 
 void TMainForm::ShowTargets() {

@@ -79,8 +79,7 @@ void TMainForm::BuildIndexPanel(QWidget* parent) {
   g->addWidget(Bsetdef, 7, 0);
   g->addWidget(Bsaveindex, 7, 1);
   g->addWidget(Lpindexclose, 7, 3);
-  Pselect->resize(520, 260);
-  Pselect->move(200, 80);
+  Pselect->resize(420, 260);
   BsetdefClick();
   connect(Bsetdef, &QPushButton::clicked, this, &TMainForm::BsetdefClick);
   connect(Bsaveindex, &QPushButton::clicked, this, &TMainForm::BsaveindexClick);
@@ -95,7 +94,10 @@ void TMainForm::N31Click() {
   ShowMenuPanel(Pikkatu);
 }
 
-void TMainForm::N8Click() { ShowMenuPanel(Pselect); }
+void TMainForm::N8Click() {
+  ShowMenuPanel(Pselect);
+  ShowBesideList(Pselect);
+}
 
 // The menus' panels (terminal settings, index settings, records to change) are shown one at a time.
 void TMainForm::ShowMenuPanel(QWidget* panel) {

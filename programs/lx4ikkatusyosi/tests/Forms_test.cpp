@@ -1,6 +1,8 @@
 // The batch correction windows, headless with scripted boxes, and the program run unattended.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +41,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/WindowChecks.h"
 
 namespace lx::ikkatu {
 namespace {
@@ -574,6 +577,29 @@ TEST_F(IkkatuForms, TheMenusPanelsOpenOneAtATime) {
     ASSERT_TRUE(panel->isVisibleTo(&form));
     for (QWidget* other : {static_cast<QWidget*>(form.Pikkatu), static_cast<QWidget*>(form.Pkobetukan), static_cast<QWidget*>(form.Pselect)})
       if (other != panel) EXPECT_FALSE(other->isVisibleTo(&form)) << other->objectName().toStdString();
+  }
+}
+
+// Each panel the menus and links open lies over nothing a person needs: the settings, fixed-value and file
+// panels float over the target list only, and the smaller ones take the free foot of the column beside it, one
+// at a time, below the backup button; the run, log and backup buttons stay in reach.
+TEST_F(IkkatuForms, ThePanelsLeaveTheRunButtonsAndEachOtherFree) {
+  CIkkatu program;
+  TMainForm form(program);
+  Show(form);
+  EXPECT_EQ(ui::PanelsOver(form), QStringList());  // the number panel of an ordinary start
+  const std::pair<std::function<void()>, QWidget*> steps[] = {
+      {[&] { ChooseMenu(form.N4); }, form.Pkobetukan},  {[&] { ChooseMenu(form.N8); }, form.Pselect},
+      {[&] { ChooseMenu(form.N3); }, form.PznumSet},    {[&] { ChooseMenu(form.N14); }, form.Pkousinrireki},
+      {[&] { ChooseMenu(form.N31); }, form.Pikkatu},    {[&] { ChooseMenu(form.N9); }, form.Ptextfile},
+      {[&] { Click(form.Ltestinport); }, form.Pmihon},
+  };
+  for (const auto& [step, panel] : steps) {
+    step();
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(panel->objectName().toStdString());
+    ASSERT_TRUE(panel->isVisibleTo(&form));
+    EXPECT_EQ(ui::PanelsOver(form), QStringList());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <array>
@@ -14,6 +15,7 @@
 #include "platform/Files.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/lending/KasiRecordFormat.h"
+#include "store/lending/HistoryExtraction.h"
 #include "store/lending/ItemsOut.h"
 #include "store/lending/Kasiinfo.h"
 #include "store/lending/LendingDate.h"
@@ -22,6 +24,7 @@
 #include "store/lending/SougoFiles.h"
 #include "store/lending/SougoLending.h"
 #include "store/lending/Userkasi.h"
+#include "store/lending/UserkasiFormat.h"
 #include "store/lending/YoyakuFiles.h"
 
 namespace lx::store::lending {
@@ -86,10 +89,9 @@ int CountHeldWithList(const std::map<int, QList<int>>& heldPlaces, const QSet<in
   return n;
 }
 
-// The loans of each day slot of `schoolYear` in its lending history (tree B): its lend lines (kinds 1 and 10),
-// as the lending statistics' recount counts them.
-std::array<qint16, kKasiinfoDays> DayLoansOfHistory(int schoolYear) {
-  std::array<qint16, kKasiinfoDays> loans{};
+// The lend lines (kinds 1 and 10) of `schoolYear`'s lending history (tree B), each given as its date's month
+// and day and its user ID, as the lending statistics' recount reads them.
+void ForEachHistoryLend(int schoolYear, const std::function<void(int, int, const QString&)>& lend) {
   const QString folder = Native(KirokuFolder(u'B', schoolYear));
   for (int m = 1; m <= 12; ++m) {
     QByteArray bytes;
@@ -101,11 +103,94 @@ std::array<qint16, kKasiinfoDays> DayLoansOfHistory(int schoolYear) {
       const int date = f[2].toInt();
       const int month = date / 100 % 100, day = date % 100;
       if (month < 1 || month > 12 || day < 1 || day > 31) continue;
-      qint16& n = loans[static_cast<size_t>((month - 1) * 31 + day)];
-      if (n < 32767) ++n;
+      lend(month, day, f[3]);
     }
   }
+}
+
+// The loans of each day slot of `schoolYear` in its lending history.
+std::array<qint16, kKasiinfoDays> DayLoansOfHistory(int schoolYear) {
+  std::array<qint16, kKasiinfoDays> loans{};
+  ForEachHistoryLend(schoolYear, [&loans](int month, int day, const QString&) {
+    qint16& n = loans[static_cast<size_t>((month - 1) * 31 + day)];
+    if (n < 32767) ++n;
+  });
   return loans;
+}
+
+// The row of a borrower's summary his loans of this school year count in: a pupil's grade (from his user file),
+// 1 for staff and general users; 0 when it cannot be told.
+int SummaryGrade(const QString& userId) {
+  QString grade, klass;
+  const int rc = UserGradeAndClass(userId, grade, klass);
+  if (rc == 20 || rc == 30) return 1;
+  const int g = grade.toInt();
+  return rc == 0 && g >= 1 && g <= 12 ? g : 0;
+}
+
+// A lend cut off between its record (with its history lines) and the borrower's summary left that loan out of
+// the summary, its items out too. For each borrower the records show with more items out than his summary, the
+// loans of this school year's history his summary's months are short of are added, at most as many as his items
+// out are short: to the month, to his loans in all and to the unknown classification (the history names none),
+// each summary file changed under its folder's lock, each borrower's change logged. The loans added; -1 when a
+// summary could not be read or written (the others are still corrected).
+int AddUncountedUserLoans(LendingContext& ctx, const std::map<qint64, int>& outByUser) {
+  std::map<QString, std::array<int, 13>> lendsByUser;  // by user ID, by calendar month
+  ForEachHistoryLend(SchoolYearOf(platform::Today()), [&](int month, int, const QString& id) {
+    const auto out = outByUser.find(id.toLongLong());
+    if (out != outByUser.end() && out->second > 0) ++lendsByUser[id][static_cast<size_t>(month)];
+  });
+  std::map<QString, QStringList> byLock;  // the borrowers of each summary file
+  for (const auto& [id, months] : lendsByUser) {
+    const int kind = id.left(1).toInt();
+    if (!UserkasiPath(kind, id).isEmpty() && UserkasiNumber(id) >= kUserkasiFirstUser &&
+        UserkasiNumber(id) <= kUserkasiLastUser)
+      byLock[UserkasiLockName(kind, id)] << id;
+  }
+  int added = 0;
+  bool failed = false;
+  for (const auto& [lockName, ids] : byLock) {
+    const int kind = ids.first().left(1).toInt();
+    const QString native = Native(UserkasiPath(kind, ids.first()));
+    if (!FileExists(native)) continue;
+    frame::ScopedHaitaLock lock(*ctx.session, lockName, frame::kLockFull);
+    if (!lock.held()) {
+      failed = true;
+      continue;
+    }
+    for (const QString& id : ids) {
+      const qint64 offset = static_cast<qint64>(UserkasiNumber(id)) * kUserkasiRecordSize;
+      QByteArray bytes;
+      if (ReadRecordAt(native, offset, kUserkasiRecordSize, bytes) != RecordIo::Done) {
+        failed = true;
+        continue;
+      }
+      UserkasiRecord r = DecodeUserkasi(bytes);
+      int shortOut = outByUser.at(id.toLongLong()) - r.out();
+      const int grade = shortOut > 0 ? SummaryGrade(id) : 0;
+      if (grade == 0) continue;
+      const int before = r.loans();
+      for (int m = 1; m <= 12 && shortOut > 0; ++m) {
+        qint16& cell = r.words[static_cast<size_t>(userkasi::GradeMonthWord(grade, m))];
+        const int d = qMin(lendsByUser[id][static_cast<size_t>(m)] - cell, shortOut);
+        if (d <= 0) continue;
+        cell = static_cast<qint16>(cell + d);
+        r.words[userkasi::kLoans] = static_cast<qint16>(qMin(32767, r.loans() + d));
+        qint16& unknown = r.words[static_cast<size_t>(userkasi::kGroup0 + 10)];
+        unknown = static_cast<qint16>(qMin(32767, unknown + d));
+        shortOut -= d;
+      }
+      if (r.loans() == before) continue;
+      if (WriteRecordAt(native, offset, EncodeUserkasi(r)) != RecordIo::Done) {
+        failed = true;
+        continue;
+      }
+      added += r.loans() - before;
+      ctx.log.Op(1, QStringLiteral("201125"), QStringLiteral("利用者の貸出累計を修正"),
+                 QStringLiteral("%1 %2→%3").arg(id).arg(before).arg(r.loans()));
+    }
+  }
+  return failed ? -1 : added;
 }
 
 }  // namespace
@@ -192,7 +277,10 @@ LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log) {
   }
   // Totals that were wrong mean a commit may have been cut off between a lending record and the totals, so
   // the borrowers' summaries are recounted too (a commit writes the totals last).
-  if (res.itemsOutCorrected && locks.StillHeld()) res.summariesCorrected = RepairUserkasiItemsOut(ctx, outByUser);
+  if (res.itemsOutCorrected && locks.StillHeld()) {
+    res.userLoansAdded = AddUncountedUserLoans(ctx, outByUser);
+    res.summariesCorrected = RepairUserkasiItemsOut(ctx, outByUser);
+  }
 
   // Every reserved item has its list, and a held item one only while reservers wait behind the hold; group
   // lists stand for several items, so with one of them the figures are not compared.

@@ -12,7 +12,8 @@
 // its record and its counts while the records are counted, and the figures are written under the summary's
 // lock; the users' items out are repaired under the same locks. A commit cut off before the totals also left
 // its loan uncounted there: with items out found wrong, the loans of the history the summary is short of are
-// added to it, the difference written under the summary's lock.
+// added to it, the difference written under the summary's lock; and a borrower's summary short of items out
+// is given the loans of the history its months are short of, under its folder's lock.
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,10 @@ struct LoanCountResult {
   // With items out corrected: the users' summary records whose items out were recounted (or -1, a summary
   // file that could not be read or written).
   int summariesCorrected = 0;
+  // With items out corrected: the loans of this school year's history added to the summaries of the borrowers
+  // whose items out they were short of (a commit cut off before the borrower's summary), or -1, a summary file
+  // that could not be read or written.
+  int userLoansAdded = 0;
   // The reservation marks and the reservation files disagree (with no group list: the item lists are not one
   // for each reserved item and each held item with reservers still waiting): the counter shows MismatchText() and asks
   // kStartTienQuestion (caption kStartTienCaption), also at start.

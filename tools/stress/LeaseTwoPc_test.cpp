@@ -269,34 +269,5 @@ TEST_F(LeaseTwoPc, ALendKilledBeforeTheBorrowersSummaryIsCountedInItByTheNextCou
   EXPECT_EQ(UserkasiWord(kPupilA, 0), 1);
 }
 
-// A lend killed once its lending record, its history lines and its statistics are written, as it begins the
-// borrower's summary: the next count check gives the pupil's summary the loan as the lend would have counted
-// it (loans in all, items out, the month of the pupil's grade) besides the school's totals.
-TEST_F(LeaseTwoPc, ALendKilledBeforeTheBorrowersSummaryIsCountedInItByTheNextCountCheck) {
-  ASSERT_TRUE(SetLend(kPupilA, 1));
-  const pid_t child = LendOnPc1([this] {
-    lending.log.detail = [](int, const QString&, const QString& message, const QString&) {
-      if (message == QStringLiteral("利用者貸出統計記録：開始")) ::raise(SIGKILL);
-    };
-  });
-  ASSERT_GT(child, 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the lend was not killed, exit " << WEXITSTATUS(status);
-  ASSERT_EQ(HistoryLines(QLatin1Char('B')).size(), 1) << "killed before its history line";
-  ASSERT_EQ(UserkasiWord(kPupilA, 0), 0) << "killed after the borrower's summary";
-
-  const store::lending::LoanCountResult r = store::lending::VerifyLoanCounts(lending);
-  EXPECT_EQ(r.writeResult, 0);
-  EXPECT_EQ(r.userLoansAdded, 1);
-  EXPECT_EQ(UserkasiWord(kPupilA, 0), 1) << "the pupil's loans in all";
-  EXPECT_EQ(UserkasiWord(kPupilA, 1), 1) << "the pupil's items out";
-  EXPECT_EQ(UserkasiWord(kPupilA, 12 * 2 + 6), 1) << "the pupil's loans in June of grade 2";
-  EXPECT_EQ(KasiinfoI32(2024, 0), 1) << "the school's loans in all";
-  EXPECT_EQ(Anomalies().toStdString(), "");
-  EXPECT_EQ(store::lending::VerifyLoanCounts(lending).userLoansAdded, 0) << "counted once";
-  EXPECT_EQ(UserkasiWord(kPupilA, 0), 1);
-}
-
 }  // namespace
 }  // namespace lx::circulation

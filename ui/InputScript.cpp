@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QRegion>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
@@ -127,6 +128,7 @@ QString Shown(QWidget* w, const QString& rowText) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  if (auto* p = qobject_cast<QProgressBar*>(w)) return QStringLiteral("%1/%2").arg(p->value()).arg(p->maximum());
   if (auto* t = qobject_cast<QTabWidget*>(w)) return t->tabText(t->currentIndex());
   if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
   if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();

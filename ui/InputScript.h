@@ -34,7 +34,7 @@
 //                                   "[show] <control>" TAB text TAB "-" (a window: its caption; a label, an
 //                                   edit or a button: its text; a page control: its page's caption; a list
 //                                   or grid: its row count, or with <row> the cells of that row joined by
-//                                   " | ")
+//                                   " | "; a progress bar: "<position>/<maximum>")
 //   wait <ms>                       nothing for that long
 //   until <control> <text>          waits until the control shows the text (as "show" reads it; at most a
 //                                   minute, then the step fails), for work that takes its time

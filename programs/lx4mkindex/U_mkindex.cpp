@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "U_zisyo.h"
 #include "frame/OpLog.h"
 #include "index/RebuildMark.h"
@@ -25,6 +27,7 @@
 #include "index/IndexRangeDelete.h"
 #include "store/collection/ControlRecord.h"
 #include "ui/FormEvents.h"
+#include "ui/LongJob.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "ui/NamedControls.h"
@@ -399,34 +402,43 @@ void TMainForm::BstartClick() {
   r.items = ItemSwitches();
   program_.dictionaries.tankanzi = TankanjiList();
   Prun->show();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   setEnabled(false);
-  RebuildView view;
+  // The rebuild goes off the window's thread: the window, disabled, paints its run panel as the counts move,
+  // and is not closed before the rebuild ends (ui/LongJob.h).
+  struct Run {
+    RebuildRequest request;
+    RebuildView view;
+    RebuildResult result;
+  };
+  auto run = std::make_shared<Run>();
+  run->request = r;
+  RebuildView& view = run->view;
   view.indexCountText = Lindexnum->text();
   view.processedText = Lsyoricount->text();
-  view.task = [this](const QString& t) {
-    Ltaskmsg->setText(t);
-    Ltaskmsg->repaint();
+  Ltaskmsg->setText(r.initial ? QStringLiteral("インデックスを初期化中です・・・") : QStringLiteral("インデックスを作成中です・・・"));
+  ui::LongJob& job = ui::LongJob::Of(this);
+  view.task = [this, &job](const QString& t) { job.Show(0, [this, t] { Ltaskmsg->setText(t); }); };
+  view.progress.folder = [this, &job](const QString& f) { job.Show(1, [this, f] { Lerrmsg->setText(f); }); };
+  view.progress.number = [this, &job](int n) { job.Show(2, [this, n] { Lcznum->setText(QString::number(n)); }); };
+  view.progress.title = [this, &job](const QString& t) { job.Show(1, [this, t] { Lerrmsg->setText(t); }); };
+  view.progress.counts = [this, &job](qint64 indexCount, int processed) {
+    job.Show(3, [this, indexCount, processed] {
+      Lindexnum->setText(QString::number(indexCount));
+      Lsyoricount->setText(QString::number(processed));
+    });
   };
-  view.progress.folder = [this](const QString& f) { Lerrmsg->setText(f); };
-  view.progress.number = [this](int n) { Lcznum->setText(QString::number(n)); };
-  view.progress.title = [this](const QString& t) { Lerrmsg->setText(t); };
-  view.progress.counts = [this](qint64 indexCount, int processed) {
-    Lindexnum->setText(QString::number(indexCount));
-    Lsyoricount->setText(QString::number(processed));
-  };
-  view.progress.pump = [] { QCoreApplication::processEvents(); };
   rebuilding_ = true;
-  const RebuildResult res = RunRebuild(program_, r, view);
-  rebuilding_ = false;
-  QApplication::restoreOverrideCursor();
-  setEnabled(true);
-  CBlog->clear();
-  CBlog->addItems(program_.errorLog);
-  Ptankanzi->setVisible(res.unadoptedShown);
-  CBoutTAN->clear();
-  CBoutTAN->addItems(program_.unadopted);
-  Lmsg = res.shutdownMessage;
+  job.Run([this, run](ui::LongJob&) { run->result = RunRebuild(program_, run->request, run->view); },
+          [this, run] {
+            rebuilding_ = false;
+            setEnabled(true);
+            CBlog->clear();
+            CBlog->addItems(program_.errorLog);
+            Ptankanzi->setVisible(run->result.unadoptedShown);
+            CBoutTAN->clear();
+            CBoutTAN->addItems(program_.unadopted);
+            Lmsg = run->result.shutdownMessage;
+          });
 }
 
 void TMainForm::LtpcloseClick() { Prun->hide(); }

@@ -51,6 +51,7 @@ using lx::testing::Put;
 using ui::testing::ChooseMenu;
 using ui::testing::Click;
 using ui::testing::Enter;
+using ui::testing::JobEnded;
 using ui::testing::Retype;
 using lx::testing::Crlf;
 using lx::testing::Read;
@@ -175,6 +176,7 @@ TEST_F(MkindexForm, ARebuildCutOffIsToldAtTheNextStartUntilARebuildFinishes) {
     Enter(form->Estnum);
     Enter(form->Eednum);
     Click(form->Bstart);
+    ASSERT_TRUE(JobEnded(form.get()));
     EXPECT_EQ(form->Ltaskmsg->text(), QStringLiteral("インデックス再構築を終了しました。"));
   }
   script.Clear();
@@ -220,6 +222,7 @@ TEST_F(MkindexForm, StartsRebuildsAndRestartsItsCallerAtClose) {
   Enter(form->Eednum);
   ASSERT_TRUE(form->Bstart->isEnabled());
   Click(form->Bstart);
+  ASSERT_TRUE(JobEnded(form.get()));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEIDX\\101\\78\\44")), platform::ToCp932(QStringLiteral("1,日本の歴史,1\r\n")));
   EXPECT_EQ(form->Ltaskmsg->text(), QStringLiteral("インデックス再構築を終了しました。"));
   EXPECT_EQ(form->Lindexnum->text(), QStringLiteral("2"));  // 日本の歴史, 歴史
@@ -241,6 +244,7 @@ TEST_F(MkindexForm, StartsRebuildsAndRestartsItsCallerAtClose) {
   ASSERT_TRUE(form->CBnoMSG->isChecked());
   form->Lerrmsg->setText(QStringLiteral("x"));
   Click(form->Bstart);
+  ASSERT_TRUE(JobEnded(form.get()));
   EXPECT_EQ(form->Estnum->text(), QStringLiteral("1"));
   EXPECT_EQ(form->Eednum->text(), QStringLiteral("5"));
   EXPECT_EQ(form->Lerrmsg->text(), QStringLiteral("x"));
@@ -255,6 +259,7 @@ TEST_F(MkindexForm, StartsRebuildsAndRestartsItsCallerAtClose) {
   Retype(form->Estnum, QStringLiteral("abc"));
   Click(form->CBinitial);
   Click(form->Bstart);
+  ASSERT_TRUE(JobEnded(form.get()));
   EXPECT_TRUE(form->Estnum->text().isEmpty());
 
   ASSERT_TRUE(form->close());
@@ -322,6 +327,7 @@ TEST_F(MkindexForm, AWindowClosedWhileItRebuildsStaysUntilTheRebuildEnds) {
     closed = form->close();
   });
   Click(form->Bstart);
+  ASSERT_TRUE(JobEnded(form.get()));
   ASSERT_EQ(closedDuring, QStringList{QStringLiteral("インデックスを初期化中です・・・")});
   EXPECT_FALSE(closed);
   EXPECT_TRUE(form->isVisible());
@@ -351,11 +357,13 @@ TEST_F(MkindexForm, FailureCasesMissingCollectionMissingTerminalFileAndAHeldLaun
   EXPECT_EQ(form->Eednum->text(), QStringLiteral("0"));
   Click(form->CBinitial);  // off: the start is offered although the end is not confirmed
   Click(form->Bstart);
+  ASSERT_TRUE(JobEnded(form.get()));
   EXPECT_TRUE(form->Eednum->text().isEmpty());
   EXPECT_TRUE(form->Prun->isHidden());
   Retype(form->Eednum, QStringLiteral("1500"));
   Click(form->CBinitial);  // on again
   Click(form->Bstart);
+  ASSERT_TRUE(JobEnded(form.get()));
   ASSERT_EQ(form->CBlog->count(), 2);
   EXPECT_EQ(form->CBlog->itemText(0), QStringLiteral("書誌不在（未登録）：1"));
   EXPECT_EQ(form->CBlog->itemText(1), QStringLiteral("書誌不在（未登録）：1001"));
@@ -508,6 +516,7 @@ TEST_F(MkindexForm, TheDictionaryDialogsWindowFileMakesTheMainWindowStateSavedAt
   Click(form->CBshutdown);
   ASSERT_TRUE(form->CBshutdown->isChecked());
   Click(form->Bstart);
+  ASSERT_TRUE(JobEnded(form.get()));
   EXPECT_TRUE(shutdownAsked);
   EXPECT_EQ(form->Lmsg, QStringLiteral("Error ExitWindowEx"));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\OUTtankanzi.txt")),

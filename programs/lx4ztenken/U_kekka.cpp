@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "CheckReports.h"
 #include "inventory/CheckWriteBack.h"
 #include "inventory/ScanSession.h"
@@ -29,6 +31,7 @@
 #include "ui/GridPainter.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
+#include "ui/LongJob.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
 
@@ -612,18 +615,32 @@ void TKekkaDialog::RecordResults(int mode) {
   const bool missing = mode == 0;
   if (ui::AskYesNo(this, kRecordQuestionCaption, missing ? kRecordMissingQuestion : kRecordFoundQuestion) != ui::Answer::Yes)
     return;
-  WaitCursor wait;
   program_.medium.RefreshCheckTimes();
-  const int b = BackupSyosiFiles(results.working, program_.medium.times().backupSuffix);
-  if (b == -2) {
-    ui::ShowMessage(this, kBackupFailedText);
-    return;
-  }
-  const RecordOutcome o = RecordCheckResults(program_.session, results.working,
-                                             missing ? CheckStateMode::Missing : CheckStateMode::Found,
-                                             CBzyosekiNO->isChecked());
-  const int notDone = o.failed + o.moved;
-  ui::ShowMessage(this, notDone == 0 ? kRecordedText : kRecordedText + QLatin1Char('\n') + kRecordFailuresText.arg(notDone));
+  // Seconds on a share for a whole collection: written off the window's thread, which paints meanwhile under
+  // the wait cursor and takes no command (ui/LongJob.h).
+  struct Run {
+    int backup = 0;
+    RecordOutcome outcome;
+  };
+  auto run = std::make_shared<Run>();
+  const QString suffix = program_.medium.times().backupSuffix;
+  const bool withdrawn = CBzyosekiNO->isChecked();
+  ui::LongJob::Of(this).Run(
+      [this, run, suffix, missing, withdrawn](ui::LongJob&) {
+        run->backup = BackupSyosiFiles(results.working, suffix);
+        if (run->backup == -2) return;
+        run->outcome = RecordCheckResults(program_.session, results.working,
+                                          missing ? CheckStateMode::Missing : CheckStateMode::Found, withdrawn);
+      },
+      [this, run] {
+        if (run->backup == -2) {
+          ui::ShowMessage(this, kBackupFailedText);
+          return;
+        }
+        const int notDone = run->outcome.failed + run->outcome.moved;
+        ui::ShowMessage(this, notDone == 0 ? kRecordedText
+                                           : kRecordedText + QLatin1Char('\n') + kRecordFailuresText.arg(notDone));
+      });
 }
 
 void TKekkaDialog::BhumeikirokuClick() { RecordResults(0); }

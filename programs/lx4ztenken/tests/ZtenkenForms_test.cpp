@@ -24,6 +24,8 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
+#include "store/collection/SyosiRecords.h"
+#include "inventory/CheckWriteBack.h"
 #include "inventory/tests/TenkenFixture.h"
 #include "windows/inventory/TenkenDialog.h"
 #include "ui/CutText.h"
@@ -756,6 +758,37 @@ TEST_F(ZtenkenForms, APrintedListHoldsThePageTheGridShows) {
   EXPECT_EQ(lines[5], "番号,登録番号,書名,出版年,受入年月日,費目,分類,状態");
   EXPECT_EQ(lines.size(), 8);
   EXPECT_EQ(lines.mid(6, 2), (QStringList{"1,1001,本1001,,,,,,,", "2,1002,本1002,,,,,,,"})) << lines.value(6).toStdString();
+}
+
+// "不明記録" writes 不明 into the records of the comparison's list while the dialog goes on painting, then tells
+// that it has written them.
+TEST_F(ZtenkenForms, TheWriteBackOfMissingItemsWritesTheRecordsAndTellsItsEnd) {
+  Build({{1, 0, 0, store::kStateRegistered, ",$Tねこ,$b913,$", 0, 0, ",$v1,$T1ねこ,$$"},
+         {2, 0, 1, store::kStateRegistered, ",$Tいぬ,$b400,$", 1, 0, ",$v2,$T1いぬ,$$"},
+         {3, 0, 2, store::kStateRegistered, ",$Tとり,$b400,$Y2:消耗品費,$", 0, 0, ",$v3,$T1とり,$$"}});
+  ui::TestScript script;
+  CZtenken program;
+  TKekkaDialog dialog(program);
+  StartOnDriveE(&dialog);
+  Click(dialog.BBsum);
+  Click(dialog.BBsyougou);
+  if (dialog.CBdrive2->findText("E:") < 0) dialog.CBdrive2->addItem("E:");
+  ui::testing::Choose(dialog.CBdrive2, dialog.CBdrive2->findText("E:"));
+  Click(dialog.Bsyougoukaisi);
+  if (!dialog.Brenzoku->isVisible()) Click(dialog.BBsyougou);
+  Click(dialog.Brenzoku);
+  ASSERT_TRUE(dialog.Bhumeikiroku->isVisible());
+  script.Clear();
+  script.Push(ui::Answer::Yes);
+  Click(dialog.Bhumeikiroku);
+  ASSERT_TRUE(ui::testing::JobEnded(&dialog));
+  QStringList texts;
+  for (const auto& b : script.boxes()) texts << b.text;
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_EQ(texts[1], tenken::kRecordedText);
+  QStringList basic;
+  ASSERT_EQ(store::ReadBsyosiFile(0, basic), 0);
+  EXPECT_EQ(basic.filter(QStringLiteral(",$U2")).size(), 3) << basic.join('\n').left(400).toStdString();
 }
 
 // The buttons that write 不明 or 発見 into the records act on a comparison's list: at each opening they wait for

@@ -130,9 +130,10 @@ struct SourceEntry {
 };
 
 // Lists a source folder in one pass, sorted by name; hidden entries and links are left out (each link is
-// reported). On a share the files' times and sizes are asked for side by side (each is a round trip).
+// reported). On a share the files' times and sizes are asked for side by side (each is a round trip), on
+// `lanes`, made for the first such folder and kept for the folders after.
 bool ListSource(const QString& folder, std::vector<SourceEntry>& out,
-                const std::function<void(const QString&)>& linkSkipped) {
+                const std::function<void(const QString&)>& linkSkipped, std::unique_ptr<CallLanes>& lanes) {
   DIR* dir = ::opendir(QFile::encodeName(folder).constData());
   if (!dir) return false;
   const int fd = ::dirfd(dir);
@@ -169,8 +170,12 @@ bool ListSource(const QString& folder, std::vector<SourceEntry>& out,
       }
     }
   };
-  if (OnNetworkFolder(folder) && listed.size() > 1) CallLanes().Run(qsizetype(listed.size()), look);
-  else for (qsizetype i = 0; i < qsizetype(listed.size()); ++i) look(i);
+  if (listed.size() > 1 && OnNetworkFolder(folder)) {
+    if (!lanes) lanes = std::make_unique<CallLanes>();
+    lanes->Run(qsizetype(listed.size()), look);
+  } else {
+    for (qsizetype i = 0; i < qsizetype(listed.size()); ++i) look(i);
+  }
   ::closedir(dir);
   for (size_t i = 0; i < listed.size(); ++i) {
     const QString name = QFile::decodeName(listed[i].name);
@@ -257,7 +262,7 @@ struct Job {
       return;
     }
     std::vector<SourceEntry> entries;
-    if (!ListSource(src, entries, opt.linkSkipped)) {
+    if (!ListSource(src, entries, opt.linkSkipped, lanes)) {
       Error();
       return;
     }
@@ -343,7 +348,7 @@ struct Job {
     }
   }
 
-  std::unique_ptr<CallLanes> lanes;  // made for the first folder on a share
+  std::unique_ptr<CallLanes> lanes;  // made for the first folder on a share, kept for the walk
 
   int Result() const {
     if (errors > 0) return kXCopyWriteError;

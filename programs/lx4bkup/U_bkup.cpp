@@ -124,7 +124,7 @@ void TMainForm::MOVELENVClick() { RunItem(BackupItem::Lenv); }
 void TMainForm::RunItem(BackupItem item) {
   ui::ShowMessage(this, kBackupCautionText);
   RunAfterYes(kBackupStartCaption, kBackupStartQuestion,
-              [&](QString& message) { RunBackupItem(program_, item, message); });
+              [this, item](QString& message) { RunBackupItem(program_, item, message); });
 }
 
 }  // namespace lx::bkup

@@ -101,7 +101,7 @@ void TMainForm::N13Click() { RunItem(RestoreItem::Lenv); }
 
 void TMainForm::RunItem(RestoreItem item) {
   RunAfterYes(kRestoreStartCaption, kRestoreStartQuestion,
-              [&](QString& message) { RunRestoreItem(program_, item, message); });
+              [this, item](QString& message) { RunRestoreItem(program_, item, message); });
 }
 
 }  // namespace lx::restore

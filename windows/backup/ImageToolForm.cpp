@@ -9,10 +9,13 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "frame/KidouRecord.h"
 #include "platform/Launch.h"
 #include "ui/FormEvents.h"
 #include "ui/HistoryPanel.h"
+#include "ui/LongJob.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "windows/backup/ToolGate.h"
@@ -130,14 +133,13 @@ void ImageToolForm::HandOverTo(const QString& program, const std::function<int()
   }
 }
 
-void ImageToolForm::RunAfterYes(const QString& caption, const QString& question,
-                                const std::function<void(QString&)>& run) {
+void ImageToolForm::RunAfterYes(const QString& caption, const QString& question, std::function<void(QString&)> run) {
   if (ui::AskYesNo(this, caption, question) != ui::Answer::Yes) return;
-  setCursor(Qt::WaitCursor);
-  QString message;
-  run(message);
-  unsetCursor();
-  ui::ShowMessage(this, message);
+  // A copy of the data folders takes seconds or minutes on a share: it runs off the window's thread, which
+  // paints under the wait cursor and takes no command until the copy ends (ui/LongJob.h).
+  auto message = std::make_shared<QString>();
+  ui::LongJob::Of(this).Run([run = std::move(run), message](ui::LongJob&) { run(*message); },
+                            [this, message] { ui::ShowMessage(this, *message); });
 }
 
 }  // namespace lx::backupwindow

@@ -79,8 +79,9 @@ class ImageToolForm : public QMainWindow {
   // The switch item: `program` started in place of this one; this program's launch-record line goes first and
   // comes back when the start fails. `standIn` (tests) starts in its place.
   void HandOverTo(const QString& program, const std::function<int()>& standIn);
-  // A run item: the question, then `run` under the wait cursor, then its message.
-  void RunAfterYes(const QString& caption, const QString& question, const std::function<void(QString&)>& run);
+  // A run item: the question, then `run` off the window's thread under the wait cursor (it touches no
+  // widget), then its message.
+  void RunAfterYes(const QString& caption, const QString& question, std::function<void(QString&)> run);
 
   frame::ProgramFrame* frame_ = nullptr;
   bool started_ = false;

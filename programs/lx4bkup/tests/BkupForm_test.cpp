@@ -113,9 +113,11 @@ TEST_F(BkupFormTest, BacksUpOntoTheMountedDriveNewerOnlyAndRemembersIt) {
   EXPECT_EQ(form->N16->text(), QStringLiteral("バックアップ先ドライブ e  "));
   script.Push(ui::Answer::OK).Push(ui::Answer::No);
   ChooseMenu(form->BKALL);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(OnMedium("LXBASEDAT/Ebase"), "<missing>");  // No copies nothing
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes).Push(ui::Answer::OK);
   ChooseMenu(form->BKALL);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(Boxes().last(), kBackupDoneText);
   EXPECT_EQ(OnMedium("LXBASEDAT/ZBDATA/BSYOSI0"), QByteArray(4096, 'b'));
   EXPECT_EQ(OnMedium("LXBASEGYO/LXI/school.txt"), "0,123\r\n");
@@ -128,9 +130,11 @@ TEST_F(BkupFormTest, BacksUpOntoTheMountedDriveNewerOnlyAndRemembersIt) {
   changed.close();
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes).Push(ui::Answer::OK);
   ChooseMenu(form->MOVEGYO);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(OnMedium("LXBASEGYO/LXI/school.txt"), "0,999\r\n");
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes).Push(ui::Answer::OK);
   ChooseMenu(form->MOVELENV);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(OnMedium("LX4LENV/ltanmatu.txt"), Crlf({"0,0"}));
   // The second change enables saving; the saved drive is the character code of the lower-case letter.
   Pick('c');
@@ -147,6 +151,7 @@ TEST_F(BkupFormTest, DataDriveMissingAndFullMediaAreRefusedWithTheirMessages) {
   EXPECT_TRUE(form->BKALL->isEnabled());
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes).Push(ui::Answer::OK);
   ChooseMenu(form->MOVELENV);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_TRUE(Boxes().last().contains(QStringLiteral("データフォルダーの中にはバックアップできません")));
   ExpectSevenFields(QStringLiteral("405009"));  // the target and the message in one field
   EXPECT_FALSE(QFileInfo::exists(roots.data() + "/LX4LENV"));
@@ -172,6 +177,7 @@ TEST_F(BkupFormTest, DataDriveMissingAndFullMediaAreRefusedWithTheirMessages) {
   big.close();
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes).Push(ui::Answer::OK);
   ChooseMenu(form->MOVEDAT);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_TRUE(Boxes().last().contains(QStringLiteral("空き容量が足りません"))) << Boxes().last().toStdString();
   EXPECT_EQ(OnMedium("LXBASEDAT/Ebase"), "<missing>");
 }

@@ -102,9 +102,11 @@ TEST_F(RestoreFormTest, NewerOnlyThenAllFilesAndTheLocksAndLaunchRecordsStay) {
   EXPECT_EQ(form->N15->text(), QStringLiteral("データ復帰元ドライブ e  "));
   script.Push(ui::Answer::No);
   ChooseMenu(form->N10);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEDAT\\Ebase")).isEmpty());
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   ChooseMenu(form->N10);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(Boxes().last(), kRestoreDoneText);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\Ebase")), QByteArray(128, 'b'));
   // "e:\LXBASEDAT -> \LXBASEDAT 全ファイル" stays one field: the computer and the user keep their columns.
@@ -118,10 +120,12 @@ TEST_F(RestoreFormTest, NewerOnlyThenAllFilesAndTheLocksAndLaunchRecordsStay) {
   EXPECT_EQ(form->Mmode->title(), kModeAllCaption);
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   ChooseMenu(form->N12);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt")), "0,backup\r\n");
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu3.txt"))));
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   ChooseMenu(form->N13);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")), "0,0\r\n19,1\r\n");
 }
 
@@ -146,11 +150,13 @@ TEST_F(RestoreFormTest, RefusedWhileAnotherTerminalRunsAndWithoutABackup) {
   Create();
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   ChooseMenu(form->N11);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_TRUE(Boxes().last().startsWith(kOthersRunningText));
   EXPECT_TRUE(Boxes().last().contains(QStringLiteral("端末2")));
   Put(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt"), QByteArray());  // terminal 2 idle
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   ChooseMenu(form->N11);  // the medium holds no backup
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_TRUE(Boxes().last().contains(QStringLiteral("バックアップがありません"))) << Boxes().last().toStdString();
   // The medium taken away.
   QDir(medium).removeRecursively();
@@ -195,6 +201,7 @@ TEST_F(RestoreFormTest, ALinkOnTheMediumIsSkippedWithALogLine) {
   ASSERT_TRUE(form->started());
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   ChooseMenu(form->N11);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(Boxes().last(), kRestoreDoneText);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\Ebase")), QByteArray(128, 'b'));
   // The skipped link's line keeps its seven fields too.

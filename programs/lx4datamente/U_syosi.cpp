@@ -27,6 +27,7 @@
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/RecordFile.h"
 #include "ui/ClickLabel.h"
+#include "ui/HistoryPanel.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/WindowChecks.h"
@@ -249,7 +250,10 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   closeSetumei->setLinkStyle();
   e->addWidget(closeSetumei);
   Psetumei->setFixedWidth(480);
-  FloatPanel(Psetumei, QPoint(240, 120));
+  FloatPanel(Psetumei, QPoint());  // as high as its wrapped text, hidden, dragged by its body
+  // The explanation opens as a small window of its own in front of the dialog, over none of its sections and
+  // list.
+  ui::OpenAsWindow(Psetumei, QStringLiteral("LXBASEV4での書誌の記録について"));
   body->addLayout(right, 1);
   v->addLayout(body, 1);
 
@@ -327,7 +331,7 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
 
   connect(Bdelsel, &QPushButton::clicked, this, &TSyosiDialog::BdelselClick);
   connect(Bztkidou, &QPushButton::clicked, this, &TSyosiDialog::BztkidouClick);
-  connect(explain, &ui::ClickLabel::clicked, Psetumei, [this] { ShowPanel(Psetumei); });
+  connect(explain, &ui::ClickLabel::clicked, Psetumei, &QWidget::show);
   connect(closeSetumei, &ui::ClickLabel::clicked, Psetumei, &QWidget::hide);
   connect(failureHelp, &ui::ClickLabel::clicked, Ptaisyo, [this] { ShowPanel(Ptaisyo); });
   connect(closeTaisyo, &ui::ClickLabel::clicked, Ptaisyo, &QWidget::hide);

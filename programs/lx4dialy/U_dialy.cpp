@@ -32,6 +32,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
+#include "ui/HistoryPanel.h"
 #include "ui/WindowPlace.h"
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
@@ -222,23 +223,8 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   ui::OpenInRoom(PyoteiBTN, phrasesRoom);
 
   // The update notes.
-  Pkousinrireki = new QFrame(central);
-  Pkousinrireki->setFrameShape(QFrame::Panel);
-  Pkousinrireki->setAutoFillBackground(true);
-  auto* notes = new QVBoxLayout(Pkousinrireki);
-  notes->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pkousinrireki));
-  notes->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Pkousinrireki));
-  auto* Mrireki = ui::Named(new QPlainTextEdit(Pkousinrireki), "Mrireki");
-  Mrireki->setReadOnly(true);
-  Mrireki->setPlainText(QStringLiteral("（４０）貸出延長カレンダーの設定変更と記憶の動作を修正しました。こ\nれまでは、土曜日を開館ととする設定が正しく動作しなかった点を修正し\nました。"));
-  notes->addWidget(Mrireki);
-  auto* LclosePrireki = ui::Named(new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Pkousinrireki), "LclosePrireki");
-  LclosePrireki->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-  notes->addWidget(LclosePrireki);
-  Pkousinrireki->resize(420, 220);
-  Pkousinrireki->move(180, 150);
-  Pkousinrireki->hide();
-  connect(LclosePrireki, &ui::ClickLabel::clicked, Pkousinrireki, &QWidget::hide);
+  Pkousinrireki = ui::UpdateHistoryPanel(this, QStringLiteral("（４０）貸出延長カレンダーの設定変更と記憶の動作を修正しました。こ\n"
+                                                              "れまでは、土曜日を開館ととする設定が正しく動作しなかった点を修正し\nました。"));
 
   frame_ = new frame::ProgramFrame(this, program_.session, DialyProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
@@ -266,11 +252,7 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   hint(N13, QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。"));
   N13->setCheckable(true);
   connect(N13, &QAction::triggered, this, &TMainForm::N13Click);
-  // It comes in front of the schedule phrase panel, which may lie over its place.
-  connect(ui::Named(help->addAction(QStringLiteral("このメニューの更新情報")), "N14"), &QAction::triggered, Pkousinrireki, [this] {
-    Pkousinrireki->show();
-    Pkousinrireki->raise();
-  });
+  connect(ui::Named(help->addAction(QStringLiteral("このメニューの更新情報")), "N14"), &QAction::triggered, Pkousinrireki, &QWidget::show);
   connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "N7"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
 
   connect(MCbefour, &QCalendarWidget::clicked, this, [this](const QDate& d) { CalendarClick(0, d); });

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -35,6 +34,7 @@
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
 #include "ui/Hints.h"
+#include "ui/HistoryPanel.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -155,7 +155,7 @@ TMainForm::TMainForm(CHat& program, QWidget* parent) : QMainWindow(parent), prog
                    Bcan, Bisbnenter, Bukeire, Bsave, CBdeldel, CBdeluke, CBdelmode, BBclose, Breturn, Lschool,
                    Linputmode, Lhaita, Lhaitawait, Lidhttp, Lsortmode, SGdata, Ltoprow, Luprow, Ldownrow, Lbtmrow,
                    Lleft, Lright, Pukeire, LBukeire, Lukeirecount, Bsbclose, Bseldel, Bukeireall, Pkousinrireki,
-                   Mrireki, LclosePrireki, N52, N53, N54, N40, N41, N42, N44, N45, N48, N10, N17, N32, N19, N20, N35,
+                   N52, N53, N54, N40, N41, N42, N44, N45, N48, N10, N17, N32, N19, N20, N35,
                    N36, DenpyouDialog, ZyuuhukuDialog, ToukeiDialog);
 }
 
@@ -321,21 +321,8 @@ void TMainForm::BuildReceivePanel(QWidget* parent) {
   connect(Bukeireall, &QPushButton::clicked, this, &TMainForm::BukeireallClick);
   connect(LBukeire, &QListWidget::itemClicked, this, &TMainForm::LBukeireClick);
 
-  Pkousinrireki = new QGroupBox(QStringLiteral("このメニューの更新履歴"), parent);
-  Pkousinrireki->setAutoFillBackground(true);
-  auto* r = new QVBoxLayout(Pkousinrireki);
-  r->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Pkousinrireki));
-  Mrireki = new QPlainTextEdit(Pkousinrireki);
-  Mrireki->setReadOnly(true);
-  Mrireki->setPlainText(QStringLiteral("（１２０）ISBNでNDL検索を行うとき、サーバーからのリターンが遅い\n"
-                                       "とき、何度も検索要求を送信することを防ぐため、反復時に警告表\n示を追加しました。"));
-  r->addWidget(Mrireki);
-  LclosePrireki = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Pkousinrireki);
-  LclosePrireki->setLinkStyle();
-  r->addWidget(LclosePrireki);
-  Pkousinrireki->setGeometry(200, 150, 480, 260);
-  Pkousinrireki->hide();
-  connect(LclosePrireki, &ui::ClickLabel::clicked, this, &TMainForm::LclosePrirekiClick);
+  Pkousinrireki = ui::UpdateHistoryPanel(this, QStringLiteral("（１２０）ISBNでNDL検索を行うとき、サーバーからのリターンが遅い\n"
+                                                              "とき、何度も検索要求を送信することを防ぐため、反復時に警告表\n示を追加しました。"));
 }
 
 // ---- start and activation --------------------------------------------------------------------------------

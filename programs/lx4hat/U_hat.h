@@ -23,7 +23,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 
@@ -135,8 +134,6 @@ class TMainForm : public QMainWindow {
   QPushButton* Bukeireall = nullptr;
   // The update history panel.
   QWidget* Pkousinrireki = nullptr;
-  QPlainTextEdit* Mrireki = nullptr;
-  ui::ClickLabel* LclosePrireki = nullptr;
   // Menu items.
   QAction *N52 = nullptr, *N53 = nullptr, *N54 = nullptr;  // renumberings
   QAction *N40 = nullptr, *N41 = nullptr, *N42 = nullptr;  // code tables
@@ -222,7 +219,6 @@ class TMainForm : public QMainWindow {
   void N50Click();  // オリジナルに戻す
   void N51Click();  // 終了時の状態を保存
   void N55Click();  // このメニューの更新情報
-  void LclosePrirekiClick();
 
   // Saves the order book with the removal options; shows the outcome and logs a save. The save's result.
   int SaveOrders();

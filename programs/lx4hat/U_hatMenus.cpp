@@ -324,12 +324,7 @@ void TMainForm::N51Click() {
   program_.rememberWindows = true;
 }
 
-void TMainForm::N55Click() {
-  Pkousinrireki->show();
-  Pkousinrireki->raise();
-}
-
-void TMainForm::LclosePrirekiClick() { Pkousinrireki->hide(); }
+void TMainForm::N55Click() { Pkousinrireki->show(); }
 
 }  // namespace lx::hat
 

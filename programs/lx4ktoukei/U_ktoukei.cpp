@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -43,6 +42,7 @@
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
 #include "ui/Hints.h"
+#include "ui/HistoryPanel.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
@@ -103,27 +103,10 @@ TMainForm::TMainForm(CKtoukei& program, QWidget* parent) : QMainWindow(parent), 
   v->addLayout(bottom);
   statusBar();
 
-  Pkousinrireki = new QFrame(central);
-  Pkousinrireki->setFrameShape(QFrame::Panel);
-  Pkousinrireki->setAutoFillBackground(true);
-  auto* pk = new QVBoxLayout(Pkousinrireki);
-  pk->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pkousinrireki));
-  pk->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Pkousinrireki));
-  auto* memo = new QPlainTextEdit(Pkousinrireki);
-  memo->setObjectName(QStringLiteral("Mmemo"));
-  memo->setReadOnly(true);
-  memo->setPlainText(QStringLiteral(
+  Pkousinrireki = ui::UpdateHistoryPanel(this, QStringLiteral(
       "Bld.070　貸出統計の修正・再集計は、他の端末の貸出と重ならないように、排他制御の下で行います。\n"
       "　　　　　表示した後に統計値が変わっていた場合は、修正せずにお知らせします。\n"
       "　　　　　「･貸出統計の再構成」から、貸出記録による統計の再構成ができます。"));
-  pk->addWidget(memo);
-  auto* closeNotes = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Pkousinrireki);
-  closeNotes->setObjectName(QStringLiteral("LclosePrireki"));
-  closeNotes->setLinkStyle();
-  connect(closeNotes, &ui::ClickLabel::clicked, Pkousinrireki, &QWidget::hide);
-  pk->addWidget(closeNotes);
-  Pkousinrireki->setGeometry(200, 120, 480, 300);
-  Pkousinrireki->hide();
   Pkousinrireki->setObjectName(QStringLiteral("Pkousinrireki"));
 
   BuildMenus();
@@ -258,10 +241,16 @@ void TMainForm::BuildClassPage(QWidget* page) {
   Bcalclose = new QPushButton(QStringLiteral("カレンダー非表示"), Pcal);
   pc->addWidget(CALdate);
   pc->addWidget(Bcalclose);
-  Pcal->setGeometry(300, 40, 300, 260);
+  Pcal->resize(300, 260);
   ui::SetHint(Pcal, QStringLiteral("カレンダーをクリックして、期限を指定して下さい。"));
-  ui::DragWithMouse(Pcal);
   Pcal->hide();
+  // The calendar opens as a small window in front of the page, under the day-range fields (ShowCalendar), over
+  // none of the page's controls, still dragged by its body; it takes no focus, so the date field being filled
+  // keeps it while the days are clicked.
+  Pcal->setWindowFlags(Qt::Tool | Qt::WindowDoesNotAcceptFocus);
+  Pcal->setWindowTitle(QStringLiteral("カレンダー"));
+  Pcal->setAttribute(Qt::WA_ShowWithoutActivating);
+  ui::DragWithMouse(Pcal);
 
   connect(CBcmonth, &QComboBox::activated, this, &TMainForm::CBcmonthClick);
   connect(CBcuser, &QComboBox::activated, this, &TMainForm::CBcuserClick);
@@ -272,7 +261,10 @@ void TMainForm::BuildClassPage(QWidget* page) {
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   connect(Bcalclose, &QPushButton::clicked, Pcal, &QWidget::hide);
   connect(CALdate, &QCalendarWidget::clicked, this, &TMainForm::CALdateClick);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+  // A field is entered when the focus moves to it inside the window; the window activated again (after the
+  // calendar's window, a box) gives it back without entering it.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+    if (!before || before->window() != this) return;
     if (now == Eclstdate) EclstdateEnter();
     else if (now == Ecleddate) EcleddateEnter();
   });
@@ -556,12 +548,22 @@ void TMainForm::BclhaniClick() {
 
 void TMainForm::EclstdateEnter() {
   dateField = 1;
-  Pcal->show();
-  Pcal->raise();
+  ShowCalendar();
 }
 
 void TMainForm::EcleddateEnter() {
   dateField = 2;
+  ShowCalendar();
+}
+
+// The calendar, hidden, opens under the day-range fields (inside the screen); shown, it stays where it was
+// dragged.
+void TMainForm::ShowCalendar() {
+  if (!Pcal->isVisible()) {
+    const QMargins frame = ui::FrameMargins(Pcal);
+    const QPoint under = Pclhani->mapToGlobal(QPoint(Eclstdate->geometry().left(), Pclhani->height()));
+    Pcal->move(ui::InsideArea(QRect(under, Pcal->size().grownBy(frame)), Pcal->minimumSizeHint().grownBy(frame), ui::WorkArea()).topLeft());
+  }
   Pcal->show();
   Pcal->raise();
 }

@@ -88,6 +88,7 @@ class TMainForm : public QMainWindow {
   void BclhaniClick();
   void EclstdateEnter();
   void EcleddateEnter();
+  void ShowCalendar();
   void CALdateClick(const QDate& date);
   void BclSUMClick();
   void LclkaizyoClick();

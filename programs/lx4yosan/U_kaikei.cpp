@@ -27,6 +27,7 @@
 #include "ui/EnterKey.h"
 #include "ui/CellWidth.h"
 #include "ui/ClickLabel.h"
+#include "ui/HistoryPanel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/CutText.h"
@@ -207,8 +208,10 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
       p->addWidget(w);
   }
   Pmode->adjustSize();
-  Pmode->move(300, 120);
   Pmode->hide();
+  // It opens as a small window of its own in front of the dialog, over none of its fields and list, still
+  // dragged by its body.
+  ui::OpenAsWindow(Pmode, QStringLiteral("抽出モードの設定"));
   ui::DragWithMouse(Pmode);
 
   struct Sort {

@@ -446,8 +446,12 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
     Lpkekkaclose = ui::LinkLabel(QStringLiteral("閉じる"), Pkekka);
     g->addWidget(Lpkekkaclose, 6, 5);
     Pkekka->adjustSize();
-    Pkekka->move(150, 80);
   }
+  // The result and the extraction conditions open as small windows of their own in front of the window, over
+  // none of its tables; the conditions are still dragged by their body. The result comes up without taking
+  // the keys from the window, where the work goes on.
+  ui::OpenAsWindow(Pkekka, QStringLiteral("抽出結果"));
+  Pkekka->setAttribute(Qt::WA_ShowWithoutActivating);
 
   Pselset = Panel(central);
   {
@@ -465,8 +469,8 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
       p->addWidget(w);
     connect(close, &ui::ClickLabel::clicked, Pselset, &QWidget::hide);
     Pselset->adjustSize();
-    Pselset->move(250, 120);
   }
+  ui::OpenAsWindow(Pselset, QStringLiteral("抽出・集計条件の設定"));
   ui::DragWithMouse(Pselset);
   Pkousinrireki = Panel(central);
   {

@@ -29,6 +29,7 @@
 #include "ui/CutText.h"
 #include "ui/Hints.h"
 #include "ui/Script.h"
+#include "ui/WindowChecks.h"
 #include "ui/tests/Events.h"
 
 namespace lx::datamente {
@@ -254,6 +255,18 @@ TEST_F(DatamenteForm, EveryHintIsSeen) {
   for (QDialog* dialog : {static_cast<QDialog*>(form->syosiDialog), static_cast<QDialog*>(form->zsyuukeiDialog),
                           static_cast<QDialog*>(form->syosiDialog->entoryDialog)})
     EXPECT_EQ(ui::UnseenHints(dialog), QStringList()) << dialog->windowTitle().toStdString();
+}
+
+// The explanation of the record places opens in front of the check dialog as a window of its own: it covers
+// none of the sections' buttons nor the list of findings.
+TEST_F(DatamenteForm, TheRecordPlaceExplanationLiesOverNothing) {
+  auto form = Open();
+  TSyosiDialog& d = *form->syosiDialog;
+  InTask(form->L4, &d, [&] {
+    Click(ui::testing::Child<QWidget>(&d, QStringLiteral("LopenPsetumei")));
+    ASSERT_TRUE(d.Psetumei->isVisible());
+    EXPECT_EQ(ui::PanelsOver(d), QStringList());
+  });
 }
 
 TEST_F(DatamenteForm, CheckDialogPanelsFloatAtTheirPlacesAndFollowADrag) {

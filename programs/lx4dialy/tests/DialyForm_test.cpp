@@ -304,6 +304,17 @@ TEST_F(DialyFormTest, AlarmListEditsAndViewerSwitch) {
   EXPECT_FALSE(d->isVisible());
 }
 
+// The update notes open in front of the window as a window of their own, beside the phrase panel too: they
+// cover none of the calendars and memos.
+TEST_F(DialyFormTest, TheUpdateNotesLieOverNothing) {
+  Create();
+  Click(form->Myotei->viewport());
+  ChooseMenu(Child<QAction>(form.get(), "N14"));
+  ASSERT_TRUE(form->Pkousinrireki->isVisible() && form->PyoteiBTN->isVisible());
+  EXPECT_TRUE(form->Pkousinrireki->isWindow());
+  EXPECT_EQ(ui::PanelsOver(*form).join('\n').toStdString(), "");
+}
+
 // The help menu top down, with the hints of the window items shown as tips and in the status bar.
 TEST_F(DialyFormTest, HelpMenuItemsAndTheWindowItemsHints) {
   Create();

@@ -347,6 +347,17 @@ TEST_F(HatForm, ReceivingHandsTheOrdersToRegistration) {
   EXPECT_FALSE(form->receiveSelection());
 }
 
+// The update notes open in front of the window as a window of their own, with the receive panel shown too:
+// they cover neither the entry fields nor the list.
+TEST_F(HatForm, TheUpdateNotesLieOverNothing) {
+  Open();
+  ChooseMenu(form->N36);
+  ChooseMenu(Child<QAction>(form.get(), "N55"));
+  ASSERT_TRUE(form->Pkousinrireki->isVisible() && form->Pukeire->isVisible());
+  EXPECT_TRUE(form->Pkousinrireki->isWindow());
+  EXPECT_EQ(ui::PanelsOver(*form), QStringList());
+}
+
 // The receive panel, shown, stands beside the list it collects from: it lies over no control, and every row of
 // the list in view is still picked with a click.
 TEST_F(HatForm, TheReceivePanelLeavesTheListInReach) {

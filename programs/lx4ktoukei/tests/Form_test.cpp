@@ -4,6 +4,7 @@
 
 #include "ui/tests/Events.h"
 #include "ui/CutText.h"
+#include "ui/WindowChecks.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -203,6 +204,16 @@ TEST_F(KtoukeiForm, StartShowsTotalsTablesAndRankings) {
   Choose(form->CBkmonth, 13);
   EXPECT_EQ(form->period, 3);
   EXPECT_EQ(Cell(form->SGktoukei, 1, 1), "");
+}
+
+// The calendar and the update notes open in front of the window as windows of their own: they cover none of the
+// class table.
+TEST_F(KtoukeiForm, TheCalendarAndTheNotesLieOverNothing) {
+  Click(form->Bclhani);
+  Menu("N21");
+  ASSERT_TRUE(form->Pcal->isVisible() && form->Pkousinrireki->isVisible());
+  EXPECT_TRUE(form->Pcal->isWindow());
+  EXPECT_EQ(ui::PanelsOver(*form), QStringList());
 }
 
 TEST_F(KtoukeiForm, DayRangeSumAndItsChecks) {

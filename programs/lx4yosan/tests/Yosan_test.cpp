@@ -391,6 +391,7 @@ TEST_F(Yosan, BalanceGridAndPlan) {
   Open();
   Choose(form->CBnendo, 0);
   Click(form->Bselect);  // the whole collection: the holdings row
+  Click(form->Lpkekkaclose);  // the result read, its window closed
   EXPECT_EQ(program.tables.haibun[1][10], "     1");
   EXPECT_EQ(program.tables.haibun[2][10], "  25.0");
   Click(form->Bsave);  // the cumulative total goes to folder 0
@@ -426,6 +427,21 @@ TEST_F(Yosan, BalanceGridAndPlan) {
   EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\HAIBUN.csv"), "10\r\n2\r\n18\r\n9\r\n15\r\n6\r\n5\r\n9\r\n4\r\n22\r\n");
   EXPECT_EQ(program.tables.haibun[3][1], "    10");
   EXPECT_FALSE(program.tables.haibun[7][1].isEmpty());
+}
+
+// The extraction conditions and the tally's result open in front of the window as windows of their own, and the
+// expenditure list's mode panel in front of its dialog: they cover none of the tables, fields or lists.
+TEST_F(Yosan, TheResultAndConditionPanelsLieOverNothing) {
+  Open();
+  ChooseMenu(form->N9);
+  Click(form->Bselect);
+  ASSERT_TRUE(form->Pselset->isVisible() && form->Pkekka->isVisible());
+  EXPECT_EQ(ui::PanelsOver(*form), QStringList());
+  InKaikei([&](TKaikeiDialog& d) {
+    ChooseMenu(ui::testing::Child<QAction>(&d, "N2"));
+    ASSERT_TRUE(d.Pmode->isVisible());
+    EXPECT_EQ(ui::PanelsOver(d), QStringList());
+  });
 }
 
 // The targets panel, slid open by "設定→", lies over nothing: the plan row's buttons stay free and the

@@ -313,12 +313,14 @@ class OpenedUnder : public QObject {
   QPointer<QWidget> dialog;
 };
 
-// Marks each window at its showing with the modal dialog then keeping the mouse from it.
+// Marks each window at its showing with the modal dialog then keeping the mouse from it. A window the window
+// manager brings back from the task bar (the spontaneous show of a restore: the main window minimised with
+// its dialog while a program started from the dialog ran) was open before and is not opened anew.
 class OpenedUnderWatch : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(watched);
     if (!w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) return false;
     delete w->findChild<OpenedUnder*>(QStringLiteral("lxOpenedUnder"), Qt::FindDirectChildrenOnly);

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include "U_itiran.h"
@@ -70,9 +71,9 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
 
   // The keyword panel, the word list and the narrowing.
   auto* right = new QVBoxLayout;
-  auto* pkey = new QFrame;
-  pkey->setObjectName(QStringLiteral("Pkey"));
-  auto* pk = new QGridLayout(pkey);
+  Pkey = new QFrame;
+  Pkey->setObjectName(QStringLiteral("Pkey"));
+  auto* pk = new QGridLayout(Pkey);
   pk->addWidget(new QLabel(QStringLiteral("基本検索モード：")), 0, 0);
   pk->addWidget(RBauto = new QRadioButton(QStringLiteral("インデックス検索")), 0, 1);
   pk->addWidget(RBzenbun = new QRadioButton(QStringLiteral("全文検索")), 0, 2);
@@ -84,7 +85,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   pk->addWidget(Bkeywordenter = new QPushButton(QStringLiteral("エンター･検索")), 2, 1);
   pk->addWidget(Bagain = new QPushButton(QStringLiteral("再入力")), 2, 2);
   pk->addWidget(Bimemode = new QPushButton(QStringLiteral("日本語モード変更・現在はＯＮ")), 3, 1, 1, 2);
-  right->addWidget(pkey);
+  right->addWidget(Pkey);
 
   Pbunrui = new QFrame;
   auto* pbun = new QGridLayout(Pbunrui);
@@ -107,12 +108,24 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   sb->addWidget(Lsetumei1 = new QLabel(QStringLiteral("検索モードの設定を変更すると、ヒットするデータ範囲を変えることができます。")));
   Lsetumei1->setObjectName(QStringLiteral("Lsetumei1"));
   Lsetumei1->setWordWrap(true);
-  sb->addWidget(Lsetumei2 = new QLabel);
-  sb->addWidget(Lsetumei3 = new QLabel(
-                       QStringLiteral("「分類番号検索」は、全ての資料の基本書誌の「分類番号」部分のみを検索対象にします。全検索なので時間は"
-                                      "かかりますが、確実に指定した分類番号を抽出します。　この検索には、インデックスは必要ありません。")));
+  // The second explanation and the classification mode's share one place, as high as the longer of the two,
+  // so that the window keeps its size when the one replaces the other; a long explanation wraps.
+  auto* explanation = new QWidget;
+  auto* el = new QStackedLayout(explanation);
+  el->setStackingMode(QStackedLayout::StackAll);
+  el->addWidget(Lsetumei2 = new QLabel);
+  el->addWidget(Lsetumei3 = new QLabel(
+                    QStringLiteral("「分類番号検索」は、全ての資料の基本書誌の「分類番号」部分のみを検索対象にします。全検索なので時間は"
+                                   "かかりますが、確実に指定した分類番号を抽出します。　この検索には、インデックスは必要ありません。")));
+  Lsetumei2->setWordWrap(true);
+  Lsetumei2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Lsetumei3->setWordWrap(true);
+  Lsetumei3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Lsetumei3->hide();
+  sb->addWidget(explanation);
+  // Each explanation keeps the three lines the longest of its texts takes at the window's least width: a
+  // window's least height counts no wrapped line, and a longer text would squeeze the fields below.
+  for (QLabel* l : {Lsetumei1, Lsetumei2, Lsetumei3}) l->setMinimumHeight(3 * l->fontMetrics().lineSpacing());
   sb->addWidget(new QLabel(QStringLiteral("検索キーワード：")));
   sb->addWidget(LBkeylist = new QListWidget);
   LBkeylist->setObjectName(QStringLiteral("LBkeylist"));
@@ -268,7 +281,7 @@ void TMainForm::FormCreate() {
 void TMainForm::FormActivate() {
   if (!started_) return;
   activated_ = true;
-  Ekeyword->setFocus();
+  FocusSearchKey();
   (program_.options.fullTextStart ? RBzenbun : RBauto)->setChecked(true);
   Lidhttp->setText(program_.session.makerWebDisabled ? QStringLiteral("◇") : QStringLiteral("◆"));
   const QString lock = frame::LockStatusText(program_.session.lockMode);
@@ -446,6 +459,7 @@ void TMainForm::N40Click() {
   if (Pbunrui->isHidden()) {
     Lsetumei3->show();
     Lsetumei2->hide();
+    Pkey->hide();
     Pbunrui->show();
     Ebunrui->clear();
     Ebunrui->setFocus();
@@ -454,6 +468,7 @@ void TMainForm::N40Click() {
   Lsetumei2->show();
   Lsetumei3->hide();
   Pbunrui->hide();
+  Pkey->show();
   BagainClick();
 }
 
@@ -477,6 +492,8 @@ void TMainForm::BagainClick() {
   Ekeyword->clear();
   Ekeyword->setFocus();
 }
+
+void TMainForm::FocusSearchKey() { (Pbunrui->isHidden() ? Ekeyword : Ebunrui)->setFocus(); }
 
 void TMainForm::BpubncanClick() { EpubN->clear(); }
 
@@ -541,7 +558,7 @@ void TMainForm::RBautoClick() {
       "探したい資料の「タイトル、著者、内容などの一部」を入力して下さい。自動的に検索の為の「文節」を抽出して検索します。この検索にはインデックスが必要です。"));
   Lsetumei2->setText(QStringLiteral("検索動作の詳細を調整する場合は、＜検索詳細モード設定＞をクリックして下さい。"));
   SyncOptionControls();
-  if (activated_) Ekeyword->setFocus();
+  if (activated_) FocusSearchKey();
 }
 
 void TMainForm::RBzenbunClick() {
@@ -550,13 +567,13 @@ void TMainForm::RBzenbunClick() {
       "この検索では、検索のためのインデックスは不要ですが、全書誌データを対象とするので、検索時間は、書誌数に依存します。"));
   Lsetumei2->setText(QStringLiteral("検索動作の詳細を調整する場合は、＜検索詳細モード設定＞をクリックして下さい。"));
   SyncOptionControls();
-  if (activated_) Ekeyword->setFocus();
+  if (activated_) FocusSearchKey();
 }
 
 void TMainForm::SwitchClick(SearchSwitch which, bool on) {
   SetSearchSwitch(program_, which, on);
   SyncOptionControls();
-  if (activated_) Ekeyword->setFocus();
+  if (activated_) FocusSearchKey();
 }
 
 void TMainForm::MenuSwitchClick(SearchSwitch which, bool on) {

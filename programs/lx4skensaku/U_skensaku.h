@@ -159,11 +159,14 @@ class TMainForm : public QMainWindow {
   QLineEdit* Ekeyword2 = nullptr;
   QPushButton* Bkeywordenter2 = nullptr;
   QPushButton* Bsecondcan = nullptr;
-  QFrame* Pbunrui = nullptr;
+  QFrame* Pkey = nullptr;     // the basic search panel
+  QFrame* Pbunrui = nullptr;  // the classification mode, in the basic search panel's place while shown
   QLineEdit* Ebunrui = nullptr;
   QPushButton* Bbunruienter = nullptr;
 
  private:
+  // The focus into the search key field, or into the classification number's in the classification mode.
+  void FocusSearchKey();
   void ShowList();
   // Lists state.itiran in LBitiran; the rows in view get their titles when they come into view.
   void ShowHitLines();
@@ -205,6 +208,7 @@ class TMainForm : public QMainWindow {
   TItiranDialog* itiran_ = nullptr;
   bool started_ = false;
   bool activated_ = false;
+  bool detailPanelPlaced_ = false;  // the detail-mode panel has been opened once: it keeps its place
 };
 
 }  // namespace lx::skensaku

@@ -19,7 +19,6 @@
 
 #include "U_skensaku.h"
 
-#include <algorithm>
 #include "platform/ShellOpen.h"
 #include "ui/HistoryPanel.h"
 #include "ui/MessageBox.h"
@@ -91,8 +90,10 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
   if (auto* pbun = qobject_cast<QGridLayout*>(Pbunrui->layout()))
     pbun->addWidget(ui::Named(Link(QStringLiteral("再指定"), QString(), Pbunrui, [this] { LbangouresetClick(); }), "Lbangoureset"), 2, 1);
 
-  // The panel floats over the window and can be dragged out of the way.
-  Pkensakumode = new QFrame(centralWidget());
+  // The panel opens as a small window of its own in front of the search window (Label17Click), so that it
+  // covers none of the window's fields, and is dragged by its face as by its title bar.
+  Pkensakumode = new QFrame(centralWidget(), Qt::Tool);
+  Pkensakumode->setWindowTitle(QStringLiteral("検索詳細モード設定"));
   Pkensakumode->setFrameShape(QFrame::Panel);
   Pkensakumode->setFrameShadow(QFrame::Raised);
   Pkensakumode->setAutoFillBackground(true);
@@ -160,7 +161,6 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
   grid->addWidget(Bsavemode, 4, 0);
   grid->addWidget(ui::Named(Link(QStringLiteral("このパネルを閉じる"), QString(), Pkensakumode, [this] { PskmodecloseClick(); }), "Pskmodeclose"), 4, 4);
   Pkensakumode->adjustSize();
-  Pkensakumode->move(40, 60);
   Pkensakumode->hide();
   ui::DragWithMouse(Pkensakumode);
   connect(Bsavemode, &QPushButton::clicked, this, &TMainForm::BsavemodeClick);
@@ -229,29 +229,27 @@ void TMainForm::Label17Click() {
     Pkensakumode->hide();
     return;
   }
-  // Opened, it leaves the search key field free (moved below the key panel where it would cover the field),
-  // inside the window.
-  QWidget* area = Pkensakumode->parentWidget();
-  const QRect key(Ekeyword->mapTo(area, QPoint()), Ekeyword->size());
-  QRect place = Pkensakumode->geometry();
-  const QWidget* keys = findChild<QWidget*>(QStringLiteral("Pkey"));
-  if (place.intersects(key) && keys) place.moveTop(keys->mapTo(area, QPoint(0, keys->height())).y() + 8);
-  place.moveTop(std::clamp(place.y(), 0, std::max(area->height() - place.height(), 0)));
-  place.moveLeft(std::clamp(place.x(), 0, std::max(area->width() - place.width(), 0)));
-  Pkensakumode->move(place.topLeft());
+  // First opened, it stands over the window below the key panel, leaving the search key field free; moved,
+  // it opens where it was put (on the screen: KeepWindowsOnScreen).
+  if (!detailPanelPlaced_) {
+    const QWidget* keys = Pbunrui->isVisible() ? Pbunrui : Pkey;
+    Pkensakumode->move(geometry().x() + 40, keys->mapToGlobal(QPoint(0, keys->height())).y() + 8);
+    detailPanelPlaced_ = true;
+  }
   Pkensakumode->show();
   Pkensakumode->raise();
+  Pkensakumode->activateWindow();
 }
 
 void TMainForm::PskmodecloseClick() {
   Pkensakumode->hide();
-  Ekeyword->setFocus();
+  FocusSearchKey();
 }
 
 void TMainForm::BsavemodeClick() {
   N21Click();  // saved, refused or not written, as the menu item says it
   Pkensakumode->hide();
-  Ekeyword->setFocus();
+  FocusSearchKey();
 }
 
 void TMainForm::PresetClick(Preset preset) {

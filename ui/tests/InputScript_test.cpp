@@ -150,7 +150,7 @@ TEST(InputScriptTest, AScriptFileRunsStepByStepAlsoInsideAModalDialog) {
 
 // A window opened while a modal dialog is open that the dialog keeps from the mouse (a help its main window
 // owns) is named once; one the dialog owns, and one shown before the dialog opened (blocked as the main window
-// is), are not.
+// is), are not, also when it comes back from being minimised while the dialog is open.
 TEST(InputScriptTest, AWindowOpenedUnderTheModalDialogItCameFromIsNamed) {
   App();
   lx::platform::TestRoots roots;
@@ -181,6 +181,8 @@ TEST(InputScriptTest, AWindowOpenedUnderTheModalDialogItCameFromIsNamed) {
     QTimer::singleShot(0, &dialog, [&] {
       window("THelpOfForm", &form)->show();
       window("THelpOfDialog", &dialog)->show();
+      before->setWindowState(Qt::WindowMinimized);
+      before->setWindowState(Qt::WindowNoState);
     });
     dialog.exec();
     closed = true;

@@ -53,6 +53,8 @@
 #include "search/HitRows.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/tests/TestApp.h"
+#include "ui/WindowChecks.h"
 #include "ui/WindowPlace.h"
 
 // The version text the program file carries.
@@ -699,8 +701,13 @@ TEST_F(SkensakuTest, ReadOnlyTerminalRefusesWritingFunctions) {
 
 TEST_F(SkensakuTest, ClassificationSearch) {
   TMainForm* f = Open();
+  const QSize size = f->size();
   ChooseMenu(Child<QAction>(f, "N40"));
   EXPECT_TRUE(f->Pbunrui->isVisible());
+  // The mode stands in the basic search panel's place: the window keeps its size, and the keys go into the
+  // classification number's field, also once a dialog has closed.
+  EXPECT_TRUE(f->Pkey->isHidden());
+  EXPECT_EQ(f->size(), size);
   Retype(Child(f, "Ebunrui"), QStringLiteral("４４０"));
   bool opened = false;
   WhenModal([&](QWidget* w) {
@@ -710,8 +717,10 @@ TEST_F(SkensakuTest, ClassificationSearch) {
   Click(Child(f, "Bbunruienter"));
   EXPECT_TRUE(opened);
   EXPECT_EQ(f->Lhitnum->text(), "1");
+  EXPECT_TRUE(RunUntil([&] { return f->Ebunrui->hasFocus(); }, 2000));
   ChooseMenu(Child<QAction>(f, "N40"));  // a second time: back to the keyword mode with an empty query
   EXPECT_TRUE(f->Pbunrui->isHidden());
+  EXPECT_TRUE(f->Pkey->isVisible());
   EXPECT_EQ(f->LBitiran->count(), 0);
   EXPECT_EQ(f->Lhitnum->text(), "0");
 }
@@ -838,9 +847,18 @@ TEST_F(SkensakuTest, DetailModePanelPresetsAndTheFurtherMenuItems) {
   EXPECT_FALSE(f->Pkensakumode->isVisible());
   Click(Child(f, "Label17"));
   EXPECT_TRUE(f->Pkensakumode->isVisible());
-  // It leaves the search key field free.
-  const QRect keyField(f->Ekeyword->mapTo(f, QPoint()), f->Ekeyword->size());
-  EXPECT_FALSE(QRect(f->Pkensakumode->mapTo(f, QPoint()), f->Pkensakumode->size()).intersects(keyField));
+  // It opens as a window of its own in front, over none of the window's controls, and leaves the search key
+  // field free; dragged elsewhere, it opens there again.
+  EXPECT_TRUE(f->Pkensakumode->isWindow());
+  EXPECT_TRUE(ui::PanelsOver(*f).isEmpty()) << ui::PanelsOver(*f).join(QLatin1Char('\n')).toStdString();
+  const QRect keyField(f->Ekeyword->mapToGlobal(QPoint()), f->Ekeyword->size());
+  EXPECT_FALSE(f->Pkensakumode->frameGeometry().intersects(keyField));
+  f->Pkensakumode->move(f->Pkensakumode->pos() + QPoint(30, 20));
+  const QPoint dragged = f->Pkensakumode->pos();
+  Click(Child(f, "Label17"));
+  EXPECT_FALSE(f->Pkensakumode->isVisible());
+  Click(Child(f, "Label17"));
+  EXPECT_EQ(f->Pkensakumode->pos(), dragged);
   EXPECT_EQ(f->SwitchBox(SearchSwitch::HoldingRecords)->text(), QStringLiteral("個別館も検索 無効"));
   // The widest index preset; then a full-scan preset, which also selects that mode as the start mode.
   Click(Child(f, "LsetIntan"));

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QProgressBar>
 
+#include <memory>
+
 #include "U_mkpage.h"
 #include "U_mokuroku.h"
 #include "U_nbook.h"
@@ -18,6 +20,7 @@
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
+#include "ui/LongJob.h"
 #include "ui/WaitCursor.h"
 
 namespace lx::siryou {
@@ -151,25 +154,41 @@ void TMokurokuDialog::N34Click() {
   Pindex->show();
   Pindex->raise();
   Pindex->repaint();
-  const int rc = WriteWebCatalogue(count, files, LBnbook, [this](int n) {
-    PBindex->setValue(n);
-    Ldtcount->setText(QString::number(n));
-    if (n % 100 == 1) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  });
-  menuBar()->setEnabled(true);
-  publishing = false;
-  if (rc < 0) {
-    ui::ShowMessage(this, QStringLiteral("資料データが見つかりません！"));
-    Pindex->hide();
-    return;
-  }
-  Lindexexp->setText(QStringLiteral("終了しました。"));
-  const ui::FileDialogOptions o = TextFileOptions(kIndexListName);
-  ui::ShowMessage(this, QStringLiteral("ファイル名は index.txt で固定です。\n変更してはいけません！"));
-  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
-  if (choice.ok)
-    ReportPublishedSave(this, SavePublishedList(LBnbook, choice.path, kIndexListName), choice.path, kIndexListName);
-  Pindex->hide();
+  // The list reads the whole collection (seconds on a share) off the window's thread: the bar moves and the
+  // window paints, and takes no command until the list is made (ui/LongJob.h).
+  struct Run {
+    int rc = -1;
+    QStringList lines;
+  };
+  auto run = std::make_shared<Run>();
+  ui::LongJob::Of(this).Run(
+      [this, run, count, files](ui::LongJob& job) {
+        run->rc = WriteWebCatalogue(count, files, run->lines, [this, &job](int n) {
+          job.Show(0, [this, n] {
+            PBindex->setValue(n);
+            Ldtcount->setText(QString::number(n));
+          });
+        });
+      },
+      [this, run] {
+        LBnbook = std::move(run->lines);
+        menuBar()->setEnabled(true);
+        publishing = false;
+        if (run->rc < 0) {
+          ui::ShowMessage(this, QStringLiteral("資料データが見つかりません！"));
+          Pindex->hide();
+          return;
+        }
+        Lindexexp->setText(QStringLiteral("終了しました。"));
+        const ui::FileDialogOptions o = TextFileOptions(kIndexListName);
+        ui::ShowMessage(this, QStringLiteral("ファイル名は index.txt で固定です。\n変更してはいけません！"));
+        const ui::FileChoice choice = ui::SaveFileDialog(this, o);
+        if (choice.ok)
+          ReportPublishedSave(this, SavePublishedList(LBnbook, choice.path, kIndexListName), choice.path,
+                              kIndexListName);
+        Pindex->hide();
+      },
+      ui::LongJob::Cursor::Normal);
 }
 
 void TMokurokuDialog::N35Click() { Web4Dialog->ShowFor(0); }

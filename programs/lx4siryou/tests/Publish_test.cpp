@@ -264,6 +264,7 @@ TEST_F(Publish, PublishingWindowSavesTheFiles) {
   const QString extract = roots.data() + "/webindex.txt";
   script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(extract);
   Click(Child(web, "Bindex"));
+  ASSERT_TRUE(ui::testing::JobEnded(web));
   EXPECT_EQ(script.boxes()[script.boxes().size() - 3].text, "50000");
   const QStringList lines = platform::FromCp932(Bytes(extract)).split("\r\n");
   ASSERT_EQ(lines.size(), 7);
@@ -274,6 +275,7 @@ TEST_F(Publish, PublishingWindowSavesTheFiles) {
   QFile::remove(extract);
   script.Push(ui::Answer::OK).Push(ui::Answer::OK).Push(ui::Answer::Cancel);
   Click(Child(web, "Bindex"));
+  ASSERT_TRUE(ui::testing::JobEnded(web));
   EXPECT_FALSE(QFile::exists(extract));
 }
 
@@ -467,6 +469,7 @@ TEST_F(Publish, CatalogueWindowWritesTheV3DataFiles) {
   const QString index = roots.data() + "/index.txt";
   script.Push(ui::Answer::OK).PushPath(index);
   ChooseMenu(Child<QAction>(mokuroku.get(), "N34"));
+  ASSERT_TRUE(ui::testing::JobEnded(mokuroku.get()));
   const QStringList indexLines = platform::FromCp932(Bytes(index)).split("\r\n");
   ASSERT_EQ(indexLines.size(), 6);
   EXPECT_EQ(indexLines[1], "1,1,山の本,山田,,2010,2014/01/05,913.6");

@@ -1,5 +1,7 @@
 #include "U_mokuroku.h"
 
+#include <algorithm>
+
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -47,6 +49,7 @@
 #include "ui/SpreadsheetPrint.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowPlace.h"
+#include "ui/WindowChecks.h"
 
 namespace lx::siryou {
 
@@ -372,8 +375,10 @@ void TMokurokuDialog::BuildControls() {
   Pmode->setCursor(Qt::SizeAllCursor);
   ui::DragWithMouse(Pmode);
   Pmode->adjustSize();
-  Pmode->move(60, 80);
   Pmode->hide();
+  // It opens over the hit grid, which its modes rule and which is extracted again as it closes; the run button
+  // and the captions of the modes above the grid stay in sight.
+  ui::MarkLiesOver(Pmode, {QStringLiteral("SGdata")});
 
   statusBar();
   ui::ShowHintsIn(this, statusBar());
@@ -615,6 +620,8 @@ void TMokurokuDialog::N2Click() {
   if (!Pmode->isVisible()) return;
   // Sized as it opens: the unknown-kind buttons get their captions after the panel was built.
   Pmode->resize(Pmode->size().expandedTo(Pmode->sizeHint()));
+  const QRect grid(SGdata->mapTo(Pmode->parentWidget(), QPoint(0, 0)), SGdata->size());
+  Pmode->move(grid.left() + std::max(0, (grid.width() - Pmode->width()) / 2), grid.top() + 8);
   Pmode->raise();
 }
 

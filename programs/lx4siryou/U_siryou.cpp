@@ -41,6 +41,7 @@
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
+#include "ui/WindowChecks.h"
 #include "ui/SpreadsheetPrint.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowPlace.h"
@@ -256,6 +257,10 @@ void TMainForm::BuildControls() {
   BuildExtractPanel(this);
   BuildOutputPanel(this);
   BuildAddPanel(this);
+  // The window has no free place: its three working panels float over the grid, whose rows they rule or add to,
+  // leaving the output list and the buttons between the two in sight.
+  for (QWidget* p : {static_cast<QWidget*>(Ptmode), static_cast<QWidget*>(Pomode), static_cast<QWidget*>(Pzkensaku)})
+    ui::MarkLiesOver(p, {QStringLiteral("SGdata")});
 
   connect(N2, &QAction::triggered, this, &QWidget::close);
   connect(N25, &QAction::triggered, this, &QWidget::close);
@@ -322,6 +327,15 @@ void TMainForm::FormActivate() {
     Pgesture1->show();
   }
   ShowRangePanel();
+}
+
+void TMainForm::ShowOverGrid(QWidget* panel) {
+  for (QWidget* p : {static_cast<QWidget*>(Ptmode), static_cast<QWidget*>(Pomode), static_cast<QWidget*>(Pzkensaku)})
+    if (p != panel) p->hide();
+  const QRect grid(SGdata->mapTo(this, QPoint(0, 0)), SGdata->size());
+  panel->move(grid.left() + std::max(0, (grid.width() - panel->width()) / 2), grid.top() + 8);
+  panel->show();
+  panel->raise();
 }
 
 void TMainForm::FormCloseQuery() {

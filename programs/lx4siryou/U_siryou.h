@@ -245,6 +245,8 @@ class TMainForm : public QDialog {
   void BuildExtractPanel(QWidget* parent);
   void BuildOutputPanel(QWidget* parent);
   void BuildAddPanel(QWidget* parent);
+  // The extraction-mode, output-mode and add panels open one at a time over the provisional extraction's grid.
+  void ShowOverGrid(QWidget* panel);
   // Looks a typed number up and adds its found-list line; false when it has no bibliographic record.
   bool AddFoundNumber(const QString& text);
   void ConnectRangeControls();

@@ -82,7 +82,6 @@ void TMainForm::BuildAddPanel(QWidget* parent) {
   g->addWidget(Lzkenclose, 6, 2);
   for (ui::ClickLabel* l : {Lkensakudatareset, Lresetall, Lzkenclose}) l->setLinkStyle();
   Pzkensaku->adjustSize();
-  Pzkensaku->move(60, 90);
   Pzkensaku->hide();
 
   ui::OnEnter(Eznum, [this] { EznumKeyPress(); });
@@ -206,8 +205,7 @@ void TMainForm::N8Click() {
     return;
   }
   CLBkensakudata->clear();
-  Pzkensaku->show();
-  Pzkensaku->raise();
+  ShowOverGrid(Pzkensaku);
   Eznum->setFocus();
 }
 

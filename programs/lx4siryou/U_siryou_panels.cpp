@@ -74,8 +74,9 @@ void TMainForm::BuildExtractPanel(QWidget* parent) {
   Lexpentory = ui::LinkLabel(QStringLiteral("エントリーデータについて"), Ptmode);
   g->addWidget(new QLabel(QStringLiteral("抽出ﾓｰﾄﾞ："), Ptmode), r, 0);
   g->addWidget(RBznum, r, 1);
-  g->addWidget(RBzentory, r, 2);
-  g->addWidget(Lexpentory, r++, 3);
+  g->addWidget(RBzentory, r, 2, 1, 2);
+  g->addWidget(Lexpentory, ++r, 1, 1, 3);
+  ++r;
   CBasiryou = new QCheckBox(QStringLiteral("全資料"), Ptmode);
   CBasiryou->setChecked(true);
   CBtsiryou = new QCheckBox(QStringLiteral("図書資料"), Ptmode);
@@ -151,7 +152,6 @@ void TMainForm::BuildExtractPanel(QWidget* parent) {
   g->addWidget(Bselmodesave, r, 2);
   g->addWidget(Label33, r, 3);
   Ptmode->adjustSize();
-  Ptmode->move(40, 70);
   LX_NAME_CONTROLS(CBasiryou, CBtsiryou, CBvsiryou, CBzsiryou, CBhimoku, CBkmother, CBkmnaiyou, Pkmhani, Ekmstart,
                    Ekmend, Bhaniadd, LBkmlist, Bkmdel, CBhumei, CBload, Bselmodesave);
   LX_NAME_CONTROLS(Ptmode, RBznum, RBzentory, Lexpentory, RBcode, RBname, RBboth, RBtprice, RBkprice, RBzprice,
@@ -168,6 +168,8 @@ void TMainForm::BuildOutputPanel(QWidget* parent) {
   LBkoumoku->addItems(MaterialItemList());
   LBoutkm = new QListWidget(Pomode);
   LBoutkm->addItems(kDefaultOutputItems);
+  // Narrow enough for the panel to stand over the grid alone.
+  for (QListWidget* l : {LBkoumoku, LBoutkm}) l->setFixedWidth(l->sizeHintForColumn(0) + 2 * l->frameWidth() + 24);
   g->addWidget(LBkoumoku, 2, 0, 6, 1);
   g->addWidget(LBoutkm, 2, 2, 6, 1);
   BBkmup = new QPushButton(QStringLiteral("▲"), Pomode);
@@ -198,7 +200,6 @@ void TMainForm::BuildOutputPanel(QWidget* parent) {
   g->addWidget(Boutmodesave, 9, 2);
   g->addWidget(LcloseoutP, 9, 3);
   Pomode->adjustSize();
-  Pomode->move(120, 90);
   LX_NAME_CONTROLS(LBkoumoku, LBoutkm, BBkmup, BBkmdown, Boutdel, Boutdelall, BsortO, BsortOcan, LsortO, BoutmodeOK,
                    Boutmodesave);
   LX_NAME_CONTROLS(Pomode, RBsortOa, RBsortOd, LcloseoutP);
@@ -412,8 +413,8 @@ void TMainForm::Label33Click() {
 }
 
 void TMainForm::N9Click() {
-  Ptmode->setVisible(!Ptmode->isVisible());
-  if (Ptmode->isVisible()) Ptmode->raise();
+  if (Ptmode->isVisible()) Ptmode->hide();
+  else ShowOverGrid(Ptmode);
 }
 
 // ---- the output-mode panel --------------------------------------------------------------------------------
@@ -433,8 +434,7 @@ void TMainForm::ApplyOutputItems(int confirm) {
   const QStringList items = OutputItems();
   if (items.isEmpty()) {
     if (confirm == 1) ui::ShowMessage(this, QStringLiteral("出力項目が選択されていません！"));
-    Pomode->show();
-    Pomode->raise();
+    ShowOverGrid(Pomode);
     return;
   }
   if (confirm == 1 &&
@@ -555,8 +555,8 @@ void TMainForm::BoutmodesaveClick() {
 void TMainForm::LcloseoutPClick() { Pomode->hide(); }
 
 void TMainForm::syuturyokumodo1Click() {
-  Pomode->setVisible(!Pomode->isVisible());
-  if (Pomode->isVisible()) Pomode->raise();
+  if (Pomode->isVisible()) Pomode->hide();
+  else ShowOverGrid(Pomode);
 }
 
 }  // namespace lx::siryou

@@ -31,6 +31,7 @@
 #include "platform/tests/ProgramProcess.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/WindowChecks.h"
 
 namespace lx::siryou {
 namespace {
@@ -190,6 +191,14 @@ TEST_F(Mokuroku, TheModePanelShowsItsChoicesWhole) {
   QCoreApplication::processEvents();
   for (QAbstractButton* b : form->Pmode->findChildren<QAbstractButton*>())
     if (b->isVisible()) EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString() << " " << b->text().toStdString();
+}
+
+// The mode panel opens over the hit grid alone, below the run button and the captions of the modes.
+TEST_F(Mokuroku, TheModePanelOpensOverTheGridAlone) {
+  ChooseMenu(Item("N2"));
+  ASSERT_TRUE(form->Pmode->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui::PanelsOver(*form), QStringList());
 }
 
 TEST_F(Mokuroku, ModePanelSavesItsSettings) {

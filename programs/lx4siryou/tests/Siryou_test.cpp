@@ -34,6 +34,7 @@
 #include "ui/CutText.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/WindowChecks.h"
 
 namespace lx::siryou {
 namespace {
@@ -122,6 +123,20 @@ TEST_F(Siryou, CreationCopiesTheCatalogueWindowAndSetsUpTheGrid) {
   // Without an output items file: the two design items and their heading.
   EXPECT_EQ(form->LBoutkm->count(), 2);
   EXPECT_EQ(form->LBsiryou->item(0)->text(), "登録番号,タイトル,");
+}
+
+// The extraction-mode, output-mode and add panels open one at a time over the grid alone: the output list and
+// the buttons that move rows into it stay in sight and in reach.
+TEST_F(Siryou, TheMenusPanelsOpenOneAtATimeOverTheGrid) {
+  const std::pair<const char*, QWidget*> menus[] = {
+      {"N9", form->Ptmode}, {"syuturyokumodo1", form->Pomode}, {"N8", form->Pzkensaku}, {"N9", form->Ptmode}};
+  for (const auto& [item, panel] : menus) {
+    ChooseMenu(Item(item));
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(panel->objectName().toStdString());
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(ui::PanelsOver(*form), QStringList());
+  }
 }
 
 TEST_F(Siryou, NumberRangeExtractsAndLogs) {

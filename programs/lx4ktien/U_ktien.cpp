@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -88,16 +87,9 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
   SGdata->verticalHeader()->setDefaultSectionSize(18);
   const int widths[9] = {46, 43, 84, 284, 84, 97, 102, 104, 75};
   for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, c < 9 ? widths[c] : 64);
-  // The lend and due dates whole at the design size (the cell's margins beside the text).
-  const int date = SGdata->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) +
-                   2 * (SGdata->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, SGdata) + 1) + 2;
-  for (int c : {8, 9}) SGdata->setColumnWidth(c, std::max(SGdata->columnWidth(c), date));
-  // The year-class-seat and user-kind headings whole; titles and names are values of free length.
-  const QHeaderView* head = SGdata->horizontalHeader();
-  const int headMargins = 2 * (head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head) + 1);
-  for (int c : {13, 14})
-    SGdata->setColumnWidth(c, std::max(SGdata->columnWidth(c), head->fontMetrics().horizontalAdvance(
-                                                                    SGdata->horizontalHeaderItem(c)->text()) + headMargins));
+  // The user IDs, states and dates whole (wider than their design widths), and the headings whole; titles and
+  // names are values of free length.
+  overduewindow::KeepLoanValuesWhole(SGdata);
   for (int c : {3, 6}) ui::MarkFreeLength(SGdata, c);
   p->addWidget(SGdata);
   PCkasidasi->addTab(page, QStringLiteral("貸出・遅延状況"));

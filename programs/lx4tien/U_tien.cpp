@@ -29,6 +29,8 @@
 #include "windows/overdue/ListOutput.h"
 #include "windows/overdue/LoanGridView.h"
 #include "platform/CommaText.h"
+#include "store/users/UserIndex.h"
+#include "ui/CellWidth.h"
 #include "ui/CutText.h"
 #include "ui/FormEvents.h"
 #include "ui/FixedCells.h"
@@ -167,6 +169,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   p1->addLayout(filters);
   p1->addLayout(ticked);
   SGdata = ui::Named(overduewindow::MakeLoanGrid(page1), "SGdata");
+  overduewindow::KeepLoanValuesWhole(SGdata);
   for (int c : {3, 6}) ui::MarkFreeLength(SGdata, c);  // titles and names
   p1->addWidget(SGdata);
   PCkasidasi->addTab(page1, QStringLiteral("貸出・遅延状況"));
@@ -191,6 +194,10 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   SGuserkasi->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGuserkasi->verticalHeader()->hide();
   SGuserkasi->setWordWrap(false);  // one line a cell, as the loan grid
+  // The borrower's name whole, up to the longest the user index keeps; a loan cell holds a title of free
+  // length, which Lusdata shows whole once the cell is clicked.
+  ui::KeepColumnFor(SGuserkasi, 4, store::users::kWidestIndexedName);
+  for (int c = 7; c < SGuserkasi->columnCount(); ++c) ui::MarkFreeLength(SGuserkasi, c);
   p2->addWidget(SGuserkasi);
   PCkasidasi->addTab(page2, QStringLiteral("利用者別貸出遅延状況"));
   auto* page3 = new QWidget;
@@ -1108,6 +1115,7 @@ void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
   // Each grid from its design size and row height, its columns from their widths at the first rescale.
   overduewindow::RescaleLoanGrid(SGdata, horizontal, vertical);
   ui::RescaleGrid(SGuserkasi, QSize(889, 363), {}, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
+  ui::KeepColumnFor(SGuserkasi, 4, store::users::kWidestIndexedName);
   ui::RescaleGrid(SGsyousai, QSize(673, 360), {}, 15, horizontal, vertical, ui::ScaleRounding::Nearest);
 }
 

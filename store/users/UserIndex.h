@@ -23,6 +23,10 @@ namespace lx::store::users {
 
 inline const QString kUserIndexRoot = QStringLiteral("\\LUSERIDX");
 
+// The widest name whose words the index keeps whole: ten full-width characters each side of the full-width
+// blank (a column sized to it shows every such name).
+inline const QString kWidestIndexedName = QString(10, QChar(0x9577)) + QChar(0x3000) + QString(10, QChar(0x9577));
+
 // Results of the index routines.
 inline constexpr int kIndexNoName = -1;         // the user file has no name line (or its name is empty)
 inline constexpr int kIndexEmptyName = -2;

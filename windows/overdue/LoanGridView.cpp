@@ -1,5 +1,6 @@
 #include "windows/overdue/LoanGridView.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -8,13 +9,42 @@
 
 #include <algorithm>
 
+#include "ui/CellWidth.h"
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
+#include "ui/HeaderFit.h"
 
 namespace lx::overduewindow {
 namespace {
 
+constexpr char kLoanDesignWidths[] = "lxLoanDesignWidths";
+
 void Scroll(QScrollBar* bar, int by, int low, int high) { bar->setValue(std::clamp(bar->value() + by, low, high)); }
+
+void WidenForBoundedValues(QTableWidget* grid) {
+  namespace col = overdue::col;
+  ui::KeepColumnFor(grid, col::kUserId, QStringLiteral("0000000000"));
+  ui::KeepColumnFor(grid, col::kState, QStringLiteral("貸出中/遅延/予約"));
+  for (int c : {col::kLendDate, col::kDueDate}) ui::KeepColumnFor(grid, c, QStringLiteral("0000/00/00"));
+  ui::WidenColumnsToHeader(grid);
+}
+
+// Widens the grid again whenever its font or size changes: a form that scales its fonts with its size gives
+// the grid a larger font at once, its columns only once the resize has ended.
+class KeepWhole : public QObject {
+ public:
+  explicit KeepWhole(QTableWidget* grid) : QObject(grid), grid_(grid) {
+    grid->installEventFilter(this);
+    grid->horizontalHeader()->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::Resize) WidenForBoundedValues(grid_);
+    return false;
+  }
+
+ private:
+  QTableWidget* grid_;
+};
 
 }  // namespace
 
@@ -43,8 +73,21 @@ QTableWidget* MakeLoanGrid(QWidget* parent) {
   return grid;
 }
 
+void KeepLoanValuesWhole(QTableWidget* grid) {
+  WidenForBoundedValues(grid);
+  if (grid->property(kLoanDesignWidths).isValid()) return;
+  // The widths now are the design widths of the rescales (a width widened for a larger font before a rescale
+  // is none).
+  QList<int> design;
+  for (int c = 0; c < grid->columnCount(); ++c) design << grid->columnWidth(c);
+  grid->setProperty(kLoanDesignWidths, QVariant::fromValue(design));
+  new KeepWhole(grid);
+}
+
 void RescaleLoanGrid(QTableWidget* grid, double horizontal, double vertical) {
-  ui::RescaleGrid(grid, QSize(873, 421), {}, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
+  ui::RescaleGrid(grid, QSize(873, 421), grid->property(kLoanDesignWidths).value<QList<int>>(), 18, horizontal,
+                  vertical, ui::ScaleRounding::Nearest);
+  WidenForBoundedValues(grid);
 }
 
 void ShowLoanGrid(QTableWidget* grid, const overdue::LoanGrid& rows, bool boldTicks) {

@@ -248,15 +248,34 @@ TEST_F(Ktien, TheOutputPanelLeavesTheMarkedColumnsInViewAndTheHeadingsAreWhole) 
   const int idEnd = grid->viewport()->mapTo(form.get(), QPoint(grid->columnViewportPosition(4) + grid->columnWidth(4), 0)).x();
   EXPECT_GE(form->Pout1->mapTo(form.get(), QPoint(0, 0)).x(), idEnd);
   EXPECT_TRUE(form->centralWidget()->rect().contains(form->Pout1->geometry()));
-  for (int c : {13, 14}) {
-    const QString heading = grid->horizontalHeaderItem(c)->text();
-    EXPECT_GT(grid->columnWidth(c), grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading) + 4)
-        << heading.toStdString();
-  }
   QStringList cut;
   for (const QString& line : ui::CutControls(*form))
     if (line.startsWith(QStringLiteral("SGdata"))) cut << line;
   EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
+// The user IDs, states, dates and headings of the loan grid read whole at the opening size and at each size
+// a zoom gives the window (the form's fonts grow at once, its columns once the resize has ended), also before
+// the grid is rescaled.
+TEST_F(Ktien, BoundedValuesAndHeadingsShowWholeAtEachSizeTheProgramSets) {
+  Open();
+  auto cutInGrid = [this] {
+    QStringList cut;
+    for (const QString& line : ui::CutCells(*form) + ui::CutControls(*form))
+      if (line.startsWith(QStringLiteral("SGdata"))) cut << line;
+    return cut.join('\n').toStdString();
+  };
+  EXPECT_EQ(cutInGrid(), "");
+  auto* scaler = form->findChild<ui::FormScaler*>(QStringLiteral("ResizeKit1"));
+  ASSERT_NE(scaler, nullptr);
+  for (int zoom = 1; zoom <= 3; ++zoom) {
+    form->resize(form->size() * 1.2);
+    QCoreApplication::processEvents();
+    ASSERT_GT(std::min(scaler->horizontal(), scaler->vertical()), 1.0 + 0.19 * zoom);
+    EXPECT_EQ(cutInGrid(), "") << "zoom " << zoom << ", before the grid is rescaled";
+    scaler->FinishResize();
+    EXPECT_EQ(cutInGrid(), "") << "zoom " << zoom;
+  }
 }
 
 TEST_F(Ktien, TheThreeOutputsByteForByte) {

@@ -4,9 +4,13 @@
 // re-tally and the mode panel with its settings file.
 #include <QMainWindow>
 
+#include <functional>
+
 #include "C_siryou.h"
 #include "holdinglists/CatalogueExtraction.h"
 #include "holdinglists/CatalogueSettings.h"
+#include "holdinglists/PublicCatalogueFiles.h"
+#include "ui/FileDialog.h"
 
 class QAction;
 class QButtonGroup;
@@ -79,6 +83,18 @@ class TMokurokuDialog : public QMainWindow {
   void N40Click();
   // Reports a save of SavePublishedList at `path`.
   void ReportPublishedSave(QWidget* owner, int rc, const QString& path, const QString& fixedName);
+  // A published list made into LBnbook off the window's thread of `at.window` (which shows the panel of its
+  // progress): `build` fills the lines and tells its count. Then, on the window's thread, `ended` (the
+  // window's controls given back), the panel's end, the note on the fixed file name and the save of the list.
+  struct PublishedPanel {
+    QWidget* window;
+    QFrame* panel;
+    QLabel *note, *count;
+    QProgressBar* bar;
+  };
+  void BuildPublished(const PublishedPanel& at, const QString& fixedName, const ui::FileDialogOptions& options,
+                      std::function<int(QStringList&, const holdinglists::PublishProgress&)> build,
+                      std::function<void()> ended);
   // The mode panel.
   QFrame* Pmode;
   QRadioButton *RBselmodeTK, *RBselmodeSE, *RBosyousai, *RBokani, *RBtprice, *RBkprice, *RBzprice, *RBspace,

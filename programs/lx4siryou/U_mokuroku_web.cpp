@@ -154,6 +154,17 @@ void TMokurokuDialog::N34Click() {
   Pindex->show();
   Pindex->raise();
   Pindex->repaint();
+  BuildPublished({this, Pindex, Lindexexp, Ldtcount, PBindex}, kIndexListName, TextFileOptions(kIndexListName),
+                 [count, files](QStringList& lines, const PublishProgress& progress) {
+                   return WriteWebCatalogue(count, files, lines, progress);
+                 },
+                 [this] { menuBar()->setEnabled(true); });
+}
+
+void TMokurokuDialog::BuildPublished(const PublishedPanel& at, const QString& fixedName,
+                                     const ui::FileDialogOptions& options,
+                                     std::function<int(QStringList&, const PublishProgress&)> build,
+                                     std::function<void()> ended) {
   // The list reads the whole collection (seconds on a share) off the window's thread: the bar moves and the
   // window paints, and takes no command until the list is made (ui/LongJob.h).
   struct Run {
@@ -161,32 +172,30 @@ void TMokurokuDialog::N34Click() {
     QStringList lines;
   };
   auto run = std::make_shared<Run>();
-  ui::LongJob::Of(this).Run(
-      [this, run, count, files](ui::LongJob& job) {
-        run->rc = WriteWebCatalogue(count, files, run->lines, [this, &job](int n) {
-          job.Show(0, [this, n] {
-            PBindex->setValue(n);
-            Ldtcount->setText(QString::number(n));
+  ui::LongJob::Of(at.window).Run(
+      [at, run, build = std::move(build)](ui::LongJob& job) {
+        run->rc = build(run->lines, [at, &job](int n) {
+          job.Show(0, [at, n] {
+            at.bar->setValue(n);
+            at.count->setText(QString::number(n));
           });
         });
       },
-      [this, run] {
+      [this, at, run, fixedName, options, ended = std::move(ended)] {
         LBnbook = std::move(run->lines);
-        menuBar()->setEnabled(true);
+        ended();
         publishing = false;
         if (run->rc < 0) {
-          ui::ShowMessage(this, QStringLiteral("資料データが見つかりません！"));
-          Pindex->hide();
+          ui::ShowMessage(at.window, QStringLiteral("資料データが見つかりません！"));
+          at.panel->hide();
           return;
         }
-        Lindexexp->setText(QStringLiteral("終了しました。"));
-        const ui::FileDialogOptions o = TextFileOptions(kIndexListName);
-        ui::ShowMessage(this, QStringLiteral("ファイル名は index.txt で固定です。\n変更してはいけません！"));
-        const ui::FileChoice choice = ui::SaveFileDialog(this, o);
+        at.note->setText(QStringLiteral("終了しました。"));
+        ui::ShowMessage(at.window, QStringLiteral("ファイル名は %1 で固定です。\n変更してはいけません！").arg(fixedName));
+        const ui::FileChoice choice = ui::SaveFileDialog(at.window, options);
         if (choice.ok)
-          ReportPublishedSave(this, SavePublishedList(LBnbook, choice.path, kIndexListName), choice.path,
-                              kIndexListName);
-        Pindex->hide();
+          ReportPublishedSave(at.window, SavePublishedList(LBnbook, choice.path, fixedName), choice.path, fixedName);
+        at.panel->hide();
       },
       ui::LongJob::Cursor::Normal);
 }

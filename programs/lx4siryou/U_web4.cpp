@@ -15,7 +15,6 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include <memory>
 
 #include "U_mokuroku.h"
 #include "holdinglists/ListReaders.h"
@@ -28,7 +27,6 @@
 #include "platform/UrlText.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
-#include "ui/LongJob.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/Script.h"
@@ -452,44 +450,15 @@ void TWeb4Dialog::BindexClick() {
   PBindex->setValue(0);
   Pindex->show();
   Pindex->repaint();
-  // The extract reads the whole collection (seconds on a share) off the window's thread: the bar moves and
-  // the window paints, and takes no command until the extract is made (ui/LongJob.h).
-  struct Run {
-    int rc = -1;
-    QStringList lines;
-  };
-  auto run = std::make_shared<Run>();
-  ui::LongJob::Of(this).Run(
-      [this, run, limit, files](ui::LongJob& job) {
-        run->rc = WriteWebindex(limit, files, run->lines, [this, &job](int count) {
-          job.Show(0, [this, count] {
-            PBindex->setValue(count);
-            Ldtcount->setText(QString::number(count));
-          });
-        });
-      },
-      [this, run] {
-        mokuroku_.LBnbook = std::move(run->lines);
-        setEnabled(true);
-        mokuroku_.publishing = false;
-        if (run->rc < 0) {
-          ui::ShowMessage(this, QStringLiteral("資料データが見つかりません！"));
-          Pindex->hide();
-          return;
-        }
-        Lindexexp->setText(QStringLiteral("終了しました。"));
-        ui::FileDialogOptions o;
-        o.filter = QStringLiteral("テキストファイル|*.txt");
-        o.defaultExt = QStringLiteral("txt");
-        o.fileName = kWebIndexName;
-        ui::ShowMessage(this, QStringLiteral("ファイル名は webindex.txt で固定です。\n変更してはいけません！"));
-        const ui::FileChoice choice = ui::SaveFileDialog(this, o);
-        if (choice.ok)
-          mokuroku_.ReportPublishedSave(this, SavePublishedList(mokuroku_.LBnbook, choice.path, kWebIndexName),
-                                        choice.path, kWebIndexName);
-        Pindex->hide();
-      },
-      ui::LongJob::Cursor::Normal);
+  ui::FileDialogOptions o;
+  o.filter = QStringLiteral("テキストファイル|*.txt");
+  o.defaultExt = QStringLiteral("txt");
+  o.fileName = kWebIndexName;
+  mokuroku_.BuildPublished({this, Pindex, Lindexexp, Ldtcount, PBindex}, kWebIndexName, o,
+                           [limit, files](QStringList& lines, const PublishProgress& progress) {
+                             return WriteWebindex(limit, files, lines, progress);
+                           },
+                           [this] { setEnabled(true); });
 }
 
 bool TWeb4Dialog::AskLogin(UploadLogin& login) {

@@ -194,22 +194,24 @@ TMainForm::TMainForm(CMkindex& program, QWidget* parent) : QMainWindow(parent), 
     box->setObjectName(index::BuildItemBoxName(code));
     box->setChecked(standard);
     items[static_cast<size_t>(code)] = box;
-    sel->addWidget(box, code % 10, code / 10);
+    sel->addWidget(box, code % 4, code / 4);
   }
-  sel->addWidget(new QLabel(QStringLiteral("*が付いた項目は標準設定です。"), Pselect), 10, 0, 1, 2);
-  sel->addWidget(new QLabel(QStringLiteral("インデックスを詳細にとると、検索対象は広がりますが、ゴミデータも多くなります。"),
-                            Pselect), 11, 0, 1, 2);
+  auto* itemNotes = new QHBoxLayout;
+  itemNotes->addWidget(new QLabel(QStringLiteral("*が付いた項目は標準設定です。"), Pselect));
+  itemNotes->addWidget(new QLabel(QStringLiteral("インデックスを詳細にとると、検索対象は広がりますが、ゴミデータも多くなります。"), Pselect));
+  itemNotes->addStretch();
+  sel->addLayout(itemNotes, 4, 0, 1, 5);
   Bsetdef = new QPushButton(QStringLiteral("標準設定に戻す"), Pselect);
   Bsaveindexset = new QPushButton(QStringLiteral("設定保存"), Pselect);
   Bsaveindexset->setObjectName(QStringLiteral("Bsaveindexset"));
   Lclose = Link(QStringLiteral("非表示"), Pselect);
   Lclose->setToolTip(QStringLiteral("このパネルを非標示にします。変更したチェック項目は有効です。"));
-  sel->addWidget(Bsetdef, 12, 0);
-  sel->addWidget(Bsaveindexset, 12, 1);
-  sel->addWidget(Lclose, 13, 1);
-  // It floats over the window (it is dragged), on a background of its own: in the column of panels it made the
-  // window taller than the screen.
-  Pselect->setAutoFillBackground(true);
+  sel->addWidget(Bsetdef, 5, 0);
+  sel->addWidget(Bsaveindexset, 5, 1);
+  sel->addWidget(Lclose, 5, 4);
+  // In the column of panels below the buttons, in five columns of boxes: low enough to keep the window on the
+  // screen, as it replaces the other panels of the column.
+  main->addWidget(Pselect);
 
   // Single-kanji panel.
   Ptankanji = Panel(central);
@@ -401,7 +403,7 @@ void TMainForm::BstartClick() {
   r.shutdown = CBshutdown->isChecked();
   r.items = ItemSwitches();
   program_.dictionaries.tankanzi = TankanjiList();
-  Prun->show();
+  ShowInColumn(Prun);
   setEnabled(false);
   // The rebuild goes off the window's thread: the window, disabled, paints its run panel as the counts move,
   // and is not closed before the rebuild ends (ui/LongJob.h).
@@ -447,7 +449,7 @@ void TMainForm::BkobetuClick() {
   ui::ShowMessage(this, QStringLiteral("インデックスを個別に削除すると、\nインデックスデータが不連続に分断されます。\n"
                                        "削除対象が多い場合は、\n「インデックスの再構築」をお勧めします。"));
   Bstart->setEnabled(false);
-  Pkobetu->show();
+  ShowInColumn(Pkobetu);
   EstDnum->setFocus();
 }
 
@@ -506,17 +508,12 @@ void TMainForm::BkobetucanClick() { Pkobetu->hide(); }
 
 void TMainForm::N8Click() { ShowItemPanel(); }
 
-void TMainForm::ShowItemPanel() {
-  // Whole, at the window's top right, over the other panels; where it was dragged to, once shown.
-  const QSize size = Pselect->sizeHint();
-  QWidget* area = centralWidget();
-  if (!Pselect->property("lxPlaced").toBool()) {
-    Pselect->setProperty("lxPlaced", true);
-    Pselect->move(std::max(0, area->width() - size.width() - 8), 8);
-  }
-  Pselect->resize(size);
-  Pselect->raise();
-  Pselect->show();
+void TMainForm::ShowItemPanel() { ShowInColumn(Pselect); }
+
+void TMainForm::ShowInColumn(QWidget* panel) {
+  for (QWidget* p : {Prun, Pkobetu, Ptankanji, Pselect})
+    if (p != panel) p->hide();
+  panel->show();
 }
 
 void TMainForm::CBselectClick() {
@@ -546,7 +543,7 @@ void TMainForm::LedittankanjiClick() {
     Ptankanji->hide();
     return;
   }
-  Ptankanji->show();
+  ShowInColumn(Ptankanji);
   Etankanji->setFocus();
 }
 

@@ -51,6 +51,8 @@ class TMainForm : public QMainWindow {
   // Item and single-kanji panels, dictionary program.
   void N8Click();
   void ShowItemPanel();
+  // The panels of the column below the buttons (run, range delete, items, single kanji) replace each other.
+  void ShowInColumn(QWidget* panel);
   void CBselectClick();
   void SetStandardIndexItems();
   void BsaveindexsetClick();

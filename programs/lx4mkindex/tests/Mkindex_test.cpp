@@ -40,6 +40,7 @@
 #include "ui/InputScript.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/WindowChecks.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.046 2016/08/18";
@@ -406,9 +407,10 @@ TEST_F(MkindexForm, RangeDeleteFromThePanel) {
 
 // One settings file for both programs: the registration's standard set shows as the builder's standard set,
 // and what the builder saves reads back in the registration as the same items by caption.
-// The item panel floats over the window (it can be dragged): showing it leaves the window's size alone (in the
-// column of panels it made the window 904x779, past the screen's foot) and it lies whole inside the window.
-TEST_F(MkindexForm, TheItemPanelFloatsInsideTheWindowWithoutGrowingIt) {
+// The item panel opens in the column below the buttons, over none of the window's controls, and leaves the
+// window's size alone (two panels of the column at once made the window 904x779, past the screen's foot): it and
+// the range-delete panel replace each other there.
+TEST_F(MkindexForm, TheItemPanelOpensBelowTheButtonsWithoutGrowingTheWindow) {
   auto form = Open();
   QCoreApplication::processEvents();
   const QSize before = form->size();
@@ -421,6 +423,17 @@ TEST_F(MkindexForm, TheItemPanelFloatsInsideTheWindowWithoutGrowingIt) {
   EXPECT_TRUE(form->rect().contains(inside)) << inside.x() << "," << inside.y() << " " << inside.width() << "x" << inside.height();
   EXPECT_GE(form->Pselect->width(), form->Pselect->sizeHint().width());
   EXPECT_GE(form->Pselect->height(), form->Pselect->sizeHint().height());
+  EXPECT_EQ(ui::PanelsOver(*form), QStringList());
+  script.Push(ui::Answer::OK);
+  Click(form->Bkobetu);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form->Pkobetu->isVisible());
+  EXPECT_FALSE(form->Pselect->isVisible());
+  ChooseMenu(Item(*form, "N8"));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form->Pkobetu->isVisible());
+  EXPECT_EQ(form->size(), before);
+  EXPECT_EQ(ui::PanelsOver(*form), QStringList());
 }
 
 TEST_F(MkindexForm, TheItemPanelReadsAndWritesTheRegistrationsCodes) {

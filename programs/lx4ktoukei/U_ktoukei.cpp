@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "windows/lendingviews/StatisticsGrids.h"
 #include "U_tanendo.h"
 #include "frame/OpLog.h"
@@ -43,6 +45,7 @@
 #include "ui/Gestures.h"
 #include "ui/Hints.h"
 #include "ui/HistoryPanel.h"
+#include "ui/LongJob.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
@@ -865,16 +868,24 @@ void TMainForm::SetRetallyState(int state) {
 void TMainForm::Bktk_saisyuukeiClick() {
   CKtoukei& p = program_;
   if (retallyState == 0) {
-    WaitCursor wait;
-    p.retally = RetallyLendingTotals(p.rootMoved, p.dates.schoolYear, [&p](const QString& line) {
-      frame::AppendOpLog(p.session, 1, QStringLiteral("203010"), QStringLiteral("再集計：日付不正の貸出記録"),
-                        frame::LogDetail(line));
-    });
-    Etkasirui->setText(QString::number(p.retally.allTimeLoans));
-    Enkasirui->setText(QString::number(p.retally.yearLoans));
-    Eckasinum->setText(QString::number(p.retally.itemsOut));
-    Ecyoyakunum->setText(QString::number(p.retally.reservationsNow));
-    SetRetallyState(1);
+    // The recount reads every year's history (seconds on a share) off the window's thread, which paints
+    // under the wait cursor and takes no command until it ends (ui/LongJob.h).
+    auto result = std::make_shared<RetallyResult>();
+    ui::LongJob::Of(this).Run(
+        [&p, result](ui::LongJob&) {
+          *result = RetallyLendingTotals(p.rootMoved, p.dates.schoolYear, [&p](const QString& line) {
+            frame::AppendOpLog(p.session, 1, QStringLiteral("203010"), QStringLiteral("再集計：日付不正の貸出記録"),
+                               frame::LogDetail(line));
+          });
+        },
+        [this, &p, result] {
+          p.retally = std::move(*result);
+          Etkasirui->setText(QString::number(p.retally.allTimeLoans));
+          Enkasirui->setText(QString::number(p.retally.yearLoans));
+          Eckasinum->setText(QString::number(p.retally.itemsOut));
+          Ecyoyakunum->setText(QString::number(p.retally.reservationsNow));
+          SetRetallyState(1);
+        });
     return;
   }
   const int rc = CommitRetally(p.session, p.dates.schoolYear, p.retally);

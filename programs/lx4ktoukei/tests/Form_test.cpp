@@ -361,6 +361,7 @@ TEST_F(KtoukeiForm, TotalsCorrectionAndRetally) {
   Put("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2016\\4.txt",
       platform::ToUtf16Le("1,101,20160405,1123160007\r\n0,101,20161340,1123160007\r\n"));
   Click(form->Bktk_saisyuukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   const QStringList log = lx::testing::AllLogText(platform::MapPath("\\LXBASEGYO")).split("\r\n");
   const auto skipped = std::find_if(log.begin(), log.end(), [](const QString& l) { return l.contains("203010"); });
   ASSERT_NE(skipped, log.end());
@@ -372,6 +373,7 @@ TEST_F(KtoukeiForm, TotalsCorrectionAndRetally) {
   EXPECT_EQ(form->Etkasirui->text(), "1");
   EXPECT_EQ(form->Eckasinum->text(), "0");
   Click(form->Bktk_saisyuukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(LastBox(), "更新しました。");
   EXPECT_EQ(form->Bktk_saisyuukei->text(), "再集計");
   info = Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2016");
@@ -379,9 +381,11 @@ TEST_F(KtoukeiForm, TotalsCorrectionAndRetally) {
   EXPECT_EQ(Get16(info, 14 + 2 * 98), 1);
   // A recount that a loan overtakes is not stored.
   Click(form->Bktk_saisyuukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   Put16(info, 8, 2);
   Put("\\LXBASEGYO\\KASIDASI\\kasiinfo.2016", info);
   Click(form->Bktk_saisyuukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_TRUE(LastBox().contains("もう一度＜再集計＞"));
   EXPECT_EQ(Get16(Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2016"), 8), 2);
 }

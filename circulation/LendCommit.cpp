@@ -86,6 +86,7 @@ struct LendRun {
   int userkasiWorst = 0;
   int kasiinfoWorst = 0;
   bool kasiinfoWritten = false;
+  bool stopped = false;  // the person stopped a line's wait for its locks: no further line is begun
   // The borrower's my page, when it keeps reading records: this commit's records are added at the end.
   bool mypageOn = false;
   QString mypagePath{};
@@ -105,6 +106,7 @@ struct LendLineWork {
   int lent = -1;  // the lent flag as read again under the lock (negative: no record)
   int ttk = 0;    // the item's monthly count written
   int historyKind = -1;  // the kind of the history line the record's write gave (-1: none)
+  QByteArray before{};   // the record as it was before the lend (a record written back when the lend is stopped)
   LendReservationCheck check{};
   lending::KasiFile kasi{};
 };
@@ -203,10 +205,49 @@ void LeaveQueue(LendLineWork& w) {
   if (totals == 0) w.run.kasiinfoWritten = true;
 }
 
-// The record, with its history lines (from the record on the line is finished: FinishWrites). The simple
-// counter keeps the copy fields the lending record holds; a reserved item goes to its reserver with its mark
-// cleared first (the holder and dates stay until the loan replaces them). A record that could not be written
-// leaves the line in the list, so the operator is told.
+// The record is written: the line's other locks are held before anything more of it is written, each taken
+// again where another terminal took it over meanwhile, however long that waits (from the record on the line
+// is finished: FinishWrites). With `mayStop`, past the lock wait the person may stop the wait while the item's
+// lending file's lock is held: false then, the record to be taken back.
+bool HoldLineLocks(LendLineWork& w, bool mayStop) {
+  CounterCommitLocks& locks = w.run.locks;
+  const QString item = LendingFileLock(w.item.placeFile);
+  locks.FinishWrites(true, mayStop ? item : QString());
+  if (w.run.desk.session->lockMode < frame::kLockFull) return true;
+  QStringList names{item};
+  if (w.check.reserved) names << resv::YoyakuLockName(w.check.listKind, w.check.listNumber);
+  names << CountLocks(true, {lending::UserkasiLockName(w.run.borrower.kind, w.run.borrower.idText)});
+  // In the set's order: a lock taken again lets go of those after it, which are taken again after it.
+  for (bool all = false; !all;) {
+    (void)locks.Confirm();  // a lock another terminal took over meanwhile is let go, to be taken again
+    all = true;
+    for (const QString& name : names) {
+      if (locks.Holds(name)) continue;
+      if (!locks.Take(name, frame::kLockFull) && locks.stopped()) return false;
+      all = false;
+      break;
+    }
+  }
+  locks.FinishWrites(true);  // from the line's next write on, nothing stops its finish
+  return true;
+}
+
+// The person stopped the line's wait: the record is written back as it was, under the item's lending file's
+// lock, so nothing of the loan is written. False when that was not done (another terminal wrote the record
+// meanwhile, or the write failed): the line is then finished.
+bool TakeRecordBack(LendLineWork& w, const QByteArray& written) {
+  CirculationDesk& desk = w.run.desk;
+  const int back =
+      lending::TakeKasiRecordBack(*desk.lending, w.kasi, w.item.placeFile, w.item.placeRecord, w.before, written);
+  desk.Log(1, QStringLiteral("201148"), QStringLiteral("貸出処理：待ちを中止"),
+           w.place + QStringLiteral("//") + QString::number(back));
+  return back == 0;
+}
+
+// The record, with its history lines. The simple counter keeps the copy fields the lending record holds; a
+// reserved item goes to its reserver with its mark cleared first (the holder and dates stay until the loan
+// replaces them). A record that could not be written leaves the line in the list, so the operator is told; so
+// does a record taken back when the person stopped the wait for the line's locks.
 bool WriteLoanRecord(LendLineWork& w) {
   CirculationDesk& desk = w.run.desk;
   lending::LendingContext& lc = *desk.lending;
@@ -215,15 +256,26 @@ bool WriteLoanRecord(LendLineWork& w) {
     w.group = lc.currentCopyGroup;
     w.copy = lc.currentCopyNumber;
   }
+  w.before = w.lent >= 0 && w.kasi.record.size() == lending::kKasiRecordSize ? w.kasi.record
+                                                                               : QByteArray(lending::kKasiRecordSize, 0);
   if (w.check.reserved) lending::ForceKasiRecord(lc, w.kasi, 0, 0, 0, item.placeFile, item.placeRecord);
   int kind = -1;
   const int written = lending::WriteKasiRecordOnly(lc, w.kasi, w.run.borrower.kind, w.run.borrower.id, item.placeFile,
                                                    item.placeRecord, lending::kKasiLendOrReturn, w.group, w.copy, &kind);
   LogPass(desk, 9, w.t.write, QString::number(written));
   if (kind >= 0) {
-    // The record is written: the line is finished, its history line too. A loan counts by its lend line, so
-    // the line is written whatever another terminal wrote into the record since.
-    RecordAfterLoss(w.run.locks, lc, item.placeFile, item.placeRecord);
+    // The record is written: the line is finished, its history line too, unless the person stops the wait
+    // for its locks. A loan counts by its lend line, so the line is written whatever another terminal wrote
+    // into the record since.
+    const QByteArray written = w.kasi.record;
+    if (!HoldLineLocks(w, true)) {
+      if (TakeRecordBack(w, written)) {
+        w.run.locks.FinishWrites(false);
+        w.run.stopped = true;
+        return false;
+      }
+      HoldLineLocks(w, false);
+    }
     w.historyKind = kind;
     lending::AppendKasiHistory(lc, kind);
   }
@@ -345,7 +397,7 @@ void WorkLendLine(LendRun& run, int pass, qsizetype i) {
   desk.lending->registrationNumber.clear();
   // A lock of the commit taken over by another terminal while this one stood still: no further line is
   // begun (the lines left stay in the batch, and the operator is told).
-  if (run.locks.lostAny()) return;
+  if (run.locks.lostAny() || run.stopped) return;
   LendLineWork w{run, desk.simpleEdition ? kSimplePass : kPass[pass], pass, i, run.batch.lines[i]};
   if (pass == kNormal)
     desk.Log(9, QStringLiteral("201075"), QStringLiteral("処理：データ ") + QString::number(i), WorkLineLogHead(w.item.text));

@@ -364,6 +364,7 @@ struct Attempt {
   int turnTries = 0;  // tries left in which a free lock is left to a waiting terminal
   LockTake how = LockTake::Shared;  // how the lock was taken
   bool untilTaken = false;  // waits however long it takes, whatever becomes of the locks held before
+  const std::function<bool()>* mayStop = nullptr;  // waiting until taken: while true the person may stop the wait
 };
 
 // Turns. A terminal working through a batch takes a lock again the moment it let it go, so another one,
@@ -641,15 +642,34 @@ int TakeWithRetries(Attempt& a, int retries, bool refresh) {
   WaitMark mark(a);
   int waited = 0;
   bool shown = false;
+  bool message = false;  // the wait message is shown
+  const auto endWait = [&] {
+    if (shown && session.lockWaitIndicator) session.lockWaitIndicator(false);
+    if (message && session.lockWaitMessage) session.lockWaitMessage(false);
+  };
   const qint64 start = platform::SteadyMs();
   for (;;) {
     if (TryOnce(a, mark) || TakeUntil(a, mark, start + (waited + 1) * qint64(1000))) {
-      if (shown && session.lockWaitIndicator) session.lockWaitIndicator(false);
+      endWait();
       return 1;
     }
     ++waited;
-    if (a.untilTaken) (void)KeepHeldFresh(a);
-    else if (waited > retries || !KeepHeldFresh(a)) {
+    if (a.untilTaken) {
+      (void)KeepHeldFresh(a);
+      // Past the lock wait the person may stop a wait the writer can take back (while it can).
+      const bool offered = a.mayStop && *a.mayStop && session.lockWaitMessage && waited > qMax(1, session.lockWait) &&
+                           (*a.mayStop)();
+      if (offered) {
+        message = true;
+        if (session.lockWaitMessage(true)) {
+          endWait();
+          return 0;
+        }
+      } else if (message) {
+        message = false;
+        session.lockWaitMessage(false);
+      }
+    } else if (waited > retries || !KeepHeldFresh(a)) {
       if (session.lockWaitIndicator) session.lockWaitIndicator(false);
       return -1;
     }
@@ -894,13 +914,15 @@ int TakeHaitaLock(Session& session, const QString& name, int owner, LockTake* ho
   return rc;
 }
 
-int TakeHaitaLockUntilHeld(Session& session, const QString& name, int owner, LockTake* how) {
+int TakeHaitaLockUntilHeld(Session& session, const QString& name, int owner, LockTake* how,
+                           const std::function<bool()>& mayStop) {
   *how = LockTake::Shared;
   if (SkipLocks(session)) return 1;
   if (!IsLockName(name)) return -1;
   const QString native = LockFilePath(name);
   Attempt a{session, name, native, owner, WaitMarkPath(native)};
   a.untilTaken = true;
+  a.mayStop = &mayStop;
   if (TakenAgain(native) && MarkedByAnother(a.mark, owner)) a.turnTries = kTurnTries;
   const int rc = TakeWithRetries(a, 0, true);
   if (rc == 1) *how = a.how;

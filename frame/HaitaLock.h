@@ -36,6 +36,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -107,8 +108,12 @@ enum class LockTake {
 int TakeHaitaLock(Session& session, const QString& name, int owner, LockTake* how);
 // The same, waiting however long it takes (the wait indicator shown meanwhile): for a writer that has begun
 // what it must finish. A lock the waiter held before that a refresh finds another terminal's meanwhile is
-// marked lost (HaitaLockFoundLost) and the wait goes on. -1 only for a name that is no lock name.
-int TakeHaitaLockUntilHeld(Session& session, const QString& name, int owner, LockTake* how);
+// marked lost (HaitaLockFoundLost) and the wait goes on. -1 only for a name that is no lock name. With
+// `mayStop` (a writer that can take back what it began): once the wait has lasted the lock wait, each second
+// that `mayStop` is true the session's wait message is shown (Session::lockWaitMessage), and 0 when the person
+// stopped the wait there (the lock not taken).
+int TakeHaitaLockUntilHeld(Session& session, const QString& name, int owner, LockTake* how,
+                           const std::function<bool()>& mayStop = {});
 // One try at a free lock, without waiting: 1 taken (created where no lock file was, *how Fresh; or none
 // needed on a read-only terminal), 0 not taken (a lock file is there, whoever holds it, or it is left to a
 // terminal waiting its turn), -1 no lock name. What TakeHaitaLock does with a lock file that is there (take

@@ -82,10 +82,17 @@ bool HaitaLockSet::Take(const QString& name, int level, LockTake* how) {
     if (Before(rank, held_[i].rank)) later.append(i);
   ReleaseMany(later);
   LockTake taken = LockTake::Shared;
-  // A step that has begun its writes waits however long it takes: its line is never left half written.
-  const int rc = finishing_ ? TakeHaitaLockUntilHeld(session_, name, session_.terminalNumber, &taken)
+  // A step that has begun its writes waits however long it takes: its line is never left half written, but
+  // for a wait the person stops while the step can take back what it wrote.
+  std::function<bool()> mayStop;
+  if (finishing_ && !stopUnder_.isEmpty())
+    mayStop = [this] {
+      return Holds(stopUnder_) && !HaitaLockFoundLost(session_, stopUnder_, session_.terminalNumber);
+    };
+  const int rc = finishing_ ? TakeHaitaLockUntilHeld(session_, name, session_.terminalNumber, &taken, mayStop)
                             : TakeHaitaLock(session_, name, session_.terminalNumber, &taken);
   if (rc != 1) {
+    stopped_ = finishing_ && rc == 0;
     DropWritesOfLost({});  // the wait may have found a held lock lost (its refresh)
     return false;
   }

@@ -84,11 +84,20 @@ class HaitaLockSet {
   bool Confirm();
   bool lostAny() const { return outer_ ? outer_->lostAny() : lostAny_; }
   // A commit that has made the first write of a step (a lending record) finishes the step's writes: while on,
-  // a write under a lock found lost takes the lock again (waiting for it) instead of being refused.
-  void FinishWrites(bool on) {
-    if (outer_) outer_->FinishWrites(on);
-    else finishing_ = on;
+  // a write under a lock found lost takes the lock again (waiting for it) instead of being refused. With
+  // `stopUnder` (a lock of the set under which the step can take back what it wrote), the person may stop a
+  // take's wait past the lock wait while the set holds that lock (TakeHaitaLockUntilHeld): the take fails and
+  // stopped() is true until the next call.
+  void FinishWrites(bool on, const QString& stopUnder = {}) {
+    if (outer_) {
+      outer_->FinishWrites(on, stopUnder);
+      return;
+    }
+    finishing_ = on;
+    stopUnder_ = on ? stopUnder : QString();
+    stopped_ = false;
   }
+  bool stopped() const { return outer_ ? outer_->stopped() : stopped_; }
   // For a writer of a step being finished whose write under the set's locks failed: true when a lock of the
   // set was found lost (another terminal took it over while this one stood still; the write check refused
   // the write, or the writer's confirmation found it). Those locks are let go, the writes held back under
@@ -139,6 +148,8 @@ class HaitaLockSet {
   QStringList lost_;               // the locks found lost, refused until taken again
   bool lostAny_ = false;
   bool finishing_ = false;
+  QString stopUnder_;  // while finishing: the lock whose holding lets the person stop a wait
+  bool stopped_ = false;
 };
 
 // HaitaLockSet::AgainAfterLoss of the session's lock set (false without one): a writer under the set's locks

@@ -74,6 +74,11 @@ struct Session {
 
   // Shows (true) or hides (false) the wait indicator "＊" of the main form while a lock is waited for.
   std::function<void(bool)> lockWaitIndicator;
+  // While a commit that has begun its writes, and can take them back, waits for a lock past the lock wait:
+  // shows (true, each second of the wait) the wait message with its stop button, or hides it (false, once
+  // the wait ends); true when the person has stopped the wait. Set by the program's window layer. Unset: the
+  // wait goes on until the lock is taken.
+  std::function<bool(bool)> lockWaitMessage;
   // Shows a plain message (OK) to the user; set by the program's window layer. Unset: nothing is shown.
   std::function<void(const QString&)> showMessage;
   // The locks of the commit in progress (HaitaLockSet.h), which the locks it orders join; null between commits.

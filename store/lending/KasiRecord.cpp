@@ -123,6 +123,23 @@ int WriteKasiRecord(LendingContext& ctx, KasiFile& kasi, int userKind, qint64 us
   return written;
 }
 
+int TakeKasiRecordBack(LendingContext& ctx, KasiFile& kasi, int fileNumber, int index, const QByteArray& was,
+                       const QByteArray& written) {
+  if (fileNumber < 0 || index < 0 || was.size() != kKasiRecordSize) return -1;
+  if (OpenForWrite(ctx, kasi, fileNumber) < 0) return -3;
+  kasi.fileNumber = kasi.index = -1;  // read again from the file
+  QByteArray bytes;
+  const bool read = KeptOrReadRecord(kasi, fileNumber, index, bytes) == RecordIo::Done;
+  if (!read || bytes != written) {
+    kasi.file.Close();
+    kasi.openNumber = -1;
+    return read ? 1 : -4;
+  }
+  if (!WriteAndClose(kasi, fileNumber, index, was)) return -5;
+  ctx.current = DecodeKasiRecord(was);
+  return 0;
+}
+
 void AppendKasiHistory(LendingContext& ctx, int kind) {
   const int line = AppendKirokuLine(ctx, kind);
   if (ctx.log.history) ctx.log.history(line, kind);

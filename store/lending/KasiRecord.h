@@ -52,6 +52,12 @@ int WriteKasiRecord(LendingContext& ctx, KasiFile& kasi, int userKind, qint64 us
 // a hold, a return of a type from 2 to 127). kasi.record holds the bytes written.
 int WriteKasiRecordOnly(LendingContext& ctx, KasiFile& kasi, int userKind, qint64 userId, int fileNumber, int index,
                         int type, int copyGroup, int copyNumber, int* historyKind);
+// Takes a record write back: record `index` of lending file `fileNumber`, read again, is written back as `was`
+// when it still holds `written` (the bytes the write left, kasi.record after it). The caller holds the lending
+// file's lock. 0 taken back; 1 the record holds something else now (nothing written); -1 a negative place or
+// `was` no record; -3 the file cannot be opened; -4 the record cannot be read whole; -5 it cannot be written.
+int TakeKasiRecordBack(LendingContext& ctx, KasiFile& kasi, int fileNumber, int index, const QByteArray& was,
+                       const QByteArray& written);
 // The history line of a record written (kind 1 a lend, 0 a return), told to ctx.log.history.
 void AppendKasiHistory(LendingContext& ctx, int kind);
 // Record `index` of lending file `fileNumber` as the file holds it now (its bytes; empty when it cannot be

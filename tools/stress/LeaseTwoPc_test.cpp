@@ -269,5 +269,42 @@ TEST_F(LeaseTwoPc, ALendKilledBeforeTheBorrowersSummaryIsCountedInItByTheNextCou
   EXPECT_EQ(UserkasiWord(kPupilA, 0), 1);
 }
 
+// PC 1's lend has written its lending record and waits for the A tree's lock, which PC 2 holds; past the lock
+// wait the person stops the wait at its message. The record is taken back: nothing of the loan is written
+// (no record, no history line, no count), the line stays to be lent again, and PC 2 then lends the item.
+TEST_F(LeaseTwoPc, ALendStoppedInItsWaitAfterItsRecordTakesTheRecordBack) {
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+  ASSERT_TRUE(SetLend(kPupilA, 1));
+  ASSERT_EQ(KasiAt(0, 1), QByteArray()) << "no lending file yet: the lend makes it, all its records empty";
+  const QString a = store::lending::KirokuLockName(QLatin1Char('A'));
+  share.BecomePc(2);
+  auto pc2 = Hold(a, 2);
+  share.BecomePc(1);
+  const pid_t child = fork();
+  if (child == 0) {
+    session.lockWait = 1;
+    session.lockWaitMessage = [](bool on) { return on; };  // stopped as soon as the message is up
+    const LendCommitResult r = CommitLendBatch(desk);
+    _exit(r.written == 0 && r.left == 1 && r.message == kLendLeftOverText ? 0 : 1);
+  }
+  ASSERT_GT(child, 0);
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0) << "the lend stopped, its line left";
+  EXPECT_EQ(KasiAt(0, 1), QByteArray(32, '\0')) << "the record taken back";
+  EXPECT_EQ(HistoryLines(QLatin1Char('A')), QStringList());
+  EXPECT_EQ(HistoryLines(QLatin1Char('B')), QStringList());
+  EXPECT_EQ(UserkasiWord(kPupilA, 0), 0);
+  EXPECT_EQ(UserkasiWord(kPupilA, 1), 0);
+  EXPECT_EQ(KasiinfoI32(2024, 0), 0);
+  EXPECT_EQ(Anomalies().toStdString(), "");
+  EXPECT_EQ(LocksLeft(), QStringList{a + QStringLiteral("_H.txt")});
+
+  share.BecomePc(2);
+  session.terminalNumber = 2;
+  LetGo(*pc2, a);
+  ASSERT_TRUE(SetLend(kPupilB, 1));
+  EXPECT_EQ(CommitLendBatch(desk).written, 1);
+  EXPECT_EQ(Anomalies().toStdString(), "");
+}
+
 }  // namespace
 }  // namespace lx::circulation

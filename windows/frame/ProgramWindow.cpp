@@ -170,12 +170,31 @@ ProgramFrame::ProgramFrame(QMainWindow* form, Session& session, const ProgramInf
     if (on) lockWait_->repaint();
   };
   session_.showMessage = [this](const QString& text) { ui::ShowMessage(form_, text); };
+  session_.lockWaitMessage = [this](bool on) { return LockWaitMessage(on); };
+}
+
+bool ProgramFrame::LockWaitMessage(bool on) {
+  if (!on) {
+    delete waitMessage_.data();
+    return false;
+  }
+  if (!waitMessage_) {
+    waitStopped_ = false;
+    waitMessage_ = new QMessageBox(QMessageBox::Information, info_.caption, kLockWaitMessageText, QMessageBox::NoButton, form_);
+    waitMessage_->addButton(kLockWaitStopText, QMessageBox::RejectRole);
+    waitMessage_->setWindowModality(Qt::ApplicationModal);
+    connect(waitMessage_, &QDialog::finished, this, [this] { waitStopped_ = true; });
+    waitMessage_->show();
+  }
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+  return waitStopped_;
 }
 
 ProgramFrame::~ProgramFrame() {
   // The session outlives the form: it must not call back into it.
   session_.lockWaitIndicator = nullptr;
   session_.showMessage = nullptr;
+  session_.lockWaitMessage = nullptr;
 }
 
 void ProgramFrame::AttachLabels(QLabel* lockStatus, QLabel* lockWait, QLabel* webPermission) {

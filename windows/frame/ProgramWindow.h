@@ -5,6 +5,7 @@
 // window-state items). The rules live in the non-window routines; this file only connects them to widgets.
 #include <QAction>
 #include <QObject>
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 
@@ -55,6 +56,11 @@ platform::SingleInstance* RunningInstance();
 
 // The frame's part of one main form. The form creates it in its constructor, hands it its labels and help
 // menu, and calls FormCreate, FormActivate and FormClose from its own handlers.
+// The wait message of a commit that waits for another terminal's lock past the lock wait, and its stop button.
+inline const QString kLockWaitMessageText =
+    QStringLiteral("他の端末の処理が終わるのを待っています。\n「中止」で、この処理を取り消します。");
+inline const QString kLockWaitStopText = QStringLiteral("中止");
+
 class ProgramFrame : public QObject {
   Q_OBJECT
 
@@ -107,6 +113,9 @@ class ProgramFrame : public QObject {
   Bounds CurrentBounds() const;
   void SetBounds(const Bounds& b);
   void OpenDownload();
+  // Session::lockWaitMessage: the wait message shown over every window of the program (which take no input
+  // meanwhile), its events handled; true once its stop button was clicked or the message closed.
+  bool LockWaitMessage(bool on);
 
   QMainWindow* form_;
   Session& session_;
@@ -116,6 +125,8 @@ class ProgramFrame : public QObject {
   QPointer<QLabel> lockWait_;
   QPointer<QLabel> webPermission_;
   QPointer<QAction> rememberItem_;
+  QPointer<QMessageBox> waitMessage_;
+  bool waitStopped_ = false;
   bool closed_ = false;
   bool remembering_ = false;
 };

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -17,11 +19,17 @@
 #include <QThread>
 #include <QTimer>
 
+#include <csignal>
+#include <functional>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "C_counter.h"
 #include "U_counter.h"
 #include "CounterWindowFixture.h"
+#include "frame/HaitaLock.h"
 #include "frame/tests/UnreadableTanmatu.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/Files.h"
@@ -30,6 +38,7 @@
 #include "store/lending/KasiRecord.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "windows/frame/ProgramWindow.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.290 2026/12/21";
@@ -42,6 +51,21 @@ using namespace lx::ui::testing;
 
 const QString kUser = QStringLiteral("1012240005");   // 2年3組15席 山田　花子
 const QString kOther = QStringLiteral("1012240009");  // 2年1組4席 佐藤　一郎
+
+// Runs `shown` for each window shown while it lives.
+class ShownWatch : public QObject {
+ public:
+  explicit ShownWatch(std::function<void(QWidget*)> shown) : shown_(std::move(shown)) { qApp->installEventFilter(this); }
+  ~ShownWatch() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+      shown_(static_cast<QWidget*>(o));
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget*)> shown_;
+};
 
 class CounterFormTest : public testing::CounterWindowTest {
  protected:
@@ -143,6 +167,58 @@ TEST_F(CounterFormTest, UserAndTwoItemsFillTheListAndTheCommitWritesTheLoans) {
   EXPECT_TRUE(Exists("LXBASEGYO/KASITOUKEI/2024/Ktoukei"));
   EXPECT_EQ(form->Lckasinum->text(), "3");
   EXPECT_EQ(script.boxes().size(), 0);
+}
+
+// The history's lock is held by another terminal: the lend writes its record and waits for it; past the lock
+// wait its wait message is shown, and the stop clicked there takes the record back. Nothing of the loan is
+// written, the line stays in the list and the counter says so.
+TEST_F(CounterFormTest, AStopInTheWaitForTheHistoryTakesTheLendBack) {
+  Start();
+  // Another terminal (a process of its own) holds the history's lock.
+  int taken[2];
+  ASSERT_EQ(pipe(taken), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    frame::Session other;
+    other.terminalNumber = 3;
+    other.lockMode = 3;
+    frame::LockTake how = frame::LockTake::Shared;
+    const char rc = static_cast<char>(frame::TakeHaitaLock(other, QStringLiteral("kasikirokuA"), 3, &how));
+    (void)!write(taken[1], &rc, 1);
+    pause();
+    _exit(0);
+  }
+  char rc = 0;
+  ASSERT_EQ(read(taken[0], &rc, 1), 1);
+  ASSERT_EQ(rc, 1);
+  const QByteArray before = KasiAt(0, 5);
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(123));
+  // The stop, clicked once the wait message is up (the click queued, as a hand's comes after the showing).
+  QStringList shown;
+  ShownWatch watch([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (!box) return;
+    shown << box->text();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == frame::kLockWaitStopText) QMetaObject::invokeMethod(b, [b] { Click(b); }, Qt::QueuedConnection);
+  });
+  Click(form->Bkasisyori);
+
+  EXPECT_EQ(shown, QStringList{frame::kLockWaitMessageText});
+  EXPECT_EQ(KasiAt(0, 5), before) << "the record taken back";
+  EXPECT_EQ(History('A', 2024, 6), "");
+  EXPECT_EQ(History('B', 2024, 6), "");
+  EXPECT_EQ(KasiinfoI32(2024, 0), 100) << "the loans in all";
+  EXPECT_EQ(UserkasiWord(kUser, 0), 0);
+  EXPECT_EQ(UserkasiWord(kUser, 1), 0);
+  EXPECT_EQ(Lines(form->CLBkasisiryou), QStringList{"000123//はらぺこあおむし//913,0,5,,"});
+  EXPECT_TRUE(Texts().contains(QStringLiteral("未処理の貸出データがあります！"))) << Texts().join(" / ").toStdString();
+  EXPECT_TRUE(TodayLog().contains(QStringLiteral("貸出処理：待ちを中止")));
+  ::kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList({"*_H.txt"}, QDir::Files), QStringList{"kasikirokuA_H.txt"})
+      << "the lend's locks let go";
 }
 
 TEST_F(CounterFormTest, ItemCodeInTheUserFieldReturnsItOnTheReturnPage) {

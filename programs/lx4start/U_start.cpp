@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
+
 
 #include "U_backup.h"
 #include "U_login.h"
@@ -48,6 +50,7 @@
 #include "ui/NamedControls.h"
 #include "ui/TrayIcon.h"
 #include "ui/WindowPlace.h"
+#include "ui/LongJob.h"
 
 namespace lx::start {
 namespace {
@@ -295,12 +298,21 @@ void TMainForm::FormActivate() {
 }
 
 void TMainForm::SchoolYearStart() {
+  if (ui::LongJob::Of(this).running()) return;  // activated again while the marks are made
   if (!menus::SchoolYearQuestionDue(program_.session, state_)) return;
   if (ui::AskYesNo(this, menus::kSchoolYearCaption, menus::kSchoolYearQuestion) != ui::Answer::Yes) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString result = menus::RunSchoolYearPreparation(program_.session, state_);
-  QApplication::restoreOverrideCursor();
-  Message(result);
+  // The marks go through every pupil's file (seconds on a share) off the window's thread, which paints under
+  // the wait cursor and takes no command until they are made (ui/LongJob.h). The close requests, which use
+  // the same session, wait meanwhile.
+  const bool polling = Tprocess->isActive();
+  Tprocess->stop();
+  auto result = std::make_shared<QString>();
+  ui::LongJob::Of(this).Run(
+      [this, result, state = state_](ui::LongJob&) { *result = menus::RunSchoolYearPreparation(program_.session, state); },
+      [this, result, polling] {
+        if (polling) Tprocess->start();
+        Message(*result);
+      });
 }
 
 bool TMainForm::FormCloseQuery() {

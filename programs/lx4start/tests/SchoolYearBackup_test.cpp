@@ -68,6 +68,7 @@ TEST_F(SchoolYearBackupTest, AprilStartAsksTheSchoolYearQuestionAndMarksPupils) 
 
   script.Push(ui::Answer::Yes);
   ComeBack();  // asked again, and this time done
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   ASSERT_EQ(script.boxes().size(), 3);
   EXPECT_EQ(script.boxes()[2].text, QStringLiteral("1 件の学年進行準備が完了しました。"));
   EXPECT_EQ(Lines(pupil).value(0), QStringLiteral("0,2,未更新"));
@@ -96,6 +97,7 @@ TEST_F(SchoolYearBackupTest, APupilLockedElsewhereLeavesThePreparationToBeDoneAg
   script.Clear();
   script.Push(ui::Answer::Yes);
   ComeBack();
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   ASSERT_EQ(script.boxes().size(), 2);
   EXPECT_EQ(script.boxes()[1].text,
             QStringLiteral("学年進行準備を行えませんでした。errno=-2\nメニュー｛業務管理｝｛学年進行｝で再度実行して下さい。"));
@@ -107,6 +109,7 @@ TEST_F(SchoolYearBackupTest, APupilLockedElsewhereLeavesThePreparationToBeDoneAg
   frame::AcquireHaitaLock(other, QStringLiteral("1101260001"), 7, 9);
   script.Push(ui::Answer::Yes);
   ComeBack();
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   ASSERT_EQ(script.boxes().size(), 4);
   EXPECT_EQ(script.boxes()[3].text, QStringLiteral("1 件の学年進行準備が完了しました。"));
   EXPECT_EQ(Lines(locked).value(0), QStringLiteral("0,2,未更新"));

@@ -356,7 +356,8 @@ void TMainForm::ShowBesideList(QWidget* panel) {
   const QRect column = sideColumn_->geometry();
   const int top = BsyosiBK->geometry().bottom() + 8;
   const int room = BBclose->geometry().top() - 8 - top;
-  panel->setGeometry(column.left(), top, column.width(), std::min(panel->height(), room));
+  // A window made smaller than it opens leaves the panel its least height, over the foot of the column.
+  panel->setGeometry(column.left(), top, column.width(), std::min(panel->height(), std::max(room, panel->minimumSizeHint().height())));
   panel->show();
   panel->raise();
 }

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 #include "frame/KidouRecord.h"
 #include "frame/ProgramStart.h"
 #include "windows/frame/ProgramWindow.h"
@@ -66,6 +68,29 @@ const FieldCaption kHoldingLists[] = {{"CBsiryou", "資料種別："}, {"CBhimok
 const FieldCaption kHoldingDetail[] = {{"Egenbo", "原簿番号："}, {"Etosyo", "図書記号："}, {"Etuika", "追加データ："}};
 const FieldCaption kHoldingDetailLists[] = {{"CBbetu", "別置名："}, {"CBkyouka", "所属・教科："}, {"CBtana", "書棚名："},
                                             {"CBkinka", "禁帯/可貸："}};
+
+// While `panel` is shown, it stands in `other`'s place: `other` is hidden and `place`, the panel's scroll area
+// (one that takes the height `other` had), shown, so that the window keeps its size.
+class StandsInPlaceOf : public QObject {
+ public:
+  StandsInPlaceOf(QWidget* panel, QWidget* other, QWidget* place) : QObject(panel), other_(other), place_(place) {
+    panel->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent) {
+      other_->hide();
+      place_->show();
+    } else if (event->type() == QEvent::HideToParent) {
+      place_->hide();
+      other_->show();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* other_;
+  QWidget* place_;
+};
 
 QFrame* Panel(QWidget* parent, const char* name) {
   auto* f = new QFrame(parent);
@@ -179,7 +204,14 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent)
   Pkitouroku->hide();
   layout->addWidget(Pkitouroku);
   BuildTerminalPanel(central);
-  layout->addWidget(Ptanmatu);
+  auto* terminal = new QScrollArea(central);
+  terminal->setFrameShape(QFrame::NoFrame);
+  terminal->setWidgetResizable(true);
+  terminal->setWidget(Ptanmatu);
+  Ptanmatu->hide();
+  terminal->hide();
+  layout->addWidget(terminal, 1);
+  new StandsInPlaceOf(Ptanmatu, pages, terminal);
 
   Psansyou = Panel(central, "Psansyou");
   auto* ps = new QVBoxLayout(Psansyou);
@@ -413,13 +445,15 @@ void TMainForm::BuildPages(QWidget* parent) {
   connect(Bkobetuclear, &QPushButton::clicked, this, &TMainForm::BkobetuclearClick);
   CBsintyakuN = new QCheckBox(QStringLiteral("新着に追加"), holding);
   CBsintyakuN->setObjectName(QStringLiteral("CBsintyakuN"));
-  auto* holdingButtons = new QHBoxLayout;
-  for (QWidget* w : {static_cast<QWidget*>(Bkobetukan), static_cast<QWidget*>(Bkobetuyobi),
-                     static_cast<QWidget*>(CBautokobetuload), static_cast<QWidget*>(today),
-                     static_cast<QWidget*>(Bkobetuclear), static_cast<QWidget*>(CBsintyakuN)})
-    holdingButtons->addWidget(w);
-  holdingButtons->addStretch();
-  hf->addRow(holdingButtons);
+  // The defaults' buttons on one line, the date's, the clearing and the new-arrival box on the next: on one
+  // line they were wider than the page, and the two boxes lost their captions.
+  for (const auto& line : {std::initializer_list<QWidget*>{Bkobetukan, Bkobetuyobi, CBautokobetuload},
+                           std::initializer_list<QWidget*>{today, Bkobetuclear, CBsintyakuN}}) {
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* w : line) buttons->addWidget(w);
+    buttons->addStretch();
+    hf->addRow(buttons);
+  }
   // Kept equal to the per-PC choice 34, in both directions; either sets the following registrations.
   connect(CBsintyakuN, &QCheckBox::clicked, this, [this](bool on) {
     program_.options.sintyaku = on;

@@ -32,6 +32,7 @@
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "platform/tests/TestServer.h"
+#include "ui/CutText.h"
 #include "ui/Gestures.h"
 #include "ui/InputScript.h"
 #include "weblookup/tests/Pages.h"
@@ -215,6 +216,14 @@ TEST_F(KztouForm, PanelsAndPagesKeepTheWindowsSize) {
   const QSize made = f.size();
   ChooseMenu(f.N31);
   ASSERT_TRUE(f.Ptanmatu->isVisible());
+  // The per-PC panel stands in the record pages' place, which come back when it closes.
+  QWidget* pages = f.findChild<QWidget*>(QStringLiteral("SBsyosi"));
+  EXPECT_FALSE(pages->isVisible());
+  QApplication::processEvents();
+  EXPECT_EQ(f.size(), made) << "the per-PC panel: " << f.width() << "x" << f.height();
+  ChooseMenu(f.N31);
+  EXPECT_TRUE(pages->isVisible());
+  ChooseMenu(f.N31);
   ChooseMenu(f.N8);
   ASSERT_TRUE(f.Pselect->isVisible());
   EXPECT_FALSE(f.Ptanmatu->isVisible());  // one menu panel at a time: they stand in the window's rows
@@ -226,6 +235,8 @@ TEST_F(KztouForm, PanelsAndPagesKeepTheWindowsSize) {
       ChoosePage(tabs, i);
       QApplication::processEvents();
       EXPECT_EQ(f.size(), made) << tabs->tabText(i).toStdString() << ": " << f.width() << "x" << f.height();
+      // Every caption of the page whole: the holding page's check boxes among its buttons too.
+      EXPECT_TRUE(ui::CutControls(f).isEmpty()) << ui::CutControls(f).join(QLatin1Char('\n')).toStdString();
     }
 }
 

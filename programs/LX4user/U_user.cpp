@@ -335,7 +335,12 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   for (QWidget* w : std::initializer_list<QWidget*>{CBmikousin1, Bmikousin1, Bmikousin2, LclosePmikousin}) pmb->addWidget(w);
   pm->addLayout(pmb);
   Pmikousin->hide();
-  Float(Pmikousin, QPoint(40, 80));
+  // Like the search panel, it opens as a small window of its own in front of the window, over none of the
+  // grid's rows it mends, still dragged by its body.
+  Pmikousin->setCursor(Qt::SizeAllCursor);
+  ui::OpenAsWindow(Pmikousin, QStringLiteral("未更新の生徒"));
+  ui::DragWithMouse(Pmikousin);
+  Pmikousin->installEventFilter(this);
   Pdelall = new QGroupBox(QStringLiteral("＜卒業学年の一括削除＞"), central);
   // Two lines, so that the panel fits the window's width: the year and the instruction, then the folder and
   // the buttons.
@@ -551,16 +556,6 @@ void TMainForm::FormCreate() {
 void TMainForm::FormActivate() {
   frame_->FormActivate();
   gestures_->setActive(program_.session.touchMode == 1);
-}
-
-void TMainForm::Float(QWidget* panel, QPoint at) {
-  // The panel lies over the window where it was last dragged, and comes up on top when shown.
-  panel->setAutoFillBackground(true);
-  panel->setCursor(Qt::SizeAllCursor);
-  panel->adjustSize();
-  panel->move(at);
-  ui::DragWithMouse(panel);
-  panel->installEventFilter(this);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

@@ -216,7 +216,6 @@ class TMainForm : public QMainWindow {
   void ClearDetails();
 
   // A panel that floats over the window and is dragged with the mouse.
-  void Float(QWidget* panel, QPoint at);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   CUser& program_;

@@ -648,6 +648,8 @@ TEST_F(UserForms, NotUpdatedPupilsAreMarkedAndRepairedFromThePanel) {
   EXPECT_TRUE(form->Lmikousin->isVisible());
   Click(form->Lmikousin);
   EXPECT_TRUE(form->Pmikousin->isVisible());
+  // It opens in front of the window, over none of the rows it mends.
+  EXPECT_EQ(ui::PanelsOver(*form), QStringList());
   Choose(form->CBmikousin1, 1);  // grade 2
   Click(form->Bmikousin1);
   EXPECT_EQ(Cell(0, 3), QStringLiteral("2"));

@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "windows/frame/ProgramWindow.h"
 #include "windows/overdue/ListOutput.h"
 #include "windows/overdue/LoanGridView.h"
@@ -29,7 +31,7 @@
 #include "ui/WindowChecks.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
-#include "ui/WaitCursor.h"
+#include "ui/LongJob.h"
 
 namespace lx::ktien {
 
@@ -204,19 +206,25 @@ void TMainForm::FormCreate() {
   CBssyubetu->addItems(kinds);
   if (kindsRead != 0) ui::ShowMessage(this, kNoMaterialKindsText);
   Lkasidir->setVisible(p.rootMoved);
-  {
-    ui::WaitCursor wait;
-    p.Collect();
-  }
-  ShowLabels();
-  ShowGrid();
-  if (p.totalsResult == -3) ui::ShowMessage(this, kTotalsNotSavedText);
   PCkasidasi->setCurrentIndex(0);
-  started_ = true;
+  // The scan reads every lending record and each borrower's file (seconds on a share) off the window's
+  // thread: the window is shown and paints under the wait cursor, and takes no command until the list is
+  // filled (ui/LongJob.h). An activation meanwhile runs once the list is there.
+  ui::LongJob::Of(this).Run([&p](ui::LongJob&) { p.Collect(); },
+                            [this, &p] {
+                              ShowLabels();
+                              ShowGrid();
+                              if (p.totalsResult == -3) ui::ShowMessage(this, kTotalsNotSavedText);
+                              started_ = true;
+                              if (std::exchange(activationPending_, false)) FormActivate();
+                            });
 }
 
 void TMainForm::FormActivate() {
-  if (!started_) return;
+  if (!started_) {
+    activationPending_ = ui::LongJob::Of(this).running();
+    return;
+  }
   // The choices go back to their first entries; the filter values stay as they were.
   const bool wasDescending = RBdsnd->isChecked();
   for (QComboBox* c : {CBukubun, CBssyubetu, CBssort}) c->setCurrentIndex(0);

@@ -77,6 +77,7 @@ class TMainForm : public QMainWindow {
   CKtien& program_;
   frame::ProgramFrame* frame_ = nullptr;
   bool started_ = false;
+  bool activationPending_ = false;  // activated while the start's scan ran
   QSize creationSize_;
 };
 

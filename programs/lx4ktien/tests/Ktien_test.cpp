@@ -61,6 +61,7 @@ class Ktien : public ::testing::Test {
   void Open() {
     form = std::make_unique<TMainForm>(program);
     ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+    ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   }
   QString Cell(int row, int column) const {
     const QTableWidgetItem* i = form->SGdata->item(row, column);

@@ -40,8 +40,7 @@ void TMainForm::BuildBackupPanel(QWidget* parent) {
   h->addWidget(LbkDrv);
   Pbkdrive->hide();
   g->addWidget(Pbkdrive, 5, 0, 1, 2);
-  Pbkup->resize(460, 260);
-  Pbkup->move(260, 120);
+  Pbkup->resize(420, 260);
   connect(Bchdrv, &QPushButton::clicked, this, &TMainForm::BchdrvClick);
   connect(BbkupExe, &QPushButton::clicked, this, &TMainForm::BbkupExeClick);
   connect(Lbkcan, &ui::ClickLabel::clicked, this, &TMainForm::LbkcanClick);
@@ -55,8 +54,7 @@ void TMainForm::BsyosiBKClick() {
     return;
   }
   for (int n : entries) LBentory->addItem(QString::number(n));
-  Pbkup->show();
-  Pbkup->raise();
+  ShowBesideList(Pbkup);
 }
 
 void TMainForm::BchdrvClick() {

@@ -350,7 +350,7 @@ void TMainForm::MarkPanelsOverTheList() {
 
 void TMainForm::ShowBesideList(QWidget* panel) {
   for (QWidget* w : {static_cast<QWidget*>(PznumSet), static_cast<QWidget*>(Pselect), static_cast<QWidget*>(Pkousinrireki),
-                     static_cast<QWidget*>(Pmihon)})
+                     static_cast<QWidget*>(Pmihon), static_cast<QWidget*>(Pbkup)})
     if (w != panel) w->hide();
   centralWidget()->layout()->activate();
   const QRect column = sideColumn_->geometry();

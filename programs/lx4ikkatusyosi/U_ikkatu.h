@@ -118,7 +118,7 @@ class TMainForm : public QMainWindow {
   void N31Click();
   void N8Click();
   void ShowMenuPanel(QWidget* panel);
-  // The smaller panels (numbers to add, index items, change notes, sample header) open one at a time in the
+  // The smaller panels (numbers to add, index items, change notes, sample header, backup) open one at a time in the
   // empty foot of the column beside the target list, below the backup button.
   void ShowBesideList(QWidget* panel);
   void N22Click();

@@ -580,7 +580,7 @@ TEST_F(IkkatuForms, TheMenusPanelsOpenOneAtATime) {
   }
 }
 
-// Each panel the menus and links open lies over nothing a person needs: the settings, fixed-value and file
+// Each panel the menus, links and buttons open lies over nothing a person needs: the settings, fixed-value and file
 // panels float over the target list only, and the smaller ones take the free foot of the column beside it, one
 // at a time, below the backup button; the run, log and backup buttons stay in reach.
 TEST_F(IkkatuForms, ThePanelsLeaveTheRunButtonsAndEachOtherFree) {
@@ -589,6 +589,11 @@ TEST_F(IkkatuForms, ThePanelsLeaveTheRunButtonsAndEachOtherFree) {
   Show(form);
   EXPECT_EQ(ui::PanelsOver(form), QStringList());  // the number panel of an ordinary start
   const std::pair<std::function<void()>, QWidget*> steps[] = {
+      {[&] {
+         Type(form.Estznum, "123");
+         Click(form.BsyosiBK);
+       },
+       form.Pbkup},
       {[&] { ChooseMenu(form.N4); }, form.Pkobetukan},  {[&] { ChooseMenu(form.N8); }, form.Pselect},
       {[&] { ChooseMenu(form.N3); }, form.PznumSet},    {[&] { ChooseMenu(form.N14); }, form.Pkousinrireki},
       {[&] { ChooseMenu(form.N31); }, form.Pikkatu},    {[&] { ChooseMenu(form.N9); }, form.Ptextfile},

@@ -1,6 +1,5 @@
 #include "U_tanendo.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -13,12 +12,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "windows/lendingviews/StatisticsGrids.h"
 #include "U_ktoukei.h"
 #include "platform/CommaText.h"
 #include "store/lending/LendingPaths.h"
 #include "ui/CutText.h"
 #include "ui/FormScaler.h"
+#include "ui/LongJob.h"
 
 namespace lx::ktoukei {
 
@@ -208,7 +210,6 @@ void TTanendoDialog::ShowUsers() {
 }
 
 void TTanendoDialog::BcsaihyouziClick() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   program_.otherYear = platform::FieldInt(CBktknendo->currentText());
   const QStringList groups = UserGroupEntries(program_.shape.grades);
   for (QComboBox* box : {CBcuser, CBkuser}) {
@@ -217,10 +218,36 @@ void TTanendoDialog::BcsaihyouziClick() {
     box->addItems(groups);
     box->setCurrentIndex(std::min<int>(keep, box->count() - 1));
   }
-  ShowClassPage();
-  ShowTitles();
-  ShowUsers();
-  QApplication::restoreOverrideCursor();
+  // The year's tables read its statistics, the lending records and the users' summaries (seconds on a
+  // share) off the window's thread, which paints under the wait cursor until they are shown (ui/LongJob.h).
+  struct Tables {
+    int classRead = -1;
+    ClassTableView classes;
+    std::vector<TitleRow> allTime, year;
+    bool usersRead = true;
+    std::vector<UserRow> users;
+  };
+  auto t = std::make_shared<Tables>();
+  int first = 1, last = 372;
+  DayRangeOfMonth(classMonth, first, last);
+  const int year = program_.otherYear, group = classGroup, titleMonth = CBtmonth->currentIndex();
+  ui::LongJob::Of(this).Run(
+      [this, t, year, group, first, last, titleMonth](ui::LongJob&) {
+        ClassGroupTable sums;
+        t->classRead = program_.SumDays(year, group, first, last, sums);
+        if (t->classRead == 0) t->classes = ClassTableOf(sums, group, program_.shape);
+        t->allTime = TitleRowsOf(RankPlaces(KasiLendCounts(program_.rootMoved)), TitleRowMode::DenseEveryRow);
+        t->year = TitleRowsOf(RankPlaces(TtkYearCounts(year, titleMonth)), TitleRowMode::DenseKnownRows);
+        t->users = program_.RankUsers(year, userGroup, period, &t->usersRead);
+      },
+      [this, t, group] {
+        PrepareClassRows(SGctoukei, group, program_.shape);
+        if (t->classRead == 0) ShowClassTable(SGctoukei, LkasiGK, t->classes);
+        ShowTitleRows(SGtuusan, t->allTime);
+        ShowTitleRows(SGtnendo, t->year);
+        ClearCells(SGktoukei, 1, kUserGridRows - 1, 0, 4);
+        if (t->usersRead) ShowUserRows(SGktoukei, t->users);
+      });
 }
 
 void TTanendoDialog::CBcmonthClick() {

@@ -475,6 +475,7 @@ TEST_F(KtoukeiForm, OtherYearsDialog) {
     EXPECT_EQ(dialog.CBcuser->currentText(), "全生徒");
     Retype(dialog.CBktknendo, "2014");
     Click(dialog.Bcsaihyouzi);
+    ASSERT_TRUE(ui::testing::JobEnded(&dialog));
     EXPECT_EQ(program.otherYear, 2014);
     EXPECT_EQ(CellText(dialog.SGctoukei, 1, 10), "5");
     EXPECT_EQ(CellText(dialog.SGctoukei, 0, 1), "0:総記");

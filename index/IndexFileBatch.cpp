@@ -236,7 +236,9 @@ bool IndexFileBatch::WriteOneUnlocked(const IndexFileKey& key, const Pending& p,
   int result = create();
   if (result < 0 && errno == ENOENT && !folderKnown) {
     if (!MakeWordFolder(folderPath)) return false;
-    result = create();
+    // The folder was missing a moment ago, so the file is made without a look first; one made meanwhile by
+    // another terminal is still found by the rename.
+    result = platform::CreateAbsentFileExclusive(native, p.lines);
   }
   if (!folderKnown && result >= 0) made.folders.append(folder);
   if (result == 0) {

@@ -173,7 +173,8 @@ int CreateFileExclusive(const QString& nativePath, const QByteArray& bytes) {
   const QByteArray path = QFile::encodeName(nativePath);
   if (::access(path.constData(), F_OK) == 0) return 1;
   const int made = CreateAbsentFileExclusive(nativePath, bytes);
-  if (made < 0 && QFileInfo::exists(nativePath)) return 1;  // a folder that takes no new file may still hold it
+  // A folder that takes no new file may still hold it; one that is not there holds nothing.
+  if (made < 0 && errno != ENOENT && QFileInfo::exists(nativePath)) return 1;
   return made;
 }
 

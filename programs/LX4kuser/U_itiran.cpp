@@ -14,6 +14,7 @@
 
 #include "U_kuser.h"
 #include "platform/ShellOpen.h"
+#include "store/users/UserIndex.h"
 #include "ui/CellWidth.h"
 #include "ui/ClickLabel.h"
 #include "ui/ColumnHeadings.h"
@@ -149,11 +150,13 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
   gestures->setActive(main_.program().session.touchMode == 1);
   connect(gestures, &ui::GestureArea::Gesture, this, &TItiranDialog::FormGesture);
   // The name columns take the longest name the user index keeps (ten full-width characters each side of the
-  // blank); the grids and the dialog grow by what they gained.
-  const QString widest = QString(10, QChar(0x9577)) + QChar(0x3000) + QString(10, QChar(0x9577));
-  ui::KeepColumnFor(SGsdata, 5, widest);
-  ui::KeepColumnFor(SGtdata, 4, widest);
-  const int grown = std::max(SGsdata->columnWidth(5) - kPupilWidths[5], SGtdata->columnWidth(4) - kStaffWidths[4]);
+  // blank), the staff's affiliation the longest the suite gives ("教科不明（未設定）"); the grids and the dialog
+  // grow by what they gained.
+  ui::KeepColumnFor(SGsdata, 5, store::users::kWidestIndexedName);
+  ui::KeepColumnFor(SGtdata, 4, store::users::kWidestIndexedName);
+  ui::KeepColumnFor(SGtdata, 3, QStringLiteral("教科不明（未設定）"));
+  const int grown = std::max(SGsdata->columnWidth(5) - kPupilWidths[5],
+                             SGtdata->columnWidth(3) - kStaffWidths[3] + SGtdata->columnWidth(4) - kStaffWidths[4]);
   gridWidth_ = kGridWidth + grown;
   for (QTableWidget* g : {SGsdata, SGtdata}) g->setFixedWidth(gridWidth_);
   resize(width() + grown, height());

@@ -27,6 +27,8 @@
 #include "store/collection/SyosiRecords.h"
 #include "store/lending/SougoKasidasiFile.h"
 #include "ui/MessageBox.h"
+#include "ui/CellWidth.h"
+#include "ui/CutText.h"
 #include "ui/NamedControls.h"
 #include "ui/SpreadsheetPrint.h"
 #include "ui/WaitCursor.h"
@@ -68,6 +70,10 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()>
   SGdata->verticalHeader()->hide();
   SGdata->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   SGdata->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  ui::WidenAgainOnChange(SGdata, [this] { KeepLoanValuesWhole(); });
+  for (int c = 0; c < SGdata->columnCount(); ++c) designWidths_ << SGdata->columnWidth(c);
+  // A title is of free length; the entry field shows it whole once its row is chosen.
+  ui::MarkFreeLength(SGdata, 3);
   auto* gridRow = new QHBoxLayout;
   gridRow->addWidget(SGdata, 1);
   auto* scroll = new QVBoxLayout;
@@ -231,9 +237,10 @@ void TKasiDialog::FormGesture(int g) {
   }
 }
 
-// The column widths the dialog was made with are its design widths (the grid keeps them from the first call).
+// The column widths the dialog was made with are its design widths.
 void TKasiDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
-  ui::RescaleGrid(SGdata, QSize(845, 269), {}, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
+  ui::RescaleGrid(SGdata, QSize(845, 269), designWidths_, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
+  KeepLoanValuesWhole();
 }
 
 // The scroll buttons move the grid as the up and down gestures do, ten rows a press.
@@ -282,7 +289,14 @@ int TKasiDialog::LoadSougoKasidasi(bool showDeleted) {
     }
   }
   Lkasicount->setText(QString::number(rows_.size()));
+  KeepLoanValuesWhole();
   return lines.isEmpty() ? 0 : lines.last().number;
+}
+
+void TKasiDialog::KeepLoanValuesWhole() {
+  // The borrowing school as wide as the widest one listed, the state with a return date whole.
+  ui::KeepColumnFor(SGdata, 5, ui::WidestCellText(*SGdata, 5));
+  ui::KeepColumnFor(SGdata, 8, QStringLiteral("返却/0000/00/00"));
 }
 
 lend::SougoKasidasiEntry TKasiDialog::Entry() const {

@@ -64,6 +64,8 @@ class TKasiDialog : public QDialog {
  private:
   store::lending::SougoKasidasiEntry Entry() const;
   void OpenWorkbook();
+  // The loans' values of bounded length whole in their columns, in the grid's font.
+  void KeepLoanValuesWhole();
   CSougo& program_;
   QList<store::lending::KariukeLine> rows_;
   int selected_ = -1;
@@ -72,6 +74,7 @@ class TKasiDialog : public QDialog {
   ui::DialogWindowState windowState_;
   std::function<bool()> remembering_;
   QSize designSize_;
+  QList<int> designWidths_;  // the grid's columns as made, the bounded values kept whole
 };
 
 }  // namespace lx::sougo

@@ -30,6 +30,7 @@
 #include "store/lending/SougoFiles.h"
 #include "store/lending/SougoLending.h"
 #include "ui/CalendarPanel.h"
+#include "ui/CellWidth.h"
 #include "ui/CutText.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
@@ -155,6 +156,7 @@ TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), pr
   SGdata->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   SGdata->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, kDesignWidths[c]);
+  ui::WidenAgainOnChange(SGdata, [this] { KeepRegisterValuesWhole(); });
   // The borrower's text (class, seat and name) is of free length; the lending panel shows it whole.
   ui::MarkFreeLength(SGdata, 11);
   auto* colours = new RowColours(SGdata);
@@ -437,7 +439,17 @@ void TMainForm::ShowRows() {
       item->setText(rows_[r].Cell(c));
     }
   Lukenum->setText(QString::number(rows_.size()));
+  KeepRegisterValuesWhole();
   SGdata->viewport()->update();
+}
+
+void TMainForm::KeepRegisterValuesWhole() {
+  // The material number (the automatic 6000000000 + receiving number), a hyphenated ISBN-13 and the dates whole
+  // beyond their design widths, and the lending school as wide as the widest one listed.
+  ui::KeepColumnFor(SGdata, 2, QStringLiteral("0000000000"));
+  ui::KeepColumnFor(SGdata, 3, QStringLiteral("978-4-8340-0082-0"));
+  for (int c : {7, 8}) ui::KeepColumnFor(SGdata, c, QStringLiteral("0000/00/00"));
+  ui::KeepColumnFor(SGdata, 6, ui::WidestCellText(*SGdata, 6));
 }
 
 int TMainForm::NextReceivingNumber() const { return lend::NextKariukeNumber(program_.rootMoved()); }
@@ -469,6 +481,7 @@ void TMainForm::FormGesture(int g) {
 void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
   ui::RescaleGrid(SGdata, QSize(840, 230), QList<int>(std::begin(kDesignWidths), std::end(kDesignWidths)), 18,
                   horizontal, vertical, ui::ScaleRounding::Nearest);
+  KeepRegisterValuesWhole();
 }
 
 void TMainForm::ShowLendPanel() {

@@ -124,6 +124,8 @@ class TMainForm : public QMainWindow {
 
  private:
   void ShowRows();
+  // The register's values of bounded length whole in their columns, in the grid's font.
+  void KeepRegisterValuesWhole();
   void ShowLendPanel();
   void FitLendPanel();
   void ShowUserText(const QString& text);

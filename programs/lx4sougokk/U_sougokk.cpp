@@ -24,6 +24,7 @@
 #include "store/lending/SougoFiles.h"
 #include "store/lending/SougoLending.h"
 #include "ui/CalendarPanel.h"
+#include "ui/CellWidth.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
@@ -52,6 +53,8 @@ TMainForm::TMainForm(CSougokk& program, QWidget* parent) : QMainWindow(parent), 
   SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGdata->setSelectionBehavior(QAbstractItemView::SelectRows);
   SGdata->verticalHeader()->hide();
+  // A hyphenated ISBN-13 whole in the JAN・ISBN column.
+  ui::KeepColumnFor(SGdata, 3, QStringLiteral("978-4-8340-0082-0"));
   layout->addWidget(SGdata, 1);
 
   auto* panels = new QHBoxLayout;

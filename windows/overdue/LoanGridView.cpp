@@ -1,6 +1,5 @@
 #include "windows/overdue/LoanGridView.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,23 +27,6 @@ void WidenForBoundedValues(QTableWidget* grid) {
   for (int c : {col::kLendDate, col::kDueDate}) ui::KeepColumnFor(grid, c, QStringLiteral("0000/00/00"));
   ui::WidenColumnsToHeader(grid);
 }
-
-// Widens the grid again whenever its font or size changes: a form that scales its fonts with its size gives
-// the grid a larger font at once, its columns only once the resize has ended.
-class KeepWhole : public QObject {
- public:
-  explicit KeepWhole(QTableWidget* grid) : QObject(grid), grid_(grid) {
-    grid->installEventFilter(this);
-    grid->horizontalHeader()->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::Resize) WidenForBoundedValues(grid_);
-    return false;
-  }
-
- private:
-  QTableWidget* grid_;
-};
 
 }  // namespace
 
@@ -74,14 +56,13 @@ QTableWidget* MakeLoanGrid(QWidget* parent) {
 }
 
 void KeepLoanValuesWhole(QTableWidget* grid) {
-  WidenForBoundedValues(grid);
-  if (grid->property(kLoanDesignWidths).isValid()) return;
+  if (grid->property(kLoanDesignWidths).isValid()) return WidenForBoundedValues(grid);
+  ui::WidenAgainOnChange(grid, [grid] { WidenForBoundedValues(grid); });
   // The widths now are the design widths of the rescales (a width widened for a larger font before a rescale
   // is none).
   QList<int> design;
   for (int c = 0; c < grid->columnCount(); ++c) design << grid->columnWidth(c);
   grid->setProperty(kLoanDesignWidths, QVariant::fromValue(design));
-  new KeepWhole(grid);
 }
 
 void RescaleLoanGrid(QTableWidget* grid, double horizontal, double vertical) {

@@ -343,10 +343,12 @@ TEST_F(Kuser, TheListDialogWritesItsTwoFiles) {
 // pupils "ＩＤ：" over the IDs, 年, 組 and 席 over theirs, "氏名：" over the names; staff likewise. A click on a
 // heading sorts by its column.
 TEST_F(Kuser, TheListsHeadingsStandOverTheColumnsTheySort) {
-  // The longest name the user index keeps (ten full-width characters each side) reads whole in both lists.
+  // The longest name the user index keeps (ten full-width characters each side) reads whole in both lists, and
+  // the affiliation "教科不明（未設定）" in the staff's.
   const QString widest = QStringLiteral("勘解由小路五百旗頭院　寿限無寿限無五劫擦切");
   Put(UserPath("S16", "1005160004"), Crlf(Pupil("1005160004", "2", "1", "4", widest)));
   Put(UserPath("T00", "2005000003"), Crlf({"0,1", "1,2005000003", "2,0", "3,2", "4,3:英語", "7," + widest}));
+  Put(UserPath("T00", "2005000004"), Crlf({"0,1", "1,2005000004", "2,0", "3,2", "4,0:教科不明（未設定）", "7,所属なし"}));
   Open();
   for (const char* folder : {"2016,2年生", "職員"}) {
     form->SelectAdmissionYear(QString::fromUtf8(folder));
@@ -356,6 +358,7 @@ TEST_F(Kuser, TheListsHeadingsStandOverTheColumnsTheySort) {
       const int columns = grid == d.SGtdata ? 6 : 7;
       const QString cut = ui::CutCells(d).join('\n');
       EXPECT_FALSE(cut.contains(grid == d.SGtdata ? "SGtdata:column 4\t" : "SGsdata:column 5\t")) << cut.toStdString();
+      EXPECT_FALSE(cut.contains("SGtdata:column 3\t")) << cut.toStdString();
       const int view = grid->viewport()->width();
       for (int c = 0; c < columns; ++c)
         EXPECT_LE(grid->columnViewportPosition(c) + grid->columnWidth(c), view) << folder << " column " << c;

@@ -492,6 +492,34 @@ TEST_F(SougoForm, TheLendingToOtherSchoolsDialogScrollsRescalesAndForgetsItsStat
   EXPECT_FALSE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_2.txt"));
 }
 
+// The registers' material numbers, hyphenated ISBN-13s, dates, states and partner schools read whole in both
+// windows, at the opening size and at each size a zoom gives them (fonts grow at once, columns once the resize
+// has ended), also before the grids are rescaled.
+TEST_F(SougoForm, BoundedValuesShowWholeAtEachSizeTheProgramSets) {
+  form.reset();
+  Put("\\LXBASEDAT\\SOUGO\\KARIUKE.txt",
+      {"1,20170601,6000000001,978-4-8340-0082-0,本,913.6,102:みどり市立ひがし小学校,20170710,20170624"});
+  Put("\\LXBASEDAT\\SOUGO\\KASIDASI.txt",
+      {"1,1,0000042,本,913,103:みどり市立にし小学校,2017/06/01,20170624,返却/2017/06/20,,"});
+  form = std::make_unique<TMainForm>(program);
+  ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+  TKasiDialog* d = form->KasiDialog;
+  d->show();
+  QCoreApplication::processEvents();
+  auto cut = [](QWidget* w) { return ui::CutCells(*w).join('\n').toStdString(); };
+  EXPECT_EQ(cut(form.get()), "");
+  EXPECT_EQ(cut(d), "");
+  for (int zoom = 1; zoom <= 3; ++zoom) {
+    for (QWidget* w : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(d)}) {
+      w->resize(w->size() * 1.2);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(cut(w), "") << "zoom " << zoom << ", before the grid is rescaled";
+      w->findChild<ui::FormScaler*>()->FinishResize();
+      EXPECT_EQ(cut(w), "") << "zoom " << zoom;
+    }
+  }
+}
+
 // The help menu's items read as this program's menu has them.
 TEST_F(SougoForm, TheHelpMenuReadsAsTheProgramsMenu) {
   QStringList captions;

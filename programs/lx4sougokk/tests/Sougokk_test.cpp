@@ -23,6 +23,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
+#include "ui/CutText.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -206,6 +207,13 @@ TEST_F(SougokkForm, TheListStartsInTheGridUnderHeadingsOfItsOwn) {
     const QTableWidgetItem* heading = form->SGdata->horizontalHeaderItem(c);
     EXPECT_NE(heading, nullptr) << "column " << c << " under Qt's number";
   }
+}
+
+// A hyphenated ISBN-13 reads whole in the JAN・ISBN column.
+TEST_F(SougokkForm, TheListShowsAHyphenatedIsbnWhole) {
+  Put("\\LXBASEDAT\\SOUGO\\KARIUKE.txt", {"4,20170605,6000000004,978-4-8340-0082-0,本,913.6,7:西小学校,20170710,20170624"});
+  Start({});
+  EXPECT_EQ(ui::CutCells(*form).filter(QStringLiteral("SGdata:column 3")).join('\n').toStdString(), "");
 }
 
 // The menu: the two items without an action are greyed; the download logs 208888 while the start line is 207's.

@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "frame/OpLog.h"
 #include "windows/frame/ProgramWindow.h"
 #include "windows/lendingviews/StatisticsGrids.h"
@@ -38,6 +40,7 @@
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 #include "ui/WindowChecks.h"
+#include "ui/LongJob.h"
 
 extern const char kLxBuildText[];
 
@@ -50,7 +53,7 @@ using namespace lendingviews;
 class RecordListModel : public QAbstractTableModel {
  public:
   explicit RecordListModel(CMkktoukei& p, QObject* parent) : QAbstractTableModel(parent), p_(p) {}
-  int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(p_.rows.size()); }
+  int rowCount(const QModelIndex& = {}) const override { return frozen_ ? 0 : static_cast<int>(p_.rows.size()); }
   int columnCount(const QModelIndex& = {}) const override { return 15; }
   QVariant data(const QModelIndex& i, int role) const override {
     if (role != Qt::DisplayRole || !i.isValid()) return {};
@@ -64,9 +67,16 @@ class RecordListModel : public QAbstractTableModel {
     beginResetModel();
     endResetModel();
   }
+  // While frozen the grid shows no row and reads nothing of the list, which a job makes anew meanwhile.
+  void Freeze(bool on) {
+    beginResetModel();
+    frozen_ = on;
+    endResetModel();
+  }
 
  private:
   CMkktoukei& p_;
+  bool frozen_ = false;
 };
 
 namespace {
@@ -528,22 +538,31 @@ QString TMainForm::Selection() const {
 }
 
 void TMainForm::LoadYearRecords() {
-  WaitCursor wait;
   CMkktoukei& p = program_;
   const int index = CBnendo->currentIndex();
   const bool single = index >= 1;
   BkouseiKtoukei->setEnabled(!single);
   BkouseiBCtoukei->setEnabled(single && SchoolShapeFits(p.shape));
   BkouseiTtoukei->setEnabled(single);
-  const int rc = p.LoadYearRecords(index, {CBdelhusei->isChecked(), CBdelnoid->isChecked()});
-  model_->Reload();
-  if (rc != 0) {
-    ui::ShowMessage(this, single ? QStringLiteral("この年度の貸出記録はありません！") : QStringLiteral("貸出記録はありません！"));
-    return;
-  }
-  p.Extract(Selection());
-  model_->Reload();
-  Lselnum->setText(QStringLiteral("抽出数：") + QString::number(p.rows.size()));
+  const HistoryFilters filters{CBdelhusei->isChecked(), CBdelnoid->isChecked()};
+  const QString selection = Selection();
+  // The history of the year, or of every year (seconds on a share), is read off the window's thread, which
+  // paints under the wait cursor (ui/LongJob.h); the record list shows no row until it is made anew.
+  model_->Freeze(true);
+  auto rc = std::make_shared<int>(0);
+  ui::LongJob::Of(this).Run(
+      [&p, rc, index, filters, selection](ui::LongJob&) {
+        *rc = p.LoadYearRecords(index, filters);
+        if (*rc == 0) p.Extract(selection);
+      },
+      [this, &p, rc, single] {
+        model_->Freeze(false);
+        if (*rc != 0) {
+          ui::ShowMessage(this, single ? QStringLiteral("この年度の貸出記録はありません！") : QStringLiteral("貸出記録はありません！"));
+          return;
+        }
+        Lselnum->setText(QStringLiteral("抽出数：") + QString::number(p.rows.size()));
+      });
 }
 
 void TMainForm::CBnendoClick() { LoadYearRecords(); }
@@ -628,23 +647,29 @@ void TMainForm::CompareClasses() {
 }
 
 void TMainForm::BkouseiBCtoukeiClick() {
-  WaitCursor wait;
   CBcuser->setCurrentIndex(0);
   userSelection = 0;
   classYear_ = program_.loadedYear;
-  if (BuildRecountedDayStatistics(program_.rows, classYear_, program_.shape) < 0)
-    ui::ShowMessage(this, kRecountFailedText);
-  LnendoBC->setText(CBnendo->currentText() + QStringLiteral("年度"));
-  LnendoBC->show();
-  ShowView(PtoukeiBC);
-  Pusersel->show();
-  LsgUp->setText(kCountTexts[0]);
-  LsgDown->setText(kCountTexts[1]);
-  CompareClasses();
+  // The recount writes the year's work statistics off the window's thread, which paints under the wait
+  // cursor until the comparison is shown (ui/LongJob.h).
+  auto rc = std::make_shared<int>(0);
+  ui::LongJob::Of(this).Run(
+      [this, rc, year = classYear_](ui::LongJob&) {
+        *rc = BuildRecountedDayStatistics(program_.rows, year, program_.shape);
+      },
+      [this, rc] {
+        if (*rc < 0) ui::ShowMessage(this, kRecountFailedText);
+        LnendoBC->setText(CBnendo->currentText() + QStringLiteral("年度"));
+        LnendoBC->show();
+        ShowView(PtoukeiBC);
+        Pusersel->show();
+        LsgUp->setText(kCountTexts[0]);
+        LsgDown->setText(kCountTexts[1]);
+        CompareClasses();
+      });
 }
 
 void TMainForm::BkouseiTtoukeiClick() {
-  WaitCursor wait;
   const int year = platform::FieldInt(CBnendo->currentText());
   titleYear_ = year;
   for (QTableWidget* g : {SGctoukeiB, SGktoukeiB}) {
@@ -652,24 +677,36 @@ void TMainForm::BkouseiTtoukeiClick() {
     const QStringList h{QStringLiteral(" 順位"), QStringLiteral(" 登録番号"), QStringLiteral(" タイトル"), QStringLiteral(" 回数")};
     for (int c = 0; c < h.size(); ++c) SetCell(g, 0, c, h[c]);
   }
-  if (year != 0) {
-    const PlaceCountTable current = RankCurrentTitleTotals(year, program_.years.schoolYear);
-    ShowTitleRows(SGctoukeiB, TitleRowsOf(RankPlaces(current), TitleRowMode::KnownOnly));
+  // The rankings read the title counters, or every lending record for all years (seconds on a share), off
+  // the window's thread, which paints under the wait cursor until they are shown (ui/LongJob.h).
+  struct Rankings {
+    std::vector<TitleRow> current, recounted;
     int written = 0;
-    const PlaceCountTable rebuilt = RecountTitleMonthCounters(program_.rows, &written);
-    ShowTitleRows(SGktoukeiB, TitleRowsOf(RankPlaces(rebuilt), TitleRowMode::KnownOnly));
-    if (written < 0) ui::ShowMessage(this, kRecountFailedText);
-  } else {
-    ShowTitleRows(SGctoukeiB, TitleRowsOf(RankPlaces(KasiLendCounts(program_.rootMoved)), TitleRowMode::KnownOnly));
-    const PlaceCountTable sums = RankCurrentTitleTotals(0, program_.years.schoolYear);
-    ShowTitleRows(SGktoukeiB, TitleRowsOf(RankPlaces(sums), TitleRowMode::KnownOnly));
-  }
-  LnendoBC->setText(CBnendo->currentText() + QStringLiteral("年度"));
-  LnendoBC->show();
-  ShowView(PtoukeiBK);
-  Pusersel->hide();
-  LsgUp->setText(kCountTexts[0]);
-  LsgDown->setText(kCountTexts[1]);
+  };
+  auto r = std::make_shared<Rankings>();
+  ui::LongJob::Of(this).Run(
+      [this, r, year](ui::LongJob&) {
+        const int schoolYear = program_.years.schoolYear;
+        if (year != 0) {
+          r->current = TitleRowsOf(RankPlaces(RankCurrentTitleTotals(year, schoolYear)), TitleRowMode::KnownOnly);
+          r->recounted = TitleRowsOf(RankPlaces(RecountTitleMonthCounters(program_.rows, &r->written)),
+                                     TitleRowMode::KnownOnly);
+        } else {
+          r->current = TitleRowsOf(RankPlaces(KasiLendCounts(program_.rootMoved)), TitleRowMode::KnownOnly);
+          r->recounted = TitleRowsOf(RankPlaces(RankCurrentTitleTotals(0, schoolYear)), TitleRowMode::KnownOnly);
+        }
+      },
+      [this, r] {
+        ShowTitleRows(SGctoukeiB, r->current);
+        ShowTitleRows(SGktoukeiB, r->recounted);
+        if (r->written < 0) ui::ShowMessage(this, kRecountFailedText);
+        LnendoBC->setText(CBnendo->currentText() + QStringLiteral("年度"));
+        LnendoBC->show();
+        ShowView(PtoukeiBK);
+        Pusersel->hide();
+        LsgUp->setText(kCountTexts[0]);
+        LsgDown->setText(kCountTexts[1]);
+      });
 }
 
 void TMainForm::RecountUsers(int selection, int year) {
@@ -680,27 +717,38 @@ void TMainForm::RecountUsers(int selection, int year) {
     const QStringList h{QStringLiteral(" 順位"), QStringLiteral(" ID"), QStringLiteral(" 所属(現年組)"), QStringLiteral(" 氏名"), QStringLiteral(" 冊数")};
     for (int c = 0; c < h.size(); ++c) SetCell(g, 0, c, h[c]);
   }
-  std::vector<UserRankEntry> current, recounted;
-  if (RankUserStatistics(selection, p.years.schoolYear, p.shape, false, current) == 0)
-    ShowUserRows(SGctoukeiI, UserRowsOf(current, p.schoolNumber, UserPositions::Competition));
-  const int rc = RecountUserCounts(p.rows, selection, p.shape);
-  if (RankUserStatistics(selection, p.years.schoolYear, p.shape, true, recounted) != 0 || rc != 0) {
-    ui::ShowMessage(this, kRecountFailedText);
-    return;
-  }
-  ShowUserRows(SGktoukeiI, UserRowsOf(recounted, p.schoolNumber, UserPositions::Competition));
+  // The users' summaries are read and recounted off the window's thread, which paints under the wait cursor
+  // until the two rankings are shown (ui/LongJob.h).
+  struct Rankings {
+    std::vector<UserRankEntry> current, recounted;
+    bool currentRead = false, recountedRead = false;
+  };
+  auto r = std::make_shared<Rankings>();
+  ui::LongJob::Of(this).Run(
+      [&p, r, selection](ui::LongJob&) {
+        r->currentRead = RankUserStatistics(selection, p.years.schoolYear, p.shape, false, r->current) == 0;
+        const int rc = RecountUserCounts(p.rows, selection, p.shape);
+        r->recountedRead = RankUserStatistics(selection, p.years.schoolYear, p.shape, true, r->recounted) == 0 && rc == 0;
+      },
+      [this, &p, r] {
+        if (r->currentRead) ShowUserRows(SGctoukeiI, UserRowsOf(r->current, p.schoolNumber, UserPositions::Competition));
+        if (!r->recountedRead) {
+          ui::ShowMessage(this, kRecountFailedText);
+          return;
+        }
+        ShowUserRows(SGktoukeiI, UserRowsOf(r->recounted, p.schoolNumber, UserPositions::Competition));
+      });
 }
 
 void TMainForm::BkouseiKtoukeiClick() {
-  WaitCursor wait;
   CBcuser->setCurrentIndex(0);
   userSelection = 0;
-  RecountUsers(0, 0);
   LnendoBC->hide();
   ShowView(PtoukeiBI);
   Pusersel->show();
   LsgUp->setText(kCountTexts[0]);
   LsgDown->setText(kCountTexts[1]);
+  RecountUsers(0, 0);
 }
 
 void TMainForm::CBcuserClick() {
@@ -709,7 +757,6 @@ void TMainForm::CBcuserClick() {
   if (view == 1) {
     CompareClasses();
   } else if (view == 3) {
-    WaitCursor wait;
     LsgUp->setText(kUserCountTexts[0]);
     LsgDown->setText(kUserCountTexts[1]);
     RecountUsers(userSelection, platform::FieldInt(CBnendo->currentText()));
@@ -723,50 +770,61 @@ void TMainForm::BchtoukeiClick() {
                    QStringLiteral("再集計した貸出統計を、有効な統計として保存します。現在の統計値は上書きされるので注意してください。実行してよろしいか?")) != ui::Answer::Yes)
     return;
   CMkktoukei& p = program_;
-  int rc = kCommitRefusedYear, failures = 0;
   const int view = currentView();
-  if (view == 1) {
-    rc = CommitRecountedKtoukei(p.session, classYear_, p.snapshot);
-  } else if (view == 2) {
-    rc = CommitRecountedTitles(p.session, titleYear_, p.snapshot, &failures);
-  } else if (view == 3) {
-    std::vector<UserTotal> totals;
+  std::vector<UserTotal> totals;
+  if (view == 3) {
     for (int r = 1; r < kTitleGridRows; ++r) {
       UserTotal t;
       if (UserTotalOfId(CellText(SGktoukeiI, r, 1), platform::FieldInt(CellText(SGktoukeiI, r, 4)), t)) totals.push_back(t);
     }
-    rc = CommitRecountedUsers(p.session, totals, p.snapshot, &failures);
   }
-  if (rc == 0) {
-    ui::ShowMessage(this, QStringLiteral("更新しました。"));
-    // What is stored now is what the next commit compares with.
-    p.snapshot = TakeRebuildSnapshot(p.snapshot.year);
-  } else if (rc == kCommitChanged) {
-    ui::ShowMessage(this, kCommitChangedText);
-  } else if (rc == kCommitRefusedYear) {
-    ui::ShowMessage(this, kCommitRefusedYearText);
-  } else if (rc == kCommitLockRefused) {
-    ui::ShowMessage(this, QStringLiteral("他の端末が貸出統計を更新しています。しばらくしてから実行して下さい。"));
-  } else {
-    ui::ShowMessage(this, kCommitFailedText + QStringLiteral("\n変更できなかったファイル・利用者：") + QString::number(failures));
-  }
+  // The commit rewrites the statistics under their locks off the window's thread, which paints under the
+  // wait cursor until it tells its end (ui/LongJob.h).
+  struct Commit {
+    int rc = kCommitRefusedYear, failures = 0;
+    RebuildSnapshot stored;  // what the next commit compares with, once this one is written
+  };
+  auto c = std::make_shared<Commit>();
+  ui::LongJob::Of(this).Run(
+      [&p, c, view, totals, classYear = classYear_, titleYear = titleYear_](ui::LongJob&) {
+        if (view == 1) c->rc = CommitRecountedKtoukei(p.session, classYear, p.snapshot);
+        else if (view == 2) c->rc = CommitRecountedTitles(p.session, titleYear, p.snapshot, &c->failures);
+        else if (view == 3) c->rc = CommitRecountedUsers(p.session, totals, p.snapshot, &c->failures);
+        if (c->rc == 0) c->stored = TakeRebuildSnapshot(p.snapshot.year);
+      },
+      [this, &p, c] {
+        const int rc = c->rc;
+        if (rc == 0) {
+          ui::ShowMessage(this, QStringLiteral("更新しました。"));
+          p.snapshot = std::move(c->stored);
+        } else if (rc == kCommitChanged) {
+          ui::ShowMessage(this, kCommitChangedText);
+        } else if (rc == kCommitRefusedYear) {
+          ui::ShowMessage(this, kCommitRefusedYearText);
+        } else if (rc == kCommitLockRefused) {
+          ui::ShowMessage(this, QStringLiteral("他の端末が貸出統計を更新しています。しばらくしてから実行して下さい。"));
+        } else {
+          ui::ShowMessage(this, kCommitFailedText + QStringLiteral("\n変更できなかったファイル・利用者：") +
+                                    QString::number(c->failures));
+        }
+      });
 }
 
 // ---- backup, version -------------------------------------------------------------------------------------------
 
 void TMainForm::BkasiBKClick() {
-  BackupResult r;
-  {
-    WaitCursor wait;
-    r = BackupLendingData(program_.years.dateDigits);
-  }
-  BkasiBK->setEnabled(false);
-  if (r.code == 0)
-    ui::ShowMessage(this, QStringLiteral("貸出データを、次のフォルダーにバックアップしました。\n") + r.folder);
-  else if (r.code == -1)
-    ui::ShowMessage(this, QStringLiteral("バックアップフォルダーを作成できませんでした！"));
-  else
-    ui::ShowMessage(this, QStringLiteral("バックアップできなかったファイルがあります！\n") + r.folder);
+  // A copy of every lending file off the window's thread, which paints under the wait cursor (ui/LongJob.h).
+  auto r = std::make_shared<BackupResult>();
+  ui::LongJob::Of(this).Run([r, digits = program_.years.dateDigits](ui::LongJob&) { *r = BackupLendingData(digits); },
+                            [this, r] {
+                              BkasiBK->setEnabled(false);
+                              if (r->code == 0)
+                                ui::ShowMessage(this, QStringLiteral("貸出データを、次のフォルダーにバックアップしました。\n") + r->folder);
+                              else if (r->code == -1)
+                                ui::ShowMessage(this, QStringLiteral("バックアップフォルダーを作成できませんでした！"));
+                              else
+                                ui::ShowMessage(this, QStringLiteral("バックアップできなかったファイルがあります！\n") + r->folder);
+                            });
 }
 
 void TMainForm::LverClick() {

@@ -108,6 +108,7 @@ class MkktoukeiForm : public ::testing::Test {
   }
   void Choose(const QString& year) {
     ui::testing::Choose(form->CBnendo, form->CBnendo->findText(year));
+    ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   }
   QString LastBox() const { return script.boxes().isEmpty() ? QString() : script.boxes().last().text; }
   platform::TestRoots roots;
@@ -157,6 +158,7 @@ TEST_F(MkktoukeiForm, YearsRecordListAndItsEdits) {
   EXPECT_EQ(program.rows.size(), 6u);
   Click(form->CBselhen);
   Click(form->CBdelnoid);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(program.rows.size(), 4u);
   // Class names to numbers; removal of the current row.
   Click(form->Bclassname);
@@ -182,6 +184,7 @@ TEST_F(MkktoukeiForm, YearsRecordListAndItsEdits) {
 TEST_F(MkktoukeiForm, ClassRecountComparedAndCommitted) {
   Choose("2016");
   Click(form->BkouseiBCtoukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(form->currentView(), 1);
   EXPECT_EQ(form->LnendoBC->text(), "2016年度");
   EXPECT_EQ(CellText(form->SGctoukei, 1, 0), " 全体");
@@ -194,6 +197,7 @@ TEST_F(MkktoukeiForm, ClassRecountComparedAndCommitted) {
   EXPECT_EQ(form->LkasiGK_K->text(), "3");
   // Grade 1: one row per class.
   ui::testing::Choose(form->CBcuser, 4);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(CellText(form->SGktoukei, 2, 0), "2 組");
   EXPECT_EQ(CellText(form->SGktoukei, 2, 14), "2 組");
   // The pupil's class is a class name: not placed until converted.
@@ -201,18 +205,22 @@ TEST_F(MkktoukeiForm, ClassRecountComparedAndCommitted) {
   // No commit on No; a loan counted meanwhile refuses it; then the commit replaces the year's file.
   script.Push(ui::Answer::No);
   Click(form->Bchtoukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(static_cast<int>(Read("\\LXBASEGYO\\KASITOUKEI\\2016\\Ktoukei")[97 * kKtkSize + ktk::SktOffset(9, 1, 1)]), 9);
   QByteArray k = Read("\\LXBASEGYO\\KASITOUKEI\\2016\\Ktoukei");
   k[100 * kKtkSize] = 1;
   Put("\\LXBASEGYO\\KASITOUKEI\\2016\\Ktoukei", k);
   script.Push(ui::Answer::Yes);
   Click(form->Bchtoukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(LastBox(), kCommitChangedText);
   Choose("2016");
   Click(form->Bclassname);
   Click(form->BkouseiBCtoukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   script.Push(ui::Answer::Yes);
   Click(form->Bchtoukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(LastBox(), "更新しました。");
   const QByteArray stored = Read("\\LXBASEGYO\\KASITOUKEI\\2016\\Ktoukei");
   EXPECT_EQ(stored, Read("C:\\LX4KTMP\\2016\\Ktoukei"));
@@ -225,6 +233,7 @@ TEST_F(MkktoukeiForm, ClassRecountComparedAndCommitted) {
 TEST_F(MkktoukeiForm, PanelsLieOnlyWhereTheyArePlaced) {
   Choose("2016");
   Click(form->BkouseiBCtoukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   ASSERT_TRUE(form->Ptoukei->isVisible());
   EXPECT_TRUE(form->findChild<QWidget*>("Pclasslist")->isVisible());
   EXPECT_EQ(ui::PanelsOver(*form).join('\n').toStdString(), "");
@@ -245,6 +254,7 @@ TEST_F(MkktoukeiForm, PanelsLieOnlyWhereTheyArePlaced) {
 TEST_F(MkktoukeiForm, TitleAndUserRecountsCommitted) {
   Choose("2016");
   Click(form->BkouseiTtoukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(form->currentView(), 2);
   EXPECT_EQ(CellText(form->SGctoukeiB, 0, 2), " タイトル");
   EXPECT_EQ(CellText(form->SGctoukeiB, 1, 0), "");  // the stored counters are empty
@@ -257,6 +267,7 @@ TEST_F(MkktoukeiForm, TitleAndUserRecountsCommitted) {
   EXPECT_TRUE(Whole(form->SGktoukeiB, 2, 2));
   script.Push(ui::Answer::Yes);
   Click(form->Bchtoukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(LastBox(), "更新しました。");
   EXPECT_EQ(static_cast<int>(Read("\\LXBASEGYO\\KASITOUKEI\\2016\\ttk0")[12 + 3]), 3);
   EXPECT_EQ(static_cast<int>(Read("\\LXBASEGYO\\KASITOUKEI\\2016\\ttk0")[24 + 2]), 1);
@@ -266,6 +277,7 @@ TEST_F(MkktoukeiForm, TitleAndUserRecountsCommitted) {
   EXPECT_TRUE(form->BkouseiKtoukei->isEnabled());
   EXPECT_FALSE(form->BkouseiTtoukei->isEnabled());
   Click(form->BkouseiKtoukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(form->currentView(), 3);
   EXPECT_EQ(CellText(form->SGctoukeiI, 1, 1), " 1123160007");
   EXPECT_EQ(CellText(form->SGctoukeiI, 1, 4), " 40");
@@ -277,6 +289,7 @@ TEST_F(MkktoukeiForm, TitleAndUserRecountsCommitted) {
     for (int c = 0; c < 5; ++c) EXPECT_TRUE(Whole(form->SGktoukeiI, r, c)) << r << "," << c;
   script.Push(ui::Answer::Yes);
   Click(form->Bchtoukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   // S15 has no summary file: reported, the other folder written.
   EXPECT_TRUE(LastBox().startsWith(kCommitFailedText));
   EXPECT_EQ(Get16(Read("\\LXBASEGYO\\KASIDASI\\S16\\userkasi.lxi"), 7 * 512), 1);
@@ -285,6 +298,7 @@ TEST_F(MkktoukeiForm, TitleAndUserRecountsCommitted) {
 TEST_F(MkktoukeiForm, BackupOnceIntoItsOwnFolder) {
   script.Push(ui::Answer::OK);
   Click(form->BkasiBK);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_TRUE(LastBox().endsWith("\\LXBASEGYO\\BKdata\\kasidasi_bk\\BK_2017315_60")) << LastBox().toStdString();
   EXPECT_FALSE(form->BkasiBK->isEnabled());
   EXPECT_TRUE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\BKdata\\kasidasi_bk\\BK_2017315_60\\KASIDASI\\KIROKU-B\\2016\\4.txt")));

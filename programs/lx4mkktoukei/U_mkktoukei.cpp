@@ -618,6 +618,15 @@ int TMainForm::currentView() const {
   return PtoukeiBC->isVisible() ? 1 : PtoukeiBK->isVisible() ? 2 : PtoukeiBI->isVisible() ? 3 : 0;
 }
 
+void TMainForm::ShowYearView(QFrame* view, bool userChoice) {
+  LnendoBC->setText(CBnendo->currentText() + QStringLiteral("年度"));
+  LnendoBC->show();
+  ShowView(view);
+  Pusersel->setVisible(userChoice);
+  LsgUp->setText(kCountTexts[0]);
+  LsgDown->setText(kCountTexts[1]);
+}
+
 void TMainForm::ShowView(QFrame* view) {
   for (QFrame* f : {PtoukeiBC, PtoukeiBK, PtoukeiBI}) f->setVisible(f == view);
   Ptoukei->show();
@@ -659,12 +668,7 @@ void TMainForm::BkouseiBCtoukeiClick() {
       },
       [this, rc] {
         if (*rc < 0) ui::ShowMessage(this, kRecountFailedText);
-        LnendoBC->setText(CBnendo->currentText() + QStringLiteral("年度"));
-        LnendoBC->show();
-        ShowView(PtoukeiBC);
-        Pusersel->show();
-        LsgUp->setText(kCountTexts[0]);
-        LsgDown->setText(kCountTexts[1]);
+        ShowYearView(PtoukeiBC, true);
         CompareClasses();
       });
 }
@@ -700,12 +704,7 @@ void TMainForm::BkouseiTtoukeiClick() {
         ShowTitleRows(SGctoukeiB, r->current);
         ShowTitleRows(SGktoukeiB, r->recounted);
         if (r->written < 0) ui::ShowMessage(this, kRecountFailedText);
-        LnendoBC->setText(CBnendo->currentText() + QStringLiteral("年度"));
-        LnendoBC->show();
-        ShowView(PtoukeiBK);
-        Pusersel->hide();
-        LsgUp->setText(kCountTexts[0]);
-        LsgDown->setText(kCountTexts[1]);
+        ShowYearView(PtoukeiBK, false);
       });
 }
 

@@ -81,6 +81,8 @@ class TMainForm : public QMainWindow {
   void CompareClasses();
   void RecountUsers(int selection, int year);
   void ShowView(QFrame* view);
+  // A year's recount view: the year over it, the user choice shown or not, the count headings.
+  void ShowYearView(QFrame* view, bool userChoice);
   QString Selection() const;
   bool YearChosen() const;
   void Explain(QObject* control, const QString& text);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "circulation/CounterDeskSteps.h"
+#include "circulation/DeskRegistration.h"
 #include "circulation/ItemLookup.h"
 #include "circulation/ReservationCommit.h"
 #include "circulation/ScanCode.h"
@@ -239,6 +240,12 @@ PageAction CommitActivePage(CCounter& program, const circ::HoldDialogOpener& ope
   return {};
 }
 
+void CloseRegistrationOfOtherPage(CCounter& program) {
+  if (!program.desk.Popac) return;
+  circ::CancelDeskRegistration(program);
+  program.desk.Eisbn.clear();
+}
+
 PageAction PageTabChanged(CCounter& program, int newPage, const circ::HoldDialogOpener& opener) {
   PageAction a;
   circ::CirculationDesk& d = program.desk;
@@ -246,6 +253,7 @@ PageAction PageTabChanged(CCounter& program, int newPage, const circ::HoldDialog
   StopPrivacy(program, 0);
   d.Pkasiover = false;
   program.Pkozinkasi = false;
+  CloseRegistrationOfOtherPage(program);
   CommitLendIfAny(program, a);
   CommitReturnIfAny(program, a, opener);
   if (newPage == circ::kPageLend) {

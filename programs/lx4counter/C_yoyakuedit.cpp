@@ -177,6 +177,7 @@ void ToggleYoyakuFilePanel(CCounter& program, PageAction& action) {
     return;
   }
   program.desk.page = circ::kPageReservation;
+  CloseRegistrationOfOtherPage(program);
   f.shown = true;
 }
 

@@ -326,8 +326,7 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
   // 予約確認's file panel and hints stand in the column the reservation page keeps free for them.
   for (QWidget* w : std::initializer_list<QWidget*>{YoyakuPanels->Pyoyakukakunin, YoyakuPanels->Padd1, YoyakuPanels->Padd2})
     ui::MarkLiesOver(w, pages);
-  // The user search and the registration panel float over the page they serve.
-  ui::MarkLiesOver(UserPanels->Puskensaku, pages);
+  // The registration panel floats over the page it serves.
   ui::MarkLiesOver(RegistrationPanel->Popac, pages);
   // The calendar, opened, closes the floating panel shown before, as the menus' panels do.
   connect(DueDatePanel->Lcal, &QPushButton::clicked, this, [this] {

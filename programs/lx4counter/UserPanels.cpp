@@ -17,6 +17,7 @@
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
+#include "ui/HistoryPanel.h"
 #include "ui/PanelDrag.h"
 
 namespace lx::counter {
@@ -108,8 +109,11 @@ TUserPanels::TUserPanels(CCounter& program, TMainForm& main, QWidget* parent)
   LclosePus = new QPushButton(QStringLiteral("このパネルを閉じる"), Puskensaku);
   LclosePus->setFlat(true);
   k->addWidget(LclosePus, 4, 3);
-  Puskensaku->setGeometry(480, 60, 400, 300);
+  Puskensaku->resize(400, 300);
   Puskensaku->hide();
+  // The search opens as a small window of its own in front of the counter, over none of its pages and panels
+  // (the registration panel of an unregistered book among them), and is still dragged by its face.
+  ui::OpenAsWindow(Puskensaku, QStringLiteral("利用者検索"));
   ui::DragWithMouse(Puskensaku);
 
   // "利用者検索" follows "処理確定" on the menu bar.
@@ -275,6 +279,7 @@ void TUserPanels::N31Click() {
   main_.ShowingPanel(Puskensaku);
   Puskensaku->show();
   Puskensaku->raise();
+  Puskensaku->activateWindow();
   Eusname->setFocus();
 }
 
@@ -297,6 +302,7 @@ void TUserPanels::EusnameKeyPress() {
 void TUserPanels::LBkensakudataClick(const QString& line) {
   const int field = TakeUserSearchResult(program_, line);
   Puskensaku->hide();
+  main_.activateWindow();
   main_.ShowDeskAgain();
   if (field == circ::kFieldLendUser) main_.Ekasiuserbar->setFocus();
   else if (field == circ::kFieldReservationUser) main_.Eyoyakuuserbar->setFocus();

@@ -25,6 +25,8 @@
 #include "store/collection/SyosiRecords.h"
 #include "weblookup/Normalize.h"
 #include "weblookup/tests/LookupServer.h"
+#include "UserPanels.h"
+#include "ui/WindowChecks.h"
 
 namespace lx::counter {
 
@@ -372,6 +374,32 @@ TEST_F(RegistrationTest, PanelShopAndDatePassOnToTheDialog) {
   });
   EXPECT_TRUE(shown);
   EXPECT_EQ(program->panelUkey, "2024/6/1");
+}
+
+// Another page brought to the front, by "予約確認・f4" or by its tab, closes the panel as "登録中止" does: it
+// stays over no other page, and the place it reserved is given back.
+TEST_F(RegistrationTest, AnotherPageClosesThePanel) {
+  WriteText("LXBASEDAT/YOYAKU/Y000124.txt", "0,0\r\n1,1\r\n2,0\r\n3,0\r\n4,124\r\n5,ぐりとぐら\r\n6,0\r\n7,6\r\n");
+  OpenPanelForNewBook();
+  const int f = program->registration.placeFile, r = program->registration.placeRecord;
+  // The user search opens in front of the window, over neither the panel nor the page.
+  ClickMenuBarItem(form->UserPanels->N31);
+  ASSERT_TRUE(form->UserPanels->Puskensaku->isVisible());
+  EXPECT_TRUE(ui::PanelsOver(*form).isEmpty()) << ui::PanelsOver(*form).join('\n').toStdString();
+  Click(form->UserPanels->LclosePus);
+  FKey(4);
+  EXPECT_EQ(form->PCcounter->currentIndex(), 2);
+  EXPECT_TRUE(panel->Popac->isHidden());
+  EXPECT_EQ(SentoryAt(f, r), 0);
+  EXPECT_TRUE(panel->Eisbn->text().isEmpty());
+  ChoosePage(form->PCcounter, 0);
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(kNew));
+  ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString();
+  ChoosePage(form->PCcounter, 1);
+  EXPECT_TRUE(panel->Popac->isHidden());
+  EXPECT_EQ(SentoryAt(f, r), 0);
+  EXPECT_EQ(Slot(kNew).state, store::kStateUnregistered);
 }
 
 TEST_F(RegistrationTest, PanelExitsAndRefusals) {

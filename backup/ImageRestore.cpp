@@ -5,9 +5,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/Drives.h"
 #include "platform/Paths.h"
+#include "platform/FileWork.h"
 #include "platform/XCopy.h"
 
 namespace lx::backup {
@@ -28,24 +30,30 @@ bool Kept(const QString& firstPart, const QStringList& kept) {
 // The bytes the copy writes: every file of the backup (hidden ones and the kept folders left out) that the
 // target lacks, or, newer only, holds older by more than the two seconds a FAT medium rounds to.
 qint64 BytesToWrite(const QString& from, const QString& to, bool newerOnly, const QStringList& kept) {
-  qint64 bytes = 0;
+  QStringList files;
   const QDir base(from);
   QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
   while (it.hasNext()) {
-    it.next();
-    const QFileInfo info = it.fileInfo();
-    const QString rel = base.relativeFilePath(info.filePath());
+    const QString rel = base.relativeFilePath(it.next());
     const QStringList parts = rel.split(QLatin1Char('/'));
     if (std::any_of(parts.begin(), parts.end(), [](const QString& p) { return p.startsWith(QLatin1Char('.')); }))
       continue;
     if (parts.size() > 1 && Kept(parts.first(), kept)) continue;
-    const QFileInfo copy(to + QLatin1Char('/') + rel);
-    if (newerOnly && copy.exists() &&
-        info.lastModified().toMSecsSinceEpoch() <= copy.lastModified().toMSecsSinceEpoch() + 2000)
-      continue;
-    bytes += info.size() - (copy.exists() ? std::min(copy.size(), info.size()) : 0);
+    files.append(rel);
   }
-  return bytes;
+  // The target's times and sizes asked for side by side where it lies on a share (each is a round trip).
+  std::vector<qint64> bytes(size_t(files.size()), 0);
+  platform::FileWork(to).Run(files.size(), [&](qsizetype i) {
+    const QFileInfo info(from + QLatin1Char('/') + files[i]);
+    const QFileInfo copy(to + QLatin1Char('/') + files[i]);
+    const bool there = copy.exists();
+    if (newerOnly && there && info.lastModified().toMSecsSinceEpoch() <= copy.lastModified().toMSecsSinceEpoch() + 2000)
+      return;
+    bytes[size_t(i)] = info.size() - (there ? std::min(copy.size(), info.size()) : 0);
+  });
+  qint64 sum = 0;
+  for (const qint64 b : bytes) sum += b;
+  return sum;
 }
 
 bool CopyOk(int exit) { return exit == platform::kXCopyOk || exit == platform::kXCopyNoFiles; }

@@ -269,7 +269,7 @@ struct Job {
     const QHash<QString, QString> existing = TargetNames(dst);
     auto targetName = [&](const QString& name) { return existing.value(name.toCaseFolded(), name); };
     bool dstReady = QFileInfo(dst).isDir();
-    if (opt.continueOnError && OnNetworkFolder(src)) {
+    if (opt.continueOnError && (OnNetworkFolder(src) || OnNetworkFolder(dst))) {
       FilesSideBySide(src, dst, entries, existing, dstReady);
       entries.erase(std::remove_if(entries.begin(), entries.end(), [](const SourceEntry& e) { return !e.isFolder; }),
                     entries.end());
@@ -306,9 +306,9 @@ struct Job {
     }
   }
 
-  // The wanted files of a folder on a share, looked at and copied side by side (each file's calls are round
-  // trips the share answers in parallel): what the loop of Folder does one file after another, for a copy
-  // that a failure does not stop (/C), so that the files copied and the errors are the same.
+  // The wanted files of a folder copied from or onto a share, looked at and copied side by side (each file's
+  // calls are round trips the share answers in parallel): what the loop of Folder does one file after another,
+  // for a copy that a failure does not stop (/C), so that the files copied and the errors are the same.
   void FilesSideBySide(const QString& src, const QString& dst, const std::vector<SourceEntry>& entries,
                        const QHash<QString, QString>& existing, bool& dstReady) {
     struct Item {

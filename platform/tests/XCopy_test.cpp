@@ -245,36 +245,49 @@ TEST(XCopyOnTwoPcs, ACopyAskingTheServerTakesWhatTheOtherPcJustWrote) {
 }
 
 
-// On a share a copy that goes on after a failure copies a folder's files side by side: the same files, the
-// same failure and no temporary file left, and a second newer-only copy writes nothing.
+// A copy that goes on after a failure copies a folder's files side by side where the folder it copies from
+// (a backup) or onto (a restore) lies on a share: the same files, the same failure and no temporary file left,
+// and a second newer-only copy writes nothing.
 TEST(XCopyOnTwoPcs, FilesCopiedSideBySideAsOneAfterAnother) {
   lx::platform::TwoPcShare share;
   LX_REQUIRE_OR_SKIP(share.ready(), share.why());
-  QStringList want{"a.txt/"};
-  for (int i = 0; i < 60; ++i) {
-    const QString name = QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'));
-    Write(share.back() + "/src/" + name, name.toLatin1());
-    want << name;
+  struct Case {
+    const char* what;
+    QString from, to;
+  };
+  const Case cases[] = {
+      {"from the share", share.mount(1) + "/src", share.local(1) + "/medium"},
+      {"onto the share", share.local(1) + "/medium2", share.mount(1) + "/restored"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool fromShare = c.from.startsWith(share.mount(1));
+    const QString src = fromShare ? share.back() + "/src" : c.from;
+    QStringList want{"a.txt/"};
+    for (int i = 0; i < 60; ++i) {
+      const QString name = QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'));
+      Write(src + "/" + name, name.toLatin1());
+      want << name;
+    }
+    Write(src + "/a.txt", "A");
+    Write(src + "/sub/c.txt", "C");
+    want << "sub/" << "sub/c.txt";
+    want.sort();
+    QDir().mkpath(c.to + "/a.txt");  // a folder where the copy of a.txt should go: that one file fails
+    XCopyOptions all, o;
+    ASSERT_TRUE(ParseXCopySwitches(" /S /C /I /Y", all));
+    ASSERT_TRUE(ParseXCopySwitches(" /D /S /C /I /Y", o));
+    all.askServer = o.askServer = true;
+    EXPECT_EQ(XCopy(c.from, c.to, all), kXCopyWriteError);
+    EXPECT_EQ(Tree(c.to), want);
+    EXPECT_EQ(Read(c.to + "/f42"), "f42");
+    EXPECT_EQ(Read(c.to + "/sub/c.txt"), "C");
+    QDir(c.to + "/a.txt").removeRecursively();
+    EXPECT_EQ(XCopy(c.from, c.to, o), kXCopyOk);
+    EXPECT_EQ(Read(c.to + "/a.txt"), "A");
+    const timespec before = MTime(c.to + "/f07");
+    EXPECT_EQ(XCopy(c.from, c.to, o), kXCopyOk);  // newer only: nothing is newer
+    EXPECT_EQ(MTime(c.to + "/f07").tv_nsec, before.tv_nsec);
   }
-  Write(share.back() + "/src/a.txt", "A");
-  Write(share.back() + "/src/sub/c.txt", "C");
-  want << "sub/" << "sub/c.txt";
-  want.sort();
-  const QString medium = share.local(1) + "/medium";
-  QDir().mkpath(medium + "/a.txt");  // a folder where the copy of a.txt should go: that one file fails
-  XCopyOptions all, o;
-  ASSERT_TRUE(ParseXCopySwitches(" /S /C /I /Y", all));
-  ASSERT_TRUE(ParseXCopySwitches(" /D /S /C /I /Y", o));
-  all.askServer = o.askServer = true;
-  EXPECT_EQ(XCopy(share.mount(1) + "/src", medium, all), kXCopyWriteError);
-  EXPECT_EQ(Tree(medium), want);
-  EXPECT_EQ(Read(medium + "/f42"), "f42");
-  EXPECT_EQ(Read(medium + "/sub/c.txt"), "C");
-  QDir(medium + "/a.txt").removeRecursively();
-  EXPECT_EQ(XCopy(share.mount(1) + "/src", medium, o), kXCopyOk);
-  EXPECT_EQ(Read(medium + "/a.txt"), "A");
-  const timespec before = MTime(medium + "/f07");
-  EXPECT_EQ(XCopy(share.mount(1) + "/src", medium, o), kXCopyOk);  // newer only: nothing is newer
-  EXPECT_EQ(MTime(medium + "/f07").tv_nsec, before.tv_nsec);
 }
 }  // namespace

@@ -89,10 +89,10 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
   SGdata->verticalHeader()->setDefaultSectionSize(18);
   const int widths[9] = {46, 43, 84, 284, 84, 97, 102, 104, 75};
   for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, c < 9 ? widths[c] : 64);
-  // The user IDs, states and dates whole (wider than their design widths), and the headings whole; titles and
-  // names are values of free length.
+  // The user IDs, names, states and dates whole (wider than their design widths), and the headings whole;
+  // titles are values of free length.
   overduewindow::KeepLoanValuesWhole(SGdata);
-  for (int c : {3, 6}) ui::MarkFreeLength(SGdata, c);
+  ui::MarkFreeLength(SGdata, 3);
   p->addWidget(SGdata);
   PCkasidasi->addTab(page, QStringLiteral("貸出・遅延状況"));
   layout->addWidget(PCkasidasi);

@@ -170,7 +170,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   p1->addLayout(ticked);
   SGdata = ui::Named(overduewindow::MakeLoanGrid(page1), "SGdata");
   overduewindow::KeepLoanValuesWhole(SGdata);
-  for (int c : {3, 6}) ui::MarkFreeLength(SGdata, c);  // titles and names
+  ui::MarkFreeLength(SGdata, 3);  // titles
   p1->addWidget(SGdata);
   PCkasidasi->addTab(page1, QStringLiteral("貸出・遅延状況"));
   // 利用者別貸出遅延状況

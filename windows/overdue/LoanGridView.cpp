@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "store/users/UserIndex.h"
 #include "ui/CellWidth.h"
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
@@ -23,6 +24,7 @@ void Scroll(QScrollBar* bar, int by, int low, int high) { bar->setValue(std::cla
 void WidenForBoundedValues(QTableWidget* grid) {
   namespace col = overdue::col;
   ui::KeepColumnFor(grid, col::kUserId, QStringLiteral("0000000000"));
+  ui::KeepColumnFor(grid, col::kUserName, store::users::kWidestIndexedName);
   ui::KeepColumnFor(grid, col::kState, QStringLiteral("貸出中/遅延/予約"));
   for (int c : {col::kLendDate, col::kDueDate}) ui::KeepColumnFor(grid, c, QStringLiteral("0000/00/00"));
   ui::WidenColumnsToHeader(grid);

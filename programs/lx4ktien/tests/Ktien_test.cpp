@@ -259,6 +259,8 @@ TEST_F(Ktien, TheOutputPanelLeavesTheMarkedColumnsInViewAndTheHeadingsAreWhole) 
 // a zoom gives the window (the form's fonts grow at once, its columns once the resize has ended), also before
 // the grid is rescaled.
 TEST_F(Ktien, BoundedValuesAndHeadingsShowWholeAtEachSizeTheProgramSets) {
+  Put("\\LXBASEGYO\\KASIDASI\\S25\\1001250001",
+      Crlf(UserLines("1001250001", "11", "2", "15", "長長長長長長長長長長　長長長長長長長長長長")));
   Open();
   auto cutInGrid = [this] {
     QStringList cut;

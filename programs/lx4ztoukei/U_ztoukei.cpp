@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "StatisticsReport.h"
 #include "YearViews.h"
 #include "frame/OpLog.h"
@@ -46,6 +48,7 @@
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
 #include "ui/NamedControls.h"
+#include "ui/LongJob.h"
 
 namespace lx::ztoukei {
 
@@ -804,43 +807,54 @@ void TMainForm::BsyuukeiClick() {
   PGBsum->setValue(0);
   PGBsum->show();
   SGofixed->setTopRow(2);
-  WaitCursor wait;
-  auto progress = [this](int n) {
-    PGBsum->setValue(n + 1);
-    if (n % 50 == 0) PGBsum->repaint();
-  };
-  // The hits and the full bar are shown through the tally's closing pause.
-  auto shown = [this](int hits) {
-    Lhitnum->setText(QString::number(hits));
-    Lhitnum->repaint();
-    PGBsum->setValue(1000);
-    PGBsum->repaint();
-  };
-  const int first = CBkoumoku1->currentIndex();
-  if (RBkoumoku1->isChecked()) {
-    Koumoku1Result r;
-    const int hits = TallyKoumoku1(first, o, r, progress, {}, shown);
-    if (hits > 0) ShowKoumoku1Table(program_.other, first, r);
-  } else {
-    const int second = CBkoumoku2->currentIndex();
-    if (first == second) {
-      PGBsum->hide();
-      ui::ShowMessage(this, QStringLiteral("同じ項目での集計はできません！"));
-      return;
-    }
-    TableLineCounts lines = program_.LineCounts();
+  const int first = CBkoumoku1->currentIndex(), second = CBkoumoku2->currentIndex();
+  const bool one = RBkoumoku1->isChecked();
+  if (!one && first == second) {
+    PGBsum->hide();
+    ui::ShowMessage(this, QStringLiteral("同じ項目での集計はできません！"));
+    return;
+  }
+  TableLineCounts lines = program_.LineCounts();
+  if (!one) {
     QStringList tana;
     lines.tana = LoadCodeList(QStringLiteral("TANA.csv"), tana) == 0 ? static_cast<int>(tana.size()) : 0;
-    Koumoku2Result r;
-    const int hits = TallyKoumoku2(first, second, o, r, progress, {}, shown);
-    if (hits == 0) ui::ShowMessage(this, QStringLiteral("集計データはありません！\n集計項目を変更して下さい。"));
-    else ShowKoumoku2Table(program_.other, r, KoumokuLastIndex(first, lines), KoumokuLastIndex(second, lines),
-                           RBsatu->isChecked());
   }
-  PGBsum->setValue(1000);
-  PGBsum->hide();
-  ShowGrid(SGotoukei, program_.other, kFreeGridSize, kFreeGridSize);
-  FitFreeColumns();
+  const bool satu = RBsatu->isChecked();
+  // The scan reads every holding record (seconds on a share) off the window's thread: the bar moves and the
+  // window paints under the wait cursor, the hits and the full bar shown through the scan's closing pause
+  // (ui/LongJob.h).
+  struct Run {
+    int hits = 0;
+    Koumoku1Result one;
+    Koumoku2Result two;
+  };
+  auto run = std::make_shared<Run>();
+  ui::LongJob::Of(this).Run(
+      [this, run, o, one, first, second](ui::LongJob& job) {
+        auto progress = [this, &job](int n) { job.Show(0, [this, n] { PGBsum->setValue(n + 1); }); };
+        auto shown = [this, &job](int hits) {
+          job.Show(1, [this, hits] {
+            Lhitnum->setText(QString::number(hits));
+            PGBsum->setValue(1000);
+          });
+        };
+        run->hits = one ? TallyKoumoku1(first, o, run->one, progress, {}, shown)
+                        : TallyKoumoku2(first, second, o, run->two, progress, {}, shown);
+      },
+      [this, run, one, first, second, lines, satu] {
+        if (one) {
+          if (run->hits > 0) ShowKoumoku1Table(program_.other, first, run->one);
+        } else if (run->hits == 0) {
+          ui::ShowMessage(this, QStringLiteral("集計データはありません！\n集計項目を変更して下さい。"));
+        } else {
+          ShowKoumoku2Table(program_.other, run->two, KoumokuLastIndex(first, lines), KoumokuLastIndex(second, lines),
+                            satu);
+        }
+        PGBsum->setValue(1000);
+        PGBsum->hide();
+        ShowGrid(SGotoukei, program_.other, kFreeGridSize, kFreeGridSize);
+        FitFreeColumns();
+      });
 }
 
 ReportInputs TMainForm::Report(int page) const {

@@ -214,6 +214,7 @@ TEST_F(ZtoukeiForm, TheFreeTallyShowsItsItemLabelsWhole) {
   const auto cut = [this] { return ui::CutCells(*form).filter("column").join("\n"); };
   EXPECT_TRUE(cut().isEmpty()) << cut().toStdString();
   Click(form->Bsyuukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_TRUE(cut().isEmpty()) << cut().toStdString();
   // By the cost item down the rows, one item: its labels in the first column.
   Click(form->RBkoumoku1);
@@ -382,6 +383,7 @@ TEST_F(ZtoukeiForm, FreeTallyPage) {
     for (size_t i = 1; i < run.size(); ++i) EXPECT_LT(x(run[i - 1]), x(run[i])) << run[i];
   EXPECT_EQ(form->SGotoukei->toolTip(), "このグリッドでデータをクリックしても、登録番号のリストを表示することはできません。");
   Click(form->Bsyuukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(form->Lhitnum->text(), "2");
   Choose(form->CBonendo, 0);
   EXPECT_EQ(form->Esty->text(), "----");
@@ -393,9 +395,11 @@ TEST_F(ZtoukeiForm, FreeTallyPage) {
   Retype(form->Estznum, "2");
   Retype(form->Eedznum, "1");
   Click(form->Bsyuukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(form->Lhitnum->text(), "2");
   Click(form->CBbangou);
   Click(form->Bsyuukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(form->Lhitnum->text(), "3");
   EXPECT_EQ(Cell(form->SGotoukei, 11, 1), "2");
   EXPECT_EQ(Cell(form->SGotoukei, 1, 1), "3");
@@ -406,9 +410,11 @@ TEST_F(ZtoukeiForm, FreeTallyPage) {
   EXPECT_EQ(script.boxes().last().text, "同一項目では集計できません！");
   script.Push(ui::Answer::OK);
   Click(form->Bsyuukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(script.boxes().last().text, "同じ項目での集計はできません！");
   Choose(form->CBkoumoku2, kKoumokuCost);
   Click(form->Bsyuukei);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(Cell(form->SGotoukei, 0, 4), "2:消耗品費");
   EXPECT_EQ(Cell(form->SGotoukei, 11, 4), "1");
   EXPECT_EQ(Cell(form->SGotoukei, 1, 1), "3");

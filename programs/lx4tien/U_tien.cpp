@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "windows/frame/ProgramWindow.h"
@@ -38,6 +40,7 @@
 #include "ui/GridPainter.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
+#include "ui/LongJob.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowChecks.h"
 #include "DetailCheck.h"
@@ -526,17 +529,32 @@ void TMainForm::FormCreate() {
 
 void TMainForm::FormActivate() {
   if (!started_) return;
+  ui::LongJob& job = ui::LongJob::Of(this);
+  if (job.running()) return;  // activated again during the first scan, whose end resets the choices
   if (!activated_) {
     activated_ = true;
-    ui::WaitCursor wait;
-    program_.ShowTotals(0);
-    program_.Scan();
-    ShowGrid();
-    ShowTotalsLabels();
-    ShowOverdueList();
-    ReportTotalsWrite();
-    PCkasidasi->setCurrentIndex(0);
+    // The first scan reads every lending record and each borrower's file (seconds on a share) off the
+    // window's thread, which paints under the wait cursor and takes no command until the list is shown
+    // (ui/LongJob.h).
+    job.Run(
+        [this](ui::LongJob&) {
+          program_.ShowTotals(0);
+          program_.Scan();
+        },
+        [this] {
+          ShowGrid();
+          ShowTotalsLabels();
+          ShowOverdueList();
+          ReportTotalsWrite();
+          PCkasidasi->setCurrentIndex(0);
+          ResetChoices();
+        });
+    return;
   }
+  ResetChoices();
+}
+
+void TMainForm::ResetChoices() {
   // The choices go back to their first entries, and the list shows what they show.
   const bool refilter = !RBasnd->isChecked() || program_.filter.source != 0 || program_.filter.user != 0 ||
                         program_.filter.materialKind != 0 || CBssort->currentIndex() != 0;
@@ -667,11 +685,14 @@ void TMainForm::BhencanClick() {
 
 void TMainForm::BhenokClick() {
   if (ui::AskYesNo(this, kReturnCaption, kReturnQuestion) != ui::Answer::Yes) return;
-  int n = 0;
-  {
-    ui::WaitCursor wait;
-    n = program_.BatchReturn();
-  }
+  // The returns and the scan after them run off the window's thread, which paints under the wait cursor
+  // (ui/LongJob.h).
+  auto returned = std::make_shared<int>(0);
+  ui::LongJob::Of(this).Run([this, returned](ui::LongJob&) { *returned = program_.BatchReturn(); },
+                            [this, returned] { ShowBatchReturn(*returned); });
+}
+
+void TMainForm::ShowBatchReturn(int n) {
   if (n <= 0) {
     ui::ShowMessage(this, kNothingReturnedText);
   } else {
@@ -725,11 +746,13 @@ void TMainForm::HideFloatingPanelsBut(const QWidget* panel) {
 void TMainForm::CByohikiClick() {
   program_.withReservations = CByohiki->isChecked();
   if (CByohiki->isChecked()) ui::ShowMessage(this, QStringLiteral("未貸出でも予約情報がある資料も表示します。"));
-  ui::WaitCursor wait;
-  program_.Scan();
-  ShowGrid();
-  ShowTotalsLabels();
-  ReportTotalsWrite();
+  // The scan again, off the window's thread, which paints under the wait cursor (ui/LongJob.h).
+  ui::LongJob::Of(this).Run([this](ui::LongJob&) { program_.Scan(); },
+                            [this] {
+                              ShowGrid();
+                              ShowTotalsLabels();
+                              ReportTotalsWrite();
+                            });
 }
 
 void TMainForm::FilterLoanList(int sortKey) {

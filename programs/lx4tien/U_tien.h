@@ -91,6 +91,10 @@ class TMainForm : public QMainWindow {
   // Handlers.
   void FormCreate();
   void FormActivate();
+  // The activation's reset of the list's choices, once the first scan has filled the list.
+  void ResetChoices();
+  // What a batch return of `n` items shows once it and the scan after it have run.
+  void ShowBatchReturn(int n);
   bool FormCloseQuery();
   void SGdataClick(int row, int column);
   void BselhenallClick();

@@ -52,6 +52,7 @@ class TienForm : public ::testing::Test {
     Collection();
     form = std::make_unique<TMainForm>(program);
     ASSERT_TRUE(ShowStarted(form.get()));
+    ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   }
   void TearDown() override {
     form.reset();
@@ -125,6 +126,7 @@ TEST_F(TienForm, TickedLoansAreReturnedFromThePanel) {
   EXPECT_FALSE(form->Btokusoku->isHidden());
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   Click(form->Bhenok);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(BoxTexts(), (QStringList{"選択した貸出を返却処理します、よろしいか?", "2 件処理しました。"}));
   EXPECT_TRUE(form->Phenkyaku->isHidden());
   EXPECT_EQ(Cell(0, 2), "000044");
@@ -132,6 +134,7 @@ TEST_F(TienForm, TickedLoansAreReturnedFromThePanel) {
   // Nothing ticked: nothing is returned (the button is off then; the routine holds to it as well).
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   form->BhenokClick();  // turned off: the routine's own guard
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(BoxTexts().last(), "処理できませんでした。");
 }
 

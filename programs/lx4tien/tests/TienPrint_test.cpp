@@ -46,6 +46,7 @@ class TienPrint : public ::testing::Test {
     DemoSchool(roots);
     form = std::make_unique<TMainForm>(program);
     ASSERT_TRUE(ShowStarted(form.get()));
+    ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   }
   QString Pdf(const QString& name) const { return roots.base() + "/" + name + ".pdf"; }
   // The first grid rows (from 0) of overdue loans of `n` different borrowers.

@@ -9,7 +9,8 @@
 # is started, and while it runs the script's steps (timers of the window's thread) tell the progress bar's
 # position every 150 ms; a screenshot of the desktop is taken once the bar has gone a twentieth of its way and
 # again a fifth of it further on, both during the job. The run passes when both were taken, the two differ
-# (the window repainted) and the job's result is shown at its end. The screenshots stay in the folder (retally-1.png,
+# (the window repainted) and the job's result is shown at its end, although the window's close or cancel
+# button was clicked during the job. The screenshots stay in the folder (retally-1.png,
 # retally-2.png, import-1.png, import-2.png) to be looked at; the data folders are removed.
 # Needs FUSE (/dev/fuse, fuse3), Xvfb, openbox, scrot, convert (PNG to PPM), and in the build tree
 # lx4ztksyuukei, lx4inport, retally_bench and slowfs. Exits 77 (skipped) with the reason where one is
@@ -89,14 +90,21 @@ job() {
   grep -q "^\[show\] $control	.*$text" "$dir/log.txt" || { echo "$name: $control does not show $text" >&2; failed=1; }
 }
 
-# Steps that tell the bar's position, one each step's time (150 ms) for some six seconds.
-tells() { for _ in $(seq 40); do echo "show $1"; done; }
+# Steps that tell the bar's position, one each step's time (150 ms) for some six seconds, with a click on the
+# window's close or cancel button $2 among them: taken during the job, it would end the window before the job's
+# result is shown.
+tells() {
+  for n in $(seq 40); do
+    echo "show $1"
+    [ "$n" != 4 ] || echo "click $2"
+  done
+}
 
 # The re-tally: the demonstration settings and a collection of $materials materials.
 r=$out/retally
 bash tools/demo/make-demo-folders.sh "$r/backing" "$r/local"
 "$build/bin/retally_bench" --layout "$r/backing" "$materials" | sed 's/^/retally: /'
-{ echo "click BsyuukeiOK"; tells PGB; printf '%s\n' "until Lkekkatotal $materials" "show Lkekkatotal" "close"; } \
+{ echo "click BsyuukeiOK"; tells PGB Bclose; printf '%s\n' "until Lkekkatotal $materials" "show Lkekkatotal" "close"; } \
   >"$r/steps.txt"
 : >"$r/answers.txt"
 job retally lx4ztksyuukei Lkekkatotal "$materials"
@@ -109,7 +117,7 @@ awk -v n="$lines" 'BEGIN { for (k = 1; k <= n; k++) printf "v;%d,T1走れメロ�
   iconv -f UTF-8 -t CP932 >"$out/import.csv"
 {
   printf '%s\n' "click L1" "click Bdatanext" "click Bfile" "click Bfilenext" "click Bnext" "click CBtaiou" "click Binport"
-  tells PGinport
+  tells PGinport BBcan
   printf '%s\n' "until CBlogs 1:登録成功" "show CBlogs" "click BBcan" "close BBterm"
 } >"$i/steps.txt"
 printf '%s\n' "$out/import.csv" OK >"$i/answers.txt"

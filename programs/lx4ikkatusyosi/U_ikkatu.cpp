@@ -301,6 +301,7 @@ void TMainForm::FormActivate() {
   Pikkatu->move(88, 8);
   // The fixed-value panel stands over the target list and leaves the run and log buttons beside it uncovered.
   Pkobetukan->move(8, 98);
+  KeepListUnderPanels();
   if (program_.startMode < 1) {
     Lsetumei->setText(QStringLiteral("一括修正する資料を指定して下さい。"));
     Pkobetukan->hide();
@@ -316,8 +317,6 @@ void TMainForm::FormActivate() {
   Lhaita->setText(lock);
   Lhaita->setVisible(!lock.isEmpty());
   frame_->FormActivate();
-  // The remembered window state may have sized the window anew.
-  if (PznumSet->isVisible()) ShowBesideList(PznumSet);
 }
 
 bool TMainForm::FormCloseQuery() {
@@ -348,18 +347,44 @@ void TMainForm::MarkPanelsOverTheList() {
   for (QWidget* row : {Pukey, Pssyu, Pusyu, Phimoku, Pmise, Pzei, Ptana, Pbetu, Pkyou, Pbun, Pkinka}) ui::MarkLiesOver(row, list);
 }
 
+// The target list is never smaller than the panels that stand over it: a window made or restored narrower
+// than it opens keeps them over the list alone, clear of the column beside it and of the counts below.
+void TMainForm::KeepListUnderPanels() {
+  centralWidget()->layout()->activate();
+  QRect over;
+  for (QWidget* p : {Pikkatu, Pkobetukan, Ptextfile}) over |= p->geometry();
+  const QRect list = CLBznum->geometry();
+  CLBznum->setMinimumSize(std::max(0, over.right() - list.left() + 1), std::max(0, over.bottom() - list.top() + 1));
+}
+
+QList<QWidget*> TMainForm::BesideListPanels() const { return {PznumSet, Pselect, Pkousinrireki, Pmihon, Pbkup, Pnumfilefmt}; }
+
 void TMainForm::ShowBesideList(QWidget* panel) {
-  for (QWidget* w : {static_cast<QWidget*>(PznumSet), static_cast<QWidget*>(Pselect), static_cast<QWidget*>(Pkousinrireki),
-                     static_cast<QWidget*>(Pmihon), static_cast<QWidget*>(Pbkup)})
+  for (QWidget* w : BesideListPanels())
     if (w != panel) w->hide();
+  PlaceBesideList(panel);
+  panel->show();
+  panel->raise();
+}
+
+void TMainForm::PlaceBesideList(QWidget* panel) {
+  // The height it was built with, which a short column cuts and a taller one gives back.
+  if (!panel->property("lxBuiltHeight").isValid()) panel->setProperty("lxBuiltHeight", panel->height());
   centralWidget()->layout()->activate();
   const QRect column = sideColumn_->geometry();
   const int top = BsyosiBK->geometry().bottom() + 8;
   const int room = BBclose->geometry().top() - 8 - top;
   // A window made smaller than it opens leaves the panel its least height, over the foot of the column.
-  panel->setGeometry(column.left(), top, column.width(), std::min(panel->height(), std::max(room, panel->minimumSizeHint().height())));
-  panel->show();
-  panel->raise();
+  panel->setGeometry(column.left(), top, column.width(),
+                     std::min(panel->property("lxBuiltHeight").toInt(), std::max(room, panel->minimumSizeHint().height())));
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (!sideColumn_) return;
+  // The panel beside the list keeps to the column as the window takes a new size (a remembered one, a person's).
+  for (QWidget* w : BesideListPanels())
+    if (w->isVisible()) PlaceBesideList(w);
 }
 
 void TMainForm::BuildNotesPanel(QWidget* parent) {

@@ -118,9 +118,11 @@ class TMainForm : public QMainWindow {
   void N31Click();
   void N8Click();
   void ShowMenuPanel(QWidget* panel);
-  // The smaller panels (numbers to add, index items, change notes, sample header, backup) open one at a time in the
-  // empty foot of the column beside the target list, below the backup button.
+  // The smaller panels (numbers to add with their file format, index items, change notes, sample header, backup)
+  // open one at a time in the empty foot of the column beside the target list, below the backup button.
   void ShowBesideList(QWidget* panel);
+  void PlaceBesideList(QWidget* panel);
+  QList<QWidget*> BesideListPanels() const;
   void N22Click();
   void N3Click();
   void N4Click();
@@ -167,6 +169,9 @@ class TMainForm : public QMainWindow {
   // The result log shown in CBkekka.
   void ShowResultLog(bool withCount);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void BuildMain(QWidget* central);
   void BuildMenus();
@@ -178,6 +183,7 @@ class TMainForm : public QMainWindow {
   void BuildBackupPanel(QWidget* parent);
   void BuildNotesPanel(QWidget* parent);
   void MarkPanelsOverTheList();
+  void KeepListUnderPanels();
   void ShowSwitches();
   void ReadSwitches();
   void ShowFileLines();

@@ -50,18 +50,15 @@ void TMainForm::BuildNumberPanel(QWidget* parent) {
   v->addWidget(new QLabel(QStringLiteral("例１：　1\n　　　　2\n例２：　1,他項目,他項目\n　　　　2,他項目,他項目"), Pnumfilefmt));
   Lpnumfile = NamedLink(QStringLiteral("閉じる"), "Lpnumfile", Pnumfilefmt);
   v->addWidget(Lpnumfile);
-  Pnumfilefmt->resize(360, 200);
-  Pnumfilefmt->move(380, 270);
+  Pnumfilefmt->resize(420, 200);
 
   connect(Estznum, &QLineEdit::returnPressed, this, &TMainForm::EstznumEnter);
   connect(Eedznum, &QLineEdit::returnPressed, this, &TMainForm::EedznumEnter);
   connect(BrenzokuAdd, &QPushButton::clicked, this, &TMainForm::BrenzokuAddClick);
   connect(Bnumfile, &QPushButton::clicked, this, &TMainForm::BnumfileClick);
-  connect(Lnumfileformat, &ui::ClickLabel::clicked, this, [this] {
-    Pnumfilefmt->setVisible(!Pnumfilefmt->isVisible());
-    Pnumfilefmt->raise();
-  });
-  connect(Lpnumfile, &ui::ClickLabel::clicked, Pnumfilefmt, &QWidget::hide);
+  // The format note stands in the number panel's place while it is read; closing it gives the panel back.
+  connect(Lnumfileformat, &ui::ClickLabel::clicked, this, [this] { ShowBesideList(Pnumfilefmt); });
+  connect(Lpnumfile, &ui::ClickLabel::clicked, this, [this] { ShowBesideList(PznumSet); });
   connect(LopenPkobetukan, &ui::ClickLabel::clicked, this, [this] {
     Pkobetukan->show();
     Pkobetukan->raise();

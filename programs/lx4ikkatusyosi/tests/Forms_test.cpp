@@ -608,6 +608,54 @@ TEST_F(IkkatuForms, ThePanelsLeaveTheRunButtonsAndEachOtherFree) {
   }
 }
 
+// A window state remembered narrower than the window now opens (saved before it grew) is taken no narrower
+// than the window's least width, at which the large panels still stand over the target list alone.
+TEST_F(IkkatuForms, ANarrowRememberedWindowKeepsThePanelsOverTheListAlone) {
+  PutLines("C:\\LX4LENV\\LXZ\\lxz_ikkatu_1.txt", {"700", "500", "10", "10"});
+  CIkkatu program;
+  TMainForm form(program);
+  Show(form);
+  QCoreApplication::processEvents();
+  EXPECT_GE(form.width(), form.minimumSizeHint().width());
+  for (QAction* item : {form.N4, form.N31, form.N9}) {
+    ChooseMenu(item);
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(item->text().toStdString());
+    EXPECT_EQ(ui::PanelsOver(form), QStringList());
+  }
+}
+
+// The panel beside the list keeps to the column as the window is sized anew: narrowed, it is not left sticking
+// out past the window's edge.
+TEST_F(IkkatuForms, ThePanelBesideTheListFollowsTheWindowsSize) {
+  CIkkatu program;
+  TMainForm form(program);
+  Show(form);
+  ASSERT_TRUE(form.PznumSet->isVisible());
+  form.resize(form.minimumSize());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui::ControlsOutside(form), QStringList());
+  EXPECT_EQ(form.PznumSet->geometry().right(), form.BsyosiBK->geometry().right());
+}
+
+// The number file's format note opens in the number panel's place beside the list, over nothing shown, and its
+// "閉じる" gives the number panel back, where the file button waits.
+TEST_F(IkkatuForms, TheNumberFileFormatTakesTheNumberPanelsPlace) {
+  CIkkatu program;
+  TMainForm form(program);
+  Show(form);
+  Click(form.Lnumfileformat);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form.Pnumfilefmt->isVisible());
+  EXPECT_FALSE(form.PznumSet->isVisible());
+  EXPECT_EQ(ui::PanelsOver(form), QStringList());
+  Click(form.Lpnumfile);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form.Pnumfilefmt->isVisible());
+  EXPECT_TRUE(form.PznumSet->isVisible());
+  EXPECT_EQ(ui::PanelsOver(form), QStringList());
+}
+
 // The tax rate "登録" of the fixed-value panel and of the dialog: a rate file that cannot be written is said,
 // and the rate in force stays; a written one is said and taken.
 TEST_F(IkkatuForms, TaxRateSaveSaysWhetherItWasWritten) {

@@ -1,6 +1,5 @@
 #include "U_data.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,11 +9,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "U_export.h"
 #include "windows/frame/ProgramWindow.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
+#include "ui/LongJob.h"
 
 namespace lx::exportprog {
 
@@ -102,22 +104,25 @@ void TDataDialog::FormActivate() {
   }
   Lcount->setText(QStringLiteral("データ作成中・・・"));
   Lkind->setText(main_.KindLabel() ? main_.KindLabel()->text() : QString());
-  repaint();
-  QString message;
-  {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (p.options.kind == ExportKind::Collection) Pprogress->show();
-    p.Run(message, [this](int position, int maximum) {
-      PBexport->setMaximum(qMax(0, maximum));
-      PBexport->setValue(qBound(0, position, qMax(0, maximum)));
-      PBexport->repaint();
-    });
-    QApplication::restoreOverrideCursor();
-  }
-  if (!message.isEmpty()) ui::ShowMessage(this, message);
-  ShowLines();
-  Pprogress->hide();
-  if (main_.programFrame()->remembering()) ui::ApplyLabelDialogWindowState(place_);
+  if (p.options.kind == ExportKind::Collection) Pprogress->show();
+  // The export reads the whole collection or file (seconds on a share) off the window's thread: the bar moves
+  // and the dialog paints under the wait cursor until the lines are listed (ui/LongJob.h).
+  auto message = std::make_shared<QString>();
+  ui::LongJob::Of(this).Run(
+      [this, &p, message](ui::LongJob& job) {
+        p.Run(*message, [this, &job](int position, int maximum) {
+          job.Show(0, [this, position, maximum] {
+            PBexport->setMaximum(qMax(0, maximum));
+            PBexport->setValue(qBound(0, position, qMax(0, maximum)));
+          });
+        });
+      },
+      [this, message] {
+        if (!message->isEmpty()) ui::ShowMessage(this, *message);
+        ShowLines();
+        Pprogress->hide();
+        if (main_.programFrame()->remembering()) ui::ApplyLabelDialogWindowState(place_);
+      });
 }
 
 void TDataDialog::ShowLines() {

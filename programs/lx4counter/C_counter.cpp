@@ -240,7 +240,7 @@ PageAction CommitActivePage(CCounter& program, const circ::HoldDialogOpener& ope
   return {};
 }
 
-void CloseRegistrationOfOtherPage(CCounter& program) {
+void CloseRegistrationPanel(CCounter& program) {
   if (!program.desk.Popac) return;
   circ::CancelDeskRegistration(program);
   program.desk.Eisbn.clear();
@@ -253,7 +253,7 @@ PageAction PageTabChanged(CCounter& program, int newPage, const circ::HoldDialog
   StopPrivacy(program, 0);
   d.Pkasiover = false;
   program.Pkozinkasi = false;
-  CloseRegistrationOfOtherPage(program);
+  CloseRegistrationPanel(program);
   CommitLendIfAny(program, a);
   CommitReturnIfAny(program, a, opener);
   if (newPage == circ::kPageLend) {
@@ -278,8 +278,7 @@ void CancelActivePage(CCounter& program) {
   d.Log(9, QStringLiteral("201029"), QStringLiteral("処理中止クリック"), QString::number(d.page));
   d.Pkasiover = false;
   program.newUserMode = 0;
-  d.Eisbn.clear();
-  d.Popac = false;
+  CloseRegistrationPanel(program);
   ResetCounterPage(program, d.page + 1);
   if (d.page == circ::kPageReservation) {
     if (!d.Ekasiuserbar.isEmpty()) {

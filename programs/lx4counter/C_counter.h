@@ -137,9 +137,9 @@ PageAction ReturnCommitClick(CCounter& program, const circulation::HoldDialogOpe
 PageAction CommitActivePage(CCounter& program, const circulation::HoldDialogOpener& opener);
 PageAction PageTabChanged(CCounter& program, int newPage, const circulation::HoldDialogOpener& opener);
 void CancelActivePage(CCounter& program);
-// Another page brought to the front (a tab, "予約確認・f4"): the registration panel of an unregistered book,
-// open, is closed as "登録中止" closes it, its reserved place given back.
-void CloseRegistrationOfOtherPage(CCounter& program);
+// Another page brought to the front (a tab, "予約確認・f4") or the page reset by "処理中止・f8": the registration
+// panel of an unregistered book, open, is closed as "登録中止" closes it, its reserved place given back.
+void CloseRegistrationPanel(CCounter& program);
 
 // The first activation: expired holds by the lending conditions' mode (mode 2 releases them at once). The
 // release message, or an empty text.

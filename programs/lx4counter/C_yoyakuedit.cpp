@@ -177,7 +177,7 @@ void ToggleYoyakuFilePanel(CCounter& program, PageAction& action) {
     return;
   }
   program.desk.page = circ::kPageReservation;
-  CloseRegistrationOfOtherPage(program);
+  CloseRegistrationPanel(program);
   f.shown = true;
 }
 

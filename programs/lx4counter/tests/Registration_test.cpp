@@ -402,6 +402,23 @@ TEST_F(RegistrationTest, AnotherPageClosesThePanel) {
   EXPECT_EQ(Slot(kNew).state, store::kStateUnregistered);
 }
 
+// "処理中止・f8" resets the page: the open panel closes and the place it reserved is given back, so that the
+// book scanned again is offered a place once more.
+TEST_F(RegistrationTest, CancellingThePageGivesThePanelsPlaceBack) {
+  OpenPanelForNewBook();
+  const int f = program->registration.placeFile, r = program->registration.placeRecord;
+  ASSERT_NE(SentoryAt(f, r), 0);
+  FKey(8);
+  EXPECT_TRUE(panel->Popac->isHidden());
+  EXPECT_EQ(SentoryAt(f, r), 0);
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(kNew));
+  ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString();
+  EXPECT_EQ(program->registration.placeFile * 1000 + program->registration.placeRecord, f * 1000 + r);
+  Click(panel->Bsyosican);
+  EXPECT_EQ(SentoryAt(f, r), 0);
+}
+
 TEST_F(RegistrationTest, PanelExitsAndRefusals) {
   OpenPanelForNewBook();
   const int f = program->registration.placeFile, r = program->registration.placeRecord;

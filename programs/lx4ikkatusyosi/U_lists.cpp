@@ -60,8 +60,7 @@ void TMainForm::BuildNumberPanel(QWidget* parent) {
   connect(Lnumfileformat, &ui::ClickLabel::clicked, this, [this] { ShowBesideList(Pnumfilefmt); });
   connect(Lpnumfile, &ui::ClickLabel::clicked, this, [this] { ShowBesideList(PznumSet); });
   connect(LopenPkobetukan, &ui::ClickLabel::clicked, this, [this] {
-    Pkobetukan->show();
-    Pkobetukan->raise();
+    ShowMenuPanel(Pkobetukan);
     Lsetumei->setText(QStringLiteral("一括修正する個別館データを指定して下さい。"));
   });
   connect(LclosePznum, &ui::ClickLabel::clicked, this, [this] {

@@ -91,6 +91,8 @@ void TMainForm::N31Click() {
     Pikkatu->hide();
     return;
   }
+  // It stands over the list where the file panel does: the two are kept apart, as the file panel's menu keeps it.
+  Ptextfile->hide();
   ShowMenuPanel(Pikkatu);
 }
 

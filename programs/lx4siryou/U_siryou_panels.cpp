@@ -168,8 +168,10 @@ void TMainForm::BuildOutputPanel(QWidget* parent) {
   LBkoumoku->addItems(MaterialItemList());
   LBoutkm = new QListWidget(Pomode);
   LBoutkm->addItems(kDefaultOutputItems);
-  // Narrow enough for the panel to stand over the grid alone.
-  for (QListWidget* l : {LBkoumoku, LBoutkm}) l->setFixedWidth(l->sizeHintForColumn(0) + 2 * l->frameWidth() + 24);
+  // Narrow enough for the panel to stand over the grid alone: both as wide as the longest item offered, which
+  // the output items may take (with room for a scroll bar and a sort mark).
+  const int itemWidth = LBkoumoku->sizeHintForColumn(0) + 2 * LBkoumoku->frameWidth() + 24;
+  for (QListWidget* l : {LBkoumoku, LBoutkm}) l->setFixedWidth(itemWidth);
   g->addWidget(LBkoumoku, 2, 0, 6, 1);
   g->addWidget(LBoutkm, 2, 2, 6, 1);
   BBkmup = new QPushButton(QStringLiteral("▲"), Pomode);

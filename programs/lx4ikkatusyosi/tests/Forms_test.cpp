@@ -638,6 +638,29 @@ TEST_F(IkkatuForms, ThePanelBesideTheListFollowsTheWindowsSize) {
   EXPECT_EQ(form.PznumSet->geometry().right(), form.BsyosiBK->geometry().right());
 }
 
+// The number panel's link to the fixed values opens them in place of the settings panel, as the menu does, and
+// the settings panel replaces the file panel.
+TEST_F(IkkatuForms, ThePanelsOverTheListReplaceEachOther) {
+  CIkkatu program;
+  TMainForm form(program);
+  Show(form);
+  ChooseMenu(form.N31);
+  Click(form.LopenPkobetukan);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form.Pkobetukan->isVisible());
+  EXPECT_FALSE(form.Pikkatu->isVisible());
+  EXPECT_EQ(ui::PanelsOver(form), QStringList());
+  EXPECT_EQ(form.Lsetumei->text(), "一括修正する個別館データを指定して下さい。");
+  // The settings panel opened while the file panel is shown takes its place, as the file panel takes the
+  // settings panel's.
+  ChooseMenu(form.N9);
+  ChooseMenu(form.N31);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form.Pikkatu->isVisible());
+  EXPECT_FALSE(form.Ptextfile->isVisible());
+  EXPECT_EQ(ui::PanelsOver(form), QStringList());
+}
+
 // The number file's format note opens in the number panel's place beside the list, over nothing shown, and its
 // "閉じる" gives the number panel back, where the file button waits.
 TEST_F(IkkatuForms, TheNumberFileFormatTakesTheNumberPanelsPlace) {

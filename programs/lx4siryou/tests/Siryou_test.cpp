@@ -139,6 +139,21 @@ TEST_F(Siryou, TheMenusPanelsOpenOneAtATimeOverTheGrid) {
   }
 }
 
+// The output items list of the output-mode panel shows whole the longest item a click on the item list adds.
+TEST_F(Siryou, TheOutputItemsShowTheLongestItemWhole) {
+  ChooseMenu(Item("syuturyokumodo1"));
+  QCoreApplication::processEvents();
+  const QList<QListWidgetItem*> found = form->LBkoumoku->findItems(QStringLiteral("32,分類番号（個別館）"), Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  ui::testing::ClickCell(form->LBkoumoku, form->LBkoumoku->row(found[0]));
+  QCoreApplication::processEvents();
+  QListWidgetItem* added = form->LBoutkm->item(form->LBoutkm->count() - 1);
+  ASSERT_EQ(added->text(), "32,分類番号（個別館）");
+  EXPECT_LE(form->LBoutkm->visualItemRect(added).left() + form->LBoutkm->fontMetrics().horizontalAdvance(added->text()),
+            form->LBoutkm->viewport()->width());
+  EXPECT_EQ(ui::PanelsOver(*form), QStringList());
+}
+
 TEST_F(Siryou, NumberRangeExtractsAndLogs) {
   ExtractNumbers("1000003", "1");  // reduced to 3 and 1; the end below the start is taken as 1 to 3
   EXPECT_EQ(form->Estartnum->text(), "3");

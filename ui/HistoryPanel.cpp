@@ -12,15 +12,27 @@
 namespace lx::ui {
 namespace {
 
-// Centres the panel over its program's window each time it is shown.
+// Centres the panel over the window it belongs to each time it is shown, and closes it when that window is
+// closed or hidden by the program (not when it is only minimised), so that it is never left on the screen alone.
 class CentreWhenShown : public QObject {
  public:
-  explicit CentreWhenShown(QWidget* panel) : QObject(panel) { panel->installEventFilter(this); }
+  explicit CentreWhenShown(QWidget* panel) : QObject(panel), panel_(panel) { panel->installEventFilter(this); }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* panel = static_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Show && panel->parentWidget()) CenterOver(panel, panel->parentWidget()->window());
+    if (watched == panel_) {
+      if (event->type() == QEvent::Show && panel_->parentWidget()) {
+        QWidget* owner = panel_->parentWidget()->window();
+        owner->installEventFilter(this);
+        CenterOver(panel_, owner);
+      }
+    } else if (event->type() == QEvent::Hide && !event->spontaneous() && panel_->parentWidget() &&
+               watched == panel_->parentWidget()->window()) {
+      panel_->hide();
+    }
     return false;
   }
+
+ private:
+  QWidget* panel_;
 };
 
 }  // namespace

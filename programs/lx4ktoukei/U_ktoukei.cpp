@@ -264,10 +264,12 @@ void TMainForm::BuildClassPage(QWidget* page) {
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   connect(Bcalclose, &QPushButton::clicked, Pcal, &QWidget::hide);
   connect(CALdate, &QCalendarWidget::clicked, this, &TMainForm::CALdateClick);
-  // A field is entered when the focus moves to it inside the window; the window activated again (after the
-  // calendar's window, a box) gives it back without entering it.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
-    if (!before || before->window() != this) return;
+  // A field is entered when the window's focus moves to it from another of its controls, whichever window was
+  // active in between (a box, another program); the window activated again with the focus where it was enters
+  // nothing.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (!now || now->window() != this || now == focusInWindow) return;
+    focusInWindow = now;
     if (now == Eclstdate) EclstdateEnter();
     else if (now == Ecleddate) EcleddateEnter();
   });
@@ -575,6 +577,8 @@ void TMainForm::CALdateClick(const QDate& date) {
   const QString mmdd = QStringLiteral("%1%2").arg(date.month(), 2, 10, QLatin1Char('0')).arg(date.day(), 2, 10, QLatin1Char('0'));
   if (dateField == 1) {
     Eclstdate->setText(mmdd);
+    // The end field is entered here, whenever the window gives it the focus.
+    focusInWindow = Ecleddate;
     Ecleddate->setFocus();
     dateField = 2;
   } else if (dateField == 2) {

@@ -78,6 +78,7 @@ class TMainForm : public QMainWindow {
   int classGroup = 4, classMonth = 0, firstDay = 1, lastDay = 372;
   int userGroup = 4, period = 88;
   int dateField = 0;
+  QWidget* focusInWindow = nullptr;  // the control of this window that had the focus last
   int itemPlaceFile = -1, itemPlaceRecord = -1;
   TTanendoDialog* tanendo = nullptr;
 

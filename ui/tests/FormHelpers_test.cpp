@@ -331,6 +331,26 @@ TEST(HistoryPanelTest, OpensAsItsOwnWindowInFrontOfTheFormCoveringNoField) {
   EXPECT_FALSE(panel->isVisible());
 }
 
+// A panel opened as a window of its own goes with the window it belongs to: closing a dialog closes its
+// explanation too, which would otherwise stay on the screen alone.
+TEST(HistoryPanelTest, APanelsWindowClosesWithItsOwner) {
+  App();
+  QMainWindow form;
+  form.resize(600, 400);
+  form.show();
+  auto* dialog = new QDialog(&form);
+  dialog->resize(400, 300);
+  auto* panel = new QLabel(QStringLiteral("説明"), dialog);
+  OpenAsWindow(panel, QStringLiteral("説明"));
+  dialog->show();
+  panel->show();
+  Settle();
+  ASSERT_TRUE(panel->isVisible() && panel->isWindow());
+  dialog->reject();
+  Settle();
+  EXPECT_FALSE(panel->isVisible());
+}
+
 }  // namespace
 }  // namespace lx::ui
 

@@ -216,6 +216,43 @@ TEST_F(KtoukeiForm, TheCalendarAndTheNotesLieOverNothing) {
   EXPECT_EQ(ui::PanelsOver(*form), QStringList());
 }
 
+// A day field is entered when the focus comes to it from another field, whatever window was active in
+// between: back from another program's window by a click in the start field, the calendar's day goes to that
+// field. The window given back its focus as it had it enters nothing.
+TEST_F(KtoukeiForm, TheCalendarFillsTheFieldTheFocusCameTo) {
+  QWidget other;  // another program's window
+  auto* otherField = new QLineEdit(&other);
+  const auto visitOther = [&] {
+    other.show();
+    other.activateWindow();
+    otherField->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), otherField);
+  };
+  const auto backToTheWindow = [&] {
+    form->activateWindow();
+    QApplication::processEvents();
+  };
+  Click(form->Bclhani);
+  backToTheWindow();  // from the calendar, where a headless desktop puts the focus
+  Click(form->Ecleddate);
+  visitOther();
+  Click(form->Eclstdate);  // the click that brings the window back to the front
+  backToTheWindow();
+  ASSERT_EQ(QApplication::focusWidget(), form->Eclstdate);
+  ClickDate(form->CALdate, QDate(2017, 3, 10));
+  EXPECT_EQ(form->Eclstdate->text(), "0310");
+  EXPECT_EQ(form->Ecleddate->text(), "");
+  ClickDate(form->CALdate, QDate(2017, 3, 14));
+  EXPECT_EQ(form->Ecleddate->text(), "0314");
+  ASSERT_FALSE(form->Pcal->isVisible());
+  // The end field given its focus back: the calendar, closed by the end day, stays closed.
+  visitOther();
+  backToTheWindow();
+  ASSERT_EQ(QApplication::focusWidget(), form->Ecleddate);
+  EXPECT_FALSE(form->Pcal->isVisible());
+}
+
 TEST_F(KtoukeiForm, DayRangeSumAndItsChecks) {
   Click(form->Bclhani);
   EXPECT_TRUE(form->Pclhani->isVisible());

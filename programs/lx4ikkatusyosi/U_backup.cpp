@@ -24,22 +24,23 @@ void TMainForm::BuildBackupPanel(QWidget* parent) {
   LBentory = Named(new QListWidget(Pbkup), "LBentory");
   LBentory->setFlow(QListView::TopToBottom);
   LBentory->setWrapping(true);
-  g->addWidget(LBentory, 2, 0, 3, 1);
+  g->addWidget(LBentory, 2, 0, 4, 1);
   Bchdrv = NamedButton(QStringLiteral("ドライブ検査"), "Bchdrv", Pbkup);
   Bchdrv->setStatusTip(QStringLiteral("新しいメディアを接続してからクリックして下さい。"));
   BbkupExe = NamedButton(QStringLiteral("バックアップ実行"), "BbkupExe", Pbkup);
   BbkupExe->setEnabled(false);
   Lbkcan = NamedLink(QStringLiteral("バックアップ中止"), "Lbkcan", Pbkup);
+  // Row 3 holds the drive selector the drive check makes, between the check and the run.
   g->addWidget(Bchdrv, 2, 1);
-  g->addWidget(BbkupExe, 3, 1);
-  g->addWidget(Lbkcan, 4, 1);
+  g->addWidget(BbkupExe, 4, 1);
+  g->addWidget(Lbkcan, 5, 1);
   Pbkdrive = Named(new QFrame(Pbkup), "Pbkdrive");
   auto* h = new QHBoxLayout(Pbkdrive);
   h->addWidget(new QLabel(QStringLiteral("バックアップ先："), Pbkdrive));
   LbkDrv = NamedLabel(QString(), "LbkDrv", Pbkdrive);
   h->addWidget(LbkDrv);
   Pbkdrive->hide();
-  g->addWidget(Pbkdrive, 5, 0, 1, 2);
+  g->addWidget(Pbkdrive, 6, 0, 1, 2);
   Pbkup->resize(420, 260);
   connect(Bchdrv, &QPushButton::clicked, this, &TMainForm::BchdrvClick);
   connect(BbkupExe, &QPushButton::clicked, this, &TMainForm::BbkupExeClick);
@@ -66,7 +67,7 @@ void TMainForm::BchdrvClick() {
   letters.removeAll(u'C');
   letters.append(u'C');
   for (QChar c : letters) driveSelector->addItem(QString(c) + u':');
-  driveSelector->move(102, 93);
+  static_cast<QGridLayout*>(Pbkup->layout())->addWidget(driveSelector, 3, 1);
   driveSelector->show();
   BbkupExe->setEnabled(true);
   Bchdrv->setEnabled(false);

@@ -334,6 +334,10 @@ TEST_F(IkkatuForms, BackupIntoAMountedDrive) {
   EXPECT_EQ(form.LBentory->count(), 2);
   Click(form.Bchdrv);
   ASSERT_TRUE(form.driveSelector);
+  // The drive choice stands between the check and the run, over none of the entries.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form.driveSelector->geometry().intersects(form.LBentory->geometry()));
+  EXPECT_EQ(ui::PanelsOver(form), QStringList());
   Choose(form.driveSelector, form.driveSelector->findText("F:"));
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   Click(form.BbkupExe);

@@ -1,5 +1,7 @@
 #include "ui/HistoryPanel.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -12,8 +14,34 @@
 namespace lx::ui {
 namespace {
 
-// Centres the panel over the window it belongs to each time it is shown, and closes it when that window is
-// closed or hidden by the program (not when it is only minimised), so that it is never left on the screen alone.
+// The panel's frame, centred over its window, moved beside the first of the window's other small windows shown
+// that it would cover (to its right, left, below or above, the first place inside the work area that covers
+// none of them), so that one never hides another. Left centred when no such place is free.
+void BesideTheOthers(QWidget* panel, QWidget* owner) {
+  QList<QRect> others;
+  for (QWidget* w : owner->findChildren<QWidget*>())
+    if (w != panel && w->isWindow() && w->windowType() == Qt::Tool && w->isVisible()) others << w->frameGeometry();
+  const QMargins margins = FrameMargins(panel);
+  const QRect frame(panel->pos(), panel->size().grownBy(margins));
+  const QRect area = WorkArea();
+  const auto free = [&](const QRect& f) {
+    return area.contains(f) && std::none_of(others.begin(), others.end(), [&](const QRect& o) { return o.intersects(f); });
+  };
+  if (free(frame)) return;
+  for (const QRect& o : others) {
+    if (!o.intersects(frame)) continue;
+    for (const QPoint at : {QPoint(o.right() + 1, frame.top()), QPoint(o.left() - frame.width(), frame.top()),
+                            QPoint(frame.left(), o.bottom() + 1), QPoint(frame.left(), o.top() - frame.height())}) {
+      if (!free(QRect(at, frame.size()))) continue;
+      panel->move(at);
+      return;
+    }
+  }
+}
+
+// Centres the panel over the window it belongs to each time it is shown, beside that window's other small windows,
+// and closes it when that window is closed or hidden by the program (not when it is only minimised), so that it
+// is never left on the screen alone.
 class CentreWhenShown : public QObject {
  public:
   explicit CentreWhenShown(QWidget* panel) : QObject(panel), panel_(panel) { panel->installEventFilter(this); }
@@ -23,6 +51,7 @@ class CentreWhenShown : public QObject {
         QWidget* owner = panel_->parentWidget()->window();
         owner->installEventFilter(this);
         CenterOver(panel_, owner);
+        BesideTheOthers(panel_, owner);
       }
     } else if (event->type() == QEvent::Hide && !event->spontaneous() && panel_->parentWidget() &&
                watched == panel_->parentWidget()->window()) {

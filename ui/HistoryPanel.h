@@ -15,7 +15,8 @@ namespace lx::ui {
 
 QFrame* UpdateHistoryPanel(QWidget* parent, const QString& notes);
 // Makes a form's own history panel (one with members of its own) open the same way: a window in front of the
-// program's window, centred over it each time it is shown, and closed with that window.
+// program's window, centred over it each time it is shown (beside its other small windows shown, which it would
+// cover), and closed with that window.
 void OpenAsHistoryWindow(QWidget* panel);
 // The same for another panel a person reads and closes (an explanation, a list), with `title` as its window's.
 void OpenAsWindow(QWidget* panel, const QString& title);

@@ -240,6 +240,28 @@ TEST(TrayIconTest, RecordsItsTipAndBalloonsWhereNothingShows) {
   EXPECT_EQ(clicks, 0);
 }
 
+// Two panels of one window shown together, each opened centred over it, stand side by side: neither hides the
+// other, and both stay on the screen.
+TEST(HistoryPanelTest, PanelsShownTogetherStandSideBySide) {
+  App();
+  QMainWindow form;
+  form.setGeometry(200, 150, 800, 500);
+  form.show();
+  QLabel* panels[2];
+  for (QLabel*& p : panels) {
+    p = new QLabel(QStringLiteral("抽出・集計条件の設定"), &form);
+    p->setFixedSize(300, 200);
+    OpenAsWindow(p, p->text());
+  }
+  panels[0]->show();
+  Settle();
+  panels[1]->show();
+  Settle();
+  EXPECT_FALSE(panels[0]->frameGeometry().intersects(panels[1]->frameGeometry()))
+      << panels[0]->frameGeometry().x() << " " << panels[1]->frameGeometry().x();
+  for (QLabel* p : panels) EXPECT_TRUE(WorkArea().contains(p->frameGeometry()));
+}
+
 }  // namespace
 }  // namespace lx::ui
 

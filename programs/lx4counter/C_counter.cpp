@@ -2,6 +2,7 @@
 // countdown, on the circulation core and the lending and reservation stores.
 #include "C_counter.h"
 
+#include "C_registration.h"
 #include "C_yoyakuedit.h"
 
 #include <QFileInfo>
@@ -242,18 +243,25 @@ PageAction CommitActivePage(CCounter& program, const circ::HoldDialogOpener& ope
 
 void CloseRegistrationPanel(CCounter& program) {
   if (!program.desk.Popac) return;
-  circ::CancelDeskRegistration(program);
+  BsyosicanClick(program);
   program.desk.Eisbn.clear();
+}
+
+bool ShowPage(CCounter& program, int page) {
+  const bool closing = page != program.desk.page && program.desk.Popac;
+  if (closing) CloseRegistrationPanel(program);
+  program.desk.page = page;
+  return closing;
 }
 
 PageAction PageTabChanged(CCounter& program, int newPage, const circ::HoldDialogOpener& opener) {
   PageAction a;
   circ::CirculationDesk& d = program.desk;
+  CloseRegistrationPanel(program);
   d.page = newPage;
   StopPrivacy(program, 0);
   d.Pkasiover = false;
   program.Pkozinkasi = false;
-  CloseRegistrationPanel(program);
   CommitLendIfAny(program, a);
   CommitReturnIfAny(program, a, opener);
   if (newPage == circ::kPageLend) {

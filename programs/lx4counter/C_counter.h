@@ -137,9 +137,13 @@ PageAction ReturnCommitClick(CCounter& program, const circulation::HoldDialogOpe
 PageAction CommitActivePage(CCounter& program, const circulation::HoldDialogOpener& opener);
 PageAction PageTabChanged(CCounter& program, int newPage, const circulation::HoldDialogOpener& opener);
 void CancelActivePage(CCounter& program);
-// Another page brought to the front (a tab, "予約確認・f4") or the page reset by "処理中止・f8": the registration
-// panel of an unregistered book, open, is closed as "登録中止" closes it, its reserved place given back.
+// Another page brought to the front (a tab, F1-F3, "予約確認・f4") or the page reset by "処理中止・f8": the
+// registration panel of an unregistered book, open, is closed as "登録中止" closes it, its reserved place given
+// back and the item field of the page it served emptied. Called while that page is still the desk's page.
 void CloseRegistrationPanel(CCounter& program);
+// F1-F3: the page shown, nothing committed or cleared but an open registration panel of the page left; true
+// when one was closed.
+bool ShowPage(CCounter& program, int page);
 
 // The first activation: expired holds by the lending conditions' mode (mode 2 releases them at once). The
 // release message, or an empty text.

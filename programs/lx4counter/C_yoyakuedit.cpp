@@ -176,8 +176,8 @@ void ToggleYoyakuFilePanel(CCounter& program, PageAction& action) {
     action.messages << kNoYoyakuFilesText;
     return;
   }
-  program.desk.page = circ::kPageReservation;
   CloseRegistrationPanel(program);
+  program.desk.page = circ::kPageReservation;
   f.shown = true;
 }
 

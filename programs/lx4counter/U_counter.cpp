@@ -646,18 +646,21 @@ void TMainForm::PCcounterChange(int index) {
 }
 
 void TMainForm::N10Click() {
-  program_.desk.page = circ::kPageLend;
+  const bool closed = ShowPage(program_, circ::kPageLend);
   ShowDesk();
+  if (closed) FocusScanField();
 }
 
 void TMainForm::N11Click() {
-  program_.desk.page = circ::kPageReturn;
+  const bool closed = ShowPage(program_, circ::kPageReturn);
   ShowDesk();
+  if (closed) FocusScanField();
 }
 
 void TMainForm::N12Click() {
-  program_.desk.page = circ::kPageReservation;
+  const bool closed = ShowPage(program_, circ::kPageReservation);
   ShowDesk();
+  if (closed) FocusScanField();
 }
 
 void TMainForm::N13Click() { KenvDialog->Open(); }

@@ -393,6 +393,8 @@ TEST_F(RegistrationTest, AnotherPageClosesThePanel) {
   EXPECT_EQ(SentoryAt(f, r), 0);
   EXPECT_TRUE(panel->Eisbn->text().isEmpty());
   ChoosePage(form->PCcounter, 0);
+  // Back on the page, its item field holds no number that was neither registered nor lent.
+  EXPECT_TRUE(form->Ekasisiryoubar->text().isEmpty()) << form->Ekasisiryoubar->text().toStdString();
   Type(form->Ekasiuserbar, kUser);
   Type(form->Ekasisiryoubar, Item10(kNew));
   ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString();
@@ -400,6 +402,22 @@ TEST_F(RegistrationTest, AnotherPageClosesThePanel) {
   EXPECT_TRUE(panel->Popac->isHidden());
   EXPECT_EQ(SentoryAt(f, r), 0);
   EXPECT_EQ(Slot(kNew).state, store::kStateUnregistered);
+  // F2 shows the return page and keeps the lending batch; the panel closes there too, the keys going to the
+  // return page's item field.
+  ChoosePage(form->PCcounter, 0);
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(123));
+  ASSERT_EQ(program->desk.CLBkasisiryou.size(), 1);
+  Type(form->Ekasisiryoubar, Item10(kNew));
+  ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString();
+  FKey(2);
+  EXPECT_EQ(form->PCcounter->currentIndex(), 1);
+  EXPECT_TRUE(panel->Popac->isHidden());
+  EXPECT_EQ(SentoryAt(f, r), 0);
+  EXPECT_EQ(program->desk.CLBkasisiryou.size(), 1);
+  EXPECT_TRUE(form->Ehensiryoubar->hasFocus());
+  FKey(1);
+  EXPECT_TRUE(form->Ekasisiryoubar->text().isEmpty()) << form->Ekasisiryoubar->text().toStdString();
 }
 
 // "処理中止・f8" resets the page: the open panel closes and the place it reserved is given back, so that the

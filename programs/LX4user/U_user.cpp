@@ -447,11 +447,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
     Pv32inport->hide();
     Psetumei->show();
   });
-  // The barcode mode panel and the search panel float at the window's foot one at a time.
-  connect(N19, &QAction::triggered, this, [this] {
-    LclosePusClick();
-    Pusbarmode->show();
-  });
+  connect(N19, &QAction::triggered, Pusbarmode, &QWidget::show);
   connect(N30, &QAction::triggered, Pkousinrireki, &QWidget::show);
   frame_->AddHelpItems(N4, {N5, N10, N19, N30});
 
@@ -902,7 +898,6 @@ void TMainForm::N27Click() {
     ClearUserSearchPanel();
     Puskensaku->hide();
   } else {
-    Pusbarmode->hide();
     Puskensaku->show();
     Eusname->setFocus();
   }

@@ -696,16 +696,20 @@ TEST_F(UserForms, AnUpdateThatLowersAGradeEnablesTheNotUpdatedRepair) {
   EXPECT_EQ(Cell(0, 6), QString());
 }
 
-// The barcode mode panel and the search panel, both floating at the window's foot, open one at a time.
-TEST_F(UserForms, TheBarcodeModeAndSearchPanelsOpenOneAtATime) {
+// The barcode mode opens beside a search under way, which keeps its name, and "利用者の検索" closes only the
+// search.
+TEST_F(UserForms, TheBarcodeModeOpensBesideASearchUnderWay) {
+  ChooseMenu(Item("N27"));
+  ASSERT_TRUE(form->Puskensaku->isVisible());
+  Type(form->Eusname, QStringLiteral("山田"));
   ChooseMenu(Item("N19"));
   ASSERT_TRUE(form->Pusbarmode->isVisible());
-  ChooseMenu(Item("N27"));
   EXPECT_TRUE(form->Puskensaku->isVisible());
-  EXPECT_FALSE(form->Pusbarmode->isVisible());
-  ChooseMenu(Item("N19"));
-  EXPECT_TRUE(form->Pusbarmode->isVisible());
+  EXPECT_EQ(form->Eusname->text(), QStringLiteral("山田"));
+  EXPECT_FALSE(form->Puskensaku->frameGeometry().intersects(form->Pusbarmode->frameGeometry()));
+  ChooseMenu(Item("N27"));
   EXPECT_FALSE(form->Puskensaku->isVisible());
+  EXPECT_TRUE(form->Pusbarmode->isVisible());
 }
 
 // "このメニューについて" opens centred over the main window, wherever that was moved.

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <exception>
 #include <utility>
 
 namespace lx::ui {
@@ -31,7 +32,13 @@ bool LongJob::Run(std::function<void(LongJob&)> work, std::function<void()> done
   cursorSet_ = cursor == Cursor::Wait;
   if (cursorSet_) QApplication::setOverrideCursor(Qt::WaitCursor);
   thread_ = std::thread([this, work = std::move(work)] {
-    work(*this);
+    // An error that escapes the work is carried to the window's thread, where it goes on as it would have
+    // from the window's own handler, once the window takes commands again.
+    try {
+      work(*this);
+    } catch (...) {
+      failure_ = std::current_exception();
+    }
     QMetaObject::invokeMethod(this, &LongJob::Finish, Qt::QueuedConnection);
   });
   return true;
@@ -63,6 +70,10 @@ void LongJob::Finish() {
   if (cursorSet_) QApplication::restoreOverrideCursor();
   cursorSet_ = false;
   const std::function<void()> done = std::exchange(done_, {});
+  if (const std::exception_ptr failure = std::exchange(failure_, nullptr)) {
+    emit ended();
+    std::rethrow_exception(failure);
+  }
   if (done) done();
   emit ended();
 }
@@ -72,6 +83,12 @@ bool LongJob::Guarded(const QObject* watched) const {
   // The window itself, its controls and the windows opened from it (their owner chain leads to it).
   for (auto* w = static_cast<const QWidget*>(watched); w; w = w->parentWidget())
     if (w == window_) return true;
+  return false;
+}
+
+bool LongJob::Owns(const QObject* watched) const {
+  for (const QWidget* w = window_; w; w = w->parentWidget())
+    if (w == watched) return true;
   return false;
 }
 
@@ -91,12 +108,14 @@ bool LongJob::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ContextMenu:
     case QEvent::TabletPress:
     case QEvent::Drop:
+    case QEvent::InputMethod:  // text an input method commits, as keys would type it
       return Guarded(watched);
     case QEvent::Shortcut:
       // A shortcut goes to its action, not to a widget: swallowed while a guarded window has the keys.
       return QApplication::activeWindow() && Guarded(QApplication::activeWindow());
     case QEvent::Close:
-      if (!Guarded(watched) || !static_cast<QWidget*>(watched)->isWindow()) return false;
+      // Nor the window that opened the job's window: it would take the job's window with it.
+      if (!(Guarded(watched) || Owns(watched)) || !static_cast<QWidget*>(watched)->isWindow()) return false;
       event->ignore();
       return true;
     default:

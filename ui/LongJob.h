@@ -12,12 +12,15 @@
 //       [=, this] { ShowResult(*result); });     // on the window's thread, once the job has ended
 //
 // While the job runs, the window and every window opened from it swallow a person's presses, keys, wheel
-// turns, touches and close requests (a click is not taken, nor queued to act after the job); the wait cursor
-// stands over them unless the caller says the window shows the job's progress itself. What the job shows
-// moves through Show(), which runs its function on the window's thread. Then the done function runs there,
-// and ended() is signalled.
+// turns, touches, input-method text and close requests (a click is not taken, nor queued to act after the
+// job), and the windows it was opened from are not closed; the wait cursor stands over them unless the
+// caller says the window shows the job's progress itself. What the job shows moves through Show(), which
+// runs its function on the window's thread. Then the done function runs there, and ended() is signalled. An
+// exception that escapes the work is thrown again on the window's thread in the done function's place, once
+// the window takes commands again.
 #include <QObject>
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -56,6 +59,7 @@ class LongJob : public QObject {
  private:
   explicit LongJob(QWidget* window);
   bool Guarded(const QObject* watched) const;
+  bool Owns(const QObject* watched) const;  // `watched` is the window or one of the windows it was opened from
   void RunShown();
   void Finish();
 
@@ -63,6 +67,7 @@ class LongJob : public QObject {
   bool running_ = false;
   bool cursorSet_ = false;
   std::function<void()> done_;
+  std::exception_ptr failure_;  // what escaped the work, set on the job's thread before Finish is posted
   std::thread thread_;
   std::mutex mutex_;  // guards shown_ and showPosted_
   std::map<int, std::function<void()>> shown_;

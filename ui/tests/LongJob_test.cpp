@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 #include "ui/LongJob.h"
@@ -94,6 +99,66 @@ TEST(LongJob, WindowPaintsAndTakesNoCommandUntilTheJobHasEnded) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   QApplication::processEvents();
   EXPECT_EQ(clicks, 0);
+  Click(button);
+  EXPECT_EQ(clicks, 1);
+}
+
+// A job of a dialog: the text an input method commits into its field is not taken, and the window the dialog
+// was opened from is not closed under it (a close request by caption goes to that window).
+TEST(LongJob, NoInputMethodTextAndNoCloseOfTheOpeningWindow) {
+  QWidget main;
+  main.show();
+  QDialog dialog(&main);
+  auto* field = new QLineEdit(&dialog);
+  dialog.show();
+  ASSERT_TRUE(Until([&] { return dialog.isVisible(); }));
+  std::atomic<bool> release = false;
+  ASSERT_TRUE(LongJob::Of(&dialog).Run(
+      [&](LongJob&) {
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      },
+      [] {}));
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("図書"));
+  QApplication::sendEvent(field, &commit);
+  EXPECT_EQ(field->text(), QString());
+  main.close();
+  QApplication::processEvents();
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_TRUE(dialog.isVisible());
+
+  release = true;
+  ASSERT_TRUE(JobEnded(&dialog));
+  QApplication::sendEvent(field, &commit);
+  EXPECT_EQ(field->text(), QStringLiteral("図書"));
+  main.close();
+  EXPECT_FALSE(main.isVisible());
+}
+
+// An error that escapes the work reaches the window's thread as it would have from the window's own handler;
+// the window takes commands again and the done function, whose results were never made, does not run.
+TEST(LongJob, AnErrorOfTheWorkIsThrownOnTheWindowsThread) {
+  QWidget window;
+  auto* button = new QPushButton(QStringLiteral("実行"), &window);
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+  window.show();
+  bool doneRan = false;
+  LongJob& job = LongJob::Of(&window);
+  ASSERT_TRUE(job.Run([](LongJob&) { throw std::runtime_error("読めません"); }, [&doneRan] { doneRan = true; }));
+  QString caught;
+  for (QElapsedTimer t; caught.isEmpty() && (!t.isValid() || t.elapsed() < 20000);) {
+    if (!t.isValid()) t.start();
+    try {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    } catch (const std::runtime_error& e) {
+      caught = QString::fromUtf8(e.what());
+    }
+  }
+  EXPECT_EQ(caught, QStringLiteral("読めません"));
+  EXPECT_FALSE(job.running());
+  EXPECT_FALSE(doneRan);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   Click(button);
   EXPECT_EQ(clicks, 1);
 }

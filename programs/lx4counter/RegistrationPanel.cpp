@@ -1,6 +1,8 @@
 // The registration panel of the counter's main window.
 #include "RegistrationPanel.h"
 
+#include <algorithm>
+
 #include "windows/counter/HourglassAsker.h"
 
 #include <QApplication>
@@ -73,7 +75,8 @@ TRegistrationPanel::TRegistrationPanel(CCounter& program, TMainForm& main, QWidg
       Popac);
   note->setWordWrap(true);
   g->addWidget(note, 6, 0, 1, 4);
-  Popac->resize(560, 260);
+  // As high as its lines take, so that it reaches no further down the page than it must.
+  Popac->resize(560, Popac->heightForWidth(560) > 0 ? Popac->heightForWidth(560) : Popac->sizeHint().height());
   Popac->move(180, 120);
   Popac->hide();
   ui::DragWithMouse(Popac);
@@ -118,6 +121,14 @@ void TRegistrationPanel::ShowState() {
     panelFillGuard = 0;
     Eukey->setText(program_.panelUkey);
     Eisbn->clear();
+    // It opens below the page's item field, which keeps the scanned number in sight.
+    const int page = program_.desk.page;
+    const QWidget* item = page == circ::kPageReturn        ? main_.Ehensiryoubar
+                          : page == circ::kPageReservation ? main_.Eyoyakusiryoubar
+                                                           : main_.Ekasisiryoubar;
+    const int below = item->mapTo(Popac->parentWidget(), QPoint(0, item->height())).y() + 4;
+    const int lowest = std::max(Popac->parentWidget()->height() - Popac->height(), 0);
+    Popac->move(Popac->x(), std::min(std::max(Popac->y(), below), lowest));
     Popac->show();
     Popac->raise();
     Eisbn->setFocus();

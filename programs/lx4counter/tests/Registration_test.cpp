@@ -382,6 +382,9 @@ TEST_F(RegistrationTest, AnotherPageClosesThePanel) {
   WriteText("LXBASEDAT/YOYAKU/Y000124.txt", "0,0\r\n1,1\r\n2,0\r\n3,0\r\n4,124\r\n5,ぐりとぐら\r\n6,0\r\n7,6\r\n");
   OpenPanelForNewBook();
   const int f = program->registration.placeFile, r = program->registration.placeRecord;
+  // The panel leaves the item field with the scanned number in sight.
+  const auto place = [this](const QWidget* w) { return QRect(w->mapTo(form.get(), QPoint()), w->size()); };
+  EXPECT_FALSE(place(panel->Popac).intersects(place(form->Ekasisiryoubar)));
   // The user search opens in front of the window, over neither the panel nor the page.
   ClickMenuBarItem(form->UserPanels->N31);
   ASSERT_TRUE(form->UserPanels->Puskensaku->isVisible());

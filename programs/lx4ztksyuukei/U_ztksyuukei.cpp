@@ -202,6 +202,8 @@ int TMainForm::StartWaited(const QString& name, const QString& argument) {
 void TMainForm::BsyuukeiOKClick() {
   program_.tables.defaultKindBook = CBsiryou->isChecked();
   program_.tables.defaultAcceptPurchase = CBsyubetu->isChecked();
+  // The lists of the run before are emptied as this one begins; the window shows them while it goes.
+  for (QComboBox* list : CBlist) list->clear();
   PGB->setValue(0);
   PGB->show();
   // The rebuild reads the whole collection (seconds on a share) off the window's thread; the bar moves per

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "U_ztksyuukei.h"
@@ -87,6 +88,17 @@ TEST(RetallyForm, RebuildShowsResultsAndWritesTheLists) {
   script.Push(ui::Answer::OK);
   Click(form.Bsyosisyuusei);
   EXPECT_EQ(script.boxes().last().text, "選択した登録番号が無効です！");
+  // Run again: the window paints while the re-tally goes, the four lists emptied as it begins.
+  int listedMidJob = -1;
+  QObject::connect(form.PGB, &QProgressBar::valueChanged, [&] {
+    if (!ui::LongJob::Of(&form).running()) return;
+    listedMidJob = 0;
+    for (QComboBox* list : form.CBlist) listedMidJob += list->count();
+  });
+  Click(form.BsyuukeiOK);
+  ASSERT_TRUE(JobEnded(&form));
+  EXPECT_EQ(listedMidJob, 0);
+  EXPECT_EQ(form.CBlist[0]->count(), 1);
   qunsetenv("LX_OPENER");
 }
 

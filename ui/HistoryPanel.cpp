@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "ui/ClickLabel.h"
@@ -86,7 +88,14 @@ QFrame* UpdateHistoryPanel(QWidget* parent, const QString& notes) {
   memo->setObjectName(QStringLiteral("Mrireki"));
   memo->setReadOnly(true);
   memo->setPlainText(notes);
-  memo->setMinimumSize(30 * memo->fontMetrics().horizontalAdvance(QChar(0x3042)),
+  // As wide as the notes' longest line (they are broken where they should be), at least 30 characters, at most
+  // three quarters of the screen (longer lines wrap).
+  int longest = 30 * memo->fontMetrics().horizontalAdvance(QChar(0x3042));
+  for (const QString& line : notes.split(QLatin1Char('\n')))
+    longest = std::max(longest, memo->fontMetrics().horizontalAdvance(line));
+  const int edges = 2 * memo->frameWidth() + 2 * int(memo->document()->documentMargin()) +
+                    memo->verticalScrollBar()->sizeHint().width() + 4;
+  memo->setMinimumSize(std::min(longest + edges, WorkArea().width() * 3 / 4),
                        8 * memo->fontMetrics().lineSpacing() + 2 * memo->frameWidth() + 8);
   layout->addWidget(memo, 1);
   auto* close = new ClickLabel(QStringLiteral("このパネルを閉じる"), panel);

@@ -12,7 +12,11 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QStatusBar>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -260,6 +264,24 @@ TEST(HistoryPanelTest, PanelsShownTogetherStandSideBySide) {
   EXPECT_FALSE(panels[0]->frameGeometry().intersects(panels[1]->frameGeometry()))
       << panels[0]->frameGeometry().x() << " " << panels[1]->frameGeometry().x();
   for (QLabel* p : panels) EXPECT_TRUE(WorkArea().contains(p->frameGeometry()));
+}
+
+// The notes keep the lines they are written in: a line of 34 characters shows in one row of the memo, not
+// broken again by the memo's width.
+TEST(HistoryPanelTest, TheNotesShowEachLineInOneRow) {
+  App();
+  QMainWindow form;
+  form.resize(600, 400);
+  form.show();
+  QFrame* panel = UpdateHistoryPanel(&form, QStringLiteral("（４０）貸出延長カレンダーの設定変更と記憶の動作を修正しました。こ\n"
+                                                            "れまでは、土曜日を開館ととする設定が正しく動作しなかった点を修正し\nました。"));
+  panel->show();
+  Settle();
+  auto* memo = panel->findChild<QPlainTextEdit*>(QStringLiteral("Mrireki"));
+  ASSERT_TRUE(memo);
+  for (QTextBlock b = memo->document()->firstBlock(); b.isValid(); b = b.next())
+    EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+  EXPECT_TRUE(WorkArea().contains(panel->frameGeometry()));
 }
 
 }  // namespace

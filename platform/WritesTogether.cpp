@@ -8,6 +8,7 @@
 
 #include "platform/CallLanes.h"
 #include "platform/FilesAhead.h"
+#include "platform/WriteGuard.h"
 
 namespace lx::platform {
 
@@ -79,10 +80,14 @@ QStringList WritesTogether::Finish(QStringList* dropped) {
   const Held::Write* const w = writes.constData();
   const int* const fd = fds.constData();
   const qsizetype n = writes.size();
-  h.lanes->Spread(fds.size(), [&](qsizetype k) {
-    for (qsizetype i = 0; i < n; ++i)
-      if (w[i].fd == fd[k] && !WriteHeld(w[i])) done[i] = 0;
-  });
+  // The write check, as a write made now asks it: a writer that stood still since it confirmed its locks
+  // makes none of them once one was taken over meanwhile (they fail, to be made again under it taken again).
+  if (n > 0 && !MayWriteData()) ok.fill(0);
+  else
+    h.lanes->Spread(fds.size(), [&](qsizetype k) {
+      for (qsizetype i = 0; i < n; ++i)
+        if (w[i].fd == fd[k] && !WriteHeld(w[i])) done[i] = 0;
+    });
   for (qsizetype i = 0; i < n; ++i) {
     if (!ok[i]) NoteFailed(h, w[i].suitePath);
     ReturnFileAhead(w[i].fd);

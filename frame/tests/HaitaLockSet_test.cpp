@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,6 +54,30 @@ class HaitaLockSetTest : public ::testing::Test {
     Slow();
     ASSERT_TRUE(session.lanes->sideBySide());
     session.lanes->RunOnLater(holdUp, [](qsizetype) { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }, [] {});
+  }
+  // Writes held back to go side by side at a commit's end: "AAAA" into a.dat under "counter1" and "BBBB" into
+  // b.dat under "kasitoukei2026"; `before` runs before Finish with the set still holding the locks (this
+  // terminal standing still past the lease while another takes the statistics' lock over and writes "other
+  // PC's" there). Answers the files Finish says were not written.
+  QStringList HeldBackWrites(const std::function<void(HaitaLockSet&)>& before) {
+    using lx::platform::AheadFile;
+    const QString a = "\\LXBASEGYO\\KASIDASI\\a.dat", b = "\\LXBASEGYO\\KASIDASI\\b.dat";
+    const QList<AheadFile> files{AheadFile{a, O_RDWR, {{0, 10}}, false, "counter1"},
+                                 AheadFile{b, O_RDWR, {{0, 10}}, false, "kasitoukei2026"}};
+    HaitaLockSet set(session, Order());
+    lx::platform::FilesAheadPlan plan(files, true);
+    EXPECT_TRUE(set.TakeTogether({"counter1", "kasitoukei2026"}, kLockFull,
+                                 [&plan](const QString& lock) { plan.OpenUnder(lock); }));
+    plan.Keep();
+    lx::platform::WritesTogether together(session.lanes.get(), {a, b});
+    {
+      lx::platform::DataFile record(a, lx::platform::DataFile::kReadWrite);
+      lx::platform::DataFile counts(b, lx::platform::DataFile::kReadWrite);
+      EXPECT_TRUE(record.WriteAt(0, "AAAA"));
+      EXPECT_TRUE(counts.WriteAt(0, "BBBB"));
+    }
+    before(set);
+    return together.Finish();
   }
   lx::platform::TestRoots roots;
   Session session;
@@ -474,44 +499,35 @@ TEST_F(HaitaLockSetTest, FilesOpenedUnderEachLockAreKeptOnlyWhenEveryLockIsTaken
   EXPECT_FALSE(ahead(b));
 }
 
-// Writes held back to go side by side at a commit's end: once the set finds one of its locks another
-// terminal's, the writes held under that lock are dropped, not made over the new holder's file, and the
-// commit is told they were not written; the write held under a lock still held is made.
-TEST_F(HaitaLockSetTest, WritesHeldBackUnderALockTakenOverAreDroppedAndTheOthersMade) {
-  using lx::platform::AheadFile;
-  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+// Once the set finds one of its locks another terminal's, the writes held under that lock are dropped, not
+// made over the new holder's file, and the commit is told they were not written; the write held under a lock
+// still held is made. A terminal that stands still after its confirmation found every lock its own makes none
+// of them (the write check finds the lock lost, as a write made then would): nothing goes under the other's.
+TEST_F(HaitaLockSetTest, WritesHeldBackUnderALockTakenOverAreDroppedAndNoneMadePastTheLease) {
   const QString lending = roots.data() + "/LXBASEGYO/KASIDASI/a.dat";
   const QString statistics = roots.data() + "/LXBASEGYO/KASIDASI/b.dat";
-  WriteRaw(lending, "0123456789");
-  WriteRaw(statistics, "abcdefghij");
   const QString a = "\\LXBASEGYO\\KASIDASI\\a.dat", b = "\\LXBASEGYO\\KASIDASI\\b.dat";
-  const QList<AheadFile> files{AheadFile{a, O_RDWR, {{0, 10}}, false, "counter1"},
-                               AheadFile{b, O_RDWR, {{0, 10}}, false, "kasitoukei2026"}};
-  SlowLanes();
-  QStringList unwritten;
-  {
-    HaitaLockSet set(session, Order());
-    lx::platform::FilesAheadPlan plan(files, true);
-    ASSERT_TRUE(set.TakeTogether({"counter1", "kasitoukei2026"}, kLockFull,
-                                 [&plan](const QString& lock) { plan.OpenUnder(lock); }));
-    plan.Keep();
-    lx::platform::WritesTogether together(session.lanes.get(), {a, b});
-    {
-      lx::platform::DataFile record(a, lx::platform::DataFile::kReadWrite);
-      lx::platform::DataFile counts(b, lx::platform::DataFile::kReadWrite);
-      ASSERT_TRUE(record.WriteAt(0, "AAAA"));
-      ASSERT_TRUE(counts.WriteAt(0, "BBBB"));
-    }
-    // This terminal stands still past the lease; another takes the statistics' lock over and writes.
+  const auto takeOver = [&] {
     lx::platform::SetTestClock(lx::platform::Now().addSecs(kShortLockSeconds + 1));
     WriteRaw(roots.data() + "/LXBASEGYO/HAITA/kasitoukei2026_H.txt", "2\r\npc02\r\n4711\r\n2026/12/21 10:00:11\r\n");
     WriteRaw(statistics, "other PC's");
-    EXPECT_FALSE(set.Confirm());
-    unwritten = together.Finish();
+  };
+  SlowLanes();
+  for (const bool confirmedFirst : {false, true}) {
+    SCOPED_TRACE(confirmedFirst ? "stood still after its confirmation" : "confirmed after the take-over");
+    lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+    WriteRaw(lending, "0123456789");
+    WriteRaw(statistics, "abcdefghij");
+    const QStringList unwritten = HeldBackWrites([&](HaitaLockSet& set) {
+      if (confirmedFirst) EXPECT_TRUE(set.Confirm());
+      takeOver();
+      if (!confirmedFirst) EXPECT_FALSE(set.Confirm());
+    });
+    EXPECT_EQ(ReadRaw(statistics), "other PC's");
+    EXPECT_EQ(ReadRaw(lending), confirmedFirst ? "0123456789" : "AAAA456789");
+    EXPECT_EQ(unwritten, confirmedFirst ? (QStringList{a, b}) : QStringList{b});
+    QFile::remove(roots.data() + "/LXBASEGYO/HAITA/kasitoukei2026_H.txt");
   }
-  EXPECT_EQ(ReadRaw(statistics), "other PC's");
-  EXPECT_EQ(unwritten, QStringList{b});
-  EXPECT_EQ(ReadRaw(lending), "AAAA456789");
   lx::platform::ClearTestClock();
 }
 

@@ -37,7 +37,8 @@ class WritesTogether {
   // Makes the writes held back side by side and returns the suite paths of the files a write failed to
   // (those made earlier, before a read or a close, too, and those dropped), each once; *dropped (when given)
   // gets those of them whose writes were dropped for a lock found lost (DropHeldWrites), which the writer
-  // makes anew under the lock taken again. Writes after it go at once.
+  // makes anew under the lock taken again. The writes pass the write check first (WriteGuard.h), as one made
+  // now would: when it refuses, none is made and they all fail. Writes after it go at once.
   QStringList Finish(QStringList* dropped = nullptr);
 
   struct Held;

@@ -210,13 +210,11 @@ int CZtenken::RequiredCapacityKb(bool copyChecker) const {
   return static_cast<int>(blocks.size()) * 32 + (copyChecker ? PortableCheckerKb() : 0);
 }
 
+bool CZtenken::BlockFilesOnDrive(QChar drive) const { return tenken::AnyBlockFileExists(drive, blocks); }
+
 int CZtenken::CreateMedium(QChar drive, int start, int end, const QString& startText, const QString& endText,
-                           bool copyChecker, const std::function<bool()>& askOverwrite,
-                           const std::function<void()>& progress, bool& copied) {
+                           bool copyChecker, const std::function<void()>& progress, bool& copied) const {
   copied = false;
-  medium.setDrive(tenken::DriveRole::Current, drive);
-  medium.setDrive(tenken::DriveRole::Scanning, drive);
-  if (tenken::AnyBlockFileExists(drive, blocks) && !(askOverwrite && askOverwrite())) return 9;
   tenken::CreationValues v;
   v.startDate = startDate;
   v.schoolNumber = session.school.schoolNumberText;

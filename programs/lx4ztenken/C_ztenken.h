@@ -83,12 +83,13 @@ class CZtenken {
   void Recount(int start, int end);
   int RequiredCapacityKb(bool copyChecker) const;
 
-  // The creation on `drive`. `askOverwrite` is asked when a block file of the list is on the drive;
-  // `progress` advances the bar. 0 created; 9 declined; -2 a block file could not be written; -3 the
-  // base file or block list could not be written. `copied` tells whether the checker was copied.
+  // Whether a block file of the list is on `drive` already (a creation there asks before it replaces them).
+  bool BlockFilesOnDrive(QChar drive) const;
+  // The creation on `drive`, replacing what is there; `progress` advances the bar. 0 created; -2 a block
+  // file could not be written; -3 the base file or block list could not be written. `copied` tells whether
+  // the checker was copied.
   int CreateMedium(QChar drive, int start, int end, const QString& startText, const QString& endText,
-                   bool copyChecker, const std::function<bool()>& askOverwrite,
-                   const std::function<void()>& progress, bool& copied);
+                   bool copyChecker, const std::function<void()>& progress, bool& copied) const;
   void Log(int kind, const QString& event, const QString& message, const QString& detail);
 };
 

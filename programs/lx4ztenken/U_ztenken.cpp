@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "U_kekka.h"
 #include "U_syousai.h"
 #include "windows/frame/ProgramWindow.h"
@@ -30,6 +32,7 @@
 #include "ui/HistoryPanel.h"
 #include "ui/PanelDrag.h"
 #include "ui/ImeMode.h"
+#include "ui/LongJob.h"
 
 namespace lx::ztenken {
 
@@ -368,28 +371,50 @@ void TMainForm::BBokClick() {
     return;
   }
   const QChar drive = text[0];
+  program_.medium.setDrive(tenken::DriveRole::Current, drive);
+  program_.medium.setDrive(tenken::DriveRole::Scanning, drive);
   Lkiroku->show();
   BBok->setEnabled(false);
-  WaitCursor wait;
   PBdata->setValue(0);
   PBdata->setMaximum(2 * static_cast<int>(program_.blocks.size()) + 2);
   PBdata->show();
-  bool copied = false;
-  const int r = program_.CreateMedium(
-      drive, NumberBoxValue(Estartnum->text()), NumberBoxValue(Eendnum->text()), Estartnum->text(), Eendnum->text(),
-      CBcopyfile->isChecked(),
-      [this] {
-        QApplication::restoreOverrideCursor();
-        const bool yes = ui::AskYesNo(this, kOverwriteCaption, kOverwriteQuestion) == ui::Answer::Yes;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        return yes;
+  // Seconds on a share for a whole collection: the look for block files already on the drive and the writing
+  // run off the window's thread, which paints meanwhile under the wait cursor and takes no command
+  // (ui/LongJob.h). The question to write over them is asked between the two, where the box takes answers.
+  auto there = std::make_shared<bool>(false);
+  ui::LongJob::Of(this).Run([this, drive, there](ui::LongJob&) { *there = program_.BlockFilesOnDrive(drive); },
+                            [this, drive, there] {
+                              if (*there && ui::AskYesNo(this, kOverwriteCaption, kOverwriteQuestion) != ui::Answer::Yes)
+                                EndCreation(9, false);
+                              else
+                                WriteMedium(drive);
+                            });
+}
+
+void TMainForm::WriteMedium(QChar drive) {
+  struct Run {
+    int result = 0;
+    bool copied = false;
+    int steps = 0;
+  };
+  auto run = std::make_shared<Run>();
+  const int start = NumberBoxValue(Estartnum->text()), end = NumberBoxValue(Eendnum->text());
+  const QString startText = Estartnum->text(), endText = Eendnum->text();
+  const bool copy = CBcopyfile->isChecked();
+  ui::LongJob::Of(this).Run(
+      [=, this](ui::LongJob& job) {
+        run->result = program_.CreateMedium(drive, start, end, startText, endText, copy, [&job, run, this] {
+          const int at = ++run->steps;
+          job.Show(0, [this, at] { PBdata->setValue(at); });
+        }, run->copied);
       },
-      [this] { PBdata->setValue(PBdata->value() + 1); }, copied);
+      [this, run, copy] { EndCreation(run->result, copy && !run->copied); });
+}
+
+void TMainForm::EndCreation(int r, bool copyFailed) {
   PBdata->setValue(PBdata->maximum());
   PBdata->hide();
   Lkiroku->hide();
-  QApplication::restoreOverrideCursor();
-  QApplication::setOverrideCursor(Qt::ArrowCursor);
   if (r == 9) {
     ui::ShowMessage(this, kCreationStoppedText);
   } else if (r == -2) {
@@ -397,12 +422,11 @@ void TMainForm::BBokClick() {
     ui::ShowMessage(this, kCreationFailedText + QString::number(r));
   } else if (r < 0) {
     ui::ShowMessage(this, kCreationFailedText + QString::number(r));
-  } else if (CBcopyfile->isChecked() && !copied) {
+  } else if (copyFailed) {
     ui::ShowMessage(this, kCopyFailedText);
   } else {
     ui::ShowMessage(this, kCreatedText);
   }
-  QApplication::restoreOverrideCursor();
 }
 
 void TMainForm::N6Click() {

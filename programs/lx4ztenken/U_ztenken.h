@@ -73,6 +73,11 @@ class TMainForm : public QMainWindow {
   tenken::THelpDialog* HelpDialog = nullptr;
 
  private:
+  // The creation's writing on `drive` once the drive may be written over, then its end: `r` as
+  // CZtenken::CreateMedium gives it, or 9 when the person declined to write over the block files there.
+  void WriteMedium(QChar drive);
+  void EndCreation(int r, bool copyFailed);
+
   CZtenken& program_;
   // The remembered places of the result dialog, the scanning window and the detail viewer.
   ui::DialogWindowState kekkaState_, tenkenState_, syousaiState_;

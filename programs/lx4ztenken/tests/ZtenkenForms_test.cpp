@@ -66,7 +66,7 @@ class ZtenkenForms : public TenkenFixture {
     CZtenken p;
     p.Prepare();
     bool copied = false;
-    ASSERT_EQ(p.CreateMedium(drive, 0, 0, "1", last, false, {}, {}, copied), 0);
+    ASSERT_EQ(p.CreateMedium(drive, 0, 0, "1", last, false, {}, copied), 0);
   }
   // The window shown, the drive E: picked from its list and "点検データ再読込" clicked.
   static void ShowAndLoadFromE(tenken::TTenkenDialog& dialog) {

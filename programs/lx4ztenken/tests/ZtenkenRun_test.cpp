@@ -57,8 +57,10 @@ TEST_F(ZtenkenRun, CreateTheMediumThenScanWithThePortableChecker) {
   QFile::setPermissions(Data("LX4/Bin/lx4tenken"), QFile::permissions(bin + "/lx4tenken"));
 
   QString errors;
+  // The medium is written while the window goes on painting: the hands wait for its bar to fill (one block,
+  // 2 × 1 + 2 steps) before they close the window.
   ASSERT_EQ(Run(bin + "/lx4ztenken", QStringList{"click Bcheck"} + ChooseE("CBdrive") +
-                                         QStringList{"click BBok", "show Ltourokunum", "close"},
+                                         QStringList{"click BBok", "until PBdata 4/4", "show Ltourokunum", "close"},
                 &errors),
             0)
       << errors.toStdString();

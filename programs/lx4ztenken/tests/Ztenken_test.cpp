@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "C_ztenken.h"
 #include "CheckReports.h"
@@ -48,6 +50,10 @@ namespace {
 
 using tenken::testing::TenkenFixture;
 
+// The creation's jobs have ended: the look for block files on the drive and, when it goes on, the writing
+// (started as the look ends).
+bool CreationEnded(QWidget* form) { return ui::testing::JobEnded(form) || ui::testing::JobEnded(form); }
+
 class ZtenkenTest : public TenkenFixture {
  protected:
   ZtenkenTest() {
@@ -77,7 +83,7 @@ class ZtenkenTest : public TenkenFixture {
     p.session.school.schoolName = "東小学校";
     p.Prepare();
     bool copied = false;
-    ASSERT_EQ(p.CreateMedium(drive, 1, 2500, "1", "2500", false, {}, {}, copied), 0);
+    ASSERT_EQ(p.CreateMedium(drive, 1, 2500, "1", "2500", false, {}, copied), 0);
   }
 };
 
@@ -108,6 +114,7 @@ TEST_F(ZtenkenTest, MainWindowPreparesAndCreatesTheMedium) {
   // The drive picked with the arrow key.
   while (form.CBdrive->currentIndex() < form.CBdrive->findText("E:")) ui::testing::Key(form.CBdrive, Qt::Key_Down);
   Click(form.BBok);
+  ASSERT_TRUE(CreationEnded(&form));
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, kCreatedText);
   EXPECT_EQ(MediumFile("tenkenbase.txt"),
@@ -117,12 +124,65 @@ TEST_F(ZtenkenTest, MainWindowPreparesAndCreatesTheMedium) {
   EXPECT_EQ(MediumFile("LX4TENKEN.exe"), GetFile(bin + "/lx4tenken"));
   EXPECT_FALSE(form.BBok->isEnabled());
 
-  // A second creation asks before it replaces the block files; No changes nothing.
+  // A second creation asks before it replaces the block files; No changes nothing, Yes writes them anew.
+  const auto createAgain = [&](ui::Answer answer) {
+    Click(form.Bcheck);
+    script.Clear();
+    script.Push(answer);
+    Click(form.BBok);
+    EXPECT_TRUE(CreationEnded(&form));
+    QStringList texts;
+    for (const auto& b : script.boxes()) texts << b.text;
+    EXPECT_EQ(script.boxes().value(0).caption, kOverwriteCaption);
+    return texts;
+  };
+  PutFile(Drive() + "/LX4TENKEN.2", "old");
+  EXPECT_EQ(createAgain(ui::Answer::No), (QStringList{kOverwriteQuestion, kCreationStoppedText}));
+  EXPECT_EQ(MediumFile("LX4TENKEN.2"), "old");
+  EXPECT_FALSE(form.PBdata->isVisible());
+  EXPECT_FALSE(form.Lkiroku->isVisible());
+  EXPECT_EQ(createAgain(ui::Answer::Yes), (QStringList{kOverwriteQuestion, kCreatedText}));
+  EXPECT_EQ(MediumFile("LX4TENKEN.2").size(), 32000);
+}
+
+// A medium of many blocks is written while the window paints and keeps its timers: a timer of the window
+// fires while the bar shows the writing under way, under the wait cursor, and the medium is whole at the end.
+TEST_F(ZtenkenTest, TheWindowKeepsItsTimersWhileTheMediumIsWritten) {
+  QList<Item> items;
+  for (int k = 0; k < 300; ++k) items.append({k * 1000 + 1, 0, k, store::kStateRegistered, ",$Tほん,$b913,$"});
+  Build(items);
+  ui::TestScript script;
+  CZtenken program;
+  TMainForm form(program);
+  form.show();
+  QCoreApplication::processEvents();
   Click(form.Bcheck);
-  script.Push(ui::Answer::No);
+  if (form.CBcopyfile->isChecked()) Click(form.CBcopyfile);
+  if (form.CBdrive->findText("E:") < 0) form.CBdrive->addItem("E:");
+  ui::testing::Choose(form.CBdrive, form.CBdrive->findText("E:"));
+  struct Tick {
+    int bar;
+    bool waitCursor;
+  };
+  QList<Tick> during;  // each firing while the medium was being written
+  QTimer timer(&form);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (!form.Lkiroku->isVisible() || form.PBdata->value() == 0) return;
+    const QCursor* c = QApplication::overrideCursor();
+    during.append({form.PBdata->value(), c && c->shape() == Qt::WaitCursor});
+  });
+  timer.start(0);
   Click(form.BBok);
-  EXPECT_EQ(script.boxes().last().text, kCreationStoppedText);
-  EXPECT_EQ(script.boxes()[script.boxes().size() - 2].caption, kOverwriteCaption);
+  ASSERT_TRUE(CreationEnded(&form));
+  timer.stop();
+  ASSERT_FALSE(during.isEmpty());
+  EXPECT_LT(during.front().bar, form.PBdata->maximum());
+  EXPECT_TRUE(during.front().waitCursor);
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text, kCreatedText);
+  EXPECT_EQ(form.PBdata->maximum(), 2 * 300 + 2);
+  EXPECT_EQ(MediumFile("LX4TENKEN.299").size(), 32000);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ZtenkenTest, SettingsValues) {

@@ -261,10 +261,17 @@ PageAction CommitActivePage(CKcounter& program) {
 PageAction PageChanged(CKcounter& program, int newPage) {
   PageAction a;
   circ::CirculationDesk& d = program.desk;
+  const int page = newPage == circ::kPageReturn ? circ::kPageReturn : circ::kPageLend;
+  // The registration panel of the page left closes as "登録中止" closes it: its reserved place is given back
+  // and that page's item field emptied, so that it lies over no other page.
+  if (d.Popac && page != d.page) {
+    BsyosicanClick(program);
+    d.Eisbn.clear();
+  }
   program.Pkozinkasi = false;
   CommitLendIfAny(program, a);
   CommitReturnIfAny(program, a);
-  d.page = newPage == circ::kPageReturn ? circ::kPageReturn : circ::kPageLend;
+  d.page = page;
   if (d.page == circ::kPageLend) {
     circ::ClearLendUser(program.desk);
     a.focusUserField = true;

@@ -430,12 +430,14 @@ void TMainForm::EkasiuserbarKeyPress() {
 
 void TMainForm::EkasisiryoubarKeyPress() {
   Carry(LendItemEnter(program_, Ekasisiryoubar->text()));
-  if (program_.desk.page == circ::kPageLend && !Ekasiuserbar->hasFocus()) Ekasisiryoubar->setFocus();
+  // The registration panel, once open, keeps the focus in its own ISBN field.
+  if (program_.desk.page == circ::kPageLend && !program_.desk.Popac && !Ekasiuserbar->hasFocus())
+    Ekasisiryoubar->setFocus();
 }
 
 void TMainForm::EhensiryoubarKeyPress() {
   Carry(ReturnItemEnter(program_, Ehensiryoubar->text()));
-  if (program_.desk.page == circ::kPageReturn) Ehensiryoubar->setFocus();
+  if (program_.desk.page == circ::kPageReturn && !program_.desk.Popac) Ehensiryoubar->setFocus();
 }
 
 void TMainForm::BkasisyoriClick() { Carry(LendCommitClick(program_)); }

@@ -201,6 +201,34 @@ TEST_F(KcounterRegistrationTest, ARefusedNumberLeavesThePrivacyCountdownRunning)
   EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
 }
 
+// The other page brought to the front, by its tab or its function key, closes the panel as "登録中止" does: it
+// lies over no other page, its place is given back, and the page left keeps no number in its item field.
+TEST_F(KcounterRegistrationTest, AnotherPageClosesThePanel) {
+  Start();
+  OpenPanel(kNew);
+  // The code is scanned next: the keys go into the panel's ISBN field, not back into the item field.
+  EXPECT_TRUE(form->Eisbn->hasFocus());
+  const int f = program->registration.placeFile, r = program->registration.placeRecord;
+  ASSERT_EQ(SentoryAt(f, r), kNew);
+  ChoosePage(form->PCcounter, 1);
+  EXPECT_TRUE(form->Popac->isHidden());
+  EXPECT_EQ(SentoryAt(f, r), 0);
+  FKey(1);
+  EXPECT_TRUE(form->Ekasisiryoubar->text().isEmpty()) << form->Ekasisiryoubar->text().toStdString();
+  OpenPanel(kNew);
+  EXPECT_EQ(SentoryAt(f, r), kNew);
+  FKey(2);
+  EXPECT_TRUE(form->Popac->isHidden());
+  EXPECT_EQ(SentoryAt(f, r), 0);
+  EXPECT_EQ(Slot(kNew).state, store::kStateUnregistered);
+  Type(form->Ehensiryoubar, Item10(kNew));
+  ASSERT_TRUE(program->desk.Popac);
+  EXPECT_TRUE(form->Eisbn->hasFocus());
+  FKey(1);
+  EXPECT_TRUE(form->Popac->isHidden());
+  EXPECT_EQ(SentoryAt(f, r), 0);
+}
+
 TEST_F(KcounterRegistrationTest, OnTheReturnPageTheBookIsRegisteredAndNotReturned) {
   Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
   Start();

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QThread>
 #include <QStringList>
 #include <QStatusBar>
 #include <QTimer>
@@ -164,13 +165,23 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
 ProgramFrame::ProgramFrame(QMainWindow* form, Session& session, const ProgramInfo& info)
     : QObject(form), form_(form), session_(session), info_(info) {
   if (!info_.windowStateNames.isEmpty()) state_.name = info_.windowStateNames.first();
+  // A long job waits for its locks off the window's thread: its wait mark is set on the window's thread, and it
+  // is offered no stop there, since its window takes no input until the job ends.
   session_.lockWaitIndicator = [this](bool on) {
-    if (!lockWait_) return;
-    lockWait_->setVisible(on);
-    if (on) lockWait_->repaint();
+    if (QThread::currentThread() != thread()) {
+      QMetaObject::invokeMethod(this, [this, on] { ShowLockWait(on); }, Qt::QueuedConnection);
+      return;
+    }
+    ShowLockWait(on);
   };
   session_.showMessage = [this](const QString& text) { ui::ShowMessage(form_, text); };
-  session_.lockWaitMessage = [this](bool on) { return LockWaitMessage(on); };
+  session_.lockWaitMessage = [this](bool on) { return QThread::currentThread() == thread() && LockWaitMessage(on); };
+}
+
+void ProgramFrame::ShowLockWait(bool on) {
+  if (!lockWait_) return;
+  lockWait_->setVisible(on);
+  if (on) lockWait_->repaint();
 }
 
 bool ProgramFrame::LockWaitMessage(bool on) {

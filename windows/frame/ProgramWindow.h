@@ -116,6 +116,7 @@ class ProgramFrame : public QObject {
   // Session::lockWaitMessage: the wait message shown over every window of the program (which take no input
   // meanwhile), its events handled; true once its stop button was clicked or the message closed.
   bool LockWaitMessage(bool on);
+  void ShowLockWait(bool on);
 
   QMainWindow* form_;
   Session& session_;

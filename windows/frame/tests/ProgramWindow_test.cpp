@@ -5,9 +5,14 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -309,6 +314,37 @@ TEST_F(ProgramWindowTest, WaitIndicatorWhileALockIsWaitedFor) {
   EXPECT_TRUE(lockWait->isHidden());
 }
 
+// A long job waits for a lock on its own thread: the window's wait mark is shown and hidden on the window's
+// thread all the same.
+TEST_F(ProgramWindowTest, ALockWaitedForOffTheWindowsThreadIsMarkedOnIt) {
+  session.lockMode = 1;
+  session.lockWait = 2;
+  session.terminalNumber = 1;
+  WriteRaw(roots.data() + "/LXBASEGYO/HAITA/lsysenv_H.txt", "2\r\n");
+  ASSERT_TRUE(ShowActive(&form));
+  struct Watch : QObject {
+    QList<QThread*> threads;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Show || e->type() == QEvent::Hide) threads << QThread::currentThread();
+      return false;
+    }
+  } watch;
+  lockWait->installEventFilter(&watch);
+  std::atomic<int> rc{0};
+  std::atomic<bool> done{false};
+  std::thread job([&] {
+    rc = AcquireHaitaLock(session, "lsysenv", 1, 1);
+    done = true;
+  });
+  while (!done) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  job.join();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(rc, -1);
+  ASSERT_FALSE(watch.threads.isEmpty());
+  for (QThread* t : watch.threads) EXPECT_EQ(t, form.thread());
+  EXPECT_TRUE(lockWait->isHidden());
+}
+
 // The keeper refreshes a held lock on the window thread's timer while the operator is asked something.
 TEST(HaitaLockKeeperTest, RefreshesTheHeldLockWhileItLives) {
   App();
@@ -334,6 +370,40 @@ TEST(HaitaLockKeeperTest, RefreshesTheHeldLockWhileItLives) {
   other.terminalNumber = 2;
   EXPECT_EQ(AcquireHaitaLock(other, "counter77", 2, 1), -1);
   lx::platform::ClearTestClock();
+}
+
+}  // namespace
+
+namespace {
+
+QMessageBox* ShownWaitMessage() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->text() == kLockWaitMessageText)
+      return box;
+  return nullptr;
+}
+
+// A commit's wait past the lock wait, as the lock layer shows it each second: the message over the form,
+// which takes no input meanwhile, until its stop is clicked; then hidden.
+TEST_F(ProgramWindowTest, TheLockWaitMessageStaysUntilItsStopIsClicked) {
+  ASSERT_TRUE(ShowActive(&form));
+  ASSERT_TRUE(session.lockWaitMessage);
+  EXPECT_FALSE(session.lockWaitMessage(true));
+  EXPECT_FALSE(session.lockWaitMessage(true)) << "not stopped by a second showing";
+  QMessageBox* box = ShownWaitMessage();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->windowTitle(), info.caption);
+  EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+  ASSERT_EQ(box->buttons().size(), 1);
+  QAbstractButton* stop = box->buttons().front();
+  EXPECT_EQ(stop->text(), kLockWaitStopText);
+  QMetaObject::invokeMethod(stop, [stop] { lx::ui::testing::Click(stop); }, Qt::QueuedConnection);
+  bool stopped = false;
+  for (int second = 0; second < 20 && !stopped; ++second) stopped = session.lockWaitMessage(true);
+  EXPECT_TRUE(stopped);
+  session.lockWaitMessage(false);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ShownWaitMessage(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Hand-built files of the overdue programs' tests: lending records, place and entry slots, holding
 // records, user files, the lending summary and the users' summaries, laid out byte by byte.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
@@ -11,11 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
+#include "ui/FormScaler.h"
 
 namespace lx::overdue::testing {
 
@@ -167,6 +172,21 @@ inline void Collection() {
   QByteArray uk(2001 * 512, '\0');
   Le<qint16>(uk, 1 * 512 + 2, 3);
   Put("\\LXBASEGYO\\KASIDASI\\S25\\userkasi.lxi", uk);
+}
+
+// Zooms the window in three times, as the zoom gesture does (1.2 times each), and expects `cut` (what the
+// checks find cut) empty at each size: once the fonts have grown, before the grids are rescaled, and after.
+inline void ExpectNothingCutAtEachZoom(QWidget* window, const std::function<std::string()>& cut) {
+  auto* scaler = window->findChild<ui::FormScaler*>(QStringLiteral("ResizeKit1"));
+  ASSERT_NE(scaler, nullptr);
+  for (int zoom = 1; zoom <= 3; ++zoom) {
+    window->resize(window->size() * 1.2);
+    QCoreApplication::processEvents();
+    ASSERT_GT(std::min(scaler->horizontal(), scaler->vertical()), 1.0 + 0.19 * zoom);
+    EXPECT_EQ(cut(), "") << "zoom " << zoom << ", before the grids are rescaled";
+    scaler->FinishResize();
+    EXPECT_EQ(cut(), "") << "zoom " << zoom;
+  }
 }
 
 }  // namespace lx::overdue::testing

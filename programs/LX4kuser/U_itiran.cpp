@@ -151,10 +151,8 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(gestures, &ui::GestureArea::Gesture, this, &TItiranDialog::FormGesture);
   // The name columns take the longest name the user index keeps (ten full-width characters each side of the
   // blank), the staff's affiliation the longest the suite gives ("教科不明（未設定）"); the grids and the dialog
-  // grow by what they gained.
-  ui::KeepColumnFor(SGsdata, 5, store::users::kWidestIndexedName);
-  ui::KeepColumnFor(SGtdata, 4, store::users::kWidestIndexedName);
-  ui::KeepColumnFor(SGtdata, 3, QStringLiteral("教科不明（未設定）"));
+  // grow by what they gained. Again whenever the fonts grow (a zoom, before the grids are rescaled).
+  for (QTableWidget* g : {SGsdata, SGtdata}) ui::WidenAgainOnChange(g, [this] { KeepListValuesWhole(); });
   const int grown = std::max(SGsdata->columnWidth(5) - kPupilWidths[5],
                              SGtdata->columnWidth(3) - kStaffWidths[3] + SGtdata->columnWidth(4) - kStaffWidths[4]);
   gridWidth_ = kGridWidth + grown;
@@ -260,6 +258,15 @@ void TItiranDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
     for (int c = 0; c < 15; ++c) grid->setColumnWidth(c, qRound(designWidths_[static_cast<size_t>(g * 15 + c)] * horizontal));
     grid->verticalHeader()->setDefaultSectionSize(qRound(18 * vertical));
   }
+  KeepListValuesWhole();
+}
+
+void TItiranDialog::KeepListValuesWhole() {
+  for (QTableWidget* g : {SGsdata, SGtdata}) ui::KeepColumnFor(g, 1, QStringLiteral("0000000000"));
+  ui::KeepColumnFor(SGsdata, 5, store::users::kWidestIndexedName);
+  ui::KeepColumnFor(SGsdata, 6, QStringLiteral("*未更新"));
+  ui::KeepColumnFor(SGtdata, 3, QStringLiteral("教科不明（未設定）"));
+  ui::KeepColumnFor(SGtdata, 4, store::users::kWidestIndexedName);
 }
 
 void TItiranDialog::FormGesture(int gesture) {

@@ -56,6 +56,8 @@ class TItiranDialog : public QDialog {
   TMainForm& main_;
   ui::DialogWindowState place_;
   QWidget* pupils_ = nullptr;
+  // The IDs, names, the staff's affiliation and the pupils' state words whole in the grids, in their font.
+  void KeepListValuesWhole();
   std::vector<int> designWidths_;
   int gridWidth_ = 0;  // the grids' design width, their name columns widened
   QSize creationSize_;

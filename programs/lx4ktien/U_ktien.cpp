@@ -86,12 +86,16 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
   filters->addWidget(Lhaita);
   p->addLayout(filters);
   SGdata = ui::Named(overduewindow::MakeLoanGrid(page), "SGdata");
+  // This list heads its columns up to 分類番号 only: the year-class-seat number, the user and material kinds,
+  // the file place and the prices stand unheaded.
+  for (int c = 12; c < kGridColumns; ++c)
+    if (c != overdue::col::kClassification) SGdata->horizontalHeaderItem(c)->setText(QString());
   SGdata->verticalHeader()->setDefaultSectionSize(18);
   const int widths[9] = {46, 43, 84, 284, 84, 97, 102, 104, 75};
   for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, c < 9 ? widths[c] : 64);
   // The user IDs, names, states and dates whole (wider than their design widths), and the headings whole;
   // titles are values of free length.
-  overduewindow::KeepLoanValuesWhole(SGdata);
+  overduewindow::KeepLoanValuesWhole(SGdata, false);
   ui::MarkFreeLength(SGdata, 3);
   p->addWidget(SGdata);
   PCkasidasi->addTab(page, QStringLiteral("貸出・遅延状況"));

@@ -157,8 +157,9 @@ TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), pr
   SGdata->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, kDesignWidths[c]);
   ui::WidenAgainOnChange(SGdata, [this] { KeepRegisterValuesWhole(); });
-  // The borrower's text (class, seat and name) is of free length; the lending panel shows it whole.
-  ui::MarkFreeLength(SGdata, 11);
+  // The title and the borrower's text (class, seat and name) are of free length; the entry panel and the
+  // lending panel show them whole.
+  for (int c : {4, 11}) ui::MarkFreeLength(SGdata, c);
   auto* colours = new RowColours(SGdata);
   colours->rows = &rows_;
   SGdata->setItemDelegate(colours);
@@ -444,9 +445,9 @@ void TMainForm::ShowRows() {
 }
 
 void TMainForm::KeepRegisterValuesWhole() {
-  // The material number (the automatic 6000000000 + receiving number), a hyphenated ISBN-13 and the dates whole
-  // beyond their design widths, and the lending school as wide as the widest one listed.
-  ui::KeepColumnFor(SGdata, 2, QStringLiteral("0000000000"));
+  // The material number (the automatic 6000000000 + receiving number), a hyphenated ISBN-13, the dates and the
+  // borrower's ID whole beyond their design widths, and the lending school as wide as the widest one listed.
+  for (int c : {2, 10}) ui::KeepColumnFor(SGdata, c, QStringLiteral("0000000000"));
   ui::KeepColumnFor(SGdata, 3, QStringLiteral("978-4-8340-0082-0"));
   for (int c : {7, 8}) ui::KeepColumnFor(SGdata, c, QStringLiteral("0000/00/00"));
   ui::KeepColumnFor(SGdata, 6, ui::WidestCellText(*SGdata, 6));

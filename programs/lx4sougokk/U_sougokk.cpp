@@ -25,6 +25,7 @@
 #include "store/lending/SougoLending.h"
 #include "ui/CalendarPanel.h"
 #include "ui/CellWidth.h"
+#include "ui/CutText.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
@@ -53,8 +54,10 @@ TMainForm::TMainForm(CSougokk& program, QWidget* parent) : QMainWindow(parent), 
   SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGdata->setSelectionBehavior(QAbstractItemView::SelectRows);
   SGdata->verticalHeader()->hide();
-  // A hyphenated ISBN-13 whole in the JAN・ISBN column.
+  // A hyphenated ISBN-13 whole in the JAN・ISBN column; a title is of free length, the item panel shows it whole
+  // once its row is clicked.
   ui::KeepColumnFor(SGdata, 3, QStringLiteral("978-4-8340-0082-0"));
+  ui::MarkFreeLength(SGdata, 4);
   layout->addWidget(SGdata, 1);
 
   auto* panels = new QHBoxLayout;
@@ -268,6 +271,8 @@ void TMainForm::ShowRows() {
       SGdata->setItem(r, c, item);
     }
   }
+  // The partner school and the lending state (with the borrower's name) as wide as the widest one listed.
+  for (int c : {6, 12}) ui::KeepColumnFor(SGdata, c, ui::WidestCellText(*SGdata, c));
 }
 
 void TMainForm::SGdataClick(int row, int) {

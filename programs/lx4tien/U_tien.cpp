@@ -172,7 +172,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   p1->addLayout(filters);
   p1->addLayout(ticked);
   SGdata = ui::Named(overduewindow::MakeLoanGrid(page1), "SGdata");
-  overduewindow::KeepLoanValuesWhole(SGdata);
+  overduewindow::KeepLoanValuesWhole(SGdata, true);
   ui::MarkFreeLength(SGdata, 3);  // titles
   p1->addWidget(SGdata);
   PCkasidasi->addTab(page1, QStringLiteral("貸出・遅延状況"));
@@ -186,10 +186,12 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   Bdelsiryou = new QPushButton(QStringLiteral("選択した資料データを除外する"), page2);
   Bdelsiryou->setEnabled(false);
   Bagain = new QPushButton(QStringLiteral("除外を再表示"), page2);
+  // The clicked loan cell's text whole: it takes the bar's free width and as many lines as a long title needs.
   Lusdata = new QLabel(page2);
-  for (QWidget* w : std::initializer_list<QWidget*>{CBukubun2, Lselall_tien, Lkaizyo_toku, Bdelsiryou, Bagain, Lusdata})
+  Lusdata->setWordWrap(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{CBukubun2, Lselall_tien, Lkaizyo_toku, Bdelsiryou, Bagain})
     userBar->addWidget(w);
-  userBar->addStretch();
+  userBar->addWidget(Lusdata, 1);
   p2->addLayout(userBar);
   SGuserkasi = new QTableWidget(page2);
   SGuserkasi->setColumnCount(153);
@@ -197,9 +199,10 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   SGuserkasi->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGuserkasi->verticalHeader()->hide();
   SGuserkasi->setWordWrap(false);  // one line a cell, as the loan grid
-  // The borrower's name whole, up to the longest the user index keeps; a loan cell holds a title of free
-  // length, which Lusdata shows whole once the cell is clicked.
-  ui::KeepColumnFor(SGuserkasi, 4, store::users::kWidestIndexedName);
+  // The borrower's ID and name whole, again whenever the fonts grow, and the rescales start from these widths;
+  // a loan cell holds a title of free length, which Lusdata shows whole once the cell is clicked.
+  ui::WidenAgainOnChange(SGuserkasi, [this] { KeepBorrowerValuesWhole(); });
+  for (int c = 0; c < SGuserkasi->columnCount(); ++c) userKasiDesignWidths_ << SGuserkasi->columnWidth(c);
   for (int c = 7; c < SGuserkasi->columnCount(); ++c) ui::MarkFreeLength(SGuserkasi, c);
   p2->addWidget(SGuserkasi);
   PCkasidasi->addTab(page2, QStringLiteral("利用者別貸出遅延状況"));
@@ -1134,11 +1137,17 @@ void TMainForm::Bfile1Click() {
     Pout1->hide();
 }
 
+void TMainForm::KeepBorrowerValuesWhole() {
+  ui::KeepColumnFor(SGuserkasi, 2, QStringLiteral("0000000000"));
+  ui::KeepColumnFor(SGuserkasi, 4, store::users::kWidestIndexedName);
+}
+
 void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
   // Each grid from its design size and row height, its columns from their widths at the first rescale.
   overduewindow::RescaleLoanGrid(SGdata, horizontal, vertical);
-  ui::RescaleGrid(SGuserkasi, QSize(889, 363), {}, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
-  ui::KeepColumnFor(SGuserkasi, 4, store::users::kWidestIndexedName);
+  ui::RescaleGrid(SGuserkasi, QSize(889, 363), userKasiDesignWidths_, 18, horizontal, vertical,
+                  ui::ScaleRounding::Nearest);
+  KeepBorrowerValuesWhole();
   ui::RescaleGrid(SGsyousai, QSize(673, 360), {}, 15, horizontal, vertical, ui::ScaleRounding::Nearest);
 }
 

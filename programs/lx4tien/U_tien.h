@@ -190,6 +190,9 @@ class TMainForm : public QMainWindow {
 
  private:
   void TicksChanged(int ticked);
+  // The borrower's ID and name whole in SGuserkasi, in the grid's font.
+  void KeepBorrowerValuesWhole();
+  QList<int> userKasiDesignWidths_;  // SGuserkasi's columns as made, the borrower's values kept whole
   ui::FixedCells* syousaiFixed_ = nullptr;  // row 0 and column 0 of SGsyousai
 
   CTien& program_;

@@ -18,15 +18,18 @@ namespace lx::overduewindow {
 namespace {
 
 constexpr char kLoanDesignWidths[] = "lxLoanDesignWidths";
+constexpr char kLoanBoldTicks[] = "lxLoanBoldTicks";
 
 void Scroll(QScrollBar* bar, int by, int low, int high) { bar->setValue(std::clamp(bar->value() + by, low, high)); }
 
 void WidenForBoundedValues(QTableWidget* grid) {
   namespace col = overdue::col;
-  ui::KeepColumnFor(grid, col::kUserId, QStringLiteral("0000000000"));
-  ui::KeepColumnFor(grid, col::kUserName, store::users::kWidestIndexedName);
-  ui::KeepColumnFor(grid, col::kState, QStringLiteral("貸出中/遅延/予約"));
-  for (int c : {col::kLendDate, col::kDueDate}) ui::KeepColumnFor(grid, c, QStringLiteral("0000/00/00"));
+  const bool bold = grid->property(kLoanBoldTicks).toBool();
+  // A borrowed item's material number is the lending school's ten-digit one.
+  for (int c : {col::kMaterialNumber, col::kUserId}) ui::KeepColumnFor(grid, c, QStringLiteral("0000000000"), bold);
+  ui::KeepColumnFor(grid, col::kUserName, store::users::kWidestIndexedName, bold);
+  ui::KeepColumnFor(grid, col::kState, QStringLiteral("貸出中/遅延/予約"), bold);
+  for (int c : {col::kLendDate, col::kDueDate}) ui::KeepColumnFor(grid, c, QStringLiteral("0000/00/00"), bold);
   ui::WidenColumnsToHeader(grid);
 }
 
@@ -57,7 +60,8 @@ QTableWidget* MakeLoanGrid(QWidget* parent) {
   return grid;
 }
 
-void KeepLoanValuesWhole(QTableWidget* grid) {
+void KeepLoanValuesWhole(QTableWidget* grid, bool boldTicks) {
+  grid->setProperty(kLoanBoldTicks, boldTicks);
   if (grid->property(kLoanDesignWidths).isValid()) return WidenForBoundedValues(grid);
   ui::WidenAgainOnChange(grid, [grid] { WidenForBoundedValues(grid); });
   // The widths now are the design widths of the rescales (a width widened for a larger font before a rescale

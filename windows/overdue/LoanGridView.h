@@ -22,11 +22,13 @@ QStringList LoanSortChoices();
 // a cell (a text longer than its column elided).
 QTableWidget* MakeLoanGrid(QWidget* parent);
 
-// Widens the columns of values of bounded length to show the widest such value whole: the user ID (ten
-// digits), the state ("貸出/遅延/予約", "貸出中/遅延/予約"), the lend and due dates; and every column to its
-// heading. A wider column stays. Done again whenever the grid's font changes (a form scaling its fonts with
-// its size), so the columns hold the values also before the grid is rescaled.
-void KeepLoanValuesWhole(QTableWidget* grid);
+// Widens the columns of values of bounded length to show the widest such value whole: the material number
+// and the user ID (ten digits), the name (the longest the user index keeps), the state ("貸出/遅延/予約",
+// "貸出中/遅延/予約"), the lend and due dates, in bold for a grid that draws ticked rows bold (ShowLoanGrid's
+// `boldTicks`); and every column to its heading. A wider column stays. Done again whenever the grid's font
+// changes (a form scaling its fonts with its size), so the columns hold the values also before the grid is
+// rescaled.
+void KeepLoanValuesWhole(QTableWidget* grid, bool boldTicks);
 
 // The loan grid after the window was scaled by the factors: its size from 873 × 421, each column from its
 // width when KeepLoanValuesWhole was first done (else at the first rescale), the row height from 18, each to the nearest whole number, halves up; then the

@@ -341,7 +341,8 @@ TEST_F(Kuser, TheListDialogWritesItsTwoFiles) {
 
 // Each grid of the list shows its data columns inside its view, and each heading stands over the column it sorts:
 // pupils "ＩＤ：" over the IDs, 年, 組 and 席 over theirs, "氏名：" over the names; staff likewise. A click on a
-// heading sorts by its column.
+// heading sorts by its column. Every cell reads whole, the pupils' "*未更新" too, also at each size a zoom gives
+// the dialog (its fonts grow at once, its grids once the resize has ended).
 TEST_F(Kuser, TheListsHeadingsStandOverTheColumnsTheySort) {
   // The longest name the user index keeps (ten full-width characters each side) reads whole in both lists, and
   // the affiliation "教科不明（未設定）" in the staff's.
@@ -374,6 +375,17 @@ TEST_F(Kuser, TheListsHeadingsStandOverTheColumnsTheySort) {
       // The name heading sorts by name.
       Click(Child<QWidget>(&d, QString::fromLatin1(grid == d.SGtdata ? "LnmT" : "LnmS")));
       EXPECT_EQ(grid->item(0, columns - 2)->text(), program.rows[0][static_cast<size_t>(columns - 2)]);
+      if (grid == d.SGsdata) ASSERT_FALSE(grid->findItems("*未更新", Qt::MatchExactly).isEmpty());
+      auto cutCells = [&d] { return ui::CutCells(d).join('\n').toStdString(); };
+      EXPECT_EQ(cutCells(), "") << folder;
+      auto* scaler = Child<ui::FormScaler>(&d, QStringLiteral("ResizeKit1"));
+      for (int zoom = 1; zoom <= 3; ++zoom) {
+        d.resize(d.size() * 1.2);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cutCells(), "") << folder << " zoom " << zoom << ", before the grids are rescaled";
+        scaler->FinishResize();
+        EXPECT_EQ(cutCells(), "") << folder << " zoom " << zoom;
+      }
       d.reject();
     });
   }

@@ -255,13 +255,20 @@ TEST_F(Ktien, TheOutputPanelLeavesTheMarkedColumnsInViewAndTheHeadingsAreWhole) 
   EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
-// The user IDs, states, dates and headings of the loan grid read whole at the opening size and at each size
-// a zoom gives the window (the form's fonts grow at once, its columns once the resize has ended), also before
-// the grid is rescaled.
+// The material numbers (a borrowed item's ten digits), user IDs, names, states, dates and headings of the loan
+// grid read whole at the opening size and at each size a zoom gives the window (the form's fonts grow at once,
+// its columns once the resize has ended), also before the grid is rescaled.
 TEST_F(Ktien, BoundedValuesAndHeadingsShowWholeAtEachSizeTheProgramSets) {
   Put("\\LXBASEGYO\\KASIDASI\\S25\\1001250001",
       Crlf(UserLines("1001250001", "11", "2", "15", "長長長長長長長長長長　長長長長長長長長長長")));
+  Put("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000012.txt",
+      Crlf({"6000000012", "x", "x", "1001250001", "x", "x", "x", "20250501", "20250601"}));
   Open();
+  ASSERT_TRUE(Cell(4, 2) == "6000000012" || Cell(5, 2) == "6000000012");
+  QStringList headings;
+  for (int c = 0; c < form->SGdata->columnCount(); ++c) headings << form->SGdata->horizontalHeaderItem(c)->text();
+  EXPECT_EQ(headings.join(',').toStdString(),
+            "ﾚ選択,番号,資料番号,タイトル,利用者ID,所属,利用者名,状態,貸出日,返却期限,貸出回数,予約回数,,,,,分類番号,,,,,,,,");
   auto cutInGrid = [this] {
     QStringList cut;
     for (const QString& line : ui::CutCells(*form) + ui::CutControls(*form))
@@ -269,16 +276,7 @@ TEST_F(Ktien, BoundedValuesAndHeadingsShowWholeAtEachSizeTheProgramSets) {
     return cut.join('\n').toStdString();
   };
   EXPECT_EQ(cutInGrid(), "");
-  auto* scaler = form->findChild<ui::FormScaler*>(QStringLiteral("ResizeKit1"));
-  ASSERT_NE(scaler, nullptr);
-  for (int zoom = 1; zoom <= 3; ++zoom) {
-    form->resize(form->size() * 1.2);
-    QCoreApplication::processEvents();
-    ASSERT_GT(std::min(scaler->horizontal(), scaler->vertical()), 1.0 + 0.19 * zoom);
-    EXPECT_EQ(cutInGrid(), "") << "zoom " << zoom << ", before the grid is rescaled";
-    scaler->FinishResize();
-    EXPECT_EQ(cutInGrid(), "") << "zoom " << zoom;
-  }
+  ExpectNothingCutAtEachZoom(form.get(), cutInGrid);
 }
 
 TEST_F(Ktien, TheThreeOutputsByteForByte) {

@@ -492,21 +492,25 @@ TEST_F(SougoForm, TheLendingToOtherSchoolsDialogScrollsRescalesAndForgetsItsStat
   EXPECT_FALSE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_2.txt"));
 }
 
-// The registers' material numbers, hyphenated ISBN-13s, dates, states and partner schools read whole in both
-// windows, at the opening size and at each size a zoom gives them (fonts grow at once, columns once the resize
-// has ended), also before the grids are rescaled.
+// The registers' material numbers, hyphenated ISBN-13s, dates, states, partner schools and borrowers' IDs read
+// whole in both windows, at the opening size and at each size a zoom gives them (fonts grow at once, columns
+// once the resize has ended), also before the grids are rescaled.
 TEST_F(SougoForm, BoundedValuesShowWholeAtEachSizeTheProgramSets) {
   form.reset();
   Put("\\LXBASEDAT\\SOUGO\\KARIUKE.txt",
       {"1,20170601,6000000001,978-4-8340-0082-0,本,913.6,102:みどり市立ひがし小学校,20170710,20170624"});
   Put("\\LXBASEDAT\\SOUGO\\KASIDASI.txt",
       {"1,1,0000042,本,913,103:みどり市立にし小学校,2017/06/01,20170624,返却/2017/06/20,,"});
+  // Lent to a pupil: the lending mark and the ten-digit user ID.
+  Put("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000001.txt",
+      {"6000000001", "1", "1", "0", "1001250001", "1年2組15席 山田　太郎", "1", "20170710", "2017/06/10", "20170624"});
   form = std::make_unique<TMainForm>(program);
   ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
   TKasiDialog* d = form->KasiDialog;
   d->show();
   QCoreApplication::processEvents();
   auto cut = [](QWidget* w) { return ui::CutCells(*w).join('\n').toStdString(); };
+  ASSERT_EQ(form->SGdata->item(0, 10)->text(), "1001250001");
   EXPECT_EQ(cut(form.get()), "");
   EXPECT_EQ(cut(d), "");
   for (int zoom = 1; zoom <= 3; ++zoom) {

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QtEndian>
 
 #include "U_sougokk.h"
 #include "platform/Clock.h"
@@ -209,11 +210,24 @@ TEST_F(SougokkForm, TheListStartsInTheGridUnderHeadingsOfItsOwn) {
   }
 }
 
-// A hyphenated ISBN-13 reads whole in the JAN・ISBN column.
-TEST_F(SougokkForm, TheListShowsAHyphenatedIsbnWhole) {
-  Put("\\LXBASEDAT\\SOUGO\\KARIUKE.txt", {"4,20170605,6000000004,978-4-8340-0082-0,本,913.6,7:西小学校,20170710,20170624"});
+// A hyphenated ISBN-13, the partner school and the lending state with the longest name the user index keeps
+// read whole in the list.
+TEST_F(SougokkForm, TheListShowsItsValuesWhole) {
+  Put("\\LXBASEDAT\\SOUGO\\KARIUKE.txt",
+      {"4,20170605,6000000004,978-4-8340-0082-0,本,913.6,102:みどり市立ひがし小学校,20170710,20170624"});
+  Put("\\LXBASEGYO\\KASIDASI\\S12\\1123120045", {"4,3", "5,2", "6,5", "7,勘解由小路五百旗頭院　寿限無寿限無五劫擦切"});
+  QByteArray record(32, '\0');
+  record[0] = 1;
+  record[3] = 1;
+  qToLittleEndian<qint64>(1123120045, record.data() + 8);
+  QDir().mkpath(platform::MapPath("\\LXBASEDAT\\KASIDASI"));
+  QFile kasi(platform::MapPath("\\LXBASEDAT\\KASIDASI\\SOUGO_0"));
+  ASSERT_TRUE(kasi.open(QIODevice::WriteOnly));
+  kasi.write(record);
+  kasi.close();
   Start({});
-  EXPECT_EQ(ui::CutCells(*form).filter(QStringLiteral("SGdata:column 3")).join('\n').toStdString(), "");
+  ASSERT_EQ(form->SGdata->item(0, 12)->text(), "貸出中：3年2組5席 勘解由小路五百旗頭院　寿限無寿限無五劫擦切");
+  EXPECT_EQ(ui::CutCells(*form).join('\n').toStdString(), "");
 }
 
 // The menu: the two items without an action are greyed; the download logs 208888 while the start line is 207's.

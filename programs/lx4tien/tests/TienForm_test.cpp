@@ -33,6 +33,7 @@
 #include "U_tien.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/SingleInstance.h"
+#include "ui/CutText.h"
 #include "ui/Gestures.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
@@ -90,6 +91,56 @@ TEST_F(TienForm, TheListShowsTheLoansAndTheTotals) {
     EXPECT_FALSE(grid->wordWrap()) << grid->objectName().toStdString();
     EXPECT_EQ(grid->textElideMode(), Qt::ElideRight);
   }
+}
+
+// The bounded values of both loan grids read whole: a borrowed item's ten-digit material number, a ten-digit
+// user ID, the longest name the user index keeps and the states, in ticked (bold) rows too, at the opening
+// size and at each size a zoom gives the window (the fonts grow at once, the columns once the resize has
+// ended).
+TEST_F(TienForm, BoundedValuesShowWholeInTickedRowsAndAtEachSizeTheProgramSets) {
+  form.reset();
+  const QString widest = QStringLiteral("勘解由小路五百旗頭院　寿限無寿限無五劫擦切");
+  Put("\\LXBASEGYO\\KASIDASI\\S25\\1001250001", Crlf(UserLines("1001250001", "1", "2", "15", widest)));
+  Put("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000012.txt",
+      Crlf({"6000000012", "x", "x", "1001250001", "x", "x", "x", "20250501", "20250601"}));
+  Put("\\LXBASEDAT\\SOUGO\\6000000012.txt", Crlf({"6000000012", "x", "x", "x", "ひがし小の本", "x"}));
+  form = std::make_unique<TMainForm>(program);
+  ASSERT_TRUE(ShowStarted(form.get()));
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
+  auto cut = [this] {
+    QStringList lines;
+    for (int page = 0; page < 2; ++page) {
+      form->PCkasidasi->setCurrentIndex(page);
+      QCoreApplication::processEvents();
+      for (const QString& line : ui::CutCells(*form))
+        if (line.startsWith(QStringLiteral("SGdata")) || line.startsWith(QStringLiteral("SGuserkasi"))) lines << line;
+    }
+    form->PCkasidasi->setCurrentIndex(0);
+    return lines.join('\n').toStdString();
+  };
+  ASSERT_TRUE(Cell(5, 2) == "6000000012" || Cell(4, 2) == "6000000012");
+  EXPECT_EQ(cut(), "");
+  for (int row = 0; row < 6; ++row) ClickCell(form->SGdata, row, 0);
+  ClickCell(form->SGuserkasi, 0, 0);
+  EXPECT_EQ(Cell(0, 0), "ﾚ");
+  EXPECT_EQ(cut(), "") << "ticked";
+  ExpectNothingCutAtEachZoom(form.get(), cut);
+}
+
+// A loan cell of the per-user page cuts a long title; the label over the grid shows the clicked cell whole.
+TEST_F(TienForm, TheClickedLoanCellShowsALongTitleWhole) {
+  form.reset();
+  const QString title = QString(70, QChar(0x9577));
+  Put("\\LXBASEDAT\\ZLDATA\\LSYOSI0", LsyosiFile({"", "0000001,$T1" + title + ",$q1,$b913,$"}));
+  form = std::make_unique<TMainForm>(program);
+  ASSERT_TRUE(ShowStarted(form.get()));
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
+  form->PCkasidasi->setCurrentIndex(1);
+  ClickCell(form->SGuserkasi, 0, 7);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->Lusdata->text(), "000042/" + title + "/913");
+  EXPECT_EQ(ui::CutLabels(*form).filter(QStringLiteral("Lusdata")).join('\n').toStdString(), "");
+  EXPECT_EQ(form->size(), QSize(1000, 640));
 }
 
 TEST_F(TienForm, TheChoicesNarrowTheListAndActivationResetsThem) {

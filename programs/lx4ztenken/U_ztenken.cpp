@@ -375,9 +375,6 @@ void TMainForm::BBokClick() {
   program_.medium.setDrive(tenken::DriveRole::Scanning, drive);
   Lkiroku->show();
   BBok->setEnabled(false);
-  PBdata->setValue(0);
-  PBdata->setMaximum(2 * static_cast<int>(program_.blocks.size()) + 2);
-  PBdata->show();
   // Seconds on a share for a whole collection: the look for block files already on the drive and the writing
   // run off the window's thread, which paints meanwhile under the wait cursor and takes no command
   // (ui/LongJob.h). The question to write over them is asked between the two, where the box takes answers.
@@ -401,6 +398,10 @@ void TMainForm::WriteMedium(QChar drive) {
   const int start = NumberBoxValue(Estartnum->text()), end = NumberBoxValue(Eendnum->text());
   const QString startText = Estartnum->text(), endText = Eendnum->text();
   const bool copy = CBcopyfile->isChecked();
+  // The bar appears once the question is answered.
+  PBdata->setValue(0);
+  PBdata->setMaximum(2 * static_cast<int>(program_.blocks.size()) + 2);
+  PBdata->show();
   ui::LongJob::Of(this).Run(
       [=, this](ui::LongJob& job) {
         run->result = program_.CreateMedium(drive, start, end, startText, endText, copy, [&job, run, this] {

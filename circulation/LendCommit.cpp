@@ -86,7 +86,9 @@ struct LendRun {
   int userkasiWorst = 0;
   int kasiinfoWorst = 0;
   bool kasiinfoWritten = false;
-  bool stopped = false;  // the person stopped a line's wait for its locks: no further line is begun
+  // No further line is begun: the person stopped a line's wait for its locks, or a lock every line needs
+  // was not obtained.
+  bool stopped = false;
   // The borrower's my page, when it keeps reading records: this commit's records are added at the end.
   bool mypageOn = false;
   QString mypagePath{};
@@ -205,18 +207,37 @@ void LeaveQueue(LendLineWork& w) {
   if (totals == 0) w.run.kasiinfoWritten = true;
 }
 
-// The record is written: the line's other locks are held before anything more of it is written, each taken
-// again where another terminal took it over meanwhile, however long that waits (from the record on the line
-// is finished: FinishWrites). With `mayStop`, past the lock wait the person may stop the wait while the item's
+// The line's locks, in the set's order: its lending file's, the reservation list's, the history's, the
+// statistics', the borrower's summary's and the totals'.
+QStringList LineLocks(const LendLineWork& w) {
+  QStringList names{LendingFileLock(w.item.placeFile)};
+  if (w.check.reserved) names << resv::YoyakuLockName(w.check.listKind, w.check.listNumber);
+  names << CountLocks(true, {lending::UserkasiLockName(w.run.borrower.kind, w.run.borrower.idText)});
+  return names;
+}
+
+// Before the record: every lock of the line is held, each not held yet waited for as long as the lock wait,
+// so a terminal standing still in that wait has written nothing another terminal could meet. A lock not
+// obtained leaves the line, nothing of it written, and every line after it (they need the same locks).
+bool TakeLineLocks(LendLineWork& w) {
+  if (w.run.desk.session->lockMode < frame::kLockFull) return true;
+  for (const QString& name : LineLocks(w)) {
+    if (w.run.locks.Holds(name) || w.run.locks.Take(name, frame::kLockFull)) continue;
+    w.run.stopped = true;
+    return false;
+  }
+  return true;
+}
+
+// The record is written: the line's locks are held before anything more of it is written, each taken again
+// where another terminal took it over meanwhile, however long that waits (from the record on the line is
+// finished: FinishWrites). With `mayStop`, past the lock wait the person may stop the wait while the item's
 // lending file's lock is held: false then, the record to be taken back.
 bool HoldLineLocks(LendLineWork& w, bool mayStop) {
   CounterCommitLocks& locks = w.run.locks;
-  const QString item = LendingFileLock(w.item.placeFile);
-  locks.FinishWrites(true, mayStop ? item : QString());
+  locks.FinishWrites(true, mayStop ? LendingFileLock(w.item.placeFile) : QString());
   if (w.run.desk.session->lockMode < frame::kLockFull) return true;
-  QStringList names{item};
-  if (w.check.reserved) names << resv::YoyakuLockName(w.check.listKind, w.check.listNumber);
-  names << CountLocks(true, {lending::UserkasiLockName(w.run.borrower.kind, w.run.borrower.idText)});
+  const QStringList names = LineLocks(w);
   // In the set's order: a lock taken again lets go of those after it, which are taken again after it.
   for (bool all = false; !all;) {
     (void)locks.Confirm();  // a lock another terminal took over meanwhile is let go, to be taken again
@@ -401,7 +422,7 @@ void WorkLendLine(LendRun& run, int pass, qsizetype i) {
   LendLineWork w{run, desk.simpleEdition ? kSimplePass : kPass[pass], pass, i, run.batch.lines[i]};
   if (pass == kNormal)
     desk.Log(9, QStringLiteral("201075"), QStringLiteral("処理：データ ") + QString::number(i), WorkLineLogHead(w.item.text));
-  if (!CheckLine(w) || !LockLine(w) || !ReReadLine(w)) return;
+  if (!CheckLine(w) || !LockLine(w) || !ReReadLine(w) || !TakeLineLocks(w)) return;
   // The lease: nothing is written when a lock the re-read was made under is another terminal's now.
   if (!run.locks.Confirm()) return;
   {

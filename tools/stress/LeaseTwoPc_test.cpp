@@ -81,6 +81,12 @@ class LeaseTwoPc : public testing::DeskTest {
     EXPECT_EQ(frame::TakeHaitaLock(*s, name, terminal, &how), 1) << qPrintable(name);
     return s;
   }
+  // In a forked PC 1: its lend stands still once its lending record is written (its result logged).
+  void StandStillAfterTheRecord() {
+    lending.log.detail = [](int, const QString&, const QString& message, const QString&) {
+      if (message == QStringLiteral("貸出記録結果")) platform::TwoPcShare::StandStill();
+    };
+  }
   static void LetGo(frame::Session& s, const QString& name) { frame::AcquireHaitaLock(s, name, s.terminalNumber, 9); }
   static bool StoppedAgain(pid_t child) {
     int status = 0;
@@ -98,9 +104,8 @@ class LeaseTwoPc : public testing::DeskTest {
 
 // PC 1's lend takes its locks one by one (another terminal holds the history's B tree) and stands still
 // right after it took that lock, past the take-over age; PC 2 takes it over and holds it. PC 1, going on,
-// appends nothing to the B history while PC 2 holds the lock, and its line once PC 2 has let go: both
-// histories hold the same lines.
-TEST_F(LeaseTwoPc, AHistoryLineRightAfterATakeWaitsForTheLockTakenOverMeanwhile) {
+// appends nothing to the B history under PC 2's lock and writes nothing of its line, which stays.
+TEST_F(LeaseTwoPc, ALendStandingStillRightAfterATakeWritesNothingUnderTheLockTakenOverMeanwhile) {
   LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   ASSERT_TRUE(SetLend(kPupilA, 1));
   const QString b = store::lending::KirokuLockName(QLatin1Char('B'));
@@ -120,24 +125,56 @@ TEST_F(LeaseTwoPc, AHistoryLineRightAfterATakeWaitsForTheLockTakenOverMeanwhile)
 
   share.BecomePc(2);
   auto pc2 = Hold(b, 2);  // taken over once PC 1's lock stood past the take-over age
-  const QString bLines = History(QLatin1Char('B'), 2024, 6);
   ::kill(child, SIGCONT);
   QThread::msleep(3000);
-  EXPECT_EQ(History(QLatin1Char('B'), 2024, 6), bLines) << "PC 1 appended under PC 2's lock";
+  EXPECT_EQ(HistoryLines(QLatin1Char('B')), QStringList()) << "PC 1 appended under PC 2's lock";
   LetGo(*pc2, b);
-  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 1);
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0);
 
-  EXPECT_EQ(HistoryLines(QLatin1Char('A')), HistoryLines(QLatin1Char('B')));
-  EXPECT_EQ(HistoryLines(QLatin1Char('A')).size(), 1);
+  EXPECT_EQ(KasiAt(0, 1).left(1), QByteArray()) << "no lending record written";
+  EXPECT_EQ(HistoryLines(QLatin1Char('A')), QStringList());
   EXPECT_EQ(Anomalies().toStdString(), "");
   EXPECT_EQ(LocksLeft(), QStringList());
 }
 
-// PC 1's lend has written its lending record and waits for the A tree's lock, which PC 2 holds; it stands
-// still there past the take-over age while PC 2 takes the item's lending file's lock over and lends the other
-// item. PC 1, going on, finds that lock lost and still finishes its line under its locks taken again, however
-// long it waits: the loan is in both histories, the pupil's summary and the totals.
-TEST_F(LeaseTwoPc, ALendStoppedInALockWaitAfterItsRecordFinishesItsLine) {
+// PC 1's lend stands still right after its lending record, past the take-over age, while PC 2 takes over the
+// item's lending file's lock and the A tree's, then lets them go and lends the other item. PC 1, going on,
+// finds those locks lost and still finishes its line under them taken again, however long it waits: the loan
+// is in both histories, the pupil's summary and the totals.
+TEST_F(LeaseTwoPc, ALendStoppedAfterItsRecordFinishesItsLineUnderItsLocksTakenAgain) {
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+  ASSERT_TRUE(SetLend(kPupilA, 1));
+  const QString a = store::lending::KirokuLockName(QLatin1Char('A'));
+  const pid_t child = LendOnPc1([this] { StandStillAfterTheRecord(); });
+  ASSERT_GT(child, 0);
+  ASSERT_TRUE(StoppedAgain(child)) << "PC 1 never wrote its lending record";
+  ASSERT_TRUE(KasiAt(0, 1).startsWith(char(1))) << "PC 1 stands still before its lending record";
+
+  share.BecomePc(2);
+  session.terminalNumber = 2;
+  frame::LookAtHaitaLocks(session, {QStringLiteral("counter0"), a}, 2);
+  auto counter = Hold(QStringLiteral("counter0"), 2);  // taken over past the take-over age
+  auto history = Hold(a, 2);
+  ::kill(child, SIGCONT);
+  QThread::msleep(2500);  // PC 1 has found its locks lost, and waits on
+  LetGo(*counter, QStringLiteral("counter0"));
+  LetGo(*history, a);
+  ASSERT_TRUE(SetLend(kPupilB, 2));
+  EXPECT_EQ(CommitLendBatch(desk).written, 1);
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 1);
+
+  EXPECT_EQ(HistoryLines(QLatin1Char('A')).size(), 2);
+  EXPECT_EQ(HistoryLines(QLatin1Char('B')).size(), 2);
+  EXPECT_EQ(Anomalies().toStdString(), "");
+  EXPECT_EQ(UserkasiWord(kPupilA, 0), 1);
+  EXPECT_EQ(KasiinfoI32(2024, 0), 2) << "the school's loans in all";
+  EXPECT_EQ(LocksLeft(), QStringList());
+}
+
+// PC 1's lend waits for the A tree's lock, which PC 2 holds, and stands still in that wait past the take-over
+// age; PC 2 lets that lock go and lends the same item to another pupil, its lending file's lock taken over.
+// PC 1, going on, finds that lock lost and writes nothing of its line: the item is PC 2's loan in every file.
+TEST_F(LeaseTwoPc, ALendStandingStillInItsWaitForTheHistoryWritesNothingOnceTheItemIsLentMeanwhile) {
   LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   ASSERT_TRUE(SetLend(kPupilA, 1));
   const QString a = store::lending::KirokuLockName(QLatin1Char('A'));
@@ -152,24 +189,21 @@ TEST_F(LeaseTwoPc, ALendStoppedInALockWaitAfterItsRecordFinishesItsLine) {
   });
   ASSERT_GT(child, 0);
   ASSERT_TRUE(StoppedAgain(child)) << "PC 1 never waited for the A tree's lock";
-  ASSERT_TRUE(KasiAt(0, 1).startsWith(char(1))) << "PC 1 waits before its lending record";
 
   share.BecomePc(2);
   session.terminalNumber = 2;
-  auto counter = Hold(QStringLiteral("counter0"), 2);  // taken over past the take-over age
-  ::kill(child, SIGCONT);
-  QThread::msleep(2500);  // PC 1 has found its lending file's lock lost, and waits on
-  LetGo(*counter, QStringLiteral("counter0"));
   LetGo(*pc2, a);
-  ASSERT_TRUE(SetLend(kPupilB, 2));
-  EXPECT_EQ(CommitLendBatch(desk).written, 1);
-  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 1);
+  ASSERT_TRUE(SetLend(kPupilB, 1));
+  EXPECT_EQ(CommitLendBatch(desk).written, 1);  // PC 1's lending file's lock taken over past the take-over age
+  ::kill(child, SIGCONT);
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0) << "PC 1 lent nothing";
 
-  EXPECT_EQ(HistoryLines(QLatin1Char('A')).size(), 2);
-  EXPECT_EQ(HistoryLines(QLatin1Char('B')).size(), 2);
+  EXPECT_EQ(HistoryLines(QLatin1Char('A')), HistoryLines(QLatin1Char('B')));
+  EXPECT_EQ(HistoryLines(QLatin1Char('A')).size(), 1);
   EXPECT_EQ(Anomalies().toStdString(), "");
-  EXPECT_EQ(UserkasiWord(kPupilA, 0), 1);
-  EXPECT_EQ(KasiinfoI32(2024, 0), 2) << "the school's loans in all";
+  EXPECT_EQ(UserkasiWord(kPupilA, 1), 0) << "pupil A's items out";
+  EXPECT_EQ(UserkasiWord(kPupilB, 1), 1) << "pupil B's items out";
+  EXPECT_EQ(KasiinfoI16(2024, 4), 1) << "the school's items out";
   EXPECT_EQ(LocksLeft(), QStringList());
 }
 
@@ -269,25 +303,28 @@ TEST_F(LeaseTwoPc, ALendKilledBeforeTheBorrowersSummaryIsCountedInItByTheNextCou
   EXPECT_EQ(UserkasiWord(kPupilA, 0), 1);
 }
 
-// PC 1's lend has written its lending record and waits for the A tree's lock, which PC 2 holds; past the lock
-// wait the person stops the wait at its message. The record is taken back: nothing of the loan is written
-// (no record, no history line, no count), the line stays to be lent again, and PC 2 then lends the item.
+// PC 1's lend stands still right after its lending record, past the take-over age, while PC 2 takes the A
+// tree's lock over and holds it; PC 1, going on, waits for it again, and past the lock wait the person stops
+// the wait at its message. The record is taken back: nothing of the loan is written (no record, no history
+// line, no count), the line stays to be lent again, and PC 2 then lends the item.
 TEST_F(LeaseTwoPc, ALendStoppedInItsWaitAfterItsRecordTakesTheRecordBack) {
   LX_REQUIRE_OR_SKIP(share.ready(), share.why());
   ASSERT_TRUE(SetLend(kPupilA, 1));
   ASSERT_EQ(KasiAt(0, 1), QByteArray()) << "no lending file yet: the lend makes it, all its records empty";
   const QString a = store::lending::KirokuLockName(QLatin1Char('A'));
-  share.BecomePc(2);
-  auto pc2 = Hold(a, 2);
-  share.BecomePc(1);
   const pid_t child = fork();
   if (child == 0) {
+    StandStillAfterTheRecord();
     session.lockWait = 1;
     session.lockWaitMessage = [](bool on) { return on; };  // stopped as soon as the message is up
     const LendCommitResult r = CommitLendBatch(desk);
     _exit(r.written == 0 && r.left == 1 && r.message == kLendLeftOverText ? 0 : 1);
   }
   ASSERT_GT(child, 0);
+  ASSERT_TRUE(StoppedAgain(child)) << "PC 1 never wrote its lending record";
+  share.BecomePc(2);
+  auto pc2 = Hold(a, 2);  // taken over past the take-over age
+  ::kill(child, SIGCONT);
   EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0) << "the lend stopped, its line left";
   EXPECT_EQ(KasiAt(0, 1), QByteArray(32, '\0')) << "the record taken back";
   EXPECT_EQ(HistoryLines(QLatin1Char('A')), QStringList());
@@ -298,7 +335,6 @@ TEST_F(LeaseTwoPc, ALendStoppedInItsWaitAfterItsRecordTakesTheRecordBack) {
   EXPECT_EQ(Anomalies().toStdString(), "");
   EXPECT_EQ(LocksLeft(), QStringList{a + QStringLiteral("_H.txt")});
 
-  share.BecomePc(2);
   session.terminalNumber = 2;
   LetGo(*pc2, a);
   ASSERT_TRUE(SetLend(kPupilB, 1));

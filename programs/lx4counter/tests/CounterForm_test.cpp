@@ -169,10 +169,10 @@ TEST_F(CounterFormTest, UserAndTwoItemsFillTheListAndTheCommitWritesTheLoans) {
   EXPECT_EQ(script.boxes().size(), 0);
 }
 
-// The history's lock is held by another terminal: the lend writes its record and waits for it; past the lock
-// wait its wait message is shown, and the stop clicked there takes the record back. Nothing of the loan is
-// written, the line stays in the list and the counter says so.
-TEST_F(CounterFormTest, AStopInTheWaitForTheHistoryTakesTheLendBack) {
+// The history's lock is held by another terminal past the lock wait: the lend waits for it before its
+// record, under the wait indicator, and then writes nothing of the loan; the line stays in the list and the
+// counter says so.
+TEST_F(CounterFormTest, AHistoryLockHeldPastTheLockWaitLeavesTheLendUnwritten) {
   Start();
   // Another terminal (a process of its own) holds the history's lock.
   int taken[2];
@@ -194,19 +194,14 @@ TEST_F(CounterFormTest, AStopInTheWaitForTheHistoryTakesTheLendBack) {
   const QByteArray before = KasiAt(0, 5);
   Type(form->Ekasiuserbar, kUser);
   Type(form->Ekasisiryoubar, Item10(123));
-  // The stop, clicked once the wait message is up (the click queued, as a hand's comes after the showing).
   QStringList shown;
   ShownWatch watch([&](QWidget* w) {
-    auto* box = qobject_cast<QMessageBox*>(w);
-    if (!box) return;
-    shown << box->text();
-    for (QAbstractButton* b : box->buttons())
-      if (b->text() == frame::kLockWaitStopText) QMetaObject::invokeMethod(b, [b] { Click(b); }, Qt::QueuedConnection);
+    if (auto* box = qobject_cast<QMessageBox*>(w)) shown << box->text();
   });
   Click(form->Bkasisyori);
 
-  EXPECT_EQ(shown, QStringList{frame::kLockWaitMessageText});
-  EXPECT_EQ(KasiAt(0, 5), before) << "the record taken back";
+  EXPECT_FALSE(shown.contains(frame::kLockWaitMessageText)) << "nothing to take back: no stop offered";
+  EXPECT_EQ(KasiAt(0, 5), before) << "no lending record written";
   EXPECT_EQ(History('A', 2024, 6), "");
   EXPECT_EQ(History('B', 2024, 6), "");
   EXPECT_EQ(KasiinfoI32(2024, 0), 100) << "the loans in all";
@@ -214,7 +209,6 @@ TEST_F(CounterFormTest, AStopInTheWaitForTheHistoryTakesTheLendBack) {
   EXPECT_EQ(UserkasiWord(kUser, 1), 0);
   EXPECT_EQ(Lines(form->CLBkasisiryou), QStringList{"000123//はらぺこあおむし//913,0,5,,"});
   EXPECT_TRUE(Texts().contains(QStringLiteral("未処理の貸出データがあります！"))) << Texts().join(" / ").toStdString();
-  EXPECT_TRUE(TodayLog().contains(QStringLiteral("貸出処理：待ちを中止")));
   ::kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
   EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList({"*_H.txt"}, QDir::Files), QStringList{"kasikirokuA_H.txt"})

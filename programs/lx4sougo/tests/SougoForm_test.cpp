@@ -500,7 +500,7 @@ TEST_F(SougoForm, BoundedValuesShowWholeAtEachSizeTheProgramSets) {
   Put("\\LXBASEDAT\\SOUGO\\KARIUKE.txt",
       {"1,20170601,6000000001,978-4-8340-0082-0,本,913.6,102:みどり市立ひがし小学校,20170710,20170624"});
   Put("\\LXBASEDAT\\SOUGO\\KASIDASI.txt",
-      {"1,1,0000042,本,913,103:みどり市立にし小学校,2017/06/01,20170624,返却/2017/06/20,,"});
+      {"1,1,0101000042,本,913,103:みどり市立にし小学校,2017/06/01,20170624,返却/2017/06/20,,"});
   // Lent to a pupil: the lending mark and the ten-digit user ID.
   Put("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000001.txt",
       {"6000000001", "1", "1", "0", "1001250001", "1年2組15席 山田　太郎", "1", "20170710", "2017/06/10", "20170624"});

@@ -87,6 +87,8 @@ void ShowLoanGrid(QTableWidget* grid, const overdue::LoanGrid& rows, bool boldTi
     const bool ticked = !rows[r].value(col::kTick).isEmpty();
     for (int c = 0; c < kGridColumns; ++c) {
       auto* item = new QTableWidgetItem(rows[r].value(c));
+      // A title longer than its column ends in "…"; the pointer resting on it shows it whole.
+      if (c == col::kTitle) item->setToolTip(item->text());
       if (r % 2 == 0) item->setBackground(QColor(237, 254, 253));
       const bool late = c == col::kState && item->text().contains(QStringLiteral("遅延"));
       if (ticked || late) {

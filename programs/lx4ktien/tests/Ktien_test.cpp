@@ -277,6 +277,8 @@ TEST_F(Ktien, BoundedValuesAndHeadingsShowWholeAtEachSizeTheProgramSets) {
   };
   EXPECT_EQ(cutInGrid(), "");
   ExpectNothingCutAtEachZoom(form.get(), cutInGrid);
+  // A title, of free length, shows whole where the pointer rests on it.
+  EXPECT_EQ(form->SGdata->item(0, 3)->toolTip(), Cell(0, 3));
 }
 
 TEST_F(Ktien, TheThreeOutputsByteForByte) {

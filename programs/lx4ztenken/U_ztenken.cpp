@@ -37,10 +37,6 @@
 namespace lx::ztenken {
 
 namespace {
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 QLabel* Caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 }  // namespace
 
@@ -309,25 +305,30 @@ void TMainForm::ShowCapacity() {
   Ldisk->setText(QString::number(LdiskTag));
 }
 
+// The scan of the collection and the count of its lent items read every record and loan file, seconds on a
+// share: they run off the window's thread, which paints under the wait cursor meanwhile (ui/LongJob.h).
 void TMainForm::BcheckClick() {
-  WaitCursor wait;
-  program_.Prepare();
-  Lzmax->setText(QString::number(program_.lastNumber));
-  Ltourokunum->setText(QString::number(program_.registeredTotal));
-  Lkasidasinum->setText(QString::number(program_.lentTotal));
-  Ltenkennum->setText(QString::number(program_.toCheck));
-  Estartnum->setText(QStringLiteral("1"));
-  Eendnum->setText(QString::number(program_.lastNumber));
-  ShowCapacity();
-  BBok->setEnabled(true);
+  ui::LongJob::Of(this).Run([this](ui::LongJob&) { program_.Prepare(); },
+                            [this] {
+                              Lzmax->setText(QString::number(program_.lastNumber));
+                              Ltourokunum->setText(QString::number(program_.registeredTotal));
+                              Lkasidasinum->setText(QString::number(program_.lentTotal));
+                              Ltenkennum->setText(QString::number(program_.toCheck));
+                              Estartnum->setText(QStringLiteral("1"));
+                              Eendnum->setText(QString::number(program_.lastNumber));
+                              ShowCapacity();
+                              BBok->setEnabled(true);
+                            });
 }
 
 void TMainForm::BsumClick() {
-  WaitCursor wait;
-  program_.Recount(NumberBoxValue(Estartnum->text()), NumberBoxValue(Eendnum->text()));
-  Ltenkennum->setText(QString::number(program_.toCheck));
-  Lkasidasinum->setText(QString::number(program_.lentTotal));
-  ShowCapacity();
+  const int start = NumberBoxValue(Estartnum->text()), end = NumberBoxValue(Eendnum->text());
+  ui::LongJob::Of(this).Run([this, start, end](ui::LongJob&) { program_.Recount(start, end); },
+                            [this] {
+                              Ltenkennum->setText(QString::number(program_.toCheck));
+                              Lkasidasinum->setText(QString::number(program_.lentTotal));
+                              ShowCapacity();
+                            });
 }
 
 void TMainForm::CBhaniClick() {

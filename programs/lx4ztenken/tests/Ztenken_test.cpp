@@ -100,6 +100,7 @@ TEST_F(ZtenkenTest, MainWindowPreparesAndCreatesTheMedium) {
   form.show();
   QCoreApplication::processEvents();  // its activation first
   Click(form.Bcheck);
+  ASSERT_TRUE(ui::testing::JobEnded(&form));
   EXPECT_EQ(form.Ltourokunum->text(), "6");
   EXPECT_EQ(form.Lzmax->text(), "2500");
   EXPECT_EQ(form.Lkasidasinum->text(), "2");
@@ -127,6 +128,7 @@ TEST_F(ZtenkenTest, MainWindowPreparesAndCreatesTheMedium) {
   // A second creation asks before it replaces the block files; No changes nothing, Yes writes them anew.
   const auto createAgain = [&](ui::Answer answer) {
     Click(form.Bcheck);
+    EXPECT_TRUE(ui::testing::JobEnded(&form));
     script.Clear();
     script.Push(answer);
     Click(form.BBok);
@@ -157,6 +159,7 @@ TEST_F(ZtenkenTest, TheWindowKeepsItsTimersWhileTheMediumIsWritten) {
   form.show();
   QCoreApplication::processEvents();
   Click(form.Bcheck);
+  ASSERT_TRUE(ui::testing::JobEnded(&form));
   if (form.CBcopyfile->isChecked()) Click(form.CBcopyfile);
   if (form.CBdrive->findText("E:") < 0) form.CBdrive->addItem("E:");
   ui::testing::Choose(form.CBdrive, form.CBdrive->findText("E:"));
@@ -182,6 +185,47 @@ TEST_F(ZtenkenTest, TheWindowKeepsItsTimersWhileTheMediumIsWritten) {
   EXPECT_EQ(script.boxes().last().text, kCreatedText);
   EXPECT_EQ(form.PBdata->maximum(), 2 * 300 + 2);
   EXPECT_EQ(MediumFile("LX4TENKEN.299").size(), 32000);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The preparation and the re-count scan the collection while the window paints and keeps its timers: a timer
+// of the window fires under the wait cursor before the figures are shown, and the figures are those of the
+// whole collection, then of the range.
+TEST_F(ZtenkenTest, TheWindowKeepsItsTimersWhileTheCollectionIsScanned) {
+  QList<Item> items;
+  for (int k = 0; k < 300; ++k) items.append({k * 1000 + 1, k, 0, store::kStateRegistered, ",$Tほん,$b913,$", static_cast<char>(k % 3 == 0)});
+  Build(items);
+  CZtenken program;
+  TMainForm form(program);
+  form.show();
+  QCoreApplication::processEvents();
+  int waitingFirings = 0;  // firings under the wait cursor before the figures were shown
+  QTimer timer(&form);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    const QCursor* c = QApplication::overrideCursor();
+    if (form.Ltenkennum->text().isEmpty() && c && c->shape() == Qt::WaitCursor) ++waitingFirings;
+  });
+  timer.start(0);
+  Click(form.Bcheck);
+  ASSERT_TRUE(ui::testing::JobEnded(&form));
+  EXPECT_GT(waitingFirings, 0);
+  EXPECT_EQ(form.Ltourokunum->text(), "300");
+  EXPECT_EQ(form.Ltenkennum->text(), "300");
+  EXPECT_EQ(form.Lkasidasinum->text(), "100");
+  EXPECT_EQ(form.Lzmax->text(), "299001");
+  EXPECT_EQ(form.LdiskTag, 300 * 32 + (form.CBcopyfile->isChecked() ? PortableCheckerKb() : 0));
+
+  waitingFirings = 0;
+  form.Ltenkennum->clear();
+  Click(form.CBhani);
+  ui::testing::Retype(form.Eendnum, "100000");
+  Click(form.Bsum);
+  ASSERT_TRUE(ui::testing::JobEnded(&form));
+  timer.stop();
+  EXPECT_GT(waitingFirings, 0);
+  EXPECT_EQ(form.Ltenkennum->text(), "100");  // 1, 1001, … 99001
+  EXPECT_EQ(form.Lkasidasinum->text(), "34");
+  EXPECT_EQ(form.LdiskTag, 100 * 32 + (form.CBcopyfile->isChecked() ? PortableCheckerKb() : 0));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

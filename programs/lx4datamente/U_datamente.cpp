@@ -1,5 +1,7 @@
 #include "U_datamente.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -24,6 +26,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Hints.h"
+#include "ui/LongJob.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlace.h"
 #include "ui/NamedControls.h"
@@ -241,14 +244,18 @@ void TMainForm::LimgbkupClick() {
     ui::ShowMessage(this, QStringLiteral("保存リストファイルを作成できませんでした！\n") + c.path);
     return;
   }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const backup::ImageBackupResult r = backup::RunImageBackup(program_.session, folder);
-  QApplication::restoreOverrideCursor();
-  if (r.code != backup::kImageBackupDone) {
-    ui::ShowMessage(this, backup::ImageBackupFailureText(r));
-    return;
-  }
-  ui::ShowMessage(this, QStringLiteral("イメージバックアップを完了しました。\n") + r.copied.join(u'\n'));
+  // Seconds on a share even when nothing is new: the copy runs off the window's thread, which paints under the
+  // wait cursor and takes no command until it ends (ui/LongJob.h).
+  auto r = std::make_shared<backup::ImageBackupResult>();
+  ui::LongJob::Of(this).Run([this, folder, r](ui::LongJob&) { *r = backup::RunImageBackup(program_.session, folder); },
+                            [this, r] {
+                              if (r->code != backup::kImageBackupDone) {
+                                ui::ShowMessage(this, backup::ImageBackupFailureText(*r));
+                                return;
+                              }
+                              ui::ShowMessage(this, QStringLiteral("イメージバックアップを完了しました。\n") +
+                                                        r->copied.join(u'\n'));
+                            });
 }
 
 }  // namespace lx::datamente

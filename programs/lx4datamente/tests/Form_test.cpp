@@ -1,6 +1,7 @@
 // The main window and the check dialog, headless with scripted boxes, and the real program unattended.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include "Collection.h"
 #include "U_datamente.h"
@@ -133,6 +135,7 @@ TEST_F(DatamenteForm, ImageBackupIntoAChosenFolder) {
   Put("\\LXBASEDAT\\Ebase", QByteArray(128, 'e'));
   script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(medium + "/BK 2/BKinfo.txt");
   Click(form->Limgbkup);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(Read(medium + "/BK 2/LXBASEDAT/Ebase"), QByteArray(128, 'e'));
   EXPECT_EQ(Read(medium + "/BK 2/LXBASEGYO/LXI/school.txt"), Read("\\LXBASEGYO\\LXI\\school.txt"));
   QStringList list;
@@ -144,6 +147,31 @@ TEST_F(DatamenteForm, ImageBackupIntoAChosenFolder) {
   Click(form->Limgbkup);
   EXPECT_TRUE(script.boxes().last().text.startsWith("データフォルダーの中にはバックアップできません！"));
   EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEGYO\\BKinfo.txt")));
+  qunsetenv("LX_DRIVE_E");
+}
+
+// The copy of many files runs while the window paints and keeps its timers: a timer of the window fires under
+// the wait cursor before the closing message, and every file is copied.
+TEST_F(DatamenteForm, TheWindowKeepsItsTimersWhileTheImageBackupCopies) {
+  auto form = Open();
+  const QString medium = roots.local() + "/medium";
+  qputenv("LX_DRIVE_E", medium.toLocal8Bit());
+  QDir().mkpath(medium + "/BK");
+  for (int k = 0; k < 300; ++k) Put(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI%1").arg(k), QByteArray(4096, 'b'));
+  script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(medium + "/BK/BKinfo.txt");
+  int waitingFirings = 0;
+  QTimer timer(form.get());
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    const QCursor* c = QApplication::overrideCursor();
+    if (script.boxes().size() == 2 && c && c->shape() == Qt::WaitCursor) ++waitingFirings;
+  });
+  timer.start(0);
+  Click(form->Limgbkup);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
+  timer.stop();
+  EXPECT_GT(waitingFirings, 0);
+  EXPECT_TRUE(script.boxes().last().text.startsWith("イメージバックアップを完了しました。"));
+  EXPECT_EQ(Read(medium + "/BK/LXBASEDAT/ZBDATA/BSYOSI299"), QByteArray(4096, 'b'));
   qunsetenv("LX_DRIVE_E");
 }
 

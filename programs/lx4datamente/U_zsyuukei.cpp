@@ -1,5 +1,7 @@
 #include "U_zsyuukei.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -20,6 +22,7 @@
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "ui/ClickLabel.h"
+#include "ui/LongJob.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -304,17 +307,24 @@ void TZsyuukeiDialog::BsyosiSkensaClick() {
   SetButtons(false);
   PBsel->setValue(0);
   PBsel->show();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const TitlelessFindings f = RunTitlelessCheck([this](int done, int total) {
-    PBsel->setMaximum(std::max(total, 1));
-    PBsel->setValue(done);
-    PBsel->repaint();
-  });
-  QApplication::restoreOverrideCursor();
-  PBsel->hide();
-  AddChecked(CLBdata, f.basic);
-  AddChecked(CLBdataL, f.holding);
-  BsyosiMsyuuhuku->setEnabled(false);
+  // Every basic and holding record is read, seconds on a share: the check runs off the window's thread, which
+  // paints and moves the bar meanwhile under the wait cursor (ui/LongJob.h).
+  auto f = std::make_shared<TitlelessFindings>();
+  ui::LongJob::Of(this).Run(
+      [this, f](ui::LongJob& job) {
+        *f = RunTitlelessCheck([this, &job](int done, int total) {
+          job.Show(0, [this, done, total] {
+            PBsel->setMaximum(std::max(total, 1));
+            PBsel->setValue(done);
+          });
+        });
+      },
+      [this, f] {
+        PBsel->hide();
+        AddChecked(CLBdata, f->basic);
+        AddChecked(CLBdataL, f->holding);
+        BsyosiMsyuuhuku->setEnabled(false);
+      });
 }
 
 bool TZsyuukeiDialog::AnyDataChecked() const {

@@ -4,12 +4,15 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "Collection.h"
 #include "EntryTools.h"
@@ -126,6 +129,7 @@ TEST_F(TallyDialog, AnUnusedEntryFileIsDeletedOnlyOnTheMainTerminalAndWhileStill
 TEST_F(TallyDialog, TitlelessLineDetailCorrectionAndUnregistering) {
   Show();
   Click(dialog.BsyosiSkensa);
+  ASSERT_TRUE(ui::testing::JobEnded(&dialog));
   ASSERT_EQ(dialog.CLBdata->count(), 1);
   EXPECT_EQ(dialog.CLBdata->item(0)->text(), "123,0,5,123");
   ClickCell(dialog.CLBdata, 0);
@@ -166,6 +170,28 @@ TEST_F(TallyDialog, TitlelessLineDetailCorrectionAndUnregistering) {
   ASSERT_EQ(backups.size(), 1);
   EXPECT_EQ(Read(kBackupArea + "\\" + backups[0] + "\\BSYOSI0"), basic);
   EXPECT_EQ(dialog.CLBdata->count(), 0);
+}
+
+// The check of many record files (a record each) runs while the dialog paints and keeps its timers: a timer of the dialog fires
+// under the wait cursor while the bar shows the check under way, and every file's findings are listed.
+TEST_F(TallyDialog, TheDialogKeepsItsTimersWhileTheTitlelessCheckReads) {
+  for (int f = 1; f < 300; ++f)
+    Put(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI%1").arg(f), test::RecordFile(4096, {{0, "0000/0000,$v7,$b913,$$"}}).left(4096));
+  Show();
+  int waitingFirings = 0;
+  QTimer timer(&dialog);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    const QCursor* c = QApplication::overrideCursor();
+    if (dialog.PBsel->isVisible() && dialog.PBsel->value() > 0 && c && c->shape() == Qt::WaitCursor) ++waitingFirings;
+  });
+  timer.start(0);
+  Click(dialog.BsyosiSkensa);
+  ASSERT_TRUE(ui::testing::JobEnded(&dialog));
+  timer.stop();
+  EXPECT_GT(waitingFirings, 0);
+  EXPECT_FALSE(dialog.PBsel->isVisible());
+  ASSERT_EQ(dialog.CLBdata->count(), 300);
+  EXPECT_EQ(dialog.CLBdata->item(299)->text(), "7,299,0,-3");
 }
 
 TEST(EntryTools, MissingFields) {

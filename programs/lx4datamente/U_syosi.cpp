@@ -1,5 +1,7 @@
 #include "U_syosi.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +30,7 @@
 #include "store/collection/RecordFile.h"
 #include "ui/ClickLabel.h"
 #include "ui/HistoryPanel.h"
+#include "ui/LongJob.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/WindowChecks.h"
@@ -413,27 +416,35 @@ void TSyosiDialog::SetListLines(const QStringList& lines) {
 }
 
 void TSyosiDialog::CheckClick(int section) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   for (QLabel* l : {Lokcount, LerrBcount, LerrLcount, LerrEcount, LerrZNcount}) l->setText(QStringLiteral("0"));
   LBchdata->clear();
   PBsyosi->setValue(0);
   PBsyosi->show();
-  auto progress = [this](int done, int total) {
-    PBsyosi->setMaximum(std::max(total, 1));
-    PBsyosi->setValue(done);
-    PBsyosi->repaint();
-  };
-  QStringList lines;
-  switch (section) {
-    case 1: lines = CheckSyosiRecords(CheckKind::ZN, progress); break;
-    case 2: lines = CheckSyosiRecords(CheckKind::FD, progress); break;
-    case 3: lines = CheckSentoryAgainstBsyosi(progress); break;
-    default: lines = CheckSyosiRecords(CheckKind::ZE, progress); break;
-  }
+  // Each check reads the whole collection, seconds on a share: it runs off the window's thread, which paints and
+  // moves the bar meanwhile under the wait cursor (ui/LongJob.h).
+  auto lines = std::make_shared<QStringList>();
+  ui::LongJob::Of(this).Run(
+      [this, section, lines](ui::LongJob& job) {
+        auto progress = [this, &job](int done, int total) {
+          job.Show(0, [this, done, total] {
+            PBsyosi->setMaximum(std::max(total, 1));
+            PBsyosi->setValue(done);
+          });
+        };
+        switch (section) {
+          case 1: *lines = CheckSyosiRecords(CheckKind::ZN, progress); break;
+          case 2: *lines = CheckSyosiRecords(CheckKind::FD, progress); break;
+          case 3: *lines = CheckSentoryAgainstBsyosi(progress); break;
+          default: *lines = CheckSyosiRecords(CheckKind::ZE, progress); break;
+        }
+      },
+      [this, section, lines] { ShowCheckLines(section, *lines); });
+}
+
+void TSyosiDialog::ShowCheckLines(int section, const QStringList& lines) {
   SetListLines(lines);
   Lcount[section]->setText(QString::number(lines.size()));
   PBsyosi->hide();
-  QApplication::restoreOverrideCursor();
   listKind = section;
   if (!lines.isEmpty()) {
     for (int s = 1; s <= 4; ++s) Brepair[s]->setEnabled(s == section);

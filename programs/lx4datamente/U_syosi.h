@@ -87,6 +87,7 @@ class TSyosiDialog : public QDialog {
  private:
   QStringList ListLines() const;
   void SetListLines(const QStringList& lines);
+  void ShowCheckLines(int section, const QStringList& lines);  // a check's findings, once it has ended
   void ShowCounts(const RepairCounts& c, RepairKind kind);
   CDatamente& program_;
 };

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -194,10 +195,12 @@ TEST_F(DatamenteForm, CheckDialogChecksAndRepairsOnTheMainTerminalOnly) {
   InTask(form->L4, &d, [&] {
     EXPECT_EQ(d.Llastzn->text(), "9");
     Click(d.Bcheck[4]);
+    ASSERT_TRUE(ui::testing::JobEnded(&d));
     EXPECT_EQ(d.LBchdata->count(), 4);
     EXPECT_EQ(d.Lcount[4]->text(), "4");
     EXPECT_TRUE(d.Brepair[4]->isEnabled());
     Click(d.Bcheck[2]);
+    ASSERT_TRUE(ui::testing::JobEnded(&d));
     EXPECT_FALSE(d.Brepair[4]->isEnabled());
     EXPECT_TRUE(d.Brepair[2]->isEnabled());
     // Another terminal runs a program: the repair is refused.
@@ -213,6 +216,7 @@ TEST_F(DatamenteForm, CheckDialogChecksAndRepairsOnTheMainTerminalOnly) {
     EXPECT_FALSE(d.Brepair[2]->isEnabled());
     // SE: the direction must be chosen; excluding lines updates the count.
     Click(d.Bcheck[3]);
+    ASSERT_TRUE(ui::testing::JobEnded(&d));
     ASSERT_EQ(d.LBchdata->count(), 2);
     Click(d.Brepair[3]);
     EXPECT_EQ(script.boxes().last().text, "どちらの値を変更するか選択して下さい。");
@@ -226,8 +230,35 @@ TEST_F(DatamenteForm, CheckDialogChecksAndRepairsOnTheMainTerminalOnly) {
     // Off the main terminal nothing is repaired.
     program.session.terminalNumber = 2;
     Click(d.Bcheck[1]);
+    ASSERT_TRUE(ui::testing::JobEnded(&d));
     Click(d.Brepair[1]);
     EXPECT_TRUE(script.boxes().last().text.startsWith("この処理はメイン端末でのみ実行できます。"));
+  });
+}
+
+// A check of many record files (a record each) runs while the dialog paints and keeps its timers: a timer of
+// the dialog fires under the wait cursor while the bar shows the check under way, and the findings are listed.
+TEST_F(DatamenteForm, TheCheckDialogKeepsItsTimersWhileACheckReads) {
+  test::HandBuiltCollection();
+  for (int f = 1; f < 300; ++f)
+    Put(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI%1").arg(f), test::RecordFile(4096, {{0, "0000/0000,$T本,$$"}}).left(4096));
+  auto form = Open();
+  TSyosiDialog& d = *form->syosiDialog;
+  InTask(form->L4, &d, [&] {
+    int waitingFirings = 0;
+    QTimer timer(&d);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      const QCursor* c = QApplication::overrideCursor();
+      if (d.PBsyosi->isVisible() && d.PBsyosi->value() > 0 && c && c->shape() == Qt::WaitCursor) ++waitingFirings;
+    });
+    timer.start(0);
+    Click(d.Bcheck[1]);
+    ASSERT_TRUE(ui::testing::JobEnded(&d));
+    timer.stop();
+    EXPECT_GT(waitingFirings, 0);
+    EXPECT_FALSE(d.PBsyosi->isVisible());
+    EXPECT_GT(d.LBchdata->count(), 0);
+    EXPECT_EQ(d.Lcount[1]->text(), QString::number(d.LBchdata->count()));
   });
 }
 
@@ -304,6 +335,7 @@ TEST_F(DatamenteForm, CheckDialogPanelsFloatAtTheirPlacesAndFollowADrag) {
   // The result panel opens at its section's place, outside the dialog's layout.
   InTask(form->L4, &d, [&] {
       Click(d.Bcheck[4]);
+      ASSERT_TRUE(ui::testing::JobEnded(&d));
       Click(d.Brepair[4]);
       EXPECT_FALSE(d.Pkekka->isHidden());
       EXPECT_EQ(d.Pkekka->parentWidget(), &d);

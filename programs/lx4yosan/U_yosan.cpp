@@ -46,6 +46,7 @@
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
+#include "ui/LongJob.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "ui/PanelSlide.h"
@@ -878,19 +879,20 @@ void TMainForm::BhinitClick() {
 
 void TMainForm::BselectClick() {
   CYosan& p = program_;
-  {
-    WaitCursor wait;
-    PBsel->show();
-    TallyOptions o;
-    o.needNumber = CBznumNE->isChecked();
-    o.needTitle = CBtitleBNE->isChecked();
-    o.completeDates = CBukeireNP->isChecked();
-    p.Tally(p.tables.selectedYear, o);
-    PBsel->hide();
-  }
-  RunAllocation(p.tables.selectedYear);
-  ShowResultPanel();
-  Bsave->show();
+  PBsel->show();
+  TallyOptions o;
+  o.needNumber = CBznumNE->isChecked();
+  o.needTitle = CBtitleBNE->isChecked();
+  o.completeDates = CBukeireNP->isChecked();
+  // The tally reads every holding record, seconds on a share: it runs off the window's thread, which paints
+  // under the wait cursor meanwhile (ui/LongJob.h).
+  ui::LongJob::Of(this).Run([&p, o](ui::LongJob&) { p.Tally(p.tables.selectedYear, o); },
+                            [this, &p] {
+                              PBsel->hide();
+                              RunAllocation(p.tables.selectedYear);
+                              ShowResultPanel();
+                              Bsave->show();
+                            });
 }
 
 void TMainForm::BsaveClick() {

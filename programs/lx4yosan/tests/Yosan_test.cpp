@@ -186,6 +186,7 @@ TEST_F(Yosan, ABudgetEnteredTalliedAndSaved) {
             "1,図書費,100000,0,100000,0\r\n2,学級費,0,0,0,0\r\n　費目不明,0,0,0,0\r\n");
   // The tally of 2016 fills the executed amounts; saving writes all three files.
   Click(form->Bselect);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_TRUE(form->Pkekka->isVisibleTo(form.get()));
   EXPECT_EQ(form->Ltotal->text(), "3");
   EXPECT_EQ(form->Lhhumei->text(), "1");
@@ -239,6 +240,7 @@ TEST_F(Yosan, FourDigitCountsShowWhole) {
   Open();
   Choose(form->CBnendo, 0);
   Click(form->Bselect);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   ASSERT_EQ(form->SGmise->item(1, 1)->text().trimmed(), "1103");  // materials 1, 3, 4 and the 1100
   EXPECT_EQ(form->size(), QSize(1000, 680));
   EXPECT_EQ(ui::CutCells(*form), QStringList());
@@ -391,6 +393,7 @@ TEST_F(Yosan, BalanceGridAndPlan) {
   Open();
   Choose(form->CBnendo, 0);
   Click(form->Bselect);  // the whole collection: the holdings row
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   Click(form->Lpkekkaclose);  // the result read, its window closed
   EXPECT_EQ(program.tables.haibun[1][10], "     1");
   EXPECT_EQ(program.tables.haibun[2][10], "  25.0");
@@ -435,6 +438,7 @@ TEST_F(Yosan, TheResultAndConditionPanelsLieOverNothing) {
   Open();
   ChooseMenu(form->N9);
   Click(form->Bselect);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   ASSERT_TRUE(form->Pselset->isVisible() && form->Pkekka->isVisible());
   EXPECT_EQ(ui::PanelsOver(*form), QStringList());
   InKaikei([&](TKaikeiDialog& d) {

@@ -1,6 +1,7 @@
 #include "U_kaikei.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QActionGroup>
 #include <QApplication>
@@ -35,6 +36,7 @@
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
+#include "ui/LongJob.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
@@ -462,20 +464,24 @@ void TKaikeiDialog::BselectClick() {
   CYosan& p = main_.program();
   const ExtractRequest q = Request();
   p.tables.selectedYear = q.year;
-  bool capped = false;
   PGkensaku->setMaximum(qMax(1, q.end - q.start));
   PGkensaku->show();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  ExtractExpenditureList(q, p.list, &capped, [this](int position) {
-    PGkensaku->setValue(position);
-    PGkensaku->repaint();
-  });
-  QApplication::restoreOverrideCursor();
-  PGkensaku->hide();
-  if (p.list.numberOutOfRange) ui::ShowMessage(this, QStringLiteral("蔵書番号が許容範囲外です！"));
-  if (capped) ui::ShowMessage(this, kListCapText);
-  Lhitnum->setText(QString::number(p.list.rows.size()));
-  ShowList();
+  // The extraction reads the records of the whole number range, seconds on a share: it runs off the window's
+  // thread, which paints and moves the bar meanwhile under the wait cursor (ui/LongJob.h).
+  auto capped = std::make_shared<bool>(false);
+  ui::LongJob::Of(this).Run(
+      [this, &p, q, capped](ui::LongJob& job) {
+        ExtractExpenditureList(q, p.list, capped.get(), [this, &job](int position) {
+          job.Show(0, [this, position] { PGkensaku->setValue(position); });
+        });
+      },
+      [this, &p, capped] {
+        PGkensaku->hide();
+        if (p.list.numberOutOfRange) ui::ShowMessage(this, QStringLiteral("蔵書番号が許容範囲外です！"));
+        if (*capped) ui::ShowMessage(this, kListCapText);
+        Lhitnum->setText(QString::number(p.list.rows.size()));
+        ShowList();
+      });
 }
 
 void TKaikeiDialog::ShowList() {

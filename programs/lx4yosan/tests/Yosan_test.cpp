@@ -317,6 +317,7 @@ TEST_F(Yosan, ExpenditureListPrintedWrittenAndRecorded) {
     EXPECT_EQ(d.Eednum->text(), "4");
     EXPECT_EQ(d.CBmise->currentText(), "1,中央書店");
     Click(d.Bselect);
+    ASSERT_TRUE(ui::testing::JobEnded(&d));
     EXPECT_EQ(d.Lhitnum->text(), "1");  // material 1 (2 is another bookshop, 3 last year, 4 another item)
     EXPECT_EQ(d.Lselnum->text(), "1");
     EXPECT_EQ(d.Lselkakaku->text(), "1000");
@@ -342,10 +343,12 @@ TEST_F(Yosan, ExpenditureListPrintedWrittenAndRecorded) {
     EXPECT_TRUE(Read("\\LXBASEGYO\\KAIKEI\\kaikei0.txt").startsWith("1\r\n0\r\n"));
     // The next extraction leaves the recorded item out.
     Click(d.Bselect);
+    ASSERT_TRUE(ui::testing::JobEnded(&d));
     EXPECT_EQ(d.Lhitnum->text(), "0");
     Click(d.CBagain);
     ASSERT_TRUE(d.CBagain->isChecked());
     Click(d.Bselect);
+    ASSERT_TRUE(ui::testing::JobEnded(&d));
     EXPECT_EQ(d.Lhitnum->text(), "1");
     script.Clear();
     script.PushPath(roots.base() + "/list.csv");
@@ -369,6 +372,7 @@ TEST_F(Yosan, FreeTextColumnsOfTheExpenditureList) {
   InKaikei([&](TKaikeiDialog& d) {
     Retype(d.Eednum, "5");
     Click(d.Bselect);
+    ASSERT_TRUE(ui::testing::JobEnded(&d));
     ASSERT_EQ(d.Lhitnum->text(), "2");
     EXPECT_EQ(ui::CutCells(d), QStringList());
   });

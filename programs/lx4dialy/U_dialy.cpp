@@ -137,6 +137,8 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   nikki->addWidget(Lnikkititle);
   nikki->addWidget(Lnewnikki);
   nikki->addWidget(Mnikki);
+  // The window opens with the keys in today's schedule, the first thing a librarian writes.
+  Myotei->setFocus();
   memos->addLayout(yotei, 1);
   // The room the phrase panel opens in, beside the schedule memo it writes into (the memos narrower meanwhile).
   auto* phrasesRoom = new QWidget(central);

@@ -121,6 +121,8 @@ TEST_F(DialyFormTest, StartShowsTheMonthsTodayAndItsFigures) {
   EXPECT_EQ(form->Lyoteititle->text(), "今日のスケジュール：");
   EXPECT_TRUE(form->Lnewyotei->isVisible());
   EXPECT_EQ(form->Mnikki->toPlainText(), "今日の貸出数：12/今日の返却数：8/今日の予約数：0");
+  // The keys go to today's schedule, which waits for typing, not to a calendar.
+  EXPECT_EQ(QApplication::focusWidget(), form->Myotei);
   // The year files of the three months are there, and the launch record holds the diary.
   EXPECT_TRUE(Exists(lending::EntyouPath(2016)));
   EXPECT_TRUE(Exists(lending::EntyouPath(2017)));
@@ -264,6 +266,9 @@ TEST_F(DialyFormTest, TodaysAlarmIsShownOnceAtStart) {
   EXPECT_TRUE(shown);
   EXPECT_FALSE(form->AlarmDialog->isVisible());
   EXPECT_FALSE(program->showTodaysAlarm);
+  // The alarm closed: the diary is the active window, its keys in today's schedule.
+  EXPECT_TRUE(ui::testing::Until([&] { return form->isActiveWindow(); }));
+  EXPECT_EQ(QApplication::focusWidget(), form->Myotei);
 }
 
 TEST_F(DialyFormTest, AlarmListEditsAndViewerSwitch) {

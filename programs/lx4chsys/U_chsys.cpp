@@ -1,5 +1,7 @@
 #include "U_chsys.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -18,8 +20,8 @@
 #include "platform/ShellOpen.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
+#include "ui/LongJob.h"
 #include "ui/MessageBox.h"
-#include "ui/WaitCursor.h"
 #include "ui/NamedControls.h"
 
 extern const char kLxBuildText[];
@@ -196,13 +198,7 @@ void TMainForm::BoxClicked(int i) {
   }
 }
 
-void TMainForm::StepCheckProgress(int amount) {
-  PBkensa->setValue(std::min(PBkensa->maximum(), PBkensa->value() + amount));
-  PBkensa->repaint();
-}
-
 void TMainForm::BstartchClick() {
-  ui::WaitCursor wait;
   LBkensa->clear();
   CheckOptions options{};
   for (int i = 0; i < 12; ++i) options[i] = CB[i]->isChecked();
@@ -211,13 +207,24 @@ void TMainForm::BstartchClick() {
   PBkensa->show();
   const QString drive = DriveText();
   Ldrv->setText(drive);
-  QStringList report;
-  RunSystemCheck(drive, options, report, [this](int amount) { StepCheckProgress(amount); });
-  LBkensa->addItems(report);
-  PBkensa->setValue(PBkensa->maximum());
-  PBkensa->repaint();
-  Bsave->setEnabled(true);
-  PBkensa->hide();
+  // The check lists and dates every file of the data folders, seconds on a share: it runs off the window's
+  // thread, which paints and moves the bar meanwhile under the wait cursor (ui/LongJob.h).
+  auto report = std::make_shared<QStringList>();
+  const int maximum = PBkensa->maximum();
+  ui::LongJob::Of(this).Run(
+      [this, drive, options, report, maximum](ui::LongJob& job) {
+        int at = 1;
+        RunSystemCheck(drive, options, *report, [this, &job, &at, maximum](int amount) {
+          at = std::min(maximum, at + amount);
+          job.Show(0, [this, shown = at] { PBkensa->setValue(shown); });
+        });
+      },
+      [this, report] {
+        LBkensa->addItems(*report);
+        PBkensa->setValue(PBkensa->maximum());
+        Bsave->setEnabled(true);
+        PBkensa->hide();
+      });
 }
 
 void TMainForm::BsaveClick() {

@@ -33,7 +33,6 @@ class TMainForm : public QMainWindow {
   void FormCreate();
   void BstartchClick();
   void BsaveClick();
-  void StepCheckProgress(int amount);
   // The drive text of the start folder, as the drive line and Ldrv show it.
   QString DriveText() const;
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -215,6 +217,32 @@ TEST_F(Chsys, OptionRulesChain) {
   EXPECT_EQ(checked(), "111110000000");
 }
 
+// A check of a folder of many files runs while the window paints and keeps its timers: a timer of the window
+// fires under the wait cursor while the bar is shown, and every file is listed.
+TEST_F(Chsys, TheWindowKeepsItsTimersWhileTheCheckRuns) {
+  Put("\\LXBASEGYO\\LXI\\school.txt", "0,001\r\n");
+  for (int k = 0; k < 300; ++k) Put(QStringLiteral("\\LXBASEGYO\\LXI\\f%1.txt").arg(k), "1");
+  TMainForm form;
+  ASSERT_TRUE(ui::testing::ShowActive(&form));
+  for (const char* box : {"CB02", "CB01", "CB03"}) ui::testing::Click(ui::testing::Child<QCheckBox>(&form, box));
+  ui::testing::Click(form.CB[4]);
+  int waitingFirings = 0;
+  QTimer timer(&form);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    const QCursor* c = QApplication::overrideCursor();
+    if (form.PBkensa->isVisible() && c && c->shape() == Qt::WaitCursor) ++waitingFirings;
+  });
+  timer.start(0);
+  ui::testing::Click(form.Bstartch);
+  ASSERT_TRUE(ui::testing::JobEnded(&form));
+  timer.stop();
+  EXPECT_GT(waitingFirings, 0);
+  EXPECT_TRUE(form.PBkensa->isHidden());
+  QStringList lines;
+  for (int i = 0; i < form.LBkensa->count(); ++i) lines << form.LBkensa->item(i)->text();
+  EXPECT_TRUE(lines.join("\n").contains(",f299.txt,")) << lines.join("\n").toStdString();
+}
+
 TEST_F(Chsys, RunAndSaveByteForByte) {
   Put("\\LXBASEGYO\\LXI\\school.txt", "0,001\r\n");
   TMainForm form;
@@ -224,6 +252,7 @@ TEST_F(Chsys, RunAndSaveByteForByte) {
   for (QCheckBox* b : form.CB) ASSERT_FALSE(b->isChecked());
   // Nothing checked: an empty report, the drive shown, saving possible.
   ui::testing::Click(ui::testing::Child<QPushButton>(&form, "Bstartch"));
+  ASSERT_TRUE(ui::testing::JobEnded(&form));
   EXPECT_EQ(form.LBkensa->count(), 0);
   EXPECT_EQ(form.Ldrv->text(), platform::DataRoot());
   EXPECT_TRUE(form.Bsave->isEnabled());
@@ -244,6 +273,7 @@ TEST_F(Chsys, RunAndSaveByteForByte) {
 
   ui::testing::Click(form.CB[4]);
   ui::testing::Click(form.Bstartch);
+  ASSERT_TRUE(ui::testing::JobEnded(&form));
   ASSERT_GT(form.LBkensa->count(), 4);
   const QString out = roots.base() + "/report.csv";
   for (int round = 0; round < 2; ++round) {  // the second save replaces the first without a question

@@ -237,7 +237,12 @@ void TKasiDialog::FormClose() {
   if (remembering_ && remembering_()) place.Save(true);
 }
 
-void TKasiDialog::ResetWindowState() { place.Reset(); }
+// As the bibliographic dialog's: it opens next as it first did, centred over the window it belongs to.
+void TKasiDialog::ResetWindowState() {
+  place.Reset();
+  setAttribute(Qt::WA_Moved, false);
+  setAttribute(Qt::WA_Resized, false);
+}
 
 void TKasiDialog::FillGradeFolderList() {
   LBexpSG->clear();

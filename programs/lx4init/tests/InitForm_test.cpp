@@ -18,6 +18,7 @@
 #include "LendingInit.h"
 #include "U_init.h"
 #include "U_kasi.h"
+#include "U_syosi.h"
 #include "menus/tests/LoginFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -152,6 +153,22 @@ TEST_F(InitFormTest, HelpMenuItemsInTheirOrder) {
   for (const QString& f : states) Put(f, Crlf({"700", "480", "30", "40"}));
   ui::testing::ChooseMenu(form->findChild<QAction*>(QStringLiteral("N33")));
   for (const QString& f : states) EXPECT_FALSE(QFileInfo::exists(platform::MapPath(f))) << f.toStdString();
+}
+
+// After "オリジナルに戻す" the two dialogs, never opened yet, still open centred over the window they belong to
+// (their first place), not at the screen's corner.
+TEST_F(InitFormTest, TheResetLeavesTheDialogsOpeningOverTheWindow) {
+  Create();
+  Click(form->findChild<QWidget*>(QStringLiteral("Bclosekeikoku")));
+  ui::testing::ChooseMenu(form->findChild<QAction*>(QStringLiteral("N33")));
+  const QPoint middle = form->frameGeometry().center();
+  const std::pair<QDialog*, ui::ClickLabel*> dialogs[] = {{form->SyosiDialog, form->Lsyosi},
+                                                          {form->KasiDialog, form->Lkasitoukei}};
+  for (const auto& [dialog, link] : dialogs) {
+    QPoint shown;
+    ui::testing::InDialog(dialog, [&] { Click(link); }, [&] { shown = dialog->frameGeometry().center(); });
+    EXPECT_LE((shown - middle).manhattanLength(), 4) << dialog->windowTitle().toStdString();
+  }
 }
 
 // At start the warning lies over the map: a hand reaches the map's entries only once it is closed.

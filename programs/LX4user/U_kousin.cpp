@@ -1,6 +1,7 @@
 #include "U_kousin.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +26,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/PanelDrag.h"
 #include "ui/NamedControls.h"
-#include "ui/WaitCursor.h"
+#include "ui/LongJob.h"
 #include "ui/WindowPlace.h"
 
 namespace lx::luser {
@@ -318,21 +319,24 @@ void TKousinDialog::BtourokuClick() {
   for (int c = 1; c <= 5; ++c) run.field[static_cast<size_t>(c)] = SGtaiou->Mapping(c);
   run.addedNumber = addedNumber_;
   run.replaceNames = CBnameTikan->isChecked();
-  KousinOutcome o;
-  {
-    const ui::WaitCursor wait;  // the run cannot be stopped once started
-    o = UpdateFromRoster(main_.program(), userforms::ListLines(LBfiledata), run);
-  }
-  if (o.result != 0) {
-    ui::ShowMessage(this, o.message);
-    return;
-  }
-  for (int i = 0; i < o.marked.size() && i < LBfiledata->count(); ++i) LBfiledata->item(i)->setText(o.marked[i]);
-  CBerrlist->addItems(o.log);
-  ShowHandledFiles(main_.program(), o.handled);
-  main_.RefreshGrid();
-  CBerrlist->setEditText(QString::number(o.log.size()) + QStringLiteral(" 件のエラーログ"));
-  ui::ShowMessage(this, KousinDoneMessage(o.updated));
+  // The run writes a file for every pupil of the roster, seconds on a share, and cannot be stopped once started:
+  // it runs off the window's thread, which paints under the wait cursor meanwhile (ui/LongJob.h).
+  auto o = std::make_shared<KousinOutcome>();
+  const QStringList lines = userforms::ListLines(LBfiledata);
+  ui::LongJob::Of(this).Run(
+      [this, o, lines, run](ui::LongJob&) { *o = UpdateFromRoster(main_.program(), lines, run); },
+      [this, o] {
+        if (o->result != 0) {
+          ui::ShowMessage(this, o->message);
+          return;
+        }
+        for (int i = 0; i < o->marked.size() && i < LBfiledata->count(); ++i) LBfiledata->item(i)->setText(o->marked[i]);
+        CBerrlist->addItems(o->log);
+        ShowHandledFiles(main_.program(), o->handled);
+        main_.RefreshGrid();
+        CBerrlist->setEditText(QString::number(o->log.size()) + QStringLiteral(" 件のエラーログ"));
+        ui::ShowMessage(this, KousinDoneMessage(o->updated));
+      });
 }
 
 }  // namespace lx::luser

@@ -273,6 +273,7 @@ TEST_F(UserForms, RegisteringFromARosterFile) {
     EXPECT_EQ(d.SGtaiou->Mapping(2), 2);
     EXPECT_EQ(d.SGtaiou->Mapping(5), 5);
     Click(d.Btouroku);
+    ASSERT_TRUE(ui::testing::JobEnded(&d));
     EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("2 件の登録に成功しました。"), kRestartMessage}));
     EXPECT_EQ(Read(UserPath("S17", "1005170004")),
               Crlf(QStringList{"0,1", "1,1005170004", "2,0", "3,1", "4,1", "5,3", "6,5", "10,鈴木　一郎", "7,鈴木　一郎"} + kTail));
@@ -287,6 +288,7 @@ TEST_F(UserForms, RegisteringFromARosterFile) {
     Retype(d.Estartnum, "0");
     Retype(d.Eendnum, "1");
     Click(d.Btouroku);
+    ASSERT_TRUE(ui::testing::JobEnded(&d));
     EXPECT_EQ(BoxTexts().size(), 1);
     EXPECT_TRUE(BoxTexts().value(0).contains(QStringLiteral("一致しない")));
     EXPECT_FALSE(QFile::exists(platform::MapPath(UserPath("S17", "1005170006"))));
@@ -382,6 +384,7 @@ TEST_F(UserForms, TheUpdateDialogsStepsPanelAndOptionByHand) {
 
   script.Clear();
   step("click Btouroku");
+  ASSERT_TRUE(ui::testing::JobEnded(&d));
   EXPECT_EQ(BoxTexts(), QStringList{KousinDoneMessage(2)});
   EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "3", "4", "山田　太郎")));
   EXPECT_EQ(d.LBfiledata->item(2)->text(), QStringLiteral("o ,5170002,佐藤花子,2,3,5"));
@@ -420,6 +423,7 @@ TEST_F(UserForms, UpdatingPupilsFromARosterFile) {
     EXPECT_EQ(d.Lgetid->text(), QStringLiteral("1005170001"));
     for (int item = 2; item <= 5; ++item) d.SGtaiou->SetMapping(item, item);
     Click(d.Btouroku);
+    ASSERT_TRUE(ui::testing::JobEnded(&d));
     EXPECT_EQ(BoxTexts(), QStringList{KousinDoneMessage(1)});
     EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "1", "7", "山田　太郎")));
     EXPECT_EQ(d.LBfiledata->item(0)->text(), QStringLiteral("o ,1005170001,山田太郎,2,1,7"));
@@ -434,6 +438,7 @@ TEST_F(UserForms, UpdatingPupilsFromARosterFile) {
     Retype(d.Estartnum, "0");
     Retype(d.Eendnum, "0");
     Click(d.Btouroku);
+    ASSERT_TRUE(ui::testing::JobEnded(&d));
     EXPECT_EQ(d.LBfiledata->item(0)->text(), QStringLiteral("x ,1005170001,山田太郎"));
     EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "1", "7", "山田　太郎")));
   });

@@ -630,19 +630,22 @@ void TMainForm::SGbtoukeiClick(int row, int col) {
   if (row < 1 || row > 12 || col < 1 || col > 11) return;
   const int figure = program_.bunrui.Number(row, col);
   if (figure == 0) return;
-  QStringList lines;
-  {
-    WaitCursor wait;
-    lines = ListBunruiCellItems(bnendo, MonthOfRow(row), col - 1, figure, CBbsiryou->currentIndex(),
-                                CBzyoseki->isChecked());
-  }
-  LBznumlist->clear();
-  LBznumlist->addItems(lines);
-  if (lines.isEmpty()) return;
-  Lznumlistnum->setText(QString::number(lines.size()));
-  Btouroku->setEnabled(false);
-  Pznumlist->show();
-  Pznumlist->raise();
+  // The items of a cell are looked for in every holding record, seconds on a share: off the window's thread,
+  // which paints under the wait cursor meanwhile (ui/LongJob.h).
+  auto lines = std::make_shared<QStringList>();
+  const int year = bnendo, month = MonthOfRow(row), kind = CBbsiryou->currentIndex();
+  const bool zyoseki = CBzyoseki->isChecked();
+  ui::LongJob::Of(this).Run(
+      [=](ui::LongJob&) { *lines = ListBunruiCellItems(year, month, col - 1, figure, kind, zyoseki); },
+      [this, lines] {
+        LBznumlist->clear();
+        LBznumlist->addItems(*lines);
+        if (lines->isEmpty()) return;
+        Lznumlistnum->setText(QString::number(lines->size()));
+        Btouroku->setEnabled(false);
+        Pznumlist->show();
+        Pznumlist->raise();
+      });
 }
 
 int TMainForm::StartWaited(const QString& name, const QString& argument) {

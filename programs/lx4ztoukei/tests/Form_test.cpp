@@ -127,6 +127,7 @@ TEST_F(ZtoukeiForm, StartShowsTheYearTablesAndTheViews) {
   Enter(form->CBbnendo->lineEdit());
   EXPECT_EQ(form->bnendo, 2016);
   ClickCell(form->SGbtoukei, 10, 10);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   ASSERT_TRUE(form->Pznumlist->isVisibleTo(form.get()));
   ASSERT_EQ(form->LBznumlist->count(), 1);
   EXPECT_EQ(form->LBznumlist->item(0)->text(), "000002:本二 ");

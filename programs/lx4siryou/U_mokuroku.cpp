@@ -1,6 +1,7 @@
 #include "U_mokuroku.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -47,6 +48,7 @@
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
+#include "ui/LongJob.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowPlace.h"
 #include "ui/WindowChecks.h"
@@ -716,7 +718,7 @@ void TMokurokuDialog::CBhimokuChange() {
 
 void TMokurokuDialog::BselectClick() { RunExtraction(); }
 
-int TMokurokuDialog::RunExtraction() {
+void TMokurokuDialog::RunExtraction() {
   CatalogueRequest r;
   r.numberOn = CBnum->isChecked();
   r.startNumber = Estnum->text();
@@ -737,21 +739,27 @@ int TMokurokuDialog::RunExtraction() {
   if (rc != 0) {
     if (entrySlots) hits_.clear();
     Lhitnum->setText(QString::number(rc));
-    return rc;
+    return;
   }
   LogSiryou(program_, entrySlots ? 12 : 13, QStringLiteral("目録抽出"), QStringLiteral("1/0"));
-  {
-    ui::WaitCursor wait;
-    rc = entrySlots ? ExtractCatalogueByNumber(s, hits_) : ExtractCatalogueByToukei(s, hits_);
-  }
-  if (rc == -5) ui::ShowMessage(this, QStringLiteral("蔵書番号が許容範囲外です！"));
-  sortKey_ = kKeyNumber;
-  sortDescending_ = false;
-  listed_.clear();
-  for (int i = 0; i < hits_.size(); ++i) listed_.append(i);
-  ShowHits();
-  Lhitnum->setText(QString::number(rc));
-  return rc;
+  // The extraction reads the records of the whole range, seconds on a share: off the window's thread, which
+  // paints under the wait cursor meanwhile (ui/LongJob.h).
+  auto found = std::make_shared<QList<CatalogueHit>>();
+  auto result = std::make_shared<int>(0);
+  ui::LongJob::Of(this).Run(
+      [s, entrySlots, found, result](ui::LongJob&) {
+        *result = entrySlots ? ExtractCatalogueByNumber(s, *found) : ExtractCatalogueByToukei(s, *found);
+      },
+      [this, found, result] {
+        hits_ = std::move(*found);
+        if (*result == -5) ui::ShowMessage(this, QStringLiteral("蔵書番号が許容範囲外です！"));
+        sortKey_ = kKeyNumber;
+        sortDescending_ = false;
+        listed_.clear();
+        for (int i = 0; i < hits_.size(); ++i) listed_.append(i);
+        ShowHits();
+        Lhitnum->setText(QString::number(*result));
+      });
 }
 
 void TMokurokuDialog::ShowHits() {

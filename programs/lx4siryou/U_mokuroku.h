@@ -143,7 +143,7 @@ class TMokurokuDialog : public QMainWindow {
   frame::ProgramFrame* frame() const { return frame_; }
 
   // The run of "run extraction": the result shown in Lhitnum.
-  int RunExtraction();
+  void RunExtraction();
   // The mode panel's state as a settings object, and back.
   holdinglists::CatalogueModes PanelModes() const;
   void ShowPanelModes(const holdinglists::CatalogueModes& modes);

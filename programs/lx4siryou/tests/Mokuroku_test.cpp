@@ -116,6 +116,7 @@ TEST_F(Mokuroku, RangesExtractSortAndSelect) {
   EXPECT_EQ(form->Estnum->text(), "3");
   EXPECT_TRUE(form->Eednum->hasFocus());
   TypeAndEnter("Eednum", "1");  // no date range: extracts
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(form->Lhitnum->text(), "3");
   EXPECT_EQ(Column(1), (QStringList{"000001", "000002", "000003"}));
   ChooseMenu(Item("N17"));  // 分類番号－昇順
@@ -136,6 +137,7 @@ TEST_F(Mokuroku, RangesExtractSortAndSelect) {
   Click(C("RBselmodeTK"));
   ChooseMenu(Item("N2"));
   Choose(C<QComboBox>("CBhimoku"), 1);
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   EXPECT_EQ(Column(1), (QStringList{"000001", "000003"}));
   // A bad date is emptied.
   Click(C("CBdate"));
@@ -226,6 +228,7 @@ TEST_F(Mokuroku, ModePanelSavesItsSettings) {
 TEST_F(Mokuroku, FailedStartOfTheRegistrationIsReported) {
   Click(C("CBnum"));
   Click(C("Bselect"));
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   ClickCell(C<QTableWidget>("SGdata"), 0, 1);
   Click(C("Btouroku"));
   ASSERT_FALSE(script.boxes().isEmpty());

@@ -237,12 +237,7 @@ void TKasiDialog::FormClose() {
   if (remembering_ && remembering_()) place.Save(true);
 }
 
-// As the bibliographic dialog's: it opens next as it first did, centred over the window it belongs to.
-void TKasiDialog::ResetWindowState() {
-  place.Reset();
-  setAttribute(Qt::WA_Moved, false);
-  setAttribute(Qt::WA_Resized, false);
-}
+void TKasiDialog::ResetWindowState() { place.Reset(); }
 
 void TKasiDialog::FillGradeFolderList() {
   LBexpSG->clear();

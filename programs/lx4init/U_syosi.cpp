@@ -138,13 +138,7 @@ void TSyosiDialog::FormActivate() {
                                       QStringLiteral("受入年月日"), QString(), QString(), QString()});
 }
 
-// Forgotten, the dialog opens next as it first did: as large as its layout makes it, centred over the window it
-// belongs to (not at the size and corner it had when it was made, before it was ever shown).
-void TSyosiDialog::ResetWindowState() {
-  windowState_.Reset();
-  setAttribute(Qt::WA_Moved, false);
-  setAttribute(Qt::WA_Resized, false);
-}
+void TSyosiDialog::ResetWindowState() { windowState_.Reset(); }
 
 void TSyosiDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
   ui::RescaleGrid(SGsyosi, kDesignGrid, kDesignWidths, kDesignRowHeight, horizontal, vertical,

@@ -12,6 +12,8 @@ frame::Bounds DialogWindowState::Current() const {
 
 bool DialogWindowState::Load(QWidget* dialog, const QString& name) {
   dialog_ = dialog;
+  givenPlace_ = dialog->testAttribute(Qt::WA_Moved);
+  givenSize_ = dialog->testAttribute(Qt::WA_Resized);
   state_ = frame::WindowState{};
   state_.name = name;
   applied_ = false;
@@ -46,7 +48,15 @@ void DialogWindowState::Reset() {
   frame::ResetWindowState(state_, Current());
   state_.loaded = back;
   loaded_ = false;
-  PlaceWindow(dialog_, QSize(back.width, back.height), QPoint(back.left, back.top));
+  if (dialog_->isVisible()) {
+    PlaceWindow(dialog_, QSize(back.width, back.height), QPoint(back.left, back.top));
+    return;
+  }
+  // Not shown, it opens next as it first did: a size or place it was not given when it was made is again its
+  // layout's and its owner's to choose (as large as its layout makes it, centred over the window it belongs to).
+  dialog_->setGeometry(back.left, back.top, back.width, back.height);
+  dialog_->setAttribute(Qt::WA_Moved, givenPlace_);
+  dialog_->setAttribute(Qt::WA_Resized, givenSize_);
 }
 
 }  // namespace lx::ui

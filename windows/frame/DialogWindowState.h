@@ -36,7 +36,9 @@ class DialogWindowState {
   void Apply();
   // Writes the dialog's bounds; unless `force`, only when the file exists. True when the file was written.
   bool Save(bool force);
-  // "オリジナルに戻す": deletes the file, puts the dialog back to its original bounds and stops applying.
+  // "オリジナルに戻す": deletes the file, puts the dialog back to its original bounds and stops applying. A
+  // dialog not shown then opens next as it did the first time: a size or place it was not given when it was
+  // loaded is its layout's and its owner's again (Qt's own: its layout's size, centred over its parent).
   void Reset();
 
   bool loaded() const { return loaded_; }
@@ -51,6 +53,8 @@ class DialogWindowState {
   frame::Bounds original_;
   bool loaded_ = false;
   bool applied_ = false;
+  bool givenPlace_ = false;  // whether the dialog had been given a place / a size when it was loaded
+  bool givenSize_ = false;
 };
 
 // The suite's name for applying a dialog's loaded state.

@@ -15,9 +15,11 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QElapsedTimer>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "C_logeturan.h"
@@ -198,6 +200,27 @@ TEST_F(LogsTest, HelpMenuItemsInTheirOrder) {
   EXPECT_EQ(MenuItems(form->Mhelp),
             (QStringList{"Web1 Wenマニュアルを表示", "N29 このメニューの最新版をダウンロードする", "N7 バージョン情報",
                          "N32 起動時のウィンドウ表示", "  N33 オリジナルに戻す", "  N34 終了時の状態を保存"}));
+}
+
+// After "オリジナルに戻す" the settings dialog, whether opened before or not, opens as it first did: centred over
+// the main window, not at the corner it had when it was made.
+TEST_F(LogsTest, TheResetLeavesTheDialogOpeningAsItFirstDid) {
+  Create();
+  TMenuDialog* d = form->menuDialog();
+  const auto open = [&] { ClickMenuBarItem(Child<QAction>(form.get(), "N102")); };
+  const auto reset = [&] { ChooseMenu(Child<QAction>(form.get(), "N33")); };
+  reset();  // never opened yet
+  QRect first;
+  InDialog(d, open, [&] { first = d->frameGeometry(); });
+  // Centred over the main window, as far as the (small) test screen lets it.
+  const QRect area = d->screen()->availableGeometry();
+  QRect centred(QPoint(), first.size());
+  centred.moveCenter(form->frameGeometry().center());
+  centred.moveLeft(std::clamp(centred.left(), area.left(), area.right() + 1 - centred.width()));
+  centred.moveTop(std::clamp(centred.top(), area.top(), area.bottom() + 1 - centred.height()));
+  EXPECT_LE((first.topLeft() - centred.topLeft()).manhattanLength(), 4) << first.x() << "," << first.y();
+  reset();  // opened once
+  InDialog(d, open, [&] { EXPECT_EQ(d->frameGeometry(), first); });
 }
 
 // The time, menu number, place and code columns show a time, the longest menu, the longest messages and a code

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QVBoxLayout>
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -86,6 +87,32 @@ TEST(DialogWindowState, OutOfRangeValuesFallBackAndASaveIsAppliedNextTime) {
   other.Reset();
   EXPECT_EQ(e.geometry(), QRect(5, 6, 510, 310));
   EXPECT_EQ(ReadState("lxz_t_5"), QByteArray("(missing)"));
+}
+
+// A dialog given no place or size of its own when it was loaded: after a reset it opens again as it first did,
+// as large as its layout makes it and centred over its parent, whatever bounds it had meanwhile.
+TEST(DialogWindowState, AResetDialogOpensAgainAsItFirstDid) {
+  platform::TestRoots roots;
+  QWidget owner;
+  owner.setGeometry(60, 80, 500, 400);
+  owner.show();
+  QDialog d(&owner);
+  auto* layout = new QVBoxLayout(&d);
+  auto* body = new QWidget;
+  body->setFixedSize(240, 120);
+  layout->addWidget(body);
+  DialogWindowState place;
+  place.Load(&d, "lxz_t_6");
+  d.show();
+  const QRect first = d.geometry();
+  d.hide();
+  d.setGeometry(3, 4, 400, 300);  // moved and resized by hand, then the state saved and reset
+  EXPECT_TRUE(place.Save(true));
+  place.Reset();
+  EXPECT_EQ(ReadState("lxz_t_6"), QByteArray("(missing)"));
+  d.show();
+  EXPECT_EQ(d.geometry(), first);
+  EXPECT_LE((d.geometry().center() - owner.geometry().center()).manhattanLength(), 4);
 }
 
 }  // namespace

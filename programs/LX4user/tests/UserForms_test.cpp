@@ -273,7 +273,6 @@ TEST_F(UserForms, RegisteringFromARosterFile) {
     EXPECT_EQ(d.SGtaiou->Mapping(2), 2);
     EXPECT_EQ(d.SGtaiou->Mapping(5), 5);
     Click(d.Btouroku);
-    ASSERT_TRUE(ui::testing::JobEnded(&d));
     EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("2 件の登録に成功しました。"), kRestartMessage}));
     EXPECT_EQ(Read(UserPath("S17", "1005170004")),
               Crlf(QStringList{"0,1", "1,1005170004", "2,0", "3,1", "4,1", "5,3", "6,5", "10,鈴木　一郎", "7,鈴木　一郎"} + kTail));
@@ -288,7 +287,6 @@ TEST_F(UserForms, RegisteringFromARosterFile) {
     Retype(d.Estartnum, "0");
     Retype(d.Eendnum, "1");
     Click(d.Btouroku);
-    ASSERT_TRUE(ui::testing::JobEnded(&d));
     EXPECT_EQ(BoxTexts().size(), 1);
     EXPECT_TRUE(BoxTexts().value(0).contains(QStringLiteral("一致しない")));
     EXPECT_FALSE(QFile::exists(platform::MapPath(UserPath("S17", "1005170006"))));

@@ -150,6 +150,7 @@ TEST_F(Mokuroku, FileOutputAndPrintWriteEveryHit) {
   Click(C("CBnum"));
   EXPECT_FALSE(form->CBnum->isChecked());
   Click(C("Bselect"));
+  ASSERT_TRUE(ui::testing::JobEnded(form.get()));
   ChooseMenu(Item("N20"));  // two rows in the grid, three hits
   const QString file = roots.data() + "/目録.csv";
   script.PushPath(file).Push(ui::Answer::OK);

@@ -37,6 +37,7 @@ namespace lx::ui {
 class ClickLabel;
 class FormScaler;
 class GestureArea;
+class LongJob;
 }  // namespace lx::ui
 
 namespace lx::siryou {
@@ -165,12 +166,15 @@ class TMainForm : public QDialog {
   void LdelallOClick();
   void LdelselOClick();
   // Run type 0 extract, 1 only when "再抽出する" is checked, 9 only record the settings and empty the list.
-  void ExtractMaterials(int runType, int first, int last);
-  void ExtractMaterialsRange(int runType, int first, int last);
+  // `then` runs once the grid shows the result: the reading goes off the window's thread (LoadOffThread), so
+  // that may be after the call returns.
+  void ExtractMaterials(int runType, int first, int last, std::function<void()> then = {});
+  void ExtractMaterialsRange(int runType, int first, int last, std::function<void()> then = {});
+  void LoadOffThread(std::function<void(ui::LongJob&, QStringList&)> load, std::function<void()> shown);
   // The settings of a run as the panel holds them now.
   holdinglists::MaterialRun PanelRun() const;
   // The run over the current range of the mode (entry blocks or the number range).
-  void ExtractCurrent(int runType);
+  void ExtractCurrent(int runType, std::function<void()> then = {});
   // The output list from the work list: BuildOutputColumns and SortOutputRows.
   int BuildOutputColumns();
   void ShowOutputCount();

@@ -409,7 +409,8 @@ void TMainForm::Label33Click() {
     // A block choice with no block chosen shows "0" until one is chosen.
     for (QComboBox* c : {CBstzentory, CBedzentory})
       if (c->currentIndex() < 0) c->setPlaceholderText(QStringLiteral("0"));
-    ExtractCurrent(1);
+    ExtractCurrent(1, [this] { Ptmode->hide(); });
+    return;
   }
   Ptmode->hide();
 }

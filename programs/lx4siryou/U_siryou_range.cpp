@@ -1,5 +1,7 @@
 // The material list window: the extraction range in number or entry mode, the extraction runs, the page
 // display of the provisional extraction, the grid marks and the output list.
+#include <memory>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -23,7 +25,7 @@
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
-#include "ui/WaitCursor.h"
+#include "ui/LongJob.h"
 
 namespace lx::siryou {
 
@@ -165,8 +167,7 @@ void TMainForm::EendnumKeyPress() {
   ResetExtractView(2);
   Eendnum->setText(t);
   if (ParseNumberRange() != 0) return;
-  ExtractMaterialsRange(0, CBstzentoryTag, CBedzentoryTag);
-  ui::SetTopRow(SGdata, 0);
+  ExtractMaterialsRange(0, CBstzentoryTag, CBedzentoryTag, [this] { ui::SetTopRow(SGdata, 0); });
 }
 
 void TMainForm::BselectClick() {
@@ -175,8 +176,7 @@ void TMainForm::BselectClick() {
     return;
   }
   if (ParseNumberRange() != 0) return;
-  ExtractMaterialsRange(0, CBstzentoryTag, CBedzentoryTag);
-  ui::SetTopRow(SGdata, 0);
+  ExtractMaterialsRange(0, CBstzentoryTag, CBedzentoryTag, [this] { ui::SetTopRow(SGdata, 0); });
 }
 
 void TMainForm::CBstzentoryClick() {
@@ -231,11 +231,11 @@ void TMainForm::CBsortChange() {
 
 // ---- the runs ------------------------------------------------------------------------------------------
 
-void TMainForm::ExtractCurrent(int runType) {
+void TMainForm::ExtractCurrent(int runType, std::function<void()> then) {
   if (BselectTag == 1)
-    ExtractMaterials(runType, CBstzentoryTag, CBedzentoryTag);
+    ExtractMaterials(runType, CBstzentoryTag, CBedzentoryTag, std::move(then));
   else
-    ExtractMaterialsRange(runType, CBstzentoryTag, CBedzentoryTag);
+    ExtractMaterialsRange(runType, CBstzentoryTag, CBedzentoryTag, std::move(then));
 }
 
 MaterialRun TMainForm::PanelRun() const {
@@ -257,33 +257,39 @@ MaterialRun TMainForm::PanelRun() const {
   return run;
 }
 
-void TMainForm::ExtractMaterials(int runType, int first, int last) {
+void TMainForm::ExtractMaterials(int runType, int first, int last, std::function<void()> then) {
   const MaterialRun run = PanelRun();
   LogSiryou(program_, 18, QStringLiteral("資料抽出"), QStringLiteral("%1/%2").arg(runType).arg(first));
   Ptmode->hide();
   lastRun = run;
   LBkari.clear();
-  if (runType == 9) return;
-  if (runType == 0 || CBload->isChecked()) {
-    // The rows of an earlier run go; a run that finds nothing leaves the grid empty.
-    ClearGrid();
-    ui::WaitCursor wait;
-    LoadEntryRange(0, first, last, 0, 0, run, LBkari);
+  if (runType == 9) {
+    if (then) then();
+    return;
   }
-  Lselnum->setText(QString::number(LBkari.size()));
-  // "▲" and "▼" move between the blocks of a run over more than one block; nothing else shows them in
-  // entry mode.
-  const bool blocks = !LBkari.isEmpty() && last > first;
-  Bbefour->setVisible(blocks);
-  Bnext->setVisible(blocks);
-  if (!LBkari.isEmpty()) {
-    SortExtractList(CBsort->currentIndex());
-    currentBlock = first;
-    ShowExtractPage(first);
-  }
+  auto shown = [this, first, last, then] {
+    Lselnum->setText(QString::number(LBkari.size()));
+    // "▲" and "▼" move between the blocks of a run over more than one block; nothing else shows them in
+    // entry mode.
+    const bool blocks = !LBkari.isEmpty() && last > first;
+    Bbefour->setVisible(blocks);
+    Bnext->setVisible(blocks);
+    if (!LBkari.isEmpty()) {
+      SortExtractList(CBsort->currentIndex());
+      currentBlock = first;
+      ShowExtractPage(first);
+    }
+    if (then) then();
+  };
+  if (runType != 0 && !CBload->isChecked()) return shown();
+  // The rows of an earlier run go; a run that finds nothing leaves the grid empty.
+  ClearGrid();
+  LoadOffThread(
+      [first, last, run](ui::LongJob&, QStringList& lines) { LoadEntryRange(0, first, last, 0, 0, run, lines); },
+      shown);
 }
 
-void TMainForm::ExtractMaterialsRange(int runType, int first, int last) {
+void TMainForm::ExtractMaterialsRange(int runType, int first, int last, std::function<void()> then) {
   PBsiryou->setRange(0, qMax(last - first + 1, 1));
   PBsiryou->setValue(0);
   PBsiryou->show();
@@ -292,21 +298,40 @@ void TMainForm::ExtractMaterialsRange(int runType, int first, int last) {
   Ptmode->hide();
   lastRun = run;
   LBkari.clear();
-  if (runType != 9) {
-    if (runType == 0 || CBload->isChecked()) {
-      ClearGrid();
-      ui::WaitCursor wait;
-      LoadEntryRange(1, first, last, EstartnumTag, EendnumTag, run, LBkari,
-                     [this] { PBsiryou->setValue(PBsiryou->value() + 1); });
+  auto shown = [this, runType, then] {
+    if (runType != 9) {
+      Lselnum->setText(QString::number(LBkari.size()));
+      if (!LBkari.isEmpty()) {
+        SortExtractList(CBsort->currentIndex());
+        PageExtractList(LhaniTag);
+      }
     }
-    Lselnum->setText(QString::number(LBkari.size()));
-    if (!LBkari.isEmpty()) {
-      SortExtractList(CBsort->currentIndex());
-      PageExtractList(LhaniTag);
-    }
-  }
-  PBsiryou->setValue(PBsiryou->maximum());
-  PBsiryou->hide();
+    PBsiryou->setValue(PBsiryou->maximum());
+    PBsiryou->hide();
+    if (then) then();
+  };
+  if (runType == 9 || (runType != 0 && !CBload->isChecked())) return shown();
+  ClearGrid();
+  const int rangeStart = EstartnumTag, rangeEnd = EendnumTag;
+  LoadOffThread(
+      [this, first, last, rangeStart, rangeEnd, run](ui::LongJob& job, QStringList& lines) {
+        int blocks = 0;
+        LoadEntryRange(1, first, last, rangeStart, rangeEnd, run, lines, [&] {
+          job.Show(0, [this, done = ++blocks] { PBsiryou->setValue(done); });
+        });
+      },
+      shown);
+}
+
+void TMainForm::LoadOffThread(std::function<void(ui::LongJob&, QStringList&)> load, std::function<void()> shown) {
+  // The entry files and records of the whole range, seconds on a share: read off the window's thread, which
+  // paints under the wait cursor meanwhile; the lines become the provisional extraction once read.
+  auto lines = std::make_shared<QStringList>();
+  ui::LongJob::Of(this).Run([load, lines](ui::LongJob& job) { load(job, *lines); },
+                            [this, lines, shown] {
+                              LBkari = std::move(*lines);
+                              shown();
+                            });
 }
 
 // ---- the page display ----------------------------------------------------------------------------------

@@ -98,7 +98,10 @@ class Siryou : public ::testing::Test {
     auto* last = C<QLineEdit>("Eendnum");
     Retype(last, end);
     Enter(last);
+    Ended();
   }
+  // The extraction's reading goes off the window's thread: what it shows is there once its job has ended.
+  void Ended() { ASSERT_TRUE(ui::testing::JobEnded(form)); }
   platform::TestRoots roots;
   ui::TestScript script;
   frame::Session session;
@@ -192,12 +195,14 @@ TEST_F(Siryou, NumberRangeExtractsAndLogs) {
   EXPECT_EQ(form->LBkmlist->item(0)->text(), "3,2,郷土");
   EXPECT_TRUE(form->Bkmdel->isEnabled());
   Click(C("Bselect"));
+  Ended();
   // Material 1 is shelved apart as 参考; the others have no shelving value and pass.
   EXPECT_EQ(Column(1, 3), (QStringList{"001500", "000003", ""}));
   // A run that finds nothing leaves no rows of the one before.
   ChooseMenu(Item("N9"));
   Choose(C<QComboBox>("CBhimoku"), 2);
   Click(C("Bselect"));
+  Ended();
   EXPECT_EQ(form->Lselnum->text(), "0");
   EXPECT_EQ(form->Cell(1, 1), "");
 }
@@ -213,6 +218,7 @@ TEST_F(Siryou, EntryBlocksShowPageByPage) {
   Choose(C<QComboBox>("CBstzentory"), 0);
   EXPECT_EQ(form->EstartnumTag, 1);
   Choose(C<QComboBox>("CBedzentory"), 2);
+  Ended();
   EXPECT_EQ(form->LBkari.size(), 4);
   EXPECT_EQ(form->Lhani->text(), "1-2 (2)");
   ASSERT_TRUE(form->Bnext->isVisible());
@@ -234,6 +240,7 @@ TEST_F(Siryou, ClosingTheModePanelShowsZeroInAnEmptyBlockChoice) {
   Click(C("RBzentory"));
   ASSERT_TRUE(form->CBload->isChecked());
   Click(C("Label33"));  // "このパネルを閉じる" with "再抽出する": each empty choice shows "0"
+  Ended();
   EXPECT_FALSE(form->Ptmode->isVisible());
   EXPECT_EQ(start->currentIndex(), -1);
   EXPECT_EQ(start->placeholderText(), "0");
@@ -243,6 +250,7 @@ TEST_F(Siryou, ClosingTheModePanelShowsZeroInAnEmptyBlockChoice) {
   EXPECT_EQ(end->placeholderText(), "選んで下さい。");
   ChooseMenu(Item("N9"));
   Click(C("Label33"));
+  Ended();
   EXPECT_EQ(end->placeholderText(), "0");
   Click(C("Bsetagain"));  // both choices emptied again: the prompt is back
   EXPECT_EQ(start->placeholderText(), "選んで下さい。");
@@ -292,6 +300,7 @@ TEST_F(Siryou, MarksAndTheCorrectionHandOff) {
   EXPECT_EQ(form->Cell(2, 59), "*");
   EXPECT_TRUE(form->Btouroku->isEnabled());
   Click(C("Btouroku"));
+  Ended();
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, "書誌登録（lx4ztouroku）を起動できませんでした！");
   EXPECT_TRUE(LogText().contains(",書誌登録コール,103011,000002_s,"));
@@ -367,6 +376,7 @@ TEST_F(Siryou, ExtractionSettingsAreSavedAndRestored) {
   ChooseMenu(Item("N9"));
   EXPECT_TRUE(form->Ptmode->isVisible());
   Click(C("Bselmodesave"));  // all budget items: the choice has one field
+  Ended();
   EXPECT_EQ(script.boxes().last().text, "資料抽出設定を保存しました。");
   EXPECT_EQ(Text(holdinglists::kExtractSettingsPath), "0,0,\r\n1,111\r\n2,0,0,\r\n3,0\r\n4,1\r\n8,1\r\n9,0\r\n");
   EXPECT_TRUE(LogText().contains(",費目設定値の不正,103007,項目数不足,"));
@@ -465,6 +475,7 @@ TEST_F(Siryou, HelpWindowAndMenus) {
   EXPECT_LE((help->frameGeometry().center() - form->frameGeometry().center()).manhattanLength(), 2);
   help->close();
   Click(C("Label33"));  // "このパネルを閉じる"
+  Ended();
   EXPECT_FALSE(form->Ptmode->isVisible());
   // The catalogue window's hint menu and its mode panel's link show the same window.
   form->hide();

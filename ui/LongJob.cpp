@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QProgressBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -50,6 +52,15 @@ void LongJob::Show(int slot, std::function<void()> show) {
   if (showPosted_) return;
   showPosted_ = true;
   QMetaObject::invokeMethod(this, &LongJob::RunShown, Qt::QueuedConnection);
+}
+
+std::function<void(int, int)> LongJob::MovesBar(QProgressBar* bar, int slot) {
+  return [this, bar, slot](int done, int total) {
+    Show(slot, [bar, done, total] {
+      bar->setMaximum(std::max(total, 1));
+      bar->setValue(done);
+    });
+  };
 }
 
 void LongJob::RunShown() {

@@ -5,9 +5,7 @@
 //   auto result = std::make_shared<RebuildResult>();
 //   ui::LongJob::Of(this).Run(
 //       [=, this](ui::LongJob& job) {            // on the job's thread: files and locks, never a widget
-//         *result = Rebuild(session, [&job, this](int done, int of) {
-//           job.Show(0, [=, this] { PGB->setMaximum(of); PGB->setValue(done); });
-//         });
+//         *result = Rebuild(session, job.MovesBar(PGB));  // or job.Show(slot, fn) for what else moves
 //       },
 //       [=, this] { ShowResult(*result); });     // on the window's thread, once the job has ended
 //
@@ -26,6 +24,7 @@
 #include <mutex>
 #include <thread>
 
+class QProgressBar;
 class QWidget;
 
 namespace lx::ui {
@@ -49,6 +48,9 @@ class LongJob : public QObject {
   // function. Of the functions given one `slot` that have not run yet only the last runs, so a job that
   // reports every line floods the window with no more than it can paint.
   void Show(int slot, std::function<void()> show);
+  // A job's "done of total" report as `bar`'s position, through Show on `slot` (a total of 0 shows an empty
+  // bar, not a busy one).
+  std::function<void(int, int)> MovesBar(QProgressBar* bar, int slot = 0);
 
  signals:
   void ended();

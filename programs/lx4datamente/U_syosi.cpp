@@ -425,12 +425,7 @@ void TSyosiDialog::CheckClick(int section) {
   auto lines = std::make_shared<QStringList>();
   ui::LongJob::Of(this).Run(
       [this, section, lines](ui::LongJob& job) {
-        auto progress = [this, &job](int done, int total) {
-          job.Show(0, [this, done, total] {
-            PBsyosi->setMaximum(std::max(total, 1));
-            PBsyosi->setValue(done);
-          });
-        };
+        const auto progress = job.MovesBar(PBsyosi);
         switch (section) {
           case 1: *lines = CheckSyosiRecords(CheckKind::ZN, progress); break;
           case 2: *lines = CheckSyosiRecords(CheckKind::FD, progress); break;

@@ -312,12 +312,7 @@ void TZsyuukeiDialog::BsyosiSkensaClick() {
   auto f = std::make_shared<TitlelessFindings>();
   ui::LongJob::Of(this).Run(
       [this, f](ui::LongJob& job) {
-        *f = RunTitlelessCheck([this, &job](int done, int total) {
-          job.Show(0, [this, done, total] {
-            PBsel->setMaximum(std::max(total, 1));
-            PBsel->setValue(done);
-          });
-        });
+        *f = RunTitlelessCheck(job.MovesBar(PBsel));
       },
       [this, f] {
         PBsel->hide();

@@ -211,12 +211,7 @@ void TMainForm::BsyuukeiOKClick() {
   auto result = std::make_shared<RebuildResult>();
   ui::LongJob::Of(this).Run(
       [this, result](ui::LongJob& job) {
-        *result = RebuildZtoukeiFiles(program_.session, program_.tables, [this, &job](int done, int of) {
-          job.Show(0, [this, done, of] {
-            PGB->setMaximum(std::max(of, 1));
-            PGB->setValue(done);
-          });
-        });
+        *result = RebuildZtoukeiFiles(program_.session, program_.tables, job.MovesBar(PGB));
       },
       [this, result] {
         program_.last = std::move(*result);

@@ -245,17 +245,23 @@ TEST_F(DatamenteForm, TheCheckDialogKeepsItsTimersWhileACheckReads) {
   auto form = Open();
   TSyosiDialog& d = *form->syosiDialog;
   InTask(form->L4, &d, [&] {
-    int waitingFirings = 0;
+    // Firings while the bar stands under the wait cursor (the job under way), and the bar moved before the end;
+    // apart, since the bar's last move and the job's end may come in one pass of the loop.
+    int waitingFirings = 0, moved = 0;
     QTimer timer(&d);
     QObject::connect(&timer, &QTimer::timeout, [&] {
       const QCursor* c = QApplication::overrideCursor();
-      if (d.PBsyosi->isVisible() && d.PBsyosi->value() > 0 && c && c->shape() == Qt::WaitCursor) ++waitingFirings;
+      if (d.PBsyosi->isVisible() && c && c->shape() == Qt::WaitCursor) ++waitingFirings;
+    });
+    QObject::connect(d.PBsyosi, &QProgressBar::valueChanged, [&](int v) {
+      if (d.PBsyosi->isVisible()) moved = std::max(moved, v);
     });
     timer.start(0);
     Click(d.Bcheck[1]);
     ASSERT_TRUE(ui::testing::JobEnded(&d));
     timer.stop();
     EXPECT_GT(waitingFirings, 0);
+    EXPECT_GT(moved, 0);
     EXPECT_FALSE(d.PBsyosi->isVisible());
     EXPECT_GT(d.LBchdata->count(), 0);
     EXPECT_EQ(d.Lcount[1]->text(), QString::number(d.LBchdata->count()));

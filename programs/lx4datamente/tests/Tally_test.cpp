@@ -178,17 +178,23 @@ TEST_F(TallyDialog, TheDialogKeepsItsTimersWhileTheTitlelessCheckReads) {
   for (int f = 1; f < 300; ++f)
     Put(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI%1").arg(f), test::RecordFile(4096, {{0, "0000/0000,$v7,$b913,$$"}}).left(4096));
   Show();
-  int waitingFirings = 0;
+  // Firings while the bar stands under the wait cursor (the job under way), and the bar moved before the end;
+  // apart, since the bar's last move and the job's end may come in one pass of the loop.
+  int waitingFirings = 0, moved = 0;
   QTimer timer(&dialog);
   QObject::connect(&timer, &QTimer::timeout, [&] {
     const QCursor* c = QApplication::overrideCursor();
-    if (dialog.PBsel->isVisible() && dialog.PBsel->value() > 0 && c && c->shape() == Qt::WaitCursor) ++waitingFirings;
+    if (dialog.PBsel->isVisible() && c && c->shape() == Qt::WaitCursor) ++waitingFirings;
+  });
+  QObject::connect(dialog.PBsel, &QProgressBar::valueChanged, [&](int v) {
+    if (dialog.PBsel->isVisible()) moved = std::max(moved, v);
   });
   timer.start(0);
   Click(dialog.BsyosiSkensa);
   ASSERT_TRUE(ui::testing::JobEnded(&dialog));
   timer.stop();
   EXPECT_GT(waitingFirings, 0);
+  EXPECT_GT(moved, 0);
   EXPECT_FALSE(dialog.PBsel->isVisible());
   ASSERT_EQ(dialog.CLBdata->count(), 300);
   EXPECT_EQ(dialog.CLBdata->item(299)->text(), "7,299,0,-3");

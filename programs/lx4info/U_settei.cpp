@@ -1,6 +1,5 @@
 #include "U_settei.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,6 +16,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <utility>
+
 #include "U_image.h"
 #include "U_info.h"
 #include "U_itiran.h"
@@ -27,6 +29,7 @@
 #include "kiosk/KioskNewBooks.h"
 #include "platform/CommaText.h"
 #include "ui/Hints.h"
+#include "ui/LongJob.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -656,23 +659,37 @@ bool TEnvDialog::BimageClick(int picture) {
   return true;
 }
 
-int TEnvDialog::BnbookSaiClick() {
-  kiosk::SintyakuRebuild report;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const int r = kiosk::RebuildSintyaku(program_.session, &report);
-  if (r == 0 && nbook) nbook->LoadSintyakuByClass();
-  QApplication::restoreOverrideCursor();
-  if (r == 0)
-    ui::ShowMessage(this, QStringLiteral("新着データを再構成しました。\n%1 件中 重複 %2 件・無効 %3 件を削除し、%4 件を書き出しました。")
-                              .arg(report.read)
-                              .arg(report.duplicates)
-                              .arg(report.dropped)
-                              .arg(report.written));
-  else if (r == -1)
-    ui::ShowMessage(this, QStringLiteral("新着データを再構成できませんでした！"));
-  else
-    ui::ShowMessage(this, QStringLiteral("新着データは、ほかの端末で使用中です。しばらくしてから実行して下さい。"));
-  return r;
+void TEnvDialog::BnbookSaiClick() {
+  // A scattered or long list takes seconds on a share: the rebuild and the new reading of the list run off the
+  // window's thread, which paints under the wait cursor and takes no command until they end (ui/LongJob.h).
+  struct Rebuilt {
+    int rc = 0;
+    kiosk::SintyakuRebuild report;
+    kiosk::NewBooks books;  // the page's list, replaced by the one read after the rebuild
+    int read = 0;
+  };
+  auto r = std::make_shared<Rebuilt>();
+  const bool reload = nbook != nullptr;
+  if (reload) r->books = nbook->books();
+  frame::Session& session = program_.session;
+  ui::LongJob::Of(this).Run(
+      [&session, r, reload](ui::LongJob&) {
+        r->rc = kiosk::RebuildSintyaku(session, &r->report);
+        if (r->rc == 0 && reload) r->read = kiosk::LoadSintyakuByClass(r->books);
+      },
+      [this, r] {
+        if (r->rc == 0 && nbook) nbook->ShowSintyaku(std::move(r->books), r->read);
+        if (r->rc == 0)
+          ui::ShowMessage(this, QStringLiteral("新着データを再構成しました。\n%1 件中 重複 %2 件・無効 %3 件を削除し、%4 件を書き出しました。")
+                                    .arg(r->report.read)
+                                    .arg(r->report.duplicates)
+                                    .arg(r->report.dropped)
+                                    .arg(r->report.written));
+        else if (r->rc == -1)
+          ui::ShowMessage(this, QStringLiteral("新着データを再構成できませんでした！"));
+        else
+          ui::ShowMessage(this, QStringLiteral("新着データは、ほかの端末で使用中です。しばらくしてから実行して下さい。"));
+      });
 }
 
 }  // namespace lx::info

@@ -81,8 +81,9 @@ class TEnvDialog : public QDialog {
   // The picture of the search (0), new-arrivals (1) or lending (2) tab in the picture window; false when
   // the picture could not be loaded (reported, the window stays hidden).
   bool BimageClick(int picture);
-  // The rebuild of the new-arrivals list, then the page's counts read again. The rebuild's result.
-  int BnbookSaiClick();
+  // The rebuild of the new-arrivals list, then the page's counts read again and the rebuild's message; it
+  // runs off the window's thread and is shown once it has ended.
+  void BnbookSaiClick();
   // A switch button of a text tab: 0 "標準表示", 1 "変更表示".
   void SwitchClick(int screen, int value);
   // The slot fields of a screen as a table of its codes.

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 #include "U_itiran.h"
 #include "U_mypagelogin.h"
 #include "ui/ClickLabel.h"
@@ -136,13 +138,19 @@ void TNewDialog::FormCreate() {
 }
 
 int TNewDialog::LoadSintyakuByClass() {
-  const int read = kiosk::LoadSintyakuByClass(books_);
-  if (read == 0) return 0;
+  kiosk::NewBooks books = books_;
+  const int read = kiosk::LoadSintyakuByClass(books);
+  ShowSintyaku(std::move(books), read);
+  return read;
+}
+
+void TNewDialog::ShowSintyaku(kiosk::NewBooks books, int read) {
+  books_ = std::move(books);
+  if (read == 0) return;
   for (int i = 0; i < kiosk::kNewBookCounts; ++i) {
     counts[i]->setText(QString::number(books_.counts[i]));
     counts[i]->setProperty("tag", books_.counts[i]);
   }
-  return read;
 }
 
 bool TNewDialog::ClassClick(int button) {

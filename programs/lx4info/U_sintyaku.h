@@ -36,6 +36,10 @@ class TNewDialog : public QDialog {
   void FormCloseQuery();
   // Reads and counts the list into the labels; the number of records read.
   int LoadSintyakuByClass();
+  // The list as read and counted off the window's thread (kiosk::LoadSintyakuByClass on a copy of books(),
+  // `read` its result) taken and shown as LoadSintyakuByClass shows it.
+  const kiosk::NewBooks& books() const { return books_; }
+  void ShowSintyaku(kiosk::NewBooks books, int read);
   // A click on class button 0-14; false when it shows nothing.
   bool ClassClick(int button);
   void TimerbaseTimer();

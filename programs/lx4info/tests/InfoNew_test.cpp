@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,6 +15,8 @@
 #include "U_kasidasi.h"
 #include "U_settei.h"
 #include "U_sintyaku.h"
+#include "frame/HaitaLock.h"
+#include "store/registration/RegistrationLists.h"
 #include "tests/InfoFixture.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
@@ -118,9 +121,78 @@ TEST_F(InfoNewTest, TheSettingsDialogRebuildsTheListAndThePageCountsAgain) {
   QWidget* rebuild = Child(f.env, "BnbookSai");
   ChoosePageOf(rebuild);
   Click(rebuild);
+  ASSERT_TRUE(JobEnded(f.env));
+  ASSERT_EQ(ui_->boxes().size(), 1);
   EXPECT_TRUE(ui_->boxes().last().text.startsWith(QStringLiteral("新着データを再構成しました。"))) << ui_->boxes().last().text.toStdString();
   EXPECT_EQ(Get(Data(QStringLiteral("LXBASEDAT/新着.lxi"))).size(), 3 * 32);
   EXPECT_EQ(f.nbook->counts[9]->text(), QStringLiteral("2"));
+}
+
+// Paint events a window gets.
+class PaintCount : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// Another terminal holds the list while the rebuild waits for it: the settings dialog meanwhile paints and keeps
+// its timers under the wait cursor, takes neither its close button nor the rebuild button again, and once the
+// list is let go the one rebuild goes through and the page counts again.
+TEST_F(InfoNewTest, TheSettingsDialogPaintsAndTakesNoCommandWhileTheRebuildWaits) {
+  Put(Data(QStringLiteral("LXBASEDAT/新着.lxi")),
+      Record(4, 0, 3, 9, 0) + Record(5, 0, 4, 9, 2) + Record(1, 0, 0, 10, 0) + Record(4, 0, 3, 9, 0));
+  TMainForm& f = Form({});
+  program_.session.lockMode = frame::kLockSettings;
+  program_.session.lockWait = 30;  // the rebuild waits for the list until the test lets it go
+  frame::Session other = program_.session;
+  other.terminalNumber = program_.session.terminalNumber + 1;
+  ASSERT_EQ(frame::AcquireHaitaLock(other, store::kSintyakuLockName, other.terminalNumber, 1), 1);
+  f.env->show();
+  QWidget* rebuild = Child(f.env, "BnbookSai");
+  ChoosePageOf(rebuild);
+  PaintCount painted;
+  f.env->installEventFilter(&painted);
+  int waitingFirings = 0;
+  struct Seen {
+    int paintsBefore = -1, paints = 0;
+    bool open = false;
+    int boxes = -1;
+  } seen;
+  QTimer timer(f.env);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    const QCursor* c = QApplication::overrideCursor();
+    if (!c || c->shape() != Qt::WaitCursor) return;
+    if (++waitingFirings == 1) {
+      seen.paintsBefore = painted.paints;
+      f.env->update();
+      return;
+    }
+    if (waitingFirings != 5) return;
+    seen.paints = painted.paints - seen.paintsBefore;
+    Click(f.env->BBclose);
+    Click(rebuild);
+    seen.open = f.env->isVisible();
+    seen.boxes = static_cast<int>(ui_->boxes().size());
+    frame::AcquireHaitaLock(other, store::kSintyakuLockName, other.terminalNumber, 9);
+  });
+  timer.start(20);
+  Click(rebuild);
+  ASSERT_TRUE(JobEnded(f.env));
+  timer.stop();
+  frame::AcquireHaitaLock(other, store::kSintyakuLockName, other.terminalNumber, 9);
+  EXPECT_GE(waitingFirings, 5);
+  EXPECT_GT(seen.paints, 0) << "a repaint asked for during the rebuild";
+  EXPECT_TRUE(seen.open);
+  EXPECT_EQ(seen.boxes, 0);
+  ASSERT_EQ(ui_->boxes().size(), 1);
+  EXPECT_TRUE(ui_->boxes().last().text.startsWith(QStringLiteral("新着データを再構成しました。"))) << ui_->boxes().last().text.toStdString();
+  EXPECT_EQ(f.nbook->counts[9]->text(), QStringLiteral("2"));
+  EXPECT_TRUE(f.env->isVisible());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QWidget>
 
@@ -70,12 +71,21 @@ void LongJob::RunShown() {
     shown.swap(shown_);
     showPosted_ = false;
   }
-  for (auto& [slot, show] : shown) show();
+  // A show may delete the window, and this runner with it: nothing more is shown then.
+  const QPointer<LongJob> alive(this);
+  for (auto& [slot, show] : shown) {
+    show();
+    if (!alive) return;
+  }
 }
 
 void LongJob::Finish() {
   thread_.join();
+  // What the job shows, or the done function, may delete the window and this runner with it: the runner is not
+  // touched after that.
+  const QPointer<LongJob> alive(this);
   RunShown();
+  if (!alive) return;
   running_ = false;
   qApp->removeEventFilter(this);
   if (cursorSet_) QApplication::restoreOverrideCursor();
@@ -86,7 +96,7 @@ void LongJob::Finish() {
     std::rethrow_exception(failure);
   }
   if (done) done();
-  emit ended();
+  if (alive) emit ended();
 }
 
 bool LongJob::Guarded(const QObject* watched) const {

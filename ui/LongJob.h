@@ -15,7 +15,9 @@
 // caller says the window shows the job's progress itself. What the job shows moves through Show(), which
 // runs its function on the window's thread. Then the done function runs there, and ended() is signalled. An
 // exception that escapes the work is thrown again on the window's thread in the done function's place, once
-// the window takes commands again.
+// the window takes commands again. A window deleted while its job runs waits in its destructor for the work to
+// end (so the work must not use what the window's own destructor takes down), and nothing of the job reaches it
+// afterwards; nor after what the job shows, or its done function, has deleted it.
 #include <QObject>
 
 #include <exception>

@@ -163,5 +163,54 @@ TEST(LongJob, AnErrorOfTheWorkIsThrownOnTheWindowsThread) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A window deleted while its job runs waits for the work and hears nothing more of the job; one deleted by what
+// its job shows is not shown the rest, nor given the done function. Either way the wait cursor is taken down
+// (a cursor set before the job stays) and the other windows take clicks again.
+TEST(LongJob, AWindowDeletedDuringItsJobHearsNothingMoreOfIt) {
+  QWidget other;
+  auto* button = new QPushButton(QStringLiteral("実行"), &other);
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+  other.show();
+  QApplication::setOverrideCursor(Qt::CrossCursor);
+  for (const bool byShow : {false, true}) {
+    SCOPED_TRACE(byShow ? "deleted by what the job shows" : "deleted while the job runs");
+    auto* window = new QWidget;
+    window->show();
+    std::atomic<bool> release = false, workEnded = false;
+    int shown = 0;
+    bool doneRan = false;
+    ASSERT_TRUE(LongJob::Of(window).Run(
+        [&](LongJob& job) {
+          while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          if (byShow) {
+            job.Show(0, [window] { delete window; });
+            job.Show(1, [&shown] { ++shown; });
+          } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          }
+          workEnded = true;
+        },
+        [&] { doneRan = true; }));
+    if (byShow) {
+      release = true;  // both shown before the window's thread turns its loop again
+      while (!workEnded) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } else {
+      release = true;
+      delete window;
+      EXPECT_TRUE(workEnded);
+    }
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_FALSE(doneRan);
+    EXPECT_EQ(shown, 0);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    const int before = clicks;
+    Click(button);
+    EXPECT_EQ(clicks, before + 1);
+  }
+  QApplication::restoreOverrideCursor();
+}
+
 }  // namespace
 }  // namespace lx::ui

@@ -21,7 +21,10 @@ bool FiresAgain(const QWidget* from) { return from && !IsLayerBox(from) && !IsPo
 // Makes `w` the program's active window when no window of the program is active. Where the platform still
 // has the window focused (it was hidden and shown again), it sends no activation, so Qt is told directly.
 void ActivateIfNoneActive(QWidget* w) {
-  if (!w->isVisible() || w->isMinimized() || QApplication::activeWindow() != nullptr) return;
+  // A window hidden a moment ago may still be the active one where the platform hands the activation to
+  // nobody (offscreen): it counts as none.
+  const QWidget* active = QApplication::activeWindow();
+  if (!w->isVisible() || w->isMinimized() || (active && active->isVisible())) return;
   if (QGuiApplication::focusWindow() != nullptr && QGuiApplication::focusWindow() == w->windowHandle()) {
     QApplication::setActiveWindow(w);
   } else {

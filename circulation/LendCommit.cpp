@@ -207,12 +207,20 @@ void LeaveQueue(LendLineWork& w) {
   if (totals == 0) w.run.kasiinfoWritten = true;
 }
 
+// Whether the line marks a copy lent in its group's file (MarkCopyLent).
+bool MarksCopy(const LendLineWork& w) {
+  return !w.run.desk.simpleEdition && (w.pass == kCopy || w.pass == kCopyHeld) && w.group > 0 && w.copy > 0;
+}
+
 // The line's locks, in the set's order: its lending file's, the reservation list's, the history's, the
-// statistics', the borrower's summary's and the totals'.
+// statistics', the borrower's summary's, the totals', the copy groups' (a copy) and the hold notices' (a
+// reserved item, whose notice the loan takes back).
 QStringList LineLocks(const LendLineWork& w) {
   QStringList names{LendingFileLock(w.item.placeFile)};
   if (w.check.reserved) names << resv::YoyakuLockName(w.check.listKind, w.check.listNumber);
   names << CountLocks(true, {lending::UserkasiLockName(w.run.borrower.kind, w.run.borrower.idText)});
+  if (MarksCopy(w)) names << resv::kHukuhonLockName;
+  if (w.check.reserved) names << resv::kHikiateNoticeLockName;
   return names;
 }
 
@@ -397,7 +405,7 @@ void CountSummary(LendLineWork& w) {
 // A copy's group file marks it lent.
 void MarkCopyLent(LendLineWork& w) {
   CirculationDesk& desk = w.run.desk;
-  if (desk.simpleEdition || (w.pass != kCopy && w.pass != kCopyHeld) || w.group <= 0 || w.copy <= 0) return;
+  if (!MarksCopy(w)) return;
   const int huku = resv::UpdateHukuhonGroup(*desk.counter, 1, -1, 0, w.group, w.copy);
   if (huku < 0)
     desk.Log(1, PassText(w.t.hukuEvent), QStringLiteral("複本貸出記録失敗"), QString::number(w.group - 10000 * huku));

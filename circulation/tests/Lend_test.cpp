@@ -592,6 +592,46 @@ TEST_F(LendTest, LockHeldByAnotherTerminalLeavesItsLineAndWritesTheOthers) {
   EXPECT_FALSE(Exists("LXBASEGYO/HAITA/counter1_H.txt"));     // ours is released
 }
 
+// The locks a line writes under after its record, the copy groups' for a copy and the hold notices' for a
+// held item, are held before the record too: held by another terminal past the lock wait, the line stays
+// with nothing of it written, not a record whose group file or notice is then left unwritten.
+TEST_F(LendTest, ACopysOrAHeldItemsLastLockHeldElsewhereLeavesTheLineUnwritten) {
+  session.lockWait = 1;
+  const Kasi copy{0, 0, 0, 2, 0, 0, 0, 0, 20240501, 12, 2};
+  const Kasi held{0, 2, 1, 1, 1, kUser.toLongLong(), 20240607, 20240614, 20240501, 0, 0};
+  const QString group = "a,12\r\nc,0\r\nd,y\r\ne,0\r\n1,125,0,5,1,k,0\r\n2,124,0,6,1,0,0\r\n";
+  const QString notice = "000123,はらぺこあおむし," + kUser + ",2年3組15席,山田　花子,20240614\r\n";
+  struct Case {
+    const char* lock;
+    bool copy;
+  } const cases[] = {{"huku", true}, {"hikiaterenraku", false}};
+  PutKasi(3, 7, copy);
+  WriteText("LXBASEDAT/hukuhon/HUKU12.txt", group);
+  PutKasi(0, 5, held);
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", HoldList(kUser, {kOther}));
+  WriteText("LXBASEDAT/YOYAKU/引当連絡.txt", notice);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lock);
+    const QString lock = QStringLiteral("LXBASEGYO/HAITA/%1_H.txt").arg(QLatin1String(c.lock));
+    Write(lock, "2\r\n");
+    if (c.copy) Scan(124, 3, 7, "星の王子さま", "489", 12, 2);
+    else Scan(123, 0, 5, "はらぺこあおむし", "913");
+    ASSERT_TRUE(SetLendItem(desk, c.copy ? 124 : 123).added);
+    const LendCommitResult r = CommitLendBatch(desk);
+    EXPECT_EQ(r.written, 0);
+    EXPECT_EQ(r.left, 1);
+    EXPECT_EQ(r.message, kLendLeftOverText);
+    EXPECT_EQ(KasiAt(3, 7), KasiBytes(copy));
+    EXPECT_EQ(KasiAt(0, 5), KasiBytes(held));
+    EXPECT_EQ(Text("LXBASEDAT/hukuhon/HUKU12.txt"), group);
+    EXPECT_EQ(Text("LXBASEDAT/YOYAKU/引当連絡.txt"), notice);
+    EXPECT_EQ(History('A', 2024, 6), QString());
+    EXPECT_EQ(KasiinfoI16(2024, 4), 10);
+    QFile::remove(Path(lock));
+    desk.CLBkasisiryou.clear();
+  }
+}
+
 TEST_F(LendTest, LendingRecordThatCannotBeWrittenKeepsItsLineAndCountsNothing) {
   // A damaged lending file (too short for record 5) and one that cannot be created (a folder in its place).
   Write("LXBASEDAT/KASIDASI/KASI_0", QByteArray(100, '\x01'));

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QMouseEvent>
@@ -53,15 +54,16 @@ bool Until(Done done, int ms = 20000) {
 }
 
 // Waits, letting events run, until the long job of `window` (ui/LongJob.h) has ended and its results are
-// shown (at most `ms`); whether none runs any more.
+// shown, or the window has gone with it (at most `ms`); whether none runs any more.
 inline bool JobEnded(QWidget* window, int ms = 60000) {
-  auto* job = window->findChild<LongJob*>(QString(), Qt::FindDirectChildrenOnly);
+  const QPointer<LongJob> job = window->findChild<LongJob*>(QString(), Qt::FindDirectChildrenOnly);
   if (!job || !job->running()) return true;
   QEventLoop loop;
   QObject::connect(job, &LongJob::ended, &loop, &QEventLoop::quit);
+  QObject::connect(job, &QObject::destroyed, &loop, &QEventLoop::quit);
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
-  return !job->running();
+  return !job || !job->running();
 }
 
 // `window` made the active window, as a person's click on it does, so that focus moves and leaving a field

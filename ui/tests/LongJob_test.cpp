@@ -212,5 +212,16 @@ TEST(LongJob, AWindowDeletedDuringItsJobHearsNothingMoreOfIt) {
   QApplication::restoreOverrideCursor();
 }
 
+// A wait for the job of a window that what the job shows deletes ends with the window, not at its time-out.
+TEST(LongJob, AWaitForTheJobEndsWhenWhatItShowsDeletesTheWindow) {
+  auto* window = new QWidget;
+  window->show();
+  ASSERT_TRUE(LongJob::Of(window).Run([window](LongJob& job) { job.Show(0, [window] { delete window; }); }, [] {}));
+  QElapsedTimer waited;
+  waited.start();
+  EXPECT_TRUE(JobEnded(window, 3000));
+  EXPECT_LT(waited.elapsed(), 2000);
+}
+
 }  // namespace
 }  // namespace lx::ui

@@ -60,7 +60,7 @@ QString NewBooksClassKey(int count) {
 
 int LoadSintyakuByClass(NewBooks& books) {
   QList<store::SintyakuRecord> records;
-  if (store::ReadSintyakuList(records) < 0) return 0;
+  if (store::ReadSintyakuList(records) < 0) return -1;
   books.counts.fill(0);
   books.lines.clear();
   const int n = static_cast<int>(qMin<qsizetype>(records.size(), kMaxRecords));

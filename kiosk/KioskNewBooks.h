@@ -32,7 +32,7 @@ struct NewBooks {
 };
 // The class key of count 0-14 (",C09/", ",B01/", ",S02/").
 QString NewBooksClassKey(int count);
-// Reads and counts the list (LoadSintyakuByClass): the number of records read, 0 when the file is missing
+// Reads and counts the list (LoadSintyakuByClass): the number of records read, -1 when the file is missing
 // or unreadable (the lines and counts are then left as they were). Reading stops after 1,000,000 records.
 int LoadSintyakuByClass(NewBooks& books);
 

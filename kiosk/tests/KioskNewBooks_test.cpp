@@ -52,7 +52,7 @@ TEST(KioskClassDigitTest, ClassNumbersGiveTheirDigit) {
 
 TEST_F(KioskNewBooksTest, TheListIsCountedByClassShelfAndKindAndAClassListsItsBooks) {
   NewBooks books;
-  EXPECT_EQ(LoadSintyakuByClass(books), 0) << "no list";
+  EXPECT_EQ(LoadSintyakuByClass(books), -1) << "no list";
   AddItem(1, 0, 0, QStringLiteral(",$T1ほしのほん,$A1山田,$b913"), QStringLiteral(",$T1ほしのほん,$u20240401,$b913"));
   AddItem(2, 0, 1, QStringLiteral(",$T1うみのほん,$b916"), QStringLiteral(",$T1うみのほん,$b916"));
   AddItem(3, 0, 2, QStringLiteral(",$A1だれか"), QStringLiteral(",$b915"));  // no title

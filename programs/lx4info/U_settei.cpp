@@ -666,7 +666,7 @@ void TEnvDialog::BnbookSaiClick() {
     int rc = 0;
     kiosk::SintyakuRebuild report;
     kiosk::NewBooks books;  // the page's list, replaced by the one read after the rebuild
-    int read = 0;
+    int read = -1;  // no list read
   };
   auto r = std::make_shared<Rebuilt>();
   const bool reload = nbook != nullptr;

@@ -141,12 +141,12 @@ int TNewDialog::LoadSintyakuByClass() {
   kiosk::NewBooks books = books_;
   const int read = kiosk::LoadSintyakuByClass(books);
   ShowSintyaku(std::move(books), read);
-  return read;
+  return qMax(read, 0);
 }
 
 void TNewDialog::ShowSintyaku(kiosk::NewBooks books, int read) {
   books_ = std::move(books);
-  if (read == 0) return;
+  if (read < 0) return;  // no list read: the labels keep what they showed
   for (int i = 0; i < kiosk::kNewBookCounts; ++i) {
     counts[i]->setText(QString::number(books_.counts[i]));
     counts[i]->setProperty("tag", books_.counts[i]);

@@ -37,7 +37,7 @@ class TNewDialog : public QDialog {
   // Reads and counts the list into the labels; the number of records read.
   int LoadSintyakuByClass();
   // The list as read and counted off the window's thread (kiosk::LoadSintyakuByClass on a copy of books(),
-  // `read` its result) taken and shown as LoadSintyakuByClass shows it.
+  // `read` its result, -1 when no list was read) taken and shown as LoadSintyakuByClass shows it.
   const kiosk::NewBooks& books() const { return books_; }
   void ShowSintyaku(kiosk::NewBooks books, int read);
   // A click on class button 0-14; false when it shows nothing.

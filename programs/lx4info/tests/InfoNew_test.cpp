@@ -111,21 +111,39 @@ TEST_F(InfoNewTest, AsStartPageTheNewArrivalsPageNeverClosesByItself) {
   EXPECT_TRUE(n.isVisible());
 }
 
+// The settings dialog's rebuild, then the page counts the rebuilt list: book 4 listed twice is counted twice
+// until the rebuild; a list of materials that have all left the collection is written empty, and the page
+// counts no book in any class instead of keeping the counts it had.
 TEST_F(InfoNewTest, TheSettingsDialogRebuildsTheListAndThePageCountsAgain) {
-  // Book 4 listed twice: the page counts it twice until the rebuild.
-  Put(Data(QStringLiteral("LXBASEDAT/新着.lxi")),
-      Record(4, 0, 3, 9, 0) + Record(5, 0, 4, 9, 2) + Record(1, 0, 0, 10, 0) + Record(4, 0, 3, 9, 0));
-  TMainForm& f = Form({});
-  EXPECT_EQ(f.nbook->counts[9]->text(), QStringLiteral("3"));
-  f.env->show();
-  QWidget* rebuild = Child(f.env, "BnbookSai");
-  ChoosePageOf(rebuild);
-  Click(rebuild);
-  ASSERT_TRUE(JobEnded(f.env));
-  ASSERT_EQ(ui_->boxes().size(), 1);
-  EXPECT_TRUE(ui_->boxes().last().text.startsWith(QStringLiteral("新着データを再構成しました。"))) << ui_->boxes().last().text.toStdString();
-  EXPECT_EQ(Get(Data(QStringLiteral("LXBASEDAT/新着.lxi"))).size(), 3 * 32);
-  EXPECT_EQ(f.nbook->counts[9]->text(), QStringLiteral("2"));
+  const struct {
+    const char* what;
+    QByteArray list;
+    int before, records, after;
+  } cases[] = {
+      {"a book listed twice", Record(4, 0, 3, 9, 0) + Record(5, 0, 4, 9, 2) + Record(1, 0, 0, 10, 0) + Record(4, 0, 3, 9, 0),
+       3, 3, 2},
+      {"no book left", Record(70, 0, 9, 9, 0) + Record(71, 0, 9, 9, 2), 2, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put(Data(QStringLiteral("LXBASEDAT/新着.lxi")), c.list);
+    form_.reset();
+    ui_.reset();
+    ui_ = std::make_unique<ui::TestScript>();
+    TMainForm& f = Form({});
+    EXPECT_EQ(f.nbook->counts[9]->text(), QString::number(c.before));
+    f.env->show();
+    QWidget* rebuild = Child(f.env, "BnbookSai");
+    ChoosePageOf(rebuild);
+    Click(rebuild);
+    ASSERT_TRUE(JobEnded(f.env));
+    ASSERT_EQ(ui_->boxes().size(), 1);
+    EXPECT_TRUE(ui_->boxes().last().text.startsWith(QStringLiteral("新着データを再構成しました。"))) << ui_->boxes().last().text.toStdString();
+    EXPECT_EQ(Get(Data(QStringLiteral("LXBASEDAT/新着.lxi"))).size(), c.records * 32);
+    EXPECT_EQ(f.nbook->counts[9]->text(), QString::number(c.after));
+    EXPECT_EQ(f.nbook->counts[9]->property("tag").toInt(), c.after) << "what its class button lists";
+    EXPECT_EQ(f.nbook->counts[11]->text(), QStringLiteral("0")) << "no holding record names shelf 2";
+  }
 }
 
 // Paint events a window gets.

@@ -115,6 +115,9 @@ struct HeldLock {
   // the lock of another thread while that one writes or removes it.
   std::atomic<std::thread::id> taker;
   bool byHolder = false;
+  // Taken over from a holder that stood still: that holder's calls may still come to the share after it (a
+  // release that removes the name, above all), so the lock is confirmed at every write, never left to its lease.
+  bool leaseless = false;
 };
 struct HeldLocks {
   std::mutex mutex;
@@ -151,6 +154,14 @@ void NoteWritten(const QString& native, int owner, const QByteArray& bytes, qint
   e->lost = false;
   e->taker = std::this_thread::get_id();
   e->byHolder = false;
+  e->leaseless = false;
+}
+// Marks a lock this process took over as confirmed at every write (HeldLock::leaseless).
+void NoteTakenOver(const QString& native) {
+  const std::shared_ptr<HeldLock> e = HeldEntry(native);
+  if (!e) return;
+  std::lock_guard<std::mutex> hold(e->mutex);
+  e->leaseless = true;
 }
 // A holder that has not written its lock for this long (from when its last write began, on its own clock)
 // may have stood still long enough for another terminal to take the lock over: its release removes the lock
@@ -172,10 +183,15 @@ void RemoveHeld(const QString& native) {
   e->held = false;
   if (e->lost) return;
   const qint64 stood = platform::SteadyMs() - e->began;
-  if (!e->bytes.isEmpty() && e->began != 0 && (stood >= kReleaseCheckMs || stood < 0))
+  if (!e->bytes.isEmpty() && e->began != 0 && (stood >= kReleaseCheckMs || stood < 0)) {
     ClearLockFileSeen(native, e->bytes);
-  else
-    platform::RemoveLockFile(native);
+    return;
+  }
+  // Removed only as this process last wrote it: a lock whose file another terminal's stands in (one moved
+  // away by a taker that had seen an older file) is that terminal's now, and a removal of the name would let a
+  // third take it beside it.
+  QByteArray now;
+  if (e->bytes.isEmpty() || (platform::ReadWholeFile(native, now) && now == e->bytes)) platform::RemoveLockFile(native);
 }
 bool DueSince(qint64 written) {
   const qint64 ms = platform::SteadyMs() - written;
@@ -298,7 +314,7 @@ bool LeasesAllowWrite(const QString& nativePath) {
       may = false;
       continue;
     }
-    if (e->began != 0 && now >= e->began && now - e->began < kLeaseMs) continue;
+    if (!e->leaseless && e->began != 0 && now >= e->began && now - e->began < kLeaseMs) continue;
     const int rc = RefreshLocked(native, e->owner, e.get());
     if (rc == 0) e->lost = true;  // another terminal's, or gone: it is no longer this process's
     if (rc != 1) may = false;
@@ -526,16 +542,64 @@ class WaitMark {
 
 enum class Try { Taken, Busy, LeftToWaiter };
 
+// Takes over the lock file found standing as `seen` (another terminal's past the take-over age, or an empty
+// one): this owner's lock file is put in its place by one exchange of the two names, and what came out is
+// compared with what was seen. The name never stands free meanwhile, so no third terminal can make a lock
+// there that a taker which had seen an older file would move away (a clear and a create leave that moment).
+// What came out that is not what was seen (another take came first) is exchanged back. 1 taken, 0 not, -1
+// the share exchanges no names (the file is then cleared and made anew).
+int TakeOverInPlace(const QString& native, int owner, const QByteArray& seen) {
+  const qint64 began = platform::SteadyMs();
+  const QByteArray bytes = OwnerBytes(owner);
+  const platform::UncheckedWrites lockFile;
+  const QString mine = platform::PrivateFilePath(native, QStringLiteral("over"));
+  const QByteArray minePath = QFile::encodeName(mine);
+  const int fd = ::open(minePath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  const bool written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
+  if (::close(fd) != 0 || !written) {
+    ::unlink(minePath.constData());
+    return -1;
+  }
+  const int exchanged = platform::ExchangeLockFile(mine, native);
+  if (exchanged != 1) {
+    ::unlink(minePath.constData());
+    return exchanged;
+  }
+  QByteArray out;
+  if (platform::ReadWholeFile(mine, out) && out == seen) {
+    ::unlink(minePath.constData());
+    NoteWritten(native, owner, bytes, began);
+    NoteTakenOver(native);
+    return 1;
+  }
+  // Not the file seen: it goes back to its name. Where the name emptied meanwhile (this file removed under
+  // it), it is put back only where no file stands again.
+  if (platform::ExchangeLockFile(mine, native) != 1)
+    (void)::renameat2(AT_FDCWD, minePath.constData(), AT_FDCWD, QFile::encodeName(native).constData(), RENAME_NOREPLACE);
+  ::unlink(minePath.constData());
+  return 0;
+}
+
+// A lock file found standing as `seen` taken over: exchanged for this owner's, or cleared and made anew
+// where the share exchanges no names.
+bool TakeOverSeen(const Attempt& a, const QByteArray& seen) {
+  const int over = TakeOverInPlace(a.native, a.owner, seen);
+  if (over >= 0) return over == 1;
+  if (!ClearLockFileSeen(a.native, seen) || !CreateExclusive(a.native, a.owner)) return false;
+  NoteTakenOver(a.native);
+  return true;
+}
+
 Try TakeFromOther(Attempt& a, const LockFile& f) {
   if (a.name.isEmpty() || !HeldTooLong(a.native, f)) return Try::Busy;
-  if (!ClearLockFileSeen(a.native, f.bytes)) return Try::Busy;
+  if (!TakeOverSeen(a, f.bytes)) return Try::Busy;
   AppendOpLog(a.session, 1, EventCode(a.session.programCode, 950), QStringLiteral("排他ファイル引継ぎ"),
               HolderText(a.name, f.holder));
   // Another PC's private files here are aged as its locks are: their writers keep them for moments only.
   const QString folder = QFileInfo(a.native).absolutePath();
   platform::CleanDeadWriterFiles(folder, kShortLockSeconds);
   platform::CleanDeadWriterFiles(folder + QStringLiteral("/.lxlink"), kShortLockSeconds);
-  if (!CreateExclusive(a.native, a.owner)) return Try::Busy;
   a.how = LockTake::TakenOver;
   return Try::Taken;
 }
@@ -576,7 +640,7 @@ Try TryTake(Attempt& a) {
       if (!CreateExclusive(a.native, a.owner)) return Try::Busy;
       a.how = LockTake::Fresh;
       return Try::Taken;
-    case LockState::Empty: return Taken(ClearLockFileSeen(a.native, f.bytes) && CreateExclusive(a.native, a.owner));
+    case LockState::Empty: return Taken(TakeOverSeen(a, f.bytes));
     case LockState::Other: return TakeFromOther(a, f);
   }
   return Try::Busy;
@@ -1051,7 +1115,7 @@ bool ConfirmHaitaLocks(Session& session, const QStringList& names, int owner, in
     }
     std::lock_guard<std::mutex> hold(e->mutex);
     if (e->lost || !e->held || e->owner != owner) gone.append(name);
-    else if (e->began == 0 || now - e->began >= kLeaseMs || now < e->began) due.append(name);
+    else if (e->leaseless || e->began == 0 || now - e->began >= kLeaseMs || now < e->began) due.append(name);
   }
   QList<int> results(due.size(), 1);
   int* const r = results.data();

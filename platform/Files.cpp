@@ -485,6 +485,11 @@ bool MoveLockFile(const QString& fromNative, const QString& toNative) {
   return true;
 }
 
+int ExchangeLockFile(const QString& mineNative, const QString& native) {
+  if (RenameInPlace(QFile::encodeName(mineNative), QFile::encodeName(native), RENAME_EXCHANGE) == 0) return 1;
+  return errno == ENOENT ? 0 : -1;
+}
+
 bool RemoveLockFile(const QString& nativePath) {
   LockFilePool& pool = Pool();
   const QByteArray path = QFile::encodeName(nativePath);

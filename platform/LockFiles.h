@@ -14,5 +14,9 @@ bool RemoveLockFile(const QString& nativePath);
 // holder lets go of one lock and takes the next in one call (its private file follows, for the release of
 // the next). False, `fromNative` as it was, when it cannot (errno EEXIST: the other lock is there).
 bool MoveLockFile(const QString& fromNative, const QString& toNative);
+// Exchanges the names of the lock file `mineNative` and the file at `native` in one call, so that `native`
+// never stands free between them: 1 exchanged (`mineNative` then names what stood at `native`), 0 not (either
+// is not there), -1 the share exchanges no names (errno tells).
+int ExchangeLockFile(const QString& mineNative, const QString& native);
 
 }  // namespace lx::platform

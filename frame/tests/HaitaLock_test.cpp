@@ -345,6 +345,9 @@ TEST_F(HaitaLockTest, AReleaseAfterTheTakeOverAgeLeavesTheNewHoldersLock) {
       {"counter1", 11, true, false},
       {"counter2", 11, false, true},
       {"counter3", 2, false, true},
+      // Another terminal's file stands in its place within the lease (it was moved away by a taker that had
+      // seen an older file): the release leaves it.
+      {"counter4", 2, true, false},
   };
   for (const Case& c : cases) {
     lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
@@ -356,7 +359,8 @@ TEST_F(HaitaLockTest, AReleaseAfterTheTakeOverAgeLeavesTheNewHoldersLock) {
     if (!c.removed) EXPECT_EQ(ReadRaw(Lock(c.name)), other) << c.name;
   }
   // Nothing of the check is left in the folder.
-  EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files | QDir::Hidden), QStringList{"counter1_H.txt"});
+  EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files | QDir::Hidden),
+            QStringList({"counter1_H.txt", "counter4_H.txt"}));
 }
 
 TEST_F(HaitaLockTest, RecordEditLocksAreNeverTakenOverByAge) {
@@ -849,6 +853,28 @@ TEST_F(HaitaLockTest, NoWriteToTheDataFolderLandsUnderALockTakenOverWhileItsHold
     EXPECT_TRUE(kind.write(file));  // let go: writes of no lock go on
     QFile::remove(Lock("order"));
   }
+}
+
+// A lock taken over from a holder that stood still is confirmed at every write, its lease never trusted: that
+// holder's release may still come to the share after the take-over and remove the name, and a third terminal
+// then takes the lock beside this one.
+TEST_F(HaitaLockTest, ALockTakenOverIsConfirmedAtEveryWrite) {
+  QDir().mkpath(roots.data() + "/LXBASEGYO/ORDER");
+  const QString file = roots.data() + "/LXBASEGYO/ORDER/order.txt";
+  WriteRaw(Lock("order"), HolderLines(2, "pc02", 4711, lx::platform::Now()));
+  session.lockWait = 15;
+  ScopedHaitaLock lock(session, "order", kLockSettings);
+  ASSERT_TRUE(lock.held());
+  EXPECT_EQ(lock.take(), LockTake::TakenOver);
+  EXPECT_TRUE(lx::platform::WriteFileAtomic(file, "one"));
+  // The old holder's release lands: the name removed, and a third terminal takes the lock a moment later.
+  QFile::remove(Lock("order"));
+  const QByteArray third = HolderLines(3, "pc03", 4711, lx::platform::Now());
+  WriteRaw(Lock("order"), third);
+  EXPECT_FALSE(lx::platform::WriteFileAtomic(file, "two"));
+  EXPECT_EQ(ReadRaw(file), "one");
+  lock.Release();
+  EXPECT_EQ(ReadRaw(Lock("order")), third);
 }
 
 // A holder whose lease is due but whose lock is still its own writes on: its write confirms the lock first

@@ -102,6 +102,12 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event) {
         QWidget* now = QApplication::activeWindow();
         Watch(now && now != form_ ? now : nullptr);
         leftProgram_ = now == nullptr;
+        // The activation came to a window of the program that had already hidden again (a platform that
+        // hands it over late, offscreen): the form takes it back, as when that window hides.
+        if (lostTo_ && !lostTo_->isVisible())
+          QTimer::singleShot(0, form_, [this] {
+            if (!active_ && lostTo_ && !lostTo_->isVisible()) Regain(FiresAgain(lostTo_));
+          });
         break;
       }
       case QEvent::WindowActivate:

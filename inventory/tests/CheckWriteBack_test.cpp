@@ -74,7 +74,8 @@ TEST_F(CheckWriteBack, BackupGathersThePlaceFilesOfALongListAtOnce) {
 
 // On a share every open, read and write is a round trip: the write-back of items spread over one place file
 // opens each file it changes once per take of its locks and reads the records it changes, no more (the slots
-// and statistics records of a take in one read each).
+// and statistics records of a take in one read each); each of its four locks (the place file's two, the entry
+// file's and the statistics') is looked at once more as it is let go, so only its holder's file is removed.
 TEST_F(CheckWriteBack, OnAShareEachFileIsOpenedOncePerTakeAndEachRecordReadOnce) {
   constexpr int kItems = 40;
   QList<Item> items;
@@ -106,8 +107,9 @@ TEST_F(CheckWriteBack, OnAShareEachFileIsOpenedOncePerTakeAndEachRecordReadOnce)
   const QMap<QByteArray, qint64> after = trips();
   EXPECT_EQ(o.written, kItems);
   const qint64 opens = after.value("open") - before.value("open"), reads = after.value("read") - before.value("read");
-  EXPECT_LE(opens, 8) << "reads " << reads;
-  EXPECT_LE(reads, 2 * kItems + 8) << "opens " << opens;
+  constexpr int kLockLooks = 4;
+  EXPECT_LE(opens, 8 + kLockLooks) << "reads " << reads;
+  EXPECT_LE(reads, 2 * kItems + 8 + kLockLooks) << "opens " << opens;
   QStringList basic;
   ASSERT_EQ(store::ReadBsyosiFile(0, basic), 0);
   EXPECT_EQ(basic.filter(QStringLiteral(",$U2")).size(), kItems);

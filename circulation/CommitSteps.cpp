@@ -180,6 +180,48 @@ bool CounterCommitLocks::TakeLendingFile(int placeFile) {
   return false;
 }
 
+bool CounterCommitLocks::TakeLine(const QStringList& names) {
+  if (session().lockMode < frame::kLockFull) return true;
+  for (const QString& name : names)
+    if (!Holds(name) && !Take(name, frame::kLockFull)) return false;
+  return true;
+}
+
+bool CounterCommitLocks::HoldLine(const QStringList& names, const QString& stopUnder) {
+  FinishWrites(true, stopUnder);
+  if (session().lockMode < frame::kLockFull) return true;
+  // In the set's order: a lock taken again lets go of those after it, which are taken again after it.
+  for (bool all = false; !all;) {
+    (void)Confirm();  // a lock another terminal took over meanwhile is let go, to be taken again
+    all = true;
+    for (const QString& name : names) {
+      if (Holds(name)) continue;
+      if (!Take(name, frame::kLockFull) && stopped()) return false;
+      all = false;
+      break;
+    }
+  }
+  FinishWrites(true);  // from the line's next write on, nothing stops its finish
+  return true;
+}
+
+bool CounterCommitLocks::FinishLine(const QStringList& names, int placeFile, const std::function<bool()>& takeBack) {
+  if (HoldLine(names, LendingFileLock(placeFile))) return true;
+  if (takeBack()) {
+    FinishWrites(false);
+    return false;
+  }
+  return HoldLine(names, {});
+}
+
+bool TakeRecordBack(CirculationDesk& desk, lending::KasiFile& kasi, int placeFile, int placeRecord,
+                    const QByteArray& before, const QByteArray& written, const LogText& stop,
+                    const QString& detail) {
+  const int back = lending::TakeKasiRecordBack(*desk.lending, kasi, placeFile, placeRecord, before, written);
+  LogPass(desk, 1, stop, detail + QStringLiteral("//") + QString::number(back));
+  return back == 0;
+}
+
 void OpenCommit(CirculationDesk& desk, const QString& event, const QString& message, qsizetype lines) {
   EndScanReads(desk);  // a commit reads under its locks what a scan read before them
   StopPrivacyTimer(desk.privacy, 0);

@@ -10,6 +10,7 @@
 #include "circulation/CirculationDesk.h"
 #include "frame/HaitaLockSet.h"
 #include "platform/FilesAhead.h"
+#include "store/lending/KasiRecord.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/LendingContext.h"
 
@@ -35,8 +36,21 @@ class CounterCommitLocks : public frame::HaitaLockSet {
   // The lock of one line's lending file; true when held. A file whose lock was not obtained in this commit
   // is not waited for again: its lines stay.
   bool TakeLendingFile(int placeFile);
+  // Before a line's lending record: every lock of `names` (the line's, in the set's order) is held, each not
+  // held yet waited for as long as the lock wait, so a terminal standing still in that wait has written
+  // nothing another terminal could meet. False when one was not obtained: nothing of the line is written.
+  bool TakeLine(const QStringList& names);
+  // The line's lending record (at `placeFile`) is written: its locks `names` are held before anything more
+  // of it is written, each taken again where another terminal took it over meanwhile, however long that
+  // waits (from the record on the line is finished: FinishWrites). Past the lock wait, while the lending
+  // file's lock is held, the person may stop the wait: `takeBack` then writes the record back as it was, and
+  // false is given (nothing more of the line is written); a record it could not write back (another
+  // terminal wrote it meanwhile) is finished as without a stop.
+  bool FinishLine(const QStringList& names, int placeFile, const std::function<bool()>& takeBack);
 
  private:
+  // FinishLine's wait, the person let stop it while `stopUnder` is held (none: not): false when stopped.
+  bool HoldLine(const QStringList& names, const QString& stopUnder);
   QList<int> refused_;
 };
 
@@ -114,6 +128,14 @@ struct CommitPassTexts {
 };
 // Logs `t` at `level` with `detail` in the desk's log.
 void LogPass(CirculationDesk& desk, int level, const LogText& t, const QString& detail);
+
+// The person stopped a line's wait (CounterCommitLocks::FinishLine): record `placeRecord` of lending file
+// `placeFile` is written back as `before` under that file's lock, unless it holds something else than
+// `written` now (another terminal wrote it meanwhile); `stop` logged with `detail` and the result. True when
+// written back.
+bool TakeRecordBack(CirculationDesk& desk, lending::KasiFile& kasi, int placeFile, int placeRecord,
+                    const QByteArray& before, const QByteArray& written, const LogText& stop,
+                    const QString& detail);
 
 // A commit's lines worked in their passes (the simple counter's in one), each pass after the first only while
 // lines are left, its head logged with the lines it starts with (`heads[pass]`; none for the simple

@@ -224,54 +224,16 @@ QStringList LineLocks(const LendLineWork& w) {
   return names;
 }
 
-// Before the record: every lock of the line is held, each not held yet waited for as long as the lock wait,
-// so a terminal standing still in that wait has written nothing another terminal could meet. A lock not
-// obtained leaves the line, nothing of it written, and every line after it (they need the same locks).
+// Before the record: every lock of the line is held (CounterCommitLocks::TakeLine). A lock not obtained
+// leaves the line, nothing of it written, and every line after it (they need the same locks).
 bool TakeLineLocks(LendLineWork& w) {
-  if (w.run.desk.session->lockMode < frame::kLockFull) return true;
-  for (const QString& name : LineLocks(w)) {
-    if (w.run.locks.Holds(name) || w.run.locks.Take(name, frame::kLockFull)) continue;
-    w.run.stopped = true;
-    return false;
-  }
-  return true;
+  if (w.run.locks.TakeLine(LineLocks(w))) return true;
+  w.run.stopped = true;
+  return false;
 }
 
-// The record is written: the line's locks are held before anything more of it is written, each taken again
-// where another terminal took it over meanwhile, however long that waits (from the record on the line is
-// finished: FinishWrites). With `mayStop`, past the lock wait the person may stop the wait while the item's
-// lending file's lock is held: false then, the record to be taken back.
-bool HoldLineLocks(LendLineWork& w, bool mayStop) {
-  CounterCommitLocks& locks = w.run.locks;
-  locks.FinishWrites(true, mayStop ? LendingFileLock(w.item.placeFile) : QString());
-  if (w.run.desk.session->lockMode < frame::kLockFull) return true;
-  const QStringList names = LineLocks(w);
-  // In the set's order: a lock taken again lets go of those after it, which are taken again after it.
-  for (bool all = false; !all;) {
-    (void)locks.Confirm();  // a lock another terminal took over meanwhile is let go, to be taken again
-    all = true;
-    for (const QString& name : names) {
-      if (locks.Holds(name)) continue;
-      if (!locks.Take(name, frame::kLockFull) && locks.stopped()) return false;
-      all = false;
-      break;
-    }
-  }
-  locks.FinishWrites(true);  // from the line's next write on, nothing stops its finish
-  return true;
-}
-
-// The person stopped the line's wait: the record is written back as it was, under the item's lending file's
-// lock, so nothing of the loan is written. False when that was not done (another terminal wrote the record
-// meanwhile, or the write failed): the line is then finished.
-bool TakeRecordBack(LendLineWork& w, const QByteArray& written) {
-  CirculationDesk& desk = w.run.desk;
-  const int back =
-      lending::TakeKasiRecordBack(*desk.lending, w.kasi, w.item.placeFile, w.item.placeRecord, w.before, written);
-  desk.Log(1, QStringLiteral("201148"), QStringLiteral("貸出処理：待ちを中止"),
-           w.place + QStringLiteral("//") + QString::number(back));
-  return back == 0;
-}
+// What a lend logs when the person stopped its wait for its line's locks and its record was taken back.
+const LogText kStopLog = {"201148", "貸出処理：待ちを中止"};
 
 // The record, with its history lines. The simple counter keeps the copy fields the lending record holds; a
 // reserved item goes to its reserver with its mark cleared first (the holder and dates stay until the loan
@@ -297,13 +259,11 @@ bool WriteLoanRecord(LendLineWork& w) {
     // for its locks. A loan counts by its lend line, so the line is written whatever another terminal wrote
     // into the record since.
     const QByteArray written = w.kasi.record;
-    if (!HoldLineLocks(w, true)) {
-      if (TakeRecordBack(w, written)) {
-        w.run.locks.FinishWrites(false);
-        w.run.stopped = true;
-        return false;
-      }
-      HoldLineLocks(w, false);
+    if (!w.run.locks.FinishLine(LineLocks(w), item.placeFile, [&] {
+          return TakeRecordBack(desk, w.kasi, item.placeFile, item.placeRecord, w.before, written, kStopLog, w.place);
+        })) {
+      w.run.stopped = true;
+      return false;
     }
     w.historyKind = kind;
     lending::AppendKasiHistory(lc, kind);

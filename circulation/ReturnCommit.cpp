@@ -47,6 +47,9 @@ struct ReturnRun {
   ReturnCommitResult out{};
   int summaryWorst = 0;
   bool kasiinfoWritten = false;
+  // No further line is begun: a lock every line needs was not obtained, or the person stopped a line's wait
+  // for its locks.
+  bool stopped = false;
   // The places returned by this commit: a repeated scan of the same item is dropped, not taken for a change
   // on another terminal.
   QSet<qint64> returnedHere{};
@@ -60,7 +63,9 @@ struct LineWork {
   CounterCommitLocks& locks;
   QString number;  // the registration number
   int placeFile = 0, placeRecord = 0;
+  QString userId{};
   lending::KasiFile kasi{};
+  QStringList lineLocks{};  // the locks the line writes under (LineLocks)
   int historyKind = -1;  // the kind of the return line appended (-1: none)
 };
 
@@ -164,13 +169,42 @@ bool ReReadReturnLine(ReturnRun& run, LineWork& w, qsizetype i, const QString& u
   return false;
 }
 
-// The record cleared, with its return history line (from the record on the line is finished: FinishWrites).
-// 0 or 8 written (8: it carries a reservation mark); -9 the item was not lent (the line leaves); another
-// negative: not written (the line stays, nothing counted). Where another terminal took a lock over and lent
-// the item again since the record was cleared, its lend line follows already: the return line is left out,
-// so the history's last line still says what the record says.
+// The kind of a return line's borrower, by the first digit of the ID.
+int ReturnUserKind(const QString& userId) {
+  return userId.startsWith(QLatin1Char('2')) ? 2 : userId.startsWith(QLatin1Char('3')) ? 3 : 1;
+}
+
+// The line's locks, in the set's order: its lending file's, the history's, the borrower's summary's, the
+// totals' and, for a copy (the record as read again names its group; the simple counter keeps no group
+// files), the copy groups'.
+QStringList LineLocks(const CirculationDesk& desk, const LineWork& w) {
+  QStringList names{LendingFileLock(w.placeFile)};
+  names << CountLocks(false, {lending::UserkasiLockName(ReturnUserKind(w.userId), w.userId)});
+  if (!desk.simpleEdition && desk.lending->currentCopyGroup > 0 && desk.lending->currentCopyNumber > 0)
+    names << resv::kHukuhonLockName;
+  return names;
+}
+
+// Whether record `placeRecord` of lending file `placeFile`, as the file holds it now, is on loan.
+bool LentNow(const lending::LendingContext& lc, int placeFile, int placeRecord) {
+  const QByteArray now = lending::KasiRecordBytes(lc, placeFile, placeRecord);
+  return now.size() == lending::kKasiRecordSize && lending::DecodeKasiRecord(now).lent == 1;
+}
+
+// What a return logs when the person stopped its wait for its line's locks and its record was taken back.
+const LogText kStopLog = {"201149", "返却処理：待ちを中止"};
+// WriteReturnRecord's answer for a record written back as it was (the person stopped the wait).
+constexpr int kTakenBack = -100;
+
+// The record cleared, with its return history line. 0 or 8 written (8: it carries a reservation mark); -9
+// the item was not lent (the line leaves); another negative: not written (the line stays, nothing counted),
+// kTakenBack among them. Once the record is written the line is finished under its locks taken again
+// (CounterCommitLocks::FinishLine), unless the person stops that wait: the loan is then written back. Where
+// another terminal took a lock over and lent the item again since the record was cleared, its lend line
+// follows already: the return line is left out, so the history's last line still says what the record says.
 int WriteReturnRecord(ReturnRun& run, LineWork& w, const PassTexts& t) {
   lending::LendingContext& lc = *run.desk.lending;
+  const QByteArray before = w.kasi.record;
   lc.currentCopyGroup = 0;
   lc.currentCopyNumber = 0;
   int kind = -1;
@@ -181,14 +215,19 @@ int WriteReturnRecord(ReturnRun& run, LineWork& w, const PassTexts& t) {
     ++run.out.failed;
     return written;
   }
-  const std::optional<lending::KasiRecord> now =
-      written == -9 ? std::nullopt : RecordAfterLoss(run.locks, lc, w.placeFile, w.placeRecord);
-  if (!now || now->lent != 1) {
-    w.historyKind = kind;
-    lending::AppendKasiHistory(lc, kind);
-  } else {
-    run.desk.Log(1, QStringLiteral("201145"), QStringLiteral("返却処理：他端末で変更"), w.number);
+  const QByteArray cleared = w.kasi.record;
+  if (!run.locks.FinishLine(w.lineLocks, w.placeFile, [&] {
+        return TakeRecordBack(run.desk, w.kasi, w.placeFile, w.placeRecord, before, cleared, kStopLog, w.number);
+      })) {
+    run.stopped = true;
+    return kTakenBack;
   }
+  if (written != -9 && run.locks.lostAny() && LentNow(lc, w.placeFile, w.placeRecord)) {
+    run.desk.Log(1, QStringLiteral("201145"), QStringLiteral("返却処理：他端末で変更"), w.number);
+    return written;
+  }
+  w.historyKind = kind;
+  lending::AppendKasiHistory(lc, kind);
   return written;
 }
 
@@ -201,8 +240,7 @@ QStringList AppendDroppedReturnLine(ReturnRun& run, const LineWork& w, const QSt
   lending::LendingContext& lc = *run.desk.lending;
   if (w.historyKind < 0 || HistoryFilesAmong(dropped).isEmpty()) return {};
   if (!run.locks.Take(LendingFileLock(w.placeFile), frame::kLockFull)) return HistoryFilesAmong(dropped);
-  const QByteArray now = lending::KasiRecordBytes(lc, w.placeFile, w.placeRecord);
-  if (now.size() == lending::kKasiRecordSize && lending::DecodeKasiRecord(now).lent == 1) return {};
+  if (LentNow(lc, w.placeFile, w.placeRecord)) return {};
   return AppendDroppedHistory(lc, w.historyKind, dropped);
 }
 
@@ -230,11 +268,6 @@ void HandOverReturned(ReturnRun& run, LineWork& w, int pass, int written) {
   } else if (written == 8) {
     HandOverItem(w);
   }
-}
-
-// The kind of a return line's borrower, by the first digit of the ID.
-int ReturnUserKind(const QString& userId) {
-  return userId.startsWith(QLatin1Char('2')) ? 2 : userId.startsWith(QLatin1Char('3')) ? 3 : 1;
 }
 
 // The user and the summary: the borrower's summary counts the return, then the school's totals, last, while
@@ -274,7 +307,7 @@ void WorkReturnLine(ReturnRun& run, int pass, qsizetype i) {
   const PassTexts& t = desk.simpleEdition ? kSimplePass : kPass[pass];
   // A lock of the commit taken over by another terminal while this one stood still: no further line is
   // begun (the lines left stay in the list, and the operator is told).
-  if (run.locks.lostAny()) return;
+  if (run.locks.lostAny() || run.stopped) return;
   lc.registrationNumber.clear();
   lc.userId.clear();
   const QString line = run.list[i];
@@ -284,11 +317,18 @@ void WorkReturnLine(ReturnRun& run, int pass, qsizetype i) {
   const QStringList fields = line.split(QLatin1Char(','));
   if (!CheckReturnLine(run, pass, i, fields)) return;
   LineWork w{desk, run.out, run.open, run.locks, WorkLineHead(fields[0]), platform::FieldInt(fields[2]),
-             platform::FieldInt(fields[3])};
-  const QString userId = fields[1];
+             platform::FieldInt(fields[3]), fields[1]};
+  const QString& userId = w.userId;
   lc.registrationNumber = w.number;
   lc.userId = userId;
   if (!run.locks.TakeLendingFile(w.placeFile) || !ReReadReturnLine(run, w, i, userId)) return;
+  // Every lock of the line is held before its record: a lock not obtained leaves this line and those after
+  // it (they need the same locks), nothing of them written.
+  w.lineLocks = LineLocks(desk, w);
+  if (!run.locks.TakeLine(w.lineLocks)) {
+    run.stopped = true;
+    return;
+  }
   // The lease: nothing is written when a lock the re-read was made under is another terminal's now.
   if (!run.locks.Confirm()) return;
   platform::WritesTogether together(desk.session->lanes.get(),

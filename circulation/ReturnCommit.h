@@ -7,7 +7,9 @@
 // Four passes, each from the last line to the first: normal lines, copies, reserved items, reserved copies.
 // A line leaves the list when it was written, when its item was found no longer on loan, or when it is
 // malformed; it stays when its lock was not obtained, when it has fewer than four fields, or when its
-// lending record could not be written (then nothing is counted for it and the operator is told).
+// lending record could not be written (then nothing is counted for it and the operator is told). Every lock
+// a line writes under is held before its record: one not obtained leaves that line and the later ones; a
+// wait for them after the record that the person stops writes the loan back, and the line stays.
 #include <QString>
 #include <QStringList>
 

@@ -375,6 +375,28 @@ TEST_F(ReturnTest, LockHeldByAnotherTerminalLeavesItsLines) {
   EXPECT_EQ(Logged("201139"), QStringList({"1|201139|返却処理：未処理あり|1"}));
 }
 
+// The history's lock, which every return line writes under, held by another terminal past the lock wait: the
+// line stays with nothing of it written, not a record cleared whose history line and counts then wait.
+TEST_F(ReturnTest, AHistoryLockHeldElsewhereLeavesTheLineUnwritten) {
+  session.lockWait = 1;
+  Lent(0, 5);
+  ASSERT_TRUE(ScanReturn(123, 0, 5, "はらぺこあおむし").added);
+  const QByteArray loan = KasiAt(0, 5);
+  Write("LXBASEGYO/HAITA/kasikirokuA_H.txt", "2\r\n");
+  const ReturnCommitResult r = CommitReturnBatch(desk, Opener());
+  EXPECT_EQ(r.returned, 0);
+  EXPECT_EQ(r.left, 1);
+  EXPECT_EQ(r.messages, QStringList({kReturnLeftOverText}));
+  EXPECT_EQ(KasiAt(0, 5), loan);
+  EXPECT_TRUE(History('B', 2024, 6).isEmpty());
+  EXPECT_EQ(KasiinfoI16(2024, 4), 10);
+  EXPECT_EQ(KasiinfoI16(2024, 814 + 165 * 2), 0);
+  EXPECT_EQ(UserkasiWord(kUser, 1), 2);
+  EXPECT_EQ(Logged("201139"), QStringList({"1|201139|返却処理：未処理あり|1"}));
+  EXPECT_EQ(Text("LXBASEGYO/HAITA/kasikirokuA_H.txt"), "2\r\n");  // the other terminal's lock stays
+  EXPECT_FALSE(Exists("LXBASEGYO/HAITA/counter0_H.txt"));
+}
+
 TEST_F(ReturnTest, LendingRecordThatCannotBeWrittenKeepsItsLineAndCountsNothing) {
   Write("LXBASEDAT/KASIDASI/KASI_0", QByteArray(100, '\x01'));
   desk.CLBhensiryou << "000123//本//913//2年3組15席･山田　花子,1012240005,0,5,,";

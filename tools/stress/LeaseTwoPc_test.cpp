@@ -19,6 +19,8 @@
 
 #include "circulation/LendCommit.h"
 #include "circulation/LendSet.h"
+#include "circulation/ReturnCommit.h"
+#include "circulation/ReturnSet.h"
 #include "circulation/tests/DeskFixture.h"
 #include "frame/HaitaLock.h"
 #include "platform/CallLanes.h"
@@ -62,6 +64,12 @@ class LeaseTwoPc : public testing::DeskTest {
     ScanItem(m);
     return SetLendItem(desk, m).added;
   }
+  // Item `m`, lent, set to be returned at this desk.
+  bool SetReturn(int m) {
+    desk.CLBhensiryou.clear();
+    ScanItem(m);
+    return SetReturnItem(desk, m).added;
+  }
   // PC 1's lend of what is set, in a child that runs `hooks` first; its exit code the lines written.
   pid_t LendOnPc1(const std::function<void()>& hooks) {
     const pid_t child = fork();
@@ -83,11 +91,70 @@ class LeaseTwoPc : public testing::DeskTest {
   }
   // In a forked PC 1: its lend stands still once its lending record is written (its result logged).
   void StandStillAfterTheRecord() {
-    lending.log.detail = [](int, const QString&, const QString& message, const QString&) {
+    lending.log.detail = [logged = lending.log.detail](int kind, const QString& event, const QString& message,
+                                                       const QString& detail) {
+      logged(kind, event, message, detail);
       if (message == QStringLiteral("貸出記録結果")) platform::TwoPcShare::StandStill();
     };
   }
+  // PC 1 runs `commit` in a child (its exit code 0 when `commit` is true) that stands still right after its
+  // lending record, past the take-over age, while PC 2 takes the A tree's lock over (held by the session
+  // given); PC 1 then goes on, and the person stops its wait for that lock as soon as its message is up.
+  std::unique_ptr<frame::Session> StopInTheWaitAfterTheRecord(const std::function<bool()>& commit, pid_t& child) {
+    child = fork();
+    if (child == 0) {
+      StandStillAfterTheRecord();
+      session.lockWait = 1;
+      session.lockWaitMessage = [](bool on) { return on; };
+      _exit(commit() ? 0 : 1);
+    }
+    EXPECT_GT(child, 0);
+    EXPECT_TRUE(StoppedAgain(child)) << "PC 1 never wrote its lending record";
+    share.BecomePc(2);
+    auto pc2 = Hold(store::lending::KirokuLockName(QLatin1Char('A')), 2);  // taken over past the take-over age
+    ::kill(child, SIGCONT);
+    return pc2;
+  }
+  // In a forked PC 1: it stands still once it first waits for a lock.
+  void StandStillInItsFirstWait() {
+    auto stops = std::make_shared<int>(0);
+    session.lockWaitIndicator = [stops](bool waiting) {
+      if (waiting && ++*stops == 1) platform::TwoPcShare::StandStill();
+    };
+  }
+  // PC 1 (`child`) stands still in a wait for the A tree's lock, which PC 2 holds (`pc2`): PC 2 lets it go
+  // and lends item 1 to pupil B, PC 1's lending file's lock taken over past the take-over age; then PC 1
+  // goes on.
+  void LendItemOneToPupilBOnPc2(pid_t child, frame::Session& pc2) {
+    share.BecomePc(2);
+    session.terminalNumber = 2;
+    LetGo(pc2, store::lending::KirokuLockName(QLatin1Char('A')));
+    ASSERT_TRUE(SetLend(kPupilB, 1));
+    EXPECT_EQ(CommitLendBatch(desk).written, 1);
+    ::kill(child, SIGCONT);
+  }
+  // Item 1 is PC 2's loan to pupil B in every file, none of PC 1's line written.
+  void ExpectItemOneLentToPupilBOnly() {
+    EXPECT_EQ(HistoryLines(QLatin1Char('A')), HistoryLines(QLatin1Char('B')));
+    EXPECT_EQ(Anomalies().toStdString(), "");
+    EXPECT_EQ(UserkasiWord(kPupilA, 1), 0) << "pupil A's items out";
+    EXPECT_EQ(UserkasiWord(kPupilB, 1), 1) << "pupil B's items out";
+    EXPECT_EQ(KasiinfoI16(2024, 4), 1) << "the school's items out";
+    EXPECT_EQ(LocksLeft(), QStringList());
+  }
   static void LetGo(frame::Session& s, const QString& name) { frame::AcquireHaitaLock(s, name, s.terminalNumber, 9); }
+  // The exit code of child `child` once it ends within `ms`; -2 while it still runs then.
+  static int ExitWithin(pid_t child, int ms) {
+    QElapsedTimer t;
+    t.start();
+    int status = 0;
+    for (; t.elapsed() < ms; QThread::msleep(50)) {
+      const pid_t done = waitpid(child, &status, WNOHANG);
+      if (done == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      if (done < 0) return -1;
+    }
+    return -2;
+  }
   static bool StoppedAgain(pid_t child) {
     int status = 0;
     return waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status);
@@ -181,30 +248,14 @@ TEST_F(LeaseTwoPc, ALendStandingStillInItsWaitForTheHistoryWritesNothingOnceTheI
   share.BecomePc(2);
   auto pc2 = Hold(a, 2);
   share.BecomePc(1);
-  const pid_t child = LendOnPc1([this] {
-    auto stops = std::make_shared<int>(0);
-    session.lockWaitIndicator = [stops](bool waiting) {
-      if (waiting && ++*stops == 1) platform::TwoPcShare::StandStill();
-    };
-  });
+  const pid_t child = LendOnPc1([this] { StandStillInItsFirstWait(); });
   ASSERT_GT(child, 0);
   ASSERT_TRUE(StoppedAgain(child)) << "PC 1 never waited for the A tree's lock";
 
-  share.BecomePc(2);
-  session.terminalNumber = 2;
-  LetGo(*pc2, a);
-  ASSERT_TRUE(SetLend(kPupilB, 1));
-  EXPECT_EQ(CommitLendBatch(desk).written, 1);  // PC 1's lending file's lock taken over past the take-over age
-  ::kill(child, SIGCONT);
+  LendItemOneToPupilBOnPc2(child, *pc2);
   EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0) << "PC 1 lent nothing";
-
-  EXPECT_EQ(HistoryLines(QLatin1Char('A')), HistoryLines(QLatin1Char('B')));
   EXPECT_EQ(HistoryLines(QLatin1Char('A')).size(), 1);
-  EXPECT_EQ(Anomalies().toStdString(), "");
-  EXPECT_EQ(UserkasiWord(kPupilA, 1), 0) << "pupil A's items out";
-  EXPECT_EQ(UserkasiWord(kPupilB, 1), 1) << "pupil B's items out";
-  EXPECT_EQ(KasiinfoI16(2024, 4), 1) << "the school's items out";
-  EXPECT_EQ(LocksLeft(), QStringList());
+  ExpectItemOneLentToPupilBOnly();
 }
 
 // PC 1 lends pupil B an item still on loan to pupil A: the lend returns it first, and that return stands
@@ -312,19 +363,13 @@ TEST_F(LeaseTwoPc, ALendStoppedInItsWaitAfterItsRecordTakesTheRecordBack) {
   ASSERT_TRUE(SetLend(kPupilA, 1));
   ASSERT_EQ(KasiAt(0, 1), QByteArray()) << "no lending file yet: the lend makes it, all its records empty";
   const QString a = store::lending::KirokuLockName(QLatin1Char('A'));
-  const pid_t child = fork();
-  if (child == 0) {
-    StandStillAfterTheRecord();
-    session.lockWait = 1;
-    session.lockWaitMessage = [](bool on) { return on; };  // stopped as soon as the message is up
-    const LendCommitResult r = CommitLendBatch(desk);
-    _exit(r.written == 0 && r.left == 1 && r.message == kLendLeftOverText ? 0 : 1);
-  }
-  ASSERT_GT(child, 0);
-  ASSERT_TRUE(StoppedAgain(child)) << "PC 1 never wrote its lending record";
-  share.BecomePc(2);
-  auto pc2 = Hold(a, 2);  // taken over past the take-over age
-  ::kill(child, SIGCONT);
+  pid_t child = 0;
+  auto pc2 = StopInTheWaitAfterTheRecord(
+      [this] {
+        const LendCommitResult r = CommitLendBatch(desk);
+        return r.written == 0 && r.left == 1 && r.message == kLendLeftOverText;
+      },
+      child);
   EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0) << "the lend stopped, its line left";
   EXPECT_EQ(KasiAt(0, 1), QByteArray(32, '\0')) << "the record taken back";
   EXPECT_EQ(HistoryLines(QLatin1Char('A')), QStringList());
@@ -339,6 +384,71 @@ TEST_F(LeaseTwoPc, ALendStoppedInItsWaitAfterItsRecordTakesTheRecordBack) {
   LetGo(*pc2, a);
   ASSERT_TRUE(SetLend(kPupilB, 1));
   EXPECT_EQ(CommitLendBatch(desk).written, 1);
+  EXPECT_EQ(Anomalies().toStdString(), "");
+}
+
+// PC 1's return waits for the A tree's lock, which PC 2 holds, and stands still in that wait past the
+// take-over age; PC 2 lets that lock go and lends the same item to another pupil, PC 1's lending file's lock
+// taken over. PC 1, going on, writes nothing of its line, which stays: the history never shows the item lent
+// twice with no return between, nor a return after PC 2's lend.
+TEST_F(LeaseTwoPc, AReturnStandingStillInItsWaitForTheHistoryWritesNothingOnceTheItemIsLentMeanwhile) {
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+  ASSERT_TRUE(SetLend(kPupilA, 1));
+  ASSERT_EQ(CommitLendBatch(desk).written, 1);
+  ASSERT_TRUE(SetReturn(1));
+  const QString a = store::lending::KirokuLockName(QLatin1Char('A'));
+  share.BecomePc(2);
+  auto pc2 = Hold(a, 2);
+  share.BecomePc(1);
+  const pid_t child = fork();
+  if (child == 0) {
+    StandStillInItsFirstWait();
+    _exit(CommitReturnBatch(desk, {}).returned);
+  }
+  ASSERT_GT(child, 0);
+  ASSERT_TRUE(StoppedAgain(child)) << "PC 1 never waited for the A tree's lock";
+
+  LendItemOneToPupilBOnPc2(child, *pc2);  // the item, still on loan to pupil A, is returned first
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0) << "PC 1 returned nothing";
+  ExpectItemOneLentToPupilBOnly();
+}
+
+// PC 1's return stands still right after its lending record (the loan cleared), past the take-over age,
+// while PC 2 takes the A tree's lock over and holds it; PC 1, going on, waits for it again, and past the lock
+// wait the person stops the wait at its message. The record is written back as it was: the item is on loan
+// again, nothing of the return written (no history line, no count), the line stays, and PC 2 then returns it.
+TEST_F(LeaseTwoPc, AReturnStoppedInItsWaitAfterItsRecordTakesTheRecordBack) {
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+  ASSERT_TRUE(SetLend(kPupilA, 1));
+  ASSERT_EQ(CommitLendBatch(desk).written, 1);
+  const QByteArray loan = KasiAt(0, 1);
+  ASSERT_TRUE(SetReturn(1));
+  const QString a = store::lending::KirokuLockName(QLatin1Char('A'));
+  pid_t child = 0;
+  auto pc2 = StopInTheWaitAfterTheRecord(
+      [this] {
+        const ReturnCommitResult r = CommitReturnBatch(desk, {});
+        return r.returned == 0 && r.left == 1 && r.messages.contains(kReturnLeftOverText) &&
+               Logged("201149") == QStringList{QStringLiteral("1|201149|返却処理：待ちを中止|000001//0")};
+      },
+      child);
+  const int exit = ExitWithin(child, 30000);
+  if (exit == -2) {
+    LetGo(*pc2, a);  // a wait that cannot be stopped ends with the lock let go
+    (void)platform::TwoPcShare::ExitOf(child);
+  }
+  ASSERT_EQ(exit, 0) << "the return stopped, its line left";
+  EXPECT_EQ(KasiAt(0, 1), loan) << "the record written back";
+  EXPECT_EQ(HistoryLines(QLatin1Char('A')).size(), 1);
+  EXPECT_EQ(HistoryLines(QLatin1Char('B')).size(), 1);
+  EXPECT_EQ(UserkasiWord(kPupilA, 1), 1) << "pupil A's items out";
+  EXPECT_EQ(KasiinfoI16(2024, 4), 1) << "the school's items out";
+  EXPECT_EQ(Anomalies().toStdString(), "");
+  EXPECT_EQ(LocksLeft(), QStringList{a + QStringLiteral("_H.txt")});
+
+  session.terminalNumber = 2;
+  LetGo(*pc2, a);
+  EXPECT_EQ(CommitReturnBatch(desk, {}).returned, 1);
   EXPECT_EQ(Anomalies().toStdString(), "");
 }
 

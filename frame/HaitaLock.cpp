@@ -182,27 +182,18 @@ void RemoveHeld(const QString& native) {
   std::lock_guard<std::mutex> hold(e->mutex);
   e->held = false;
   if (e->lost) return;
-  const qint64 stood = platform::SteadyMs() - e->began;
-  if (!e->bytes.isEmpty() && e->began != 0 && (stood >= kReleaseCheckMs || stood < 0)) {
-    ClearLockFileSeen(native, e->bytes);
-    return;
-  }
-  // Removed only as this process last wrote it: a lock whose file another terminal's stands in (one moved
-  // away by a taker that had seen an older file) is that terminal's now, and a removal of the name would let a
-  // third take it beside it.
+  // Removed only as this process last wrote it: a lock whose file another terminal's stands in is that
+  // terminal's now, and its name is never moved or removed (a third would take it beside it meanwhile).
   QByteArray now;
-  if (e->bytes.isEmpty() || (platform::ReadWholeFile(native, now) && now == e->bytes)) platform::RemoveLockFile(native);
+  if (!e->bytes.isEmpty() && (!platform::ReadWholeFile(native, now) || now != e->bytes)) return;
+  const qint64 stood = platform::SteadyMs() - e->began;
+  const bool late = e->began != 0 && (stood >= kReleaseCheckMs || stood < 0);
+  if (late && !e->bytes.isEmpty()) ClearLockFileSeen(native, e->bytes);
+  else platform::RemoveLockFile(native);
 }
 bool DueSince(qint64 written) {
   const qint64 ms = platform::SteadyMs() - written;
   return written == 0 || ms >= kLockRefreshMs || ms < 0;
-}
-// Whether a lock this process holds was written longer than a refresh period ago (or not by it).
-bool DueForRefresh(const QString& native) {
-  const std::shared_ptr<HeldLock> e = HeldEntry(native);
-  if (!e) return true;
-  std::lock_guard<std::mutex> hold(e->mutex);
-  return DueSince(e->written);
 }
 
 // Writes a lock file anew: the lock layer's own write, which the write check (platform/WriteGuard.h) lets by.
@@ -936,19 +927,22 @@ bool KeepLockBeingLetGo(const Session& session, const QString& name, const platf
     if (!queued(l)) return false;
   }
   if (MarkedByAnother(WaitMarkPath(native), session.terminalNumber)) return false;
+  // Kept for the next commit: its time is set again when it was written a refresh period ago or more, so a
+  // lock kept from commit to commit never looks old to another PC; through its file as it stands, and only
+  // while it is still this terminal's (another may have taken it over while this one stood still).
+  const std::shared_ptr<HeldLock> e = HeldEntry(native);
+  if (!e) return false;
+  {
+    std::lock_guard<std::mutex> hold(e->mutex);
+    if (!e->held || e->lost || e->owner != session.terminalNumber) return false;
+    if (DueSince(e->written) && RefreshLocked(native, e->owner, e.get()) != 1) return false;
+  }
   std::lock_guard<std::mutex> hold(l.mutex);
   if (!queued(l)) return false;
   l.pending.removeOne(native);
   if (!l.pending.contains(native)) l.queuedOn.remove(native);
   l.kept.append(native);
   l.done.notify_all();
-  // Kept for the next commit: its time is set again when it was written a refresh period ago or more, so a
-  // lock kept from commit to commit never looks old to another PC.
-  if (DueForRefresh(native)) {
-    const qint64 began = platform::SteadyMs();
-    const QByteArray bytes = OwnerBytes(session.terminalNumber);
-    if (WriteLockFile(native, bytes)) NoteWritten(native, session.terminalNumber, bytes, began);
-  }
   return true;
 }
 

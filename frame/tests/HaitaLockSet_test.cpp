@@ -452,6 +452,28 @@ TEST_F(HaitaLockSetTest, LocksTakenTogetherWaitOnlyForTheOneStillBeingLetGo) {
   EXPECT_FALSE(Held("counter1"));  // left to the terminal that waits
 }
 
+// A lock still being let go behind the last commit, taken over meanwhile by another terminal (this one stood
+// still past the take-over age): it is not kept for the next commit, which does not get it, and the other
+// terminal's lock file stays as it is.
+TEST_F(HaitaLockSetTest, ALockTakenOverWhileItWasBeingLetGoIsNotKept) {
+  SlowLanes();
+  const QString counter = roots.data() + "/LXBASEGYO/HAITA/counter1_H.txt";
+  const QByteArray other = "2\r\npc02\r\n4711\r\n2026/12/21 10:00:11\r\n";
+  CommitHeldUp({"counter1"}, {0});
+  ASSERT_EQ(LocksBeingLetGo({"counter1"}, session.lanes.get()), QList<int>{0});
+  lx::platform::SetTestClock(QDateTime::currentDateTime().addSecs(kShortLockSeconds + 1));
+  WriteRaw(counter + ".new", other);
+  ASSERT_EQ(::rename(QFile::encodeName(counter + ".new").constData(), QFile::encodeName(counter).constData()), 0);
+  {
+    HaitaLockSet next(session, Order());
+    EXPECT_FALSE(next.TakeTogether({"counter1"}, kLockFull));
+    EXPECT_FALSE(next.Holds("counter1"));
+  }
+  WaitForLocksLetGo();
+  lx::platform::ClearTestClock();
+  EXPECT_EQ(ReadRaw(counter), other);
+}
+
 // On a share a commit opens each lock's files as soon as that lock is held (on the lane that took it): with
 // every lock taken the files are the commit's, read ahead under their locks; when one lock is not free none
 // is kept, and neither is any file.

@@ -363,6 +363,39 @@ TEST_F(HaitaLockTest, AReleaseAfterTheTakeOverAgeLeavesTheNewHoldersLock) {
             QStringList({"counter1_H.txt", "counter4_H.txt"}));
 }
 
+// Such a release, while a third terminal tries to make the lock anew all the time: the name of the new
+// holder's file never stands free, so the third never makes its lock beside the holder's.
+TEST_F(HaitaLockTest, AReleaseAfterTheTakeOverAgeNeverLetsAThirdTakeTheNewHoldersLock) {
+  const QByteArray holder = HolderLines(2, "pc02", 4711, lx::platform::Now().addSecs(11));
+  const QByteArray third = HolderLines(3, "pc03", 4711, lx::platform::Now().addSecs(11));
+  const QByteArray path = QFile::encodeName(Lock("counter1"));
+  for (int i = 0; i < 100; ++i) {
+    lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+    ASSERT_EQ(AcquireHaitaLock(session, "counter1", 1, 1), 1);
+    lx::platform::SetTestClock(lx::platform::Now().addSecs(11));
+    // Taken over meanwhile: the new holder's file stands at the name.
+    WriteRaw(Lock("counter1") + ".new", holder);
+    ASSERT_EQ(::rename(QFile::encodeName(Lock("counter1") + ".new").constData(), path.constData()), 0);
+    std::atomic<bool> trying{false}, done{false};
+    std::thread other([&] {
+      trying = true;
+      while (!done) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) continue;
+        (void)::write(fd, third.constData(), static_cast<size_t>(third.size()));
+        ::close(fd);
+      }
+    });
+    while (!trying) std::this_thread::yield();
+    EXPECT_EQ(AcquireHaitaLock(session, "counter1", 1, 9), 0);
+    done = true;
+    other.join();
+    const QByteArray left = ReadRaw(Lock("counter1"));
+    QFile::remove(Lock("counter1"));
+    ASSERT_EQ(left, holder) << "release " << i;
+  }
+}
+
 TEST_F(HaitaLockTest, RecordEditLocksAreNeverTakenOverByAge) {
   WriteRaw(Lock("ZN77"), HolderLines(2, "pc02", 4711, lx::platform::Now().addSecs(-3600)));
   EXPECT_EQ(LockZnRecord(session, 77, 1, 1), -1);

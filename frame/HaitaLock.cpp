@@ -545,17 +545,21 @@ int TakeOverInPlace(const QString& native, int owner, const QByteArray& seen) {
   const platform::UncheckedWrites lockFile;
   const QString mine = platform::PrivateFilePath(native, QStringLiteral("over"));
   const QByteArray minePath = QFile::encodeName(mine);
+  // A file that cannot be made or an exchange that fails for another reason than a share without it (a call
+  // cut off while the share stalls) is a try that did not take the lock: the clear, which leaves the name free
+  // for a moment, is only for shares that exchange no names.
   const int fd = ::open(minePath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return -1;
+  if (fd < 0) return 0;
   const bool written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
   if (::close(fd) != 0 || !written) {
     ::unlink(minePath.constData());
-    return -1;
+    return 0;
   }
   const int exchanged = platform::ExchangeLockFile(mine, native);
   if (exchanged != 1) {
+    const bool noExchange = exchanged < 0 && (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP);
     ::unlink(minePath.constData());
-    return exchanged;
+    return noExchange ? -1 : 0;
   }
   QByteArray out;
   if (platform::ReadWholeFile(mine, out) && out == seen) {

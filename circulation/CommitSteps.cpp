@@ -25,21 +25,25 @@ namespace lx::circulation {
 
 QString LendingFileLock(int placeFile) { return QStringLiteral("counter") + QString::number(placeFile); }
 
-std::optional<lending::KasiRecord> RecordAfterLoss(CounterCommitLocks& locks, const lending::LendingContext& lc,
-                                                   int placeFile, int placeRecord) {
-  locks.FinishWrites(true);
-  if (locks.Confirm() || !locks.Take(LendingFileLock(placeFile), frame::kLockFull)) return std::nullopt;
-  const QByteArray bytes = lending::KasiRecordBytes(lc, placeFile, placeRecord);
-  if (bytes.size() != lending::kKasiRecordSize) return std::nullopt;
-  return lending::DecodeKasiRecord(bytes);
-}
-
 CounterCommitLocks::CounterCommitLocks(frame::Session& session)
     : frame::HaitaLockSet(session, {QStringLiteral("counter*"), QStringLiteral("yoyaku*"), QStringLiteral("kasikirokuA"),
                                     QStringLiteral("kasikirokuB"), QStringLiteral("kasitoukei*"),
                                     QStringLiteral("userkasi*"), QStringLiteral("kasiinfo*"),
                                     store::reservations::kHukuhonLockName,
                                     store::reservations::kHikiateNoticeLockName}) {}
+
+QStringList ReturnLineLocks(const CirculationDesk& desk, int placeFile, int userKind, const QString& userId) {
+  QStringList names{LendingFileLock(placeFile)};
+  names << CountLocks(false, {lending::UserkasiLockName(userKind, userId)});
+  if (!desk.simpleEdition && desk.lending->currentCopyGroup > 0 && desk.lending->currentCopyNumber > 0)
+    names << resv::kHukuhonLockName;
+  return names;
+}
+
+bool LentNow(const lending::LendingContext& lc, int placeFile, int placeRecord) {
+  const QByteArray now = lending::KasiRecordBytes(lc, placeFile, placeRecord);
+  return now.size() == lending::kKasiRecordSize && lending::DecodeKasiRecord(now).lent == 1;
+}
 
 QStringList CountLocks(bool statistics, const QStringList& userkasi) {
   const int year = store::lending::SchoolYearOf(platform::Today());
@@ -220,6 +224,20 @@ bool TakeRecordBack(CirculationDesk& desk, lending::KasiFile& kasi, int placeFil
   const int back = lending::TakeKasiRecordBack(*desk.lending, kasi, placeFile, placeRecord, before, written);
   LogPass(desk, 1, stop, detail + QStringLiteral("//") + QString::number(back));
   return back == 0;
+}
+
+ReturnLineEnd FinishReturnLine(CirculationDesk& desk, CounterCommitLocks& locks, const QStringList& names,
+                               lending::KasiFile& kasi, int placeFile, int placeRecord, const QByteArray& before,
+                               int written) {
+  static const LogText kStop = {"201149", "返却処理：待ちを中止"};
+  const lending::LendingContext& lc = *desk.lending;
+  const QByteArray cleared = kasi.record;
+  if (!locks.FinishLine(names, placeFile, [&] {
+        return TakeRecordBack(desk, kasi, placeFile, placeRecord, before, cleared, kStop, lc.registrationNumber);
+      }))
+    return ReturnLineEnd::kTakenBack;
+  if (written != -9 && locks.lostAny() && LentNow(lc, placeFile, placeRecord)) return ReturnLineEnd::kLentAgain;
+  return ReturnLineEnd::kFinished;
 }
 
 void OpenCommit(CirculationDesk& desk, const QString& event, const QString& message, qsizetype lines) {

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
 #include "circulation/CirculationDesk.h"
 #include "frame/HaitaLockSet.h"
@@ -57,13 +56,13 @@ class CounterCommitLocks : public frame::HaitaLockSet {
 // The lock name of lending file `placeFile`.
 QString LendingFileLock(int placeFile);
 
-// After a line's lending record is written, the line is finished: its history line and its counts are
-// written under their locks, taken again where another terminal took one over meanwhile (FinishWrites, on
-// from here to the line's end). Before the history line every lock of the commit is confirmed; when one was
-// taken over, the lending file's lock is taken again and the record read as the file holds it now, which is
-// given (none while every lock held, or when the lending file's lock is not had again within the wait).
-std::optional<lending::KasiRecord> RecordAfterLoss(CounterCommitLocks& locks, const lending::LendingContext& lc,
-                                                   int placeFile, int placeRecord);
+// The locks a return of the loan at lending file `placeFile` by borrower `userId` (of `userKind`) writes
+// under, in the set's order: its lending file's, the history's, the borrower's summary's, the totals' and,
+// for a copy (the record as read last names its group; the simple counter keeps no group files), the copy
+// groups'.
+QStringList ReturnLineLocks(const CirculationDesk& desk, int placeFile, int userKind, const QString& userId);
+// Whether record `placeRecord` of lending file `placeFile`, as the file holds it now, is on loan.
+bool LentNow(const lending::LendingContext& lc, int placeFile, int placeRecord);
 // The locks every written line of a commit counts under, in the order: the history trees, the statistics of
 // this school year (`statistics`: a lend counts there, a return does not), the borrowers' summaries of
 // `userkasi` (their lock names) and the school's totals of this year.
@@ -136,6 +135,22 @@ void LogPass(CirculationDesk& desk, int level, const LogText& t, const QString& 
 bool TakeRecordBack(CirculationDesk& desk, lending::KasiFile& kasi, int placeFile, int placeRecord,
                     const QByteArray& before, const QByteArray& written, const LogText& stop,
                     const QString& detail);
+
+// How a return's line ends once its record is written (FinishReturnLine).
+enum class ReturnLineEnd {
+  kTakenBack,  // the person stopped the wait for its locks: the loan was written back, nothing more written
+  kLentAgain,  // a lock was taken over meanwhile and the item lent again: its return line is left out
+  kFinished,   // its return line is to be appended and its counts written
+};
+// A return's lending record at (`placeFile`, `placeRecord`) is written (`written` the write's result,
+// kasi.record as written, `before` as it was): the line's locks `names` are held again before anything more
+// of it (CounterCommitLocks::FinishLine), a stop of that wait writing the loan back (logged 201149 with the
+// registration number). Where another terminal took a lock over and lent the item again since the record
+// was cleared, its lend line follows already: the return line is left out, so the history's last line still
+// says what the record says (not for -9, an item that was not lent).
+ReturnLineEnd FinishReturnLine(CirculationDesk& desk, CounterCommitLocks& locks, const QStringList& names,
+                               lending::KasiFile& kasi, int placeFile, int placeRecord, const QByteArray& before,
+                               int written);
 
 // A commit's lines worked in their passes (the simple counter's in one), each pass after the first only while
 // lines are left, its head logged with the lines it starts with (`heads[pass]`; none for the simple

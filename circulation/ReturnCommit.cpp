@@ -65,7 +65,7 @@ struct LineWork {
   int placeFile = 0, placeRecord = 0;
   QString userId{};
   lending::KasiFile kasi{};
-  QStringList lineLocks{};  // the locks the line writes under (LineLocks)
+  QStringList lineLocks{};  // the locks the line writes under (ReturnLineLocks)
   int historyKind = -1;  // the kind of the return line appended (-1: none)
 };
 
@@ -174,34 +174,13 @@ int ReturnUserKind(const QString& userId) {
   return userId.startsWith(QLatin1Char('2')) ? 2 : userId.startsWith(QLatin1Char('3')) ? 3 : 1;
 }
 
-// The line's locks, in the set's order: its lending file's, the history's, the borrower's summary's, the
-// totals' and, for a copy (the record as read again names its group; the simple counter keeps no group
-// files), the copy groups'.
-QStringList LineLocks(const CirculationDesk& desk, const LineWork& w) {
-  QStringList names{LendingFileLock(w.placeFile)};
-  names << CountLocks(false, {lending::UserkasiLockName(ReturnUserKind(w.userId), w.userId)});
-  if (!desk.simpleEdition && desk.lending->currentCopyGroup > 0 && desk.lending->currentCopyNumber > 0)
-    names << resv::kHukuhonLockName;
-  return names;
-}
-
-// Whether record `placeRecord` of lending file `placeFile`, as the file holds it now, is on loan.
-bool LentNow(const lending::LendingContext& lc, int placeFile, int placeRecord) {
-  const QByteArray now = lending::KasiRecordBytes(lc, placeFile, placeRecord);
-  return now.size() == lending::kKasiRecordSize && lending::DecodeKasiRecord(now).lent == 1;
-}
-
-// What a return logs when the person stopped its wait for its line's locks and its record was taken back.
-const LogText kStopLog = {"201149", "返却処理：待ちを中止"};
 // WriteReturnRecord's answer for a record written back as it was (the person stopped the wait).
 constexpr int kTakenBack = -100;
 
 // The record cleared, with its return history line. 0 or 8 written (8: it carries a reservation mark); -9
 // the item was not lent (the line leaves); another negative: not written (the line stays, nothing counted),
 // kTakenBack among them. Once the record is written the line is finished under its locks taken again
-// (CounterCommitLocks::FinishLine), unless the person stops that wait: the loan is then written back. Where
-// another terminal took a lock over and lent the item again since the record was cleared, its lend line
-// follows already: the return line is left out, so the history's last line still says what the record says.
+// (FinishReturnLine), unless the person stops that wait: the loan is then written back.
 int WriteReturnRecord(ReturnRun& run, LineWork& w, const PassTexts& t) {
   lending::LendingContext& lc = *run.desk.lending;
   const QByteArray before = w.kasi.record;
@@ -215,16 +194,15 @@ int WriteReturnRecord(ReturnRun& run, LineWork& w, const PassTexts& t) {
     ++run.out.failed;
     return written;
   }
-  const QByteArray cleared = w.kasi.record;
-  if (!run.locks.FinishLine(w.lineLocks, w.placeFile, [&] {
-        return TakeRecordBack(run.desk, w.kasi, w.placeFile, w.placeRecord, before, cleared, kStopLog, w.number);
-      })) {
-    run.stopped = true;
-    return kTakenBack;
-  }
-  if (written != -9 && run.locks.lostAny() && LentNow(lc, w.placeFile, w.placeRecord)) {
-    run.desk.Log(1, QStringLiteral("201145"), QStringLiteral("返却処理：他端末で変更"), w.number);
-    return written;
+  switch (FinishReturnLine(run.desk, run.locks, w.lineLocks, w.kasi, w.placeFile, w.placeRecord, before, written)) {
+    case ReturnLineEnd::kTakenBack:
+      run.stopped = true;
+      return kTakenBack;
+    case ReturnLineEnd::kLentAgain:
+      run.desk.Log(1, QStringLiteral("201145"), QStringLiteral("返却処理：他端末で変更"), w.number);
+      return written;
+    case ReturnLineEnd::kFinished:
+      break;
   }
   w.historyKind = kind;
   lending::AppendKasiHistory(lc, kind);
@@ -324,7 +302,7 @@ void WorkReturnLine(ReturnRun& run, int pass, qsizetype i) {
   if (!run.locks.TakeLendingFile(w.placeFile) || !ReReadReturnLine(run, w, i, userId)) return;
   // Every lock of the line is held before its record: a lock not obtained leaves this line and those after
   // it (they need the same locks), nothing of them written.
-  w.lineLocks = LineLocks(desk, w);
+  w.lineLocks = ReturnLineLocks(desk, w.placeFile, ReturnUserKind(userId), userId);
   if (!run.locks.TakeLine(w.lineLocks)) {
     run.stopped = true;
     return;

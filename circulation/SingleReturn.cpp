@@ -1,7 +1,5 @@
 #include "circulation/SingleReturn.h"
 
-#include <optional>
-
 #include "circulation/CommitSteps.h"
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
@@ -33,9 +31,10 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   const QString place = QString::number(placeFile * 1000 + placeRecord);
   const CounterLogCodes& codes = desk.codes();
   desk.Log(codes.returnStart, place);
-  // The return's locks in a commit's set: once its record is written, the history line and the counts are
-  // written under their locks taken again where another terminal took one over since (FinishWrites), so the
-  // summary and the totals are never left counting a loan the record no longer holds.
+  // The return's locks in a commit's set: every one of them is held before the record is written, so a
+  // terminal standing still in a wait for one has written nothing; once the record is written, the history
+  // line and the counts are written under them taken again where another terminal took one over since, so
+  // the summary and the totals are never left counting a loan the record no longer holds.
   CounterCommitLocks locks(*desk.session);
   if (!locks.Take(LendingFileLock(placeFile), frame::kLockFull)) return -999;
 
@@ -50,15 +49,20 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
 
   // The record as it is now, under its lock: a loan returned meanwhile is not returned again, and a loan
   // is always returned for the borrower the record names.
-  const int lentNow = lending::ReadKasiRecord(lc, placeFile, placeRecord);
+  lending::KasiFile kasi;
+  const int lentNow = lending::ReadKasiRecord(lc, kasi, placeFile, placeRecord);
   if (lentNow < 0) return lentNow;
   if (lentNow != 1) return 0;
   userId = lc.currentUserId;
   if (lc.currentUserKind >= 1 && lc.currentUserKind <= 3) userKind = lc.currentUserKind;
   lc.userIdMemo = QString::number(userId);
+  // Every lock the return writes under, each waited for as long as the lock wait: one not obtained returns
+  // nothing.
+  const QStringList lineLocks = ReturnLineLocks(desk, placeFile, userKind, UserIdText(userId));
+  if (!locks.TakeLine(lineLocks)) return -999;
   // A lock is a lease (frame/HaitaLock.h): one taken over since the record was read returns nothing.
   if (!locks.Confirm()) return -999;
-  lending::KasiFile kasi;
+  const QByteArray before = kasi.record;
   int kind = -1;
   const int written =
       lending::WriteKasiRecordOnly(lc, kasi, userKind, 0, placeFile, placeRecord, lending::kKasiLendOrReturn, 0, 0, &kind);
@@ -66,13 +70,11 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
                                    ? QStringLiteral("%1//%2/%3").arg(written).arg(placeFile).arg(placeRecord)
                                    : QString::number(written));
   if (written < 0 && written != -9) return written;  // nothing was returned: nothing is counted
-  // The record is cleared: the return is finished. Where a lock was taken over meanwhile, the lending file's
-  // lock is taken again and the record read again: an item another terminal lent again since has its lend
-  // line after this place already, so the return line is left out and the history's last line says what the
-  // record says.
-  const std::optional<lending::KasiRecord> now =
-      written == -9 ? std::nullopt : RecordAfterLoss(locks, lc, placeFile, placeRecord);
-  if (kind >= 0 && !(now && now->lent == 1)) lending::AppendKasiHistory(lc, kind);
+  // The record is cleared: the return is finished under its locks held again, unless the person stops that
+  // wait (the loan is then written back and nothing is returned, as for a lock not obtained).
+  const ReturnLineEnd end = FinishReturnLine(desk, locks, lineLocks, kasi, placeFile, placeRecord, before, written);
+  if (end == ReturnLineEnd::kTakenBack) return -999;
+  if (kind >= 0 && end == ReturnLineEnd::kFinished) lending::AppendKasiHistory(lc, kind);
   if (!desk.simpleEdition && lc.currentCopyGroup > 0 && lc.currentCopyNumber > 0)
     store::reservations::UpdateHukuhonGroup(*desk.counter, 0, -1, -1, lc.currentCopyGroup, lc.currentCopyNumber);
   if (written == -9) return 0;

@@ -11,9 +11,11 @@ namespace lx::circulation {
 // "counter<place file>" (lock mode 3): the lending record is cleared and a return history line appended with
 // the registration number (the last six characters of `registrationText`, or the text with leading zeros to
 // six), a copy is marked free in its group file, and, when the record was on loan, the borrower's summary
-// (second buffer) and the lending summary count the return.
-// 0 done (also when the item was no longer on loan: nothing is counted then); -999 the lock was not obtained
-// (nothing written); the negative code of the lending-record write when it failed (nothing counted).
+// (second buffer) and the lending summary count the return. Every lock of these writes is held before the
+// record is cleared; a wait for them after it that the person stops writes the loan back.
+// 0 done (also when the item was no longer on loan: nothing is counted then); -999 a lock was not obtained,
+// or the person stopped the wait (nothing written); the negative code of the lending-record write when it
+// failed (nothing counted).
 int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeRecord, qint64 userId,
                   const QString& registrationText);
 // The same with the registration number taken from the lending page's item field.

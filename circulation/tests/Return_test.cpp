@@ -441,14 +441,31 @@ TEST_F(ReturnTest, SingleItemReturnWritesOneReturnAtOnce) {
   EXPECT_EQ(RegistrationNumberOf(QStringLiteral("124")), QStringLiteral("000124"));
 }
 
+// Any lock the return writes under held by another terminal past the lock wait (the lending file's, the
+// history's written after the record, the totals' written last): nothing of the return is written, not a
+// record cleared whose history line and counts then wait, and the other terminal's lock stays.
 TEST_F(ReturnTest, SingleItemReturnRefusedByALockOrAFailedWriteCountsNothing) {
   session.lockWait = 1;
   Lent(0, 5);
-  Write("LXBASEGYO/HAITA/counter0_H.txt", "2\r\n");
   const QByteArray before = Bytes("LXBASEDAT/KASIDASI/KASI_0");
-  EXPECT_EQ(ExecuteReturn(desk, 1, 0, 5, kUserId, QStringLiteral("123")), -999);
-  EXPECT_EQ(Bytes("LXBASEDAT/KASIDASI/KASI_0"), before);
-  QFile::remove(Path("LXBASEGYO/HAITA/counter0_H.txt"));
+  for (const char* held : {"counter0", "kasikirokuA", "kasiinfo2024"}) {
+    SCOPED_TRACE(held);
+    const QString lockFile = QStringLiteral("LXBASEGYO/HAITA/%1_H.txt").arg(QLatin1String(held));
+    Write(lockFile, "2\r\n");
+    EXPECT_EQ(ExecuteReturn(desk, 1, 0, 5, kUserId, QStringLiteral("123")), -999);
+    EXPECT_EQ(Bytes("LXBASEDAT/KASIDASI/KASI_0"), before);
+    EXPECT_TRUE(History('A', 2024, 6).isEmpty());
+    EXPECT_TRUE(History('B', 2024, 6).isEmpty());
+    EXPECT_EQ(KasiinfoI16(2024, 4), 10);
+    EXPECT_EQ(KasiinfoI16(2024, 814 + 165 * 2), 0);
+    EXPECT_EQ(UserkasiWord(kUser, 1), 2);
+    EXPECT_EQ(Text(lockFile), "2\r\n");
+    for (const char* own : {"counter0", "kasikirokuA", "kasikirokuB", "kasiinfo2024"}) {
+      if (qstrcmp(own, held) == 0) continue;
+      EXPECT_FALSE(Exists(QStringLiteral("LXBASEGYO/HAITA/%1_H.txt").arg(QLatin1String(own))));
+    }
+    QFile::remove(Path(lockFile));
+  }
 
   Write("LXBASEDAT/KASIDASI/KASI_0", QByteArray(100, '\x01'));
   EXPECT_EQ(ExecuteReturn(desk, 1, 0, 5, kUserId, QStringLiteral("123")), -3);

@@ -21,6 +21,7 @@
 #include "circulation/LendSet.h"
 #include "circulation/ReturnCommit.h"
 #include "circulation/ReturnSet.h"
+#include "circulation/SingleReturn.h"
 #include "circulation/tests/DeskFixture.h"
 #include "frame/HaitaLock.h"
 #include "platform/CallLanes.h"
@@ -141,6 +142,64 @@ class LeaseTwoPc : public testing::DeskTest {
     EXPECT_EQ(UserkasiWord(kPupilB, 1), 1) << "pupil B's items out";
     EXPECT_EQ(KasiinfoI16(2024, 4), 1) << "the school's items out";
     EXPECT_EQ(LocksLeft(), QStringList());
+  }
+  // Item 1 lent to pupil A, PC 1 returns it in a child (`returnedNothing` true: its exit code 0) that waits
+  // for the A tree's lock, which PC 2 holds, and stands still in that wait; PC 2 then lends item 1 to pupil B
+  // (LendItemOneToPupilBOnPc2), the item, still on loan to pupil A, returned first.
+  void ReturnStandingStillInItsWaitForTheHistory(const std::function<bool()>& returnedNothing) {
+    LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+    ASSERT_TRUE(SetLend(kPupilA, 1));
+    ASSERT_EQ(CommitLendBatch(desk).written, 1);
+    share.BecomePc(2);
+    auto pc2 = Hold(store::lending::KirokuLockName(QLatin1Char('A')), 2);
+    share.BecomePc(1);
+    const pid_t child = fork();
+    if (child == 0) {
+      StandStillInItsFirstWait();
+      _exit(returnedNothing() ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(StoppedAgain(child)) << "PC 1 never waited for the A tree's lock";
+
+    LendItemOneToPupilBOnPc2(child, *pc2);
+    EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0) << "PC 1 returned nothing";
+    ExpectItemOneLentToPupilBOnly();
+  }
+  // Item 1 lent to pupil A and set to be returned, PC 1 returns it with `stopped` (true: its exit code 0) and
+  // stands still right after its record, while PC 2 takes the A tree's lock over; past the lock wait the
+  // person stops PC 1's wait for it (StopInTheWaitAfterTheRecord). Then PC 2 returns the item.
+  void ReturnStoppedInItsWaitAfterItsRecord(const std::function<bool()>& stopped) {
+    LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+    ASSERT_TRUE(SetLend(kPupilA, 1));
+    ASSERT_EQ(CommitLendBatch(desk).written, 1);
+    const QByteArray loan = KasiAt(0, 1);
+    ASSERT_TRUE(SetReturn(1));
+    const QString a = store::lending::KirokuLockName(QLatin1Char('A'));
+    pid_t child = 0;
+    auto pc2 = StopInTheWaitAfterTheRecord(
+        [&] {
+          return stopped() &&
+                 Logged("201149") == QStringList{QStringLiteral("1|201149|返却処理：待ちを中止|000001//0")};
+        },
+        child);
+    const int exit = ExitWithin(child, 30000);
+    if (exit == -2) {
+      LetGo(*pc2, a);  // a wait that cannot be stopped ends with the lock let go
+      (void)platform::TwoPcShare::ExitOf(child);
+    }
+    ASSERT_EQ(exit, 0) << "the return stopped, nothing of it written";
+    EXPECT_EQ(KasiAt(0, 1), loan) << "the record written back";
+    EXPECT_EQ(HistoryLines(QLatin1Char('A')).size(), 1);
+    EXPECT_EQ(HistoryLines(QLatin1Char('B')).size(), 1);
+    EXPECT_EQ(UserkasiWord(kPupilA, 1), 1) << "pupil A's items out";
+    EXPECT_EQ(KasiinfoI16(2024, 4), 1) << "the school's items out";
+    EXPECT_EQ(Anomalies().toStdString(), "");
+    EXPECT_EQ(LocksLeft(), QStringList{a + QStringLiteral("_H.txt")});
+
+    session.terminalNumber = 2;
+    LetGo(*pc2, a);
+    EXPECT_EQ(CommitReturnBatch(desk, {}).returned, 1);
+    EXPECT_EQ(Anomalies().toStdString(), "");
   }
   static void LetGo(frame::Session& s, const QString& name) { frame::AcquireHaitaLock(s, name, s.terminalNumber, 9); }
   // The exit code of child `child` once it ends within `ms`; -2 while it still runs then.
@@ -392,25 +451,14 @@ TEST_F(LeaseTwoPc, ALendStoppedInItsWaitAfterItsRecordTakesTheRecordBack) {
 // taken over. PC 1, going on, writes nothing of its line, which stays: the history never shows the item lent
 // twice with no return between, nor a return after PC 2's lend.
 TEST_F(LeaseTwoPc, AReturnStandingStillInItsWaitForTheHistoryWritesNothingOnceTheItemIsLentMeanwhile) {
-  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
-  ASSERT_TRUE(SetLend(kPupilA, 1));
-  ASSERT_EQ(CommitLendBatch(desk).written, 1);
-  ASSERT_TRUE(SetReturn(1));
-  const QString a = store::lending::KirokuLockName(QLatin1Char('A'));
-  share.BecomePc(2);
-  auto pc2 = Hold(a, 2);
-  share.BecomePc(1);
-  const pid_t child = fork();
-  if (child == 0) {
-    StandStillInItsFirstWait();
-    _exit(CommitReturnBatch(desk, {}).returned);
-  }
-  ASSERT_GT(child, 0);
-  ASSERT_TRUE(StoppedAgain(child)) << "PC 1 never waited for the A tree's lock";
+  ReturnStandingStillInItsWaitForTheHistory([this] { return SetReturn(1) && CommitReturnBatch(desk, {}).returned == 0; });
+}
 
-  LendItemOneToPupilBOnPc2(child, *pc2);  // the item, still on loan to pupil A, is returned first
-  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0) << "PC 1 returned nothing";
-  ExpectItemOneLentToPupilBOnly();
+// The same with the single return of one loan at once (the return page's user's-loans panel; a lend returns
+// an item still on loan so): nothing of it written, it answers as for a lock not obtained.
+TEST_F(LeaseTwoPc, ASingleReturnStandingStillInItsWaitForTheHistoryWritesNothingOnceTheItemIsLentMeanwhile) {
+  ReturnStandingStillInItsWaitForTheHistory(
+      [this] { return ExecuteReturn(desk, 1, 0, 1, kPupilA.toLongLong(), QStringLiteral("000001")) == -999; });
 }
 
 // PC 1's return stands still right after its lending record (the loan cleared), past the take-over age,
@@ -418,38 +466,16 @@ TEST_F(LeaseTwoPc, AReturnStandingStillInItsWaitForTheHistoryWritesNothingOnceTh
 // wait the person stops the wait at its message. The record is written back as it was: the item is on loan
 // again, nothing of the return written (no history line, no count), the line stays, and PC 2 then returns it.
 TEST_F(LeaseTwoPc, AReturnStoppedInItsWaitAfterItsRecordTakesTheRecordBack) {
-  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
-  ASSERT_TRUE(SetLend(kPupilA, 1));
-  ASSERT_EQ(CommitLendBatch(desk).written, 1);
-  const QByteArray loan = KasiAt(0, 1);
-  ASSERT_TRUE(SetReturn(1));
-  const QString a = store::lending::KirokuLockName(QLatin1Char('A'));
-  pid_t child = 0;
-  auto pc2 = StopInTheWaitAfterTheRecord(
-      [this] {
-        const ReturnCommitResult r = CommitReturnBatch(desk, {});
-        return r.returned == 0 && r.left == 1 && r.messages.contains(kReturnLeftOverText) &&
-               Logged("201149") == QStringList{QStringLiteral("1|201149|返却処理：待ちを中止|000001//0")};
-      },
-      child);
-  const int exit = ExitWithin(child, 30000);
-  if (exit == -2) {
-    LetGo(*pc2, a);  // a wait that cannot be stopped ends with the lock let go
-    (void)platform::TwoPcShare::ExitOf(child);
-  }
-  ASSERT_EQ(exit, 0) << "the return stopped, its line left";
-  EXPECT_EQ(KasiAt(0, 1), loan) << "the record written back";
-  EXPECT_EQ(HistoryLines(QLatin1Char('A')).size(), 1);
-  EXPECT_EQ(HistoryLines(QLatin1Char('B')).size(), 1);
-  EXPECT_EQ(UserkasiWord(kPupilA, 1), 1) << "pupil A's items out";
-  EXPECT_EQ(KasiinfoI16(2024, 4), 1) << "the school's items out";
-  EXPECT_EQ(Anomalies().toStdString(), "");
-  EXPECT_EQ(LocksLeft(), QStringList{a + QStringLiteral("_H.txt")});
+  ReturnStoppedInItsWaitAfterItsRecord([this] {
+    const ReturnCommitResult r = CommitReturnBatch(desk, {});
+    return r.returned == 0 && r.left == 1 && r.messages.contains(kReturnLeftOverText);
+  });
+}
 
-  session.terminalNumber = 2;
-  LetGo(*pc2, a);
-  EXPECT_EQ(CommitReturnBatch(desk, {}).returned, 1);
-  EXPECT_EQ(Anomalies().toStdString(), "");
+// The same with the single return: the record written back, it answers as for a lock not obtained.
+TEST_F(LeaseTwoPc, ASingleReturnStoppedInItsWaitAfterItsRecordTakesTheRecordBack) {
+  ReturnStoppedInItsWaitAfterItsRecord(
+      [this] { return ExecuteReturn(desk, 1, 0, 1, kPupilA.toLongLong(), QStringLiteral("000001")) == -999; });
 }
 
 }  // namespace

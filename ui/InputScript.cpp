@@ -38,6 +38,7 @@
 #include "platform/Files.h"
 #include "platform/SettingsText.h"
 #include "ui/CutText.h"
+#include "ui/LongJob.h"
 #include "ui/Gestures.h"
 #include "ui/NameReport.h"
 #include "ui/Script.h"
@@ -182,6 +183,16 @@ bool IsFunctionKey(const QString& key) {
   return k >= Qt::Key_F1 && k <= Qt::Key_F12;
 }
 
+// Whether a long job runs on a shown window of the program.
+bool AJobRuns() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    for (const LongJob* job : top->findChildren<LongJob*>(Qt::FindDirectChildrenOnly))
+      if (job->running()) return true;
+  }
+  return false;
+}
+
 // Whether a step can be done now on a desktop: the window of its control is active, and a step that types
 // has the keyboard at its control; headless (`desktop` false): its control is shown. A step that never gets
 // there is done when the wait is over (and fails when it types, or its control is still hidden).
@@ -192,6 +203,9 @@ bool DesktopReady(const QString& step, bool desktop = true) {
                                      QStringLiteral("key"),   QStringLiteral("row"),      QStringLiteral("tab"),
                                      QStringLiteral("cell"),  QStringLiteral("stroke"),   QStringLiteral("gesture"),
                                      QStringLiteral("move")};
+  // A close waits for the long jobs of the shown windows to end (one taken during a job is refused, as a
+  // person's is, and would leave the program running).
+  if (command == QLatin1String("close") && AJobRuns()) return false;
   if (command == QLatin1String("close") && name.isEmpty()) return QApplication::activeWindow() != nullptr;
   if (!acting.contains(command)) return true;
   const QWidget* w = FindControl(name);

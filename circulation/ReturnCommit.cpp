@@ -67,6 +67,9 @@ struct LineWork {
   lending::KasiFile kasi{};
   QStringList lineLocks{};  // the locks the line writes under (ReturnLineLocks)
   int historyKind = -1;  // the kind of the return line appended (-1: none)
+  // Another terminal lent the item again since its record was cleared: its reservation and copy group are
+  // that loan's.
+  bool lentAgain = false;
 };
 
 // The hold dialog waits for the operator: only the item's own lock stays held (kept fresh by the dialog's
@@ -200,6 +203,7 @@ int WriteReturnRecord(ReturnRun& run, LineWork& w, const PassTexts& t) {
       return kTakenBack;
     case ReturnLineEnd::kLentAgain:
       run.desk.Log(1, QStringLiteral("201145"), QStringLiteral("返却処理：他端末で変更"), w.number);
+      w.lentAgain = true;
       return written;
     case ReturnLineEnd::kFinished:
       break;
@@ -321,7 +325,7 @@ void WorkReturnLine(ReturnRun& run, int pass, qsizetype i) {
   // The record is cleared: its counts are written too, under their locks taken again where another terminal
   // took one over since. A hold dialog lets go of the commit's other locks: what waits to be written is
   // written before.
-  HandOverReturned(run, w, pass, written);
+  if (!w.lentAgain) HandOverReturned(run, w, pass, written);
   CountReturn(run, w, t, userId, together);
   run.locks.FinishWrites(false);
   run.list.removeAt(i);

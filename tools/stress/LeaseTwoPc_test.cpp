@@ -27,6 +27,8 @@
 #include "platform/CallLanes.h"
 #include "platform/TestNeeds.h"
 #include "platform/TwoPcShare.h"
+#include "store/lending/KasiRecord.h"
+#include "store/lending/KasiRecordFormat.h"
 #include "store/lending/Kasiinfo.h"
 #include "store/lending/KirokuHistory.h"
 #include "store/lending/LendingDate.h"
@@ -349,6 +351,54 @@ TEST_F(LeaseTwoPc, AReturnBeforeALendStoppedAfterItsRecordStillCountsTheReturn) 
   EXPECT_EQ(HistoryLines(QLatin1Char('A')), HistoryLines(QLatin1Char('B')));
   EXPECT_EQ(HistoryLines(QLatin1Char('A')).size(), 3);
   EXPECT_EQ(Anomalies().toStdString(), "");
+  EXPECT_EQ(LocksLeft(), QStringList());
+}
+
+// PC 1 returns a reserved item (its reservation list gone) and stands still right after its record, past the
+// take-over age, while PC 2 takes the item's lending file's lock over and lends the item to pupil B. PC 1,
+// going on, counts its return but leaves the reservation to PC 2's loan: it never clears that loan as it
+// dissolves a reservation whose list is missing.
+TEST_F(LeaseTwoPc, AReturnWhoseItemIsLentAgainMeanwhileLeavesItsReservationToThatLoan) {
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+  ASSERT_TRUE(SetLend(kPupilA, 1));
+  ASSERT_EQ(CommitLendBatch(desk).written, 1);
+  ASSERT_EQ(store::lending::ForceKasiRecord(lending, -1, 1, 0, 0, 1), 0);
+  ASSERT_TRUE(SetReturn(1));
+  const pid_t child = fork();
+  if (child == 0) {
+    lending.log.detail = [logged = lending.log.detail, once = true](int kind, const QString& event,
+                                                                    const QString& message,
+                                                                    const QString& detail) mutable {
+      logged(kind, event, message, detail);
+      if (once && message.startsWith(QStringLiteral("貸出記録結果"))) {
+        once = false;
+        platform::TwoPcShare::StandStill();
+      }
+    };
+    _exit(CommitReturnBatch(desk, {}).returned);
+  }
+  ASSERT_GT(child, 0);
+  ASSERT_TRUE(StoppedAgain(child)) << "PC 1 never cleared the record";
+
+  share.BecomePc(2);
+  session.terminalNumber = 2;
+  auto pc2 = Hold(QStringLiteral("counter0"), 2);  // taken over past the take-over age
+  store::lending::KasiFile kasi;
+  int kind = -1;
+  ASSERT_EQ(store::lending::WriteKasiRecordOnly(lending, kasi, 1, kPupilB.toLongLong(), 0, 1,
+                                                store::lending::kKasiLendOrReturn, 0, 0, &kind),
+            8);
+  LetGo(*pc2, QStringLiteral("counter0"));
+  ::kill(child, SIGCONT);
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 1) << "PC 1's return counted";
+
+  const QByteArray now = KasiAt(0, 1);
+  ASSERT_EQ(now.size(), store::lending::kKasiRecordSize);
+  const store::lending::KasiRecord r = store::lending::DecodeKasiRecord(now);
+  EXPECT_EQ(r.lent, 1) << "PC 2's loan stays";
+  EXPECT_EQ(r.userId, kPupilB.toLongLong());
+  EXPECT_EQ(r.mark, 1) << "its reservation stays";
+  EXPECT_EQ(UserkasiWord(kPupilA, 1), 0) << "pupil A's items out";
   EXPECT_EQ(LocksLeft(), QStringList());
 }
 

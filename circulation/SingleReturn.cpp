@@ -75,7 +75,8 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   const ReturnLineEnd end = FinishReturnLine(desk, locks, lineLocks, kasi, placeFile, placeRecord, before, written);
   if (end == ReturnLineEnd::kTakenBack) return -999;
   if (kind >= 0 && end == ReturnLineEnd::kFinished) lending::AppendKasiHistory(lc, kind);
-  if (!desk.simpleEdition && lc.currentCopyGroup > 0 && lc.currentCopyNumber > 0)
+  // An item another terminal lent again meanwhile is that loan's copy in its group.
+  if (!desk.simpleEdition && end == ReturnLineEnd::kFinished && lc.currentCopyGroup > 0 && lc.currentCopyNumber > 0)
     store::reservations::UpdateHukuhonGroup(*desk.counter, 0, -1, -1, lc.currentCopyGroup, lc.currentCopyNumber);
   if (written == -9) return 0;
   // The school's totals and the borrower's summary count the return while the record's lock is held, so a

@@ -136,6 +136,21 @@ class LeaseTwoPc : public testing::DeskTest {
     EXPECT_EQ(CommitLendBatch(desk).written, 1);
     ::kill(child, SIGCONT);
   }
+  // PC 1 (`child`) stands still: PC 2 takes its lending file's lock over past the take-over age, writes
+  // item 1's record as lent to pupil B (copy `copy` of group `group`; `written` what that write answers), lets
+  // the lock go, and PC 1 goes on.
+  void LendItemOneToPupilBUnderTheLockTakenOver(pid_t child, int group, int copy, int written) {
+    share.BecomePc(2);
+    session.terminalNumber = 2;
+    auto pc2 = Hold(QStringLiteral("counter0"), 2);
+    store::lending::KasiFile kasi;
+    int kind = -1;
+    EXPECT_EQ(store::lending::WriteKasiRecordOnly(lending, kasi, 1, kPupilB.toLongLong(), 0, 1,
+                                                  store::lending::kKasiLendOrReturn, group, copy, &kind),
+              written);
+    LetGo(*pc2, QStringLiteral("counter0"));
+    ::kill(child, SIGCONT);
+  }
   // Item 1 is PC 2's loan to pupil B in every file, none of PC 1's line written.
   void ExpectItemOneLentToPupilBOnly() {
     EXPECT_EQ(HistoryLines(QLatin1Char('A')), HistoryLines(QLatin1Char('B')));
@@ -380,16 +395,7 @@ TEST_F(LeaseTwoPc, AReturnWhoseItemIsLentAgainMeanwhileLeavesItsReservationToTha
   ASSERT_GT(child, 0);
   ASSERT_TRUE(StoppedAgain(child)) << "PC 1 never cleared the record";
 
-  share.BecomePc(2);
-  session.terminalNumber = 2;
-  auto pc2 = Hold(QStringLiteral("counter0"), 2);  // taken over past the take-over age
-  store::lending::KasiFile kasi;
-  int kind = -1;
-  ASSERT_EQ(store::lending::WriteKasiRecordOnly(lending, kasi, 1, kPupilB.toLongLong(), 0, 1,
-                                                store::lending::kKasiLendOrReturn, 0, 0, &kind),
-            8);
-  LetGo(*pc2, QStringLiteral("counter0"));
-  ::kill(child, SIGCONT);
+  LendItemOneToPupilBUnderTheLockTakenOver(child, 0, 0, 8);
   EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 1) << "PC 1's return counted";
 
   const QByteArray now = KasiAt(0, 1);
@@ -399,6 +405,34 @@ TEST_F(LeaseTwoPc, AReturnWhoseItemIsLentAgainMeanwhileLeavesItsReservationToTha
   EXPECT_EQ(r.userId, kPupilB.toLongLong());
   EXPECT_EQ(r.mark, 1) << "its reservation stays";
   EXPECT_EQ(UserkasiWord(kPupilA, 1), 0) << "pupil A's items out";
+  EXPECT_EQ(LocksLeft(), QStringList());
+}
+
+// The same with the single return of a copy: PC 2's loan of it stays marked lent in its group's file.
+TEST_F(LeaseTwoPc, ASingleReturnOfACopyLentAgainMeanwhileLeavesItsGroupToThatLoan) {
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+  store::lending::KasiFile kasi;
+  int kind = -1;
+  ASSERT_EQ(store::lending::WriteKasiRecordOnly(lending, kasi, 1, kPupilA.toLongLong(), 0, 1,
+                                                store::lending::kKasiLendOrReturn, 12, 1, &kind),
+            0);
+  const QString group = QStringLiteral("LXBASEDAT/hukuhon/HUKU12.txt");
+  const QString lent = QStringLiteral("a,12\r\nb,0\r\nc,k\r\nd,0\r\ne,0\r\n1,1,0,1,1,k,0\r\n");
+  WriteText(group, lent);
+  const pid_t child = fork();
+  if (child == 0) {
+    StandStillAfterTheRecord();
+    _exit(ExecuteReturn(desk, 1, 0, 1, kPupilA.toLongLong(), QStringLiteral("000001")));
+  }
+  ASSERT_GT(child, 0);
+  ASSERT_TRUE(StoppedAgain(child)) << "PC 1 never cleared the record";
+
+  LendItemOneToPupilBUnderTheLockTakenOver(child, 12, 1, 0);
+  EXPECT_EQ(platform::TwoPcShare::ExitOf(child), 0);
+
+  const store::lending::KasiRecord r = store::lending::DecodeKasiRecord(KasiAt(0, 1));
+  EXPECT_EQ(r.userId, kPupilB.toLongLong()) << "PC 2's loan stays";
+  EXPECT_EQ(Text(group).toStdString(), lent.toStdString()) << "the copy still lent in its group";
   EXPECT_EQ(LocksLeft(), QStringList());
 }
 

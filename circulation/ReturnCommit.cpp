@@ -305,7 +305,8 @@ void WorkReturnLine(ReturnRun& run, int pass, qsizetype i) {
   lc.userId = userId;
   if (!run.locks.TakeLendingFile(w.placeFile) || !ReReadReturnLine(run, w, i, userId)) return;
   // Every lock of the line is held before its record: a lock not obtained leaves this line and those after
-  // it (they need the same locks), nothing of them written.
+  // it, nothing of them written (every line shares the history's and the totals' locks, which each would wait
+  // for again).
   w.lineLocks = ReturnLineLocks(desk, w.placeFile, ReturnUserKind(userId), userId);
   if (!run.locks.TakeLine(w.lineLocks)) {
     run.stopped = true;

@@ -23,6 +23,8 @@
 //   "インデックス作成失敗！ Num=<n>"  an index word file with lines of n could not be written
 // Log lines 503008 (start), 503010/503011 (summary), 503012/503013 (when a slot write failed), 503009 (a line
 // abandoned by an exception).
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -103,5 +105,23 @@ inline const QString kImportCutText = QStringLiteral(":文字数超過の書誌�
 int WriteImportedRecord(frame::Session& session, ImportBuiltLine& built, bool overwrite, bool numberIndex,
                         ImportSlots& slotCache, int& placeFile, int& placeRecord, int* failedSlot = nullptr,
                         bool* newPlace = nullptr);
+
+// Lines of one batch with distinct material numbers (the run's lines under one lock set), each registered as
+// WriteImportedRecord registers it, with its own status, place, failed slot and new place: their records,
+// entry slots and place slots step by step for them all (store::RegisterRecordTextsTogether), so each
+// step's writes go side by side on a share. `ready` (when given) is told, once their places are known and
+// before anything is written, each place file and entry file the lines write, each pair once (the run takes
+// their locks and opens the files there); it answers the pairs whose files it could not open (not made yet):
+// the first line of each goes alone, making them, and the rest are told again before they go together.
+using ImportPlacesReady = std::function<QList<QPair<int, int>>(const QList<QPair<int, int>>&)>;
+struct ImportedWrite {
+  ImportBuiltLine* built = nullptr;
+  int status = 0;
+  int placeFile = -1, placeRecord = -1;
+  int failedSlot = 0;
+  bool newPlace = false;
+};
+void WriteImportedRecords(frame::Session& session, QList<ImportedWrite>& writes, bool overwrite, bool numberIndex,
+                          ImportSlots& slotCache, const ImportPlacesReady& ready = {});
 
 }  // namespace lx::importing

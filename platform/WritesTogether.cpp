@@ -85,8 +85,26 @@ QStringList WritesTogether::Finish(QStringList* dropped) {
   if (n > 0 && !MayWriteData()) ok.fill(0);
   else
     h.lanes->Spread(fds.size(), [&](qsizetype k) {
-      for (qsizetype i = 0; i < n; ++i)
-        if (w[i].fd == fd[k] && !WriteHeld(w[i])) done[i] = 0;
+      // Writes that follow one another end to start go as one (a batch's slots and records side by side in
+      // their file): one round trip where each would be one; when it fails, each of them failed.
+      QList<qsizetype> run;
+      Held::Write joined;
+      const auto flush = [&] {
+        if (run.isEmpty()) return;
+        if (!WriteHeld(run.size() == 1 ? w[run.front()] : joined))
+          for (const qsizetype i : std::as_const(run)) done[i] = 0;
+        run.clear();
+      };
+      for (qsizetype i = 0; i < n; ++i) {
+        if (w[i].fd != fd[k]) continue;
+        const Held::Write& last = run.isEmpty() ? w[i] : w[run.back()];
+        if (!run.isEmpty() && (w[i].offset < 0 || last.offset < 0 || w[i].offset != last.offset + last.bytes.size()))
+          flush();
+        if (run.size() == 1) joined = w[run.front()];
+        if (!run.isEmpty()) joined.bytes += w[i].bytes;
+        run.append(i);
+      }
+      flush();
     });
   for (qsizetype i = 0; i < n; ++i) {
     if (!ok[i]) NoteFailed(h, w[i].suitePath);

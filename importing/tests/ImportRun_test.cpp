@@ -20,6 +20,8 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
+#include "platform/Parts.h"
+#include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
 #include "platform/TwoPcShare.h"
@@ -692,6 +694,98 @@ TEST_F(ImportRun, LinesUnderOneTakeOfTheirLocksFailOnlyWhereAnotherTerminalHolds
   EXPECT_TRUE(basic.value(59).contains(QStringLiteral(",$v1000,")));
   EXPECT_FALSE(basic.value(60).contains(QStringLiteral(",$v")));
   EXPECT_EQ(QDir(haita).entryList(QDir::Files), QStringList{store::ZentoryLockName(1) + QStringLiteral("_H.txt")});
+}
+
+
+// The files under `root`'s collection folder, by their path below it, with their bytes.
+QMap<QString, QByteArray> CollectionFiles(const QString& root) {
+  QMap<QString, QByteArray> files;
+  for (QDirIterator it(root + QStringLiteral("/LXBASEDAT"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+       it.hasNext();) {
+    const QString path = it.next();
+    files.insert(QDir(root).relativeFilePath(path), ReadBytes(path));
+  }
+  return files;
+}
+
+// On the share the lines of a take are registered together, each step's writes side by side (all records,
+// then all entry slots, then all place slots): each line ends as it ends alone. A number given twice in one
+// take, a line without a title, an entry file whose lock another terminal holds, and a number given twice
+// with overwrite: the same result lines and the same collection files as on local disk.
+TEST(ImportRunOnShare, TheLinesOfATakeEndAsEachEndsAlone) {
+  platform::SetTestClock(QDateTime(QDate(2026, 4, 1), QTime(9, 0)));
+  QList<QStringList> first;
+  for (int n = 941; n <= 1010; ++n) {  // 60 numbers of entry file 0, 10 of entry file 1; 64 lines a take
+    if (n == 950) first.append(SplitImportRecord(QStringLiteral("v;943,T1二度目")));
+    else if (n == 960) first.append(SplitImportRecord(QStringLiteral("v;960")));
+    else first.append(SplitImportRecord(QStringLiteral("v;%1,T1本%1,A1著者%1").arg(n)));
+  }
+  const QList<QStringList> second = {SplitImportRecord(QStringLiteral("v;945,T1上書き")),
+                                     SplitImportRecord(QStringLiteral("v;945,T1また上書き")),
+                                     SplitImportRecord(QStringLiteral("v;1100,T1新しい本"))};
+  struct Ran {
+    ImportRunResult first, second;
+    QMap<QString, QByteArray> files;
+  };
+  const auto run = [&](const QString& root, const QString& haita) {
+    QDir().mkpath(haita);
+    QDir().mkpath(root + QStringLiteral("/LXBASEGYO/LXLGS"));
+    WriteBytes(haita + store::ZentoryLockName(1) + QStringLiteral("_H.txt"), "7\r\n");
+    frame::Session session;
+    session.lockMode = 3;
+    session.lockWait = 0;
+    session.terminalNumber = 1;
+    frame::ReadLogSettings(session, 503);
+    ImportBuildSettings settings;
+    settings.tagged = true;
+    ImportRunOptions options;
+    index::IndexDictionaries dictionaries;
+    Ran ran;
+    ImportSyosiData(session, first, 1, static_cast<int>(first.size()), settings, options, dictionaries, ran.first);
+    QFile::remove(haita + store::ZentoryLockName(1) + QStringLiteral("_H.txt"));
+    options.overwrite = true;
+    ImportSyosiData(session, second, 1, static_cast<int>(second.size()), settings, options, dictionaries, ran.second);
+    ran.files = CollectionFiles(root);
+    return ran;
+  };
+  Ran local;
+  {
+    platform::TestRoots roots;
+    local = run(roots.data(), roots.data() + QStringLiteral("/LXBASEGYO/HAITA/"));
+  }
+  platform::TwoPcShare share(1000);
+  LX_REQUIRE_OR_SKIP(share.ready(), share.why());
+  ASSERT_TRUE(platform::OnNetworkFolder(share.mount(1)));
+  const Ran onShare = run(share.mount(1), share.mount(1) + QStringLiteral("/LXBASEGYO/HAITA/"));
+  platform::ClearTestClock();
+
+  QStringList expected;
+  for (int n = 941; n <= 1010; ++n) {
+    if (n == 950) expected.append(QStringLiteral("943:上書き中止"));
+    else if (n == 960) expected.append(QStringLiteral("960:空データ登録中止"));
+    else expected.append(QString::number(n) + (n <= 1000 ? QStringLiteral(":登録成功") : QStringLiteral(":Zentory記録失敗(-4)")));
+  }
+  EXPECT_EQ(local.first.log, expected);
+  EXPECT_EQ(onShare.first.log, expected);
+  EXPECT_EQ(onShare.first.imported, 58);
+  EXPECT_EQ(onShare.first.zentoryErrors, 10);
+  const QStringList again = {QStringLiteral("945:登録成功"), QStringLiteral("945:登録成功"), QStringLiteral("1100:登録成功")};
+  EXPECT_EQ(local.second.log, again);
+  EXPECT_EQ(onShare.second.log, again);
+  EXPECT_EQ(onShare.files.keys(), local.files.keys());
+  for (auto it = local.files.cbegin(); it != local.files.cend(); ++it)
+    EXPECT_TRUE(onShare.files.value(it.key()) == it.value()) << qPrintable(it.key());
+  // The second of the two overwrites is what stands at the number's place, once.
+  const QByteArray basic = onShare.files.value(QDir(share.mount(1)).relativeFilePath(platform::MapPath(store::BsyosiPath(0))));
+  const QString units = QString::fromUtf16(reinterpret_cast<const char16_t*>(basic.constData()), basic.size() / 2);
+  EXPECT_EQ(units.count(QStringLiteral(",$v945,")), 1);
+  EXPECT_TRUE(units.contains(QStringLiteral(",$v945,$T1また上書き,$$")));
+  // The lines refused their entry slot took their records and their places back.
+  for (int n = 1001; n <= 1010; ++n) EXPECT_FALSE(units.contains(QStringLiteral(",$v%1,").arg(n))) << n;
+  QList<qint32> places;
+  ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
+  EXPECT_EQ(places.size() - places.count(0), 59);  // 58 lines and 1100
+  EXPECT_EQ(QDir(share.back() + QStringLiteral("/LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList{});
 }
 
 }  // namespace

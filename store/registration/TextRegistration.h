@@ -14,6 +14,7 @@
 // number entry is made for a material that was not registered. A correction keeps its place. The number
 // index is a lookup aid: a failed number entry leaves the material registered (steps.zsx tells). The index
 // words, the control record and the lists are the caller's, after a success.
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -68,5 +69,13 @@ struct TextRegistrationSteps {
 
 int RegisterRecordTexts(frame::Session& session, const TextRegistration& registration,
                         TextRegistrationSteps* steps = nullptr);
+// Many registrations of one batch (the import's lines under one lock set), each as RegisterRecordTexts would
+// make it, with its own rollback and result, in their order: step by step for them all, each step's writes
+// side by side where calls go so (the records of all, then their entry slots, then their place slots), so a
+// registration's record is written before its entry slot and its entry slot before its place slot, as one by
+// one. A write that fails fails every registration whose file it was (each takes back its own). The numbers
+// must differ: a number given twice finds its slot taken by the first (kTextNumberTaken).
+QList<int> RegisterRecordTextsTogether(frame::Session& session, const QList<TextRegistration>& registrations,
+                                       QList<TextRegistrationSteps>& steps);
 
 }  // namespace lx::store

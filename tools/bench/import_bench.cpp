@@ -3,9 +3,9 @@
 // Prints a digest of every file the run wrote (records, slots, control record, index word files), so the run
 // on a share can be shown to write the same as the one on local disk.
 //
-//   build/bin/import_bench [records, default 10000] [lock mode, default 2]
-//   build/bin/import_bench --layout DATA [records] [lock mode]   makes the empty data folder DATA
-//   build/bin/import_bench --root DATA [records] [lock mode]     imports into DATA (a copy on the share
+//   build/bin/import_bench [records, default 10000] [lock mode, default 2] [index: 1 made, default; 0 not]
+//   build/bin/import_bench --layout DATA [records] [lock mode] [index]   makes the empty data folder DATA
+//   build/bin/import_bench --root DATA [records] [lock mode] [index]     imports into DATA (a copy on the share
 //                                                                stand-in, tools/bench/jobs_share.sh), with
 //                                                                the round trips
 #include <QCoreApplication>
@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
   const bool layout = args.layout, onRoot = args.onRoot;
   const int count = args.Number(0, 10000);
   const int lockMode = args.Number(1, 2);
+  const bool makeIndex = args.Number(2, 1) != 0;
   lx::platform::TestRoots roots;
   if (layout) {
     const QString data = args.data;
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
   lx::importing::ImportBuildSettings settings;
   settings.tagged = true;
   lx::importing::ImportRunOptions options;
-  options.makeIndex = true;
+  options.makeIndex = makeIndex;
   lx::index::IndexDictionaries dictionaries;
   lx::importing::ImportRunResult result;
   const lx::bench::TripCount trips(data);
@@ -115,7 +116,8 @@ int main(int argc, char** argv) {
   const double s = t.elapsed() / 1000.0;
   const qint64 trips1 = trips.Now();
   const Written w = ReadWritten(data);
-  std::printf("import_bench: %d records, lock mode %d: %.2f s, %.0f records/s", count, lockMode, s, count / s);
+  std::printf("import_bench: %d records, lock mode %d, %s: %.2f s, %.0f records/s", count, lockMode,
+              makeIndex ? "with the index" : "no index", s, count / s);
   if (trips.counting()) std::printf(" (%lld round trips)", static_cast<long long>(trips1 - trips0));
   std::printf("; imported %d, errors %d, index failed %d, index word files %d, files %d; digest %s\n",
               result.imported, result.errors, result.indexFailed, w.indexFiles, w.files, w.digest.constData());

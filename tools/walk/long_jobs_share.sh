@@ -2,7 +2,7 @@
 # The statistics re-tally and the import on the share stand-in, on a desktop (the test walk_long_jobs_share,
 # or by hand):
 #   bash tools/walk/long_jobs_share.sh [folder, default /tmp/lx-long-jobs]
-# MATERIALS (default 100000) materials for the re-tally, LINES (default 2000) tagged lines for the import,
+# MATERIALS (default 100000) materials for the re-tally, LINES (default 10000) tagged lines for the import,
 # DELAY µs a call (default 1000), names and attributes cached for 1 s as a school's SMB client keeps them.
 # Each program runs on a data folder of its own mounted through the stand-in (tools/slowfs), its local folder
 # on local disk, on a desktop of tools/walk/desktop.sh, driven by an input script (ui/InputScript.h): the job
@@ -21,7 +21,7 @@ build=${LX_BUILD_DIR:-build}
 [[ $build == /* ]] || build=$PWD/$build
 out=${1:-/tmp/lx-long-jobs}
 materials=${MATERIALS:-100000}
-lines=${LINES:-2000}
+lines=${LINES:-10000}
 delay=${DELAY:-1000}
 skip() {
   case ${CI:-} in true | 1) echo "cannot run here: $*"; exit 1 ;; esac

@@ -8,6 +8,7 @@
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/ZsxFile.h"
 #include "store/collection/PlaceSlots.h"
+#include "store/collection/RecordUpdates.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/StatisticsRecords.h"
 #include "store/collection/SyosiRecords.h"
@@ -41,6 +42,10 @@ struct Registering {
   ZentorySlot before;
   QString oldBasic, oldHolding;
   bool takenMeanwhile = false;  // the entry slot no longer showed what the caller saw
+  // Its entry slot's write was held back with others' to its file and that file's writes failed: it may have
+  // been made all the same (another's write was the one that failed), so the slot goes back while it names
+  // this registration's place.
+  bool entryUnsure = false;
 };
 
 enum Written { kNothing, kBasic, kBoth, kEntry, kPlaceSlot };
@@ -54,6 +59,12 @@ void Undo(frame::Session& session, Registering& r, Written written, int result) 
   const int m = t.materialNumber, pf = t.placeFile, pr = t.placeRecord;
   if (session.lockSet) session.lockSet->FinishWrites(true);
   if (written >= kEntry) UpdateZentorySlot(session, m, [&](ZentorySlot& s) { s = r.before; });
+  else if (r.entryUnsure)
+    UpdateZentorySlotIf(session, m, [&](ZentorySlot& s) {
+      if (s == r.before || s.placeFile != pf || s.placeRecord != pr) return false;
+      s = r.before;
+      return true;
+    });
   if (written >= kBoth) WriteLsyosiRecord(session, pf, pr, RecordBody(r.oldHolding));
   if (written >= kBasic && t.writesBasic) WriteBsyosiRecord(session, pf, pr, RecordBody(r.oldBasic));
   r.steps->rolledBack = written != kNothing;
@@ -110,13 +121,17 @@ void RegisterAll(frame::Session& session, QList<Registering>& rs) {
     if (r.result != 1) continue;
     TextRegistrationSteps& steps = *r.steps;
     const int pf = r.t->placeFile;
+    // With others' writes held back beside them, a record whose file failed may have been written all the
+    // same (another's write was the one that failed): every record its writer took goes back.
+    const Written taken = steps.lsyosi == 0 ? kBoth : r.t->writesBasic && steps.bsyosi == 0 ? kBasic : kNothing;
     if (steps.bsyosi == 0 && recordsFailed.contains(BsyosiPath(pf))) steps.bsyosi = kRecordNotWrittenWhole;
     if (steps.lsyosi == 0 && recordsFailed.contains(LsyosiPath(pf))) steps.lsyosi = kRecordNotWrittenWhole;
     if (r.t->writesBasic && steps.bsyosi != 0)  // a holding record written beside it goes back too
-      Undo(session, r, steps.lsyosi == 0 ? kBoth : kNothing,
+      Undo(session, r, many ? taken : steps.lsyosi == 0 ? kBoth : kNothing,
            steps.bsyosi == kRecordChangedElsewhere ? kTextChangedElsewhere : kTextRecordFailed);
     else if (steps.lsyosi != 0)
-      Undo(session, r, kBasic, steps.lsyosi == kRecordChangedElsewhere ? kTextChangedElsewhere : kTextRecordFailed);
+      Undo(session, r, many ? taken : kBasic,
+           steps.lsyosi == kRecordChangedElsewhere ? kTextChangedElsewhere : kTextRecordFailed);
   }
 
   // The number must still be as the caller saw it: another terminal may have registered it meanwhile, and
@@ -140,8 +155,10 @@ void RegisterAll(frame::Session& session, QList<Registering>& rs) {
       Undo(session, r, kBoth, kTextNumberTaken);
       continue;
     }
-    if (r.steps->zentory == 0 && entriesFailed.contains(ZentoryPath(EntryFileOf(r.t->materialNumber))))
+    if (r.steps->zentory == 0 && entriesFailed.contains(ZentoryPath(EntryFileOf(r.t->materialNumber)))) {
       r.steps->zentory = -3;  // as a slot not written tells
+      r.entryUnsure = true;
+    }
     if (r.steps->zentory != 0) Undo(session, r, kBoth, kTextEntryFailed);
   }
 

@@ -1,7 +1,10 @@
 // Terminals (processes of this test program) register materials into one data folder at lock mode 3, some
 // as the registration window registers a new number ('w': its record-edit lock, the slot read, a record place
 // taken and held, the registration, the place kept or given back), some through lx4opacauto's import run
-// ('a': batches of lines registered by RunBulkRegistration). The numbers come from one pool, so that the
+// ('a': batches of lines registered by RunBulkRegistration), some through the import program's run ('i': lines
+// of tagged records through ImportSyosiData, whose lines of one take go together; 'I' the same, its process
+// killed at random moments and started again, as a PC stopped mid-run and its import started again, which
+// gives back the places its run had reserved). The numbers come from one pool, so that the
 // terminals meet on numbers, on entry files and on place files. Afterwards no record place is claimed by two
 // numbers, no place is left reserved for a number registered elsewhere or not at all, every registered
 // material's records are whole and its own, every registration a terminal counted is there, and no lock is
@@ -12,12 +15,15 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 #include <map>
 #include <random>
 
 #include "C_opacauto.h"
 #include "frame/HaitaLock.h"
+#include "importing/ImportRun.h"
+#include "importing/ImportText.h"
 #include "platform/TestRoots.h"
 #include "platform/TestTerminal.h"
 #include "store/collection/CollectionLayout.h"
@@ -36,6 +42,7 @@ namespace lx::stress {
 namespace {
 
 constexpr int kImportBatch = 10;  // lines of one import run
+constexpr int kInportBatch = 70;  // lines of one run of the import program: a take of 64 lines and part of the next
 
 // The title every terminal gives material n: its number closed by a mark, so that one title never holds another's.
 QString TitleOf(int n) { return QStringLiteral("図書%1号").arg(n); }
@@ -93,14 +100,32 @@ int ImportOperation(opacauto::COpacauto& program, const QList<int>& numbers) {
   return run.registered;
 }
 
+// One run of the import program over tagged lines of drawn numbers (a number may come twice), without the
+// index. The lines registered.
+int InportOperation(frame::Session& session, const QList<int>& numbers) {
+  QList<QStringList> records;
+  for (int n : numbers)
+    records.append(importing::SplitImportRecord(QStringLiteral("v;%1,T1%2,A1青葉太郎,b010").arg(n).arg(TitleOf(n))));
+  importing::ImportBuildSettings settings;
+  settings.tagged = true;
+  const importing::ImportRunOptions options;
+  const index::IndexDictionaries dictionaries;
+  importing::ImportRunResult result;
+  importing::ImportSyosiData(session, records, 1, static_cast<int>(records.size()), settings, options, dictionaries, result);
+  return result.imported;
+}
+
 // The child side: runs only when started by the test below.
 TEST(RegistrationStressTerminal, DISABLED_RunsOneTerminal) {
   const int terminal = qEnvironmentVariableIntValue("LX_REGSTRESS_TERMINAL");
   ASSERT_NE(terminal, 0) << "started by the test below";
   const int operations = qEnvironmentVariableIntValue("LX_REGSTRESS_OPERATIONS");
   const int pool = qEnvironmentVariableIntValue("LX_REGSTRESS_POOL");
-  const bool window = qEnvironmentVariable("LX_REGSTRESS_ROLE") == QLatin1String("w");
-  std::mt19937 rng(static_cast<unsigned>(terminal) * 104729u);
+  const QString role = qEnvironmentVariable("LX_REGSTRESS_ROLE");
+  const bool window = role == QLatin1String("w");
+  const bool inport = role == QLatin1String("i") || role == QLatin1String("I");
+  // A run started again after a kill draws other numbers.
+  std::mt19937 rng(static_cast<unsigned>(terminal) * 104729u + static_cast<unsigned>(qEnvironmentVariableIntValue("LX_REGSTRESS_START")));
   const auto draw = [&] { return 1 + static_cast<int>(rng() % static_cast<unsigned>(pool)); };
   // The real clock: a terminal waiting for a lock really waits.
   opacauto::COpacauto program;
@@ -111,8 +136,16 @@ TEST(RegistrationStressTerminal, DISABLED_RunsOneTerminal) {
   program.digits.serial = 6;
   store::ReadEbase(program.ebase);
   index::RecordIndexCutter cutter;
+  // As the import program's start: the places of an import run that ended without giving them back.
+  if (inport) store::GiveBackPlacesOfEndedImports(session);
   int registered = 0;
   for (int op = 0; op < operations;) {
+    if (inport) {
+      QList<int> numbers;
+      for (int k = 0; k < kInportBatch && op < operations; ++k, ++op) numbers << draw();
+      registered += InportOperation(session, numbers);
+      continue;
+    }
     if (window) {
       registered += WindowOperation(session, cutter, draw());
       ++op;
@@ -127,9 +160,17 @@ TEST(RegistrationStressTerminal, DISABLED_RunsOneTerminal) {
 
 class RegistrationStress : public ::testing::Test {
  protected:
-  // `roles`: one letter per terminal, 'w' a registration window, 'a' an import run. Each terminal draws
-  // `operations` numbers from 1 .. `pool`.
-  void Run(const QString& roles, int operations, int pool);
+  // `roles`: one letter per terminal, 'w' a registration window, 'a' an import run of lx4opacauto, 'i' one of
+  // the import program, 'I' one of the import program killed `kills` times at a random moment and started
+  // again. Each terminal draws `operations` numbers from 1 .. `pool`.
+  void Run(const QString& roles, int operations, int pool, int kills = 0);
+  // Starts a terminal; `start` tells a run started again after a kill (it draws other numbers).
+  static void Start(QProcess& p, QProcessEnvironment env, int start) {
+    env.insert(QStringLiteral("LX_REGSTRESS_START"), QString::number(start));
+    p.setProcessEnvironment(env);
+    platform::StartPatiently(p, QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+                             {QStringLiteral("--gtest_filter=RegistrationStressTerminal.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
+  }
   platform::TestRoots roots;
 };
 
@@ -145,7 +186,19 @@ TEST_F(RegistrationStress, WindowsAndImportsOnOneFolderClaimNoPlaceOrNumberTwice
   Run(roles, operations, std::max(1, terminals * operations * 2 / 3));
 }
 
-void RegistrationStress::Run(const QString& roles, int operations, int pool) {
+TEST_F(RegistrationStress, ImportsKilledAtRandomMomentsLeaveEveryEntryWithItsRecordsAndNoPlaceReserved) {
+  // LX_REGSTRESS_TERMINALS and LX_REGSTRESS_OPERATIONS run it larger (tools/stress/run.sh): a registration
+  // window, an import run of the import program, and import runs of it killed at random moments.
+  const int terminals = std::max(3, qEnvironmentVariableIntValue("LX_REGSTRESS_TERMINALS"));
+  const int operations = qEnvironmentVariableIntValue("LX_REGSTRESS_OPERATIONS") > 0
+                             ? qEnvironmentVariableIntValue("LX_REGSTRESS_OPERATIONS") : 210;
+  const int kills = qEnvironmentVariableIsSet("LX_REGSTRESS_KILLS") ? qEnvironmentVariableIntValue("LX_REGSTRESS_KILLS") : 3;
+  QString roles = qEnvironmentVariable("LX_REGSTRESS_ROLES", QStringLiteral("wi"));
+  while (roles.size() < terminals) roles += QLatin1Char('I');
+  Run(roles, operations, std::max(1, terminals * operations * 2 / 3), kills);
+}
+
+void RegistrationStress::Run(const QString& roles, int operations, int pool, int kills) {
   QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
   QString noShare;
   const std::unique_ptr<platform::TwoPcShare> share = stress::TwoPcsWhenAsked(roots.data(), &noShare);
@@ -153,6 +206,9 @@ void RegistrationStress::Run(const QString& roles, int operations, int pool) {
   QElapsedTimer took;
   took.start();
   QList<QProcess*> terminals;
+  QList<QProcessEnvironment> envs;
+  std::mt19937 moments(20270101u);
+  int killed = 0;
   for (int t = 1; t <= roles.size(); ++t) {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -165,11 +221,21 @@ void RegistrationStress::Run(const QString& roles, int operations, int pool) {
     QDir().mkpath(local);
     env.insert(QStringLiteral("LX_LOCAL_ROOT"), local);
     if (share) stress::PutTerminalOnItsPc(env, *share, t, roots.base());
-    p->setProcessEnvironment(env);
-    platform::StartPatiently(*p, QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
-                             {QStringLiteral("--gtest_filter=RegistrationStressTerminal.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
+    envs << env;
+    Start(*p, env, 0);
     terminals << p;
   }
+  // Each 'I' killed at a moment of its run drawn anew each time, while the others go on, then started again.
+  for (int t = 1; t <= roles.size(); ++t)
+    for (int k = 1; roles[t - 1] == QLatin1Char('I') && k <= kills; ++k) {
+      QThread::msleep(100 + moments() % 1400);
+      QProcess& p = *terminals[t - 1];
+      if (p.state() != QProcess::Running) break;
+      p.kill();
+      p.waitForFinished(10000);
+      ++killed;
+      Start(p, envs[t - 1], k);
+    }
   int counted = 0;
   for (QProcess* p : terminals) {
     ASSERT_TRUE(platform::FinishPatiently(*p, 1200000)) << qPrintable(p->errorString());
@@ -227,16 +293,35 @@ void RegistrationStress::Run(const QString& roles, int operations, int pool) {
                          store::RecordBody(units).endsWith(QStringLiteral(",$$"));
     if (!holding) anomaly("holding record of " + std::to_string(n) + ": " + units.left(80).toStdString());
   }
-  EXPECT_EQ(static_cast<int>(placeOf.size()), counted) << "registrations counted by the terminals";
-  store::EbaseRecord ebase;
-  ASSERT_EQ(store::ReadEbase(ebase), 0);
-  if (!placeOf.empty() && ebase.lastMaterialNumber < placeOf.rbegin()->first) anomaly("control record below the highest number");
-  // No lock is left behind.
-  const QStringList locks = QDir(roots.data() + QStringLiteral("/LXBASEGYO/HAITA")).entryList(QDir::Files);
+  // A run killed told nothing of what it registered, and raised no control record at its end.
+  if (killed == 0) {
+    EXPECT_EQ(static_cast<int>(placeOf.size()), counted) << "registrations counted by the terminals";
+    store::EbaseRecord ebase;
+    ASSERT_EQ(store::ReadEbase(ebase), 0);
+    if (!placeOf.empty() && ebase.lastMaterialNumber < placeOf.rbegin()->first) anomaly("control record below the highest number");
+  } else {
+    EXPECT_GE(static_cast<int>(placeOf.size()), counted) << "registrations counted by the terminals";
+  }
+  // No lock is left behind, but those of a run killed, which the next writer of the PC takes at once.
+  const QString haita = roots.data() + QStringLiteral("/LXBASEGYO/HAITA");
+  QStringList locks = QDir(haita).entryList(QDir::Files);
+  if (killed > 0) {
+    frame::Session next;
+    next.terminalNumber = 99;
+    next.lockMode = 3;
+    next.lockWait = 0;
+    QStringList kept;
+    for (const QString& file : std::as_const(locks)) {
+      const QString name = file.chopped(QStringLiteral("_H.txt").size());
+      if (!file.endsWith(QStringLiteral("_H.txt")) || frame::AcquireHaitaLock(next, name, 99, 1) != 1) kept << file;
+      else frame::AcquireHaitaLock(next, name, 99, 9);
+    }
+    locks = kept;
+  }
   if (!locks.isEmpty()) anomaly("locks left: " + locks.join(QLatin1Char(' ')).toStdString());
   EXPECT_GT(counted, 0);
-  printf("REGSTRESS %lld terminals (%s) x %d operations, numbers 1..%d: %d registered, %d anomalies, %lld ms\n",
-         static_cast<long long>(roles.size()), qPrintable(roles), operations, pool, counted, anomalies,
+  printf("REGSTRESS %lld terminals (%s) x %d operations, numbers 1..%d: %d registered, %d runs killed, %d anomalies, %lld ms\n",
+         static_cast<long long>(roles.size()), qPrintable(roles), operations, pool, counted, killed, anomalies,
          static_cast<long long>(ms));
 }
 

@@ -161,7 +161,7 @@ void BuildLsyosiText(CounterRegistration& reg, const WebSyosiResult& w, const Ko
 namespace {
 
 // The place the panel holds, noted on this PC's drive under this process (written whole, so that a counter
-// killed at any moment leaves a note naming the place it may hold); "-1,-1" while it is being allocated.
+// killed at any moment leaves a note naming the place it may hold).
 void NoteDeskPlace(int materialNumber, int placeFile, int placeRecord) {
   store::WritePlaceNote(store::ProcessPlaceNotePath(kDeskPlaceNoteName),
                         {store::NotedPlace{materialNumber, placeFile, placeRecord}});
@@ -271,9 +271,12 @@ int OpenDeskRegistration(CounterState& program, QStringList& messages) {
   ReleaseRegistrationPlace(program);
   program.registration.web.Clear();
   ReadEbaseAtCounter(program.ebase);
-  // The place is reserved for the number under the lock in which it was found; it is noted before.
-  NoteDeskPlace(m, -1, -1);
-  if (FindFreeSentorySlotAtCounter(d, program.ebase, program.ebase.lastPlaceFile, m) < 0) {
+  // The place is reserved for the number under the lock in which it was found; it is noted right before its
+  // slot is written.
+  if (FindFreeSentorySlotAtCounter(d, program.ebase, program.ebase.lastPlaceFile, m,
+                                   [m](const QList<store::SentoryPlace>& chosen) {
+                                     NoteDeskPlace(m, chosen[0].placeFile, chosen[0].placeRecord);
+                                   }) < 0) {
     ForgetDeskPlace();
     messages << kNoFreePlaceText;
     return -3;

@@ -43,9 +43,11 @@ int WriteEbaseAtCounter(CirculationDesk& desk, EbaseAtCounter& ebase, int materi
   return r;
 }
 
-int FindFreeSentorySlotAtCounter(CirculationDesk& desk, EbaseAtCounter& ebase, int startFile, int materialNumber) {
+int FindFreeSentorySlotAtCounter(CirculationDesk& desk, EbaseAtCounter& ebase, int startFile, int materialNumber,
+                                 const store::BeforePlacesWritten& before) {
   int file = -1, record = -1;
-  const int r = store::AllocateSentorySlot(*desk.session, startFile < 0 ? 0 : startFile, materialNumber, file, record);
+  const int r =
+      store::AllocateSentorySlot(*desk.session, startFile < 0 ? 0 : startFile, materialNumber, file, record, before);
   if (r == -999) return -3;
   if (r < 0) return r;
   desk.placeFile = file;

@@ -8,6 +8,7 @@
 
 #include "circulation/CirculationDesk.h"
 #include "store/collection/CollectionLayout.h"
+#include "store/collection/PlaceSlots.h"
 
 namespace lx::circulation {
 
@@ -37,7 +38,9 @@ int WriteEbaseAtCounter(CirculationDesk& desk, EbaseAtCounter& ebase, int materi
 // lock in which it was found; sets the desk's current place and the last place in hand. The place record
 // (0-999); -1 a file could not be created or opened; -2 the start file is short; -3 the lock was not
 // obtained or there is no free place.
-int FindFreeSentorySlotAtCounter(CirculationDesk& desk, EbaseAtCounter& ebase, int startFile, int materialNumber);
+// `before` is told the place right before its slot is written (store::AllocateSentorySlot).
+int FindFreeSentorySlotAtCounter(CirculationDesk& desk, EbaseAtCounter& ebase, int startFile, int materialNumber,
+                                 const store::BeforePlacesWritten& before = {});
 
 // The user's-loans panel.
 struct UserLoanList {

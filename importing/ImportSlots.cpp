@@ -59,10 +59,16 @@ void ImportSlots::ReservePlaces(const QList<int>& numbers) {
   for (auto it = reserved_.cbegin(); it != reserved_.cend(); ++it)
     noted_.append(store::NotedPlace{it.key(), it->placeFile, it->placeRecord});
   const qsizetype kept = noted_.size();
-  for (int n : wanted) noted_.append(store::NotedPlace{n, -1, -1});
-  store::WritePlaceNote(store::ImportPlacesNotePath(), noted_);
+  // Each file's places noted right before its slots are written, so a run stopped at any moment leaves
+  // every place it may have reserved named in the note.
+  const auto note = [&](const QList<store::SentoryPlace>& chosen) {
+    noted_.resize(kept);
+    for (qsizetype i = 0; i < chosen.size(); ++i)
+      noted_.append(store::NotedPlace{wanted[i], chosen[i].placeFile, chosen[i].placeRecord});
+    store::WritePlaceNote(store::ImportPlacesNotePath(), noted_);
+  };
   QList<store::SentoryPlace> places;
-  store::AllocateSentorySlots(session_, lastPlaceFile_, wanted, places);
+  store::AllocateSentorySlots(session_, lastPlaceFile_, wanted, places, note);
   noted_.resize(kept);
   for (qsizetype i = 0; i < places.size(); ++i) {
     reserved_.insert(wanted[i], places[i]);
@@ -79,13 +85,19 @@ int ImportSlots::TakePlace(int n, int& placeFile, int& placeRecord) {
     placeRecord = it->placeRecord;
     reserved_.erase(it);
   } else {
-    noted_.append(store::NotedPlace{n, -1, -1});
-    store::WritePlaceNote(store::ImportPlacesNotePath(), noted_);
-    const int r = store::AllocateSentorySlot(session_, lastPlaceFile_, n, placeFile, placeRecord);
-    noted_.removeLast();
-    if (r >= 0) noted_.append(store::NotedPlace{n, placeFile, placeRecord});
-    store::WritePlaceNote(store::ImportPlacesNotePath(), noted_);
-    if (r < 0) return r;
+    // The place noted right before its slot is written (a run stopped at that moment leaves it named).
+    const qsizetype kept = noted_.size();
+    const int r = store::AllocateSentorySlot(session_, lastPlaceFile_, n, placeFile, placeRecord,
+                                             [&](const QList<store::SentoryPlace>& chosen) {
+                                               noted_.resize(kept);
+                                               noted_.append(store::NotedPlace{n, chosen[0].placeFile, chosen[0].placeRecord});
+                                               store::WritePlaceNote(store::ImportPlacesNotePath(), noted_);
+                                             });
+    if (r < 0) {
+      noted_.resize(kept);
+      store::WritePlaceNote(store::ImportPlacesNotePath(), noted_);
+      return r;
+    }
   }
   lastPlaceFile_ = placeFile;
   return 0;

@@ -33,7 +33,8 @@ enum class Take { Taken, Full, Unreadable, Short, CannotCreate, LockLost };
 // Under the caller's lock of file f (a suite or native path): creates a missing file, reads its slots,
 // reserves its lowest free slot, all through one open. The lock is confirmed between the read and the write
 // (the lease, frame/HaitaLock.h): a lock another terminal took over meanwhile writes nothing (LockLost).
-Take TakeLowestFree(const QString& path, int materialNumber, int& record, frame::ScopedHaitaLock& lock) {
+Take TakeLowestFree(const QString& path, int f, int materialNumber, int& record, frame::ScopedHaitaLock& lock,
+                    const BeforePlacesWritten& before) {
   platform::DataFile file;
   if (!file.Open(path, platform::DataFile::kReadWrite)) {
     if (!file.missing()) return Take::Unreadable;
@@ -46,6 +47,7 @@ Take TakeLowestFree(const QString& path, int materialNumber, int& record, frame:
   record = LowestFree(bytes);
   if (record < 0) return Take::Full;
   if (!lock.Confirm()) return Take::LockLost;
+  if (before) before({SentoryPlace{f, record}});
   if (!file.WriteAt(qint64(record) * kSentorySlotSize, Int32Bytes(materialNumber)) || !file.Close())
     return Take::Unreadable;
   return Take::Taken;
@@ -54,7 +56,7 @@ Take TakeLowestFree(const QString& path, int materialNumber, int& record, frame:
 // Under the caller's lock of file f: creates a missing file, reads it whole, reserves its lowest free slots
 // for numbers[next …] in turn and writes them in one write (the bytes between them as read under the lock).
 Take TakeFreeSlots(const QString& native, int f, const QList<int>& numbers, qsizetype& next,
-                   QList<SentoryPlace>& places, frame::ScopedHaitaLock& lock) {
+                   QList<SentoryPlace>& places, frame::ScopedHaitaLock& lock, const BeforePlacesWritten& noting) {
   if (CreateFileNoReplaceWith(native, NewSentoryFile) < 0) return Take::CannotCreate;
   QByteArray bytes;
   if (ReadWhole(native, bytes) < 0) return Take::Unreadable;
@@ -74,6 +76,7 @@ Take TakeFreeSlots(const QString& native, int f, const QList<int>& numbers, qsiz
     places.resize(before);
     return Take::LockLost;
   }
+  if (noting) noting(places);
   const qint64 offset = qint64(first) * kSentorySlotSize;
   if (WriteRange(native, offset, bytes.mid(offset, (last - first + 1) * kSentorySlotSize)) < 0) {
     next -= places.size() - before;
@@ -119,7 +122,7 @@ int WriteSlot(frame::Session& session, int f, int r, qint32 value, const qint32*
 }  // namespace
 
 int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumber, int& placeFile,
-                        int& placeRecord) {
+                        int& placeRecord, const BeforePlacesWritten& before) {
   if (materialNumber <= 0) return -1;
   if (startFile < 0 || startFile > kMaxFileNumber) startFile = 0;
   const auto found = [&](int f, int r) {
@@ -135,7 +138,7 @@ int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumb
     frame::ScopedHaitaLock lock(session, SentoryLockName(startFile), frame::kLockFull);
     if (!lock.held()) return -999;
     int r = -1;
-    switch (TakeLowestFree(SentoryPath(startFile), materialNumber, r, lock)) {
+    switch (TakeLowestFree(SentoryPath(startFile), startFile, materialNumber, r, lock, before)) {
       case Take::Taken: return found(startFile, r);
       case Take::LockLost: return -999;
       case Take::CannotCreate: return -1;
@@ -164,7 +167,7 @@ int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumb
     frame::ScopedHaitaLock lock(session, SentoryLockName(f), frame::kLockFull);
     if (!lock.held()) return -999;
     int r = -1;
-    switch (TakeLowestFree(native, materialNumber, r, lock)) {
+    switch (TakeLowestFree(native, f, materialNumber, r, lock, before)) {
       case Take::Taken: return found(f, r);
       case Take::LockLost: return -999;
       case Take::CannotCreate: return -1;
@@ -177,7 +180,7 @@ int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumb
 }
 
 int AllocateSentorySlots(frame::Session& session, int startFile, const QList<int>& numbers,
-                         QList<SentoryPlace>& places) {
+                         QList<SentoryPlace>& places, const BeforePlacesWritten& before) {
   places.clear();
   for (int n : numbers)
     if (n <= 0) return 0;
@@ -189,7 +192,7 @@ int AllocateSentorySlots(frame::Session& session, int startFile, const QList<int
   const auto takeFrom = [&](int f, const QString& native) {
     frame::ScopedHaitaLock lock(session, SentoryLockName(f), frame::kLockFull);
     if (!lock.held()) return false;
-    const Take t = TakeFreeSlots(native, f, numbers, next, places, lock);
+    const Take t = TakeFreeSlots(native, f, numbers, next, places, lock, before);
     return t == Take::Taken || t == Take::Full || (t == Take::Short && f != startFile);
   };
   if (!takeFrom(startFile, platform::MapPath(SentoryPath(startFile)))) return static_cast<int>(places.size());

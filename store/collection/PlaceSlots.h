@@ -8,21 +8,31 @@
 // with ReleaseSentorySlot.
 #include <QList>
 
+#include <functional>
+
 #include "frame/Session.h"
 
 namespace lx::store {
+
+// A record place: place file and record in it.
+struct SentoryPlace {
+  int placeFile = -1;
+  int placeRecord = -1;
+};
+// Told, under the place file's lock and right before the slots are written, every place the allocation has
+// chosen so far (those of earlier files written already): a caller that notes its places for a restart's
+// give-back (store/registration/PlaceInHand.h) has them noted at every moment a stopped process can leave
+// them reserved, never only their numbers (a slot elsewhere holding the same number may be another
+// terminal's reservation for it).
+using BeforePlacesWritten = std::function<void(const QList<SentoryPlace>&)>;
 
 // Finds the lowest free place of `startFile` (a negative start counts as 0), else of files 0, 1 … 999 in
 // turn (a missing file is created and its record 0 taken), and reserves it for `materialNumber` (> 0).
 // Returns the place record and sets placeFile/placeRecord. -1 a place file cannot be created, the start file
 // cannot be opened, or no material number was given; -2 the start file cannot be read completely; -999 lock
 // refused, no free place in any file, or a later file cannot be opened.
-int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumber, int& placeFile, int& placeRecord);
-// A record place: place file and record in it.
-struct SentoryPlace {
-  int placeFile = -1;
-  int placeRecord = -1;
-};
+int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumber, int& placeFile, int& placeRecord,
+                        const BeforePlacesWritten& before = {});
 // Reserves places for several material numbers at once (the new numbers of an import block), as
 // AllocateSentorySlot does for one: the lowest free places of `startFile`, then of files 0, 1 … 999 in turn;
 // each file is read once under its lock and the slots reserved in it are written in one write. places[i]
@@ -30,7 +40,7 @@ struct SentoryPlace {
 // before the first file that could not be locked, read or written (those stay reserved for the caller to use
 // or give back; AllocateSentorySlot tells the reason for the next one).
 int AllocateSentorySlots(frame::Session& session, int startFile, const QList<int>& numbers,
-                         QList<SentoryPlace>& places);
+                         QList<SentoryPlace>& places, const BeforePlacesWritten& before = {});
 // Writes `materialNumber` into the slot of place (placeFile, placeRecord), creating a missing file with 1000
 // free entries. 0 written; -1 cannot create; -2 still missing; -3 cannot be opened or written; -4 lock refused.
 int WriteSentorySlot(frame::Session& session, int placeFile, int placeRecord, int materialNumber);

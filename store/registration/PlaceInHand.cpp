@@ -46,22 +46,6 @@ int Release(frame::Session& session, const NotedPlace& p) {
   return ReleaseSentorySlot(session, p.placeFile, p.placeRecord, p.materialNumber);
 }
 
-// The places that hold one of `numbers`, from one pass over the place files (a note written before an
-// allocation that never returned names no place).
-QList<NotedPlace> FindReservedPlaces(const QSet<int>& numbers) {
-  QList<NotedPlace> found;
-  for (const QString& name : platform::ListNames(QStringLiteral("\\LXBASEDAT\\SENTORY\\Sentory*"))) {
-    bool ok = false;
-    const int f = name.mid(7).toInt(&ok);
-    if (!ok || f < 0 || f > kMaxFileNumber || QString::number(f) != name.mid(7)) continue;
-    QList<qint32> entries;
-    if (const int rc = ReadSentoryFile(f, entries); rc != 0 && rc != -2) continue;
-    for (qsizetype r = 0; r < entries.size(); ++r)
-      if (numbers.contains(entries[r])) found.append(NotedPlace{entries[r], f, static_cast<int>(r)});
-  }
-  return found;
-}
-
 }  // namespace
 
 void WritePlaceNote(const QString& suitePath, const QList<NotedPlace>& places) {
@@ -73,16 +57,14 @@ int GiveBackNotedPlaces(frame::Session& session, const QString& suitePath) {
   QStringList lines;
   if (platform::LoadTextLines(Native(suitePath), lines) != 0) return 0;
   QList<NotedPlace> places;
-  QSet<int> unplaced;
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
     if (f.size() < 3) continue;  // a damaged line names no place
     const NotedPlace p{platform::FieldInt(f[0]), platform::FieldInt(f[1]), platform::FieldInt(f[2])};
-    if (p.materialNumber <= 0) continue;
-    if (ValidPlace(p.placeFile, p.placeRecord)) places.append(p);
-    else if (p.placeFile == -1 && p.placeRecord == -1) unplaced.insert(p.materialNumber);
+    // A number without its place names none: a slot holding the number may be another terminal's
+    // reservation for it (the places are noted before their slots are written).
+    if (p.materialNumber > 0 && ValidPlace(p.placeFile, p.placeRecord)) places.append(p);
   }
-  if (!unplaced.isEmpty()) places += FindReservedPlaces(unplaced);
   int given = 0;
   for (const NotedPlace& p : places) {
     const int rc = Release(session, p);
@@ -132,9 +114,11 @@ int TakePlaceFor(frame::Session& session, PlaceInHand& hand, int materialNumber,
     }
     GiveBackPlace(session, hand);
   }
-  WriteNoteLines(kPlaceInHandNotePath, {NotedPlace{materialNumber, -1, -1}});
+  // The place noted right before its slot is written, so a program stopped at any moment leaves it named.
   int f = -1, r = -1;
-  const int rc = AllocateSentorySlot(session, startFile, materialNumber, f, r);
+  const int rc = AllocateSentorySlot(session, startFile, materialNumber, f, r, [&](const QList<SentoryPlace>& chosen) {
+    WriteNoteLines(kPlaceInHandNotePath, {NotedPlace{materialNumber, chosen[0].placeFile, chosen[0].placeRecord}});
+  });
   if (rc < 0) {
     RemoveNote(kPlaceInHandNotePath);
     return rc;

@@ -9,14 +9,15 @@
 //
 // The place slot holds no time, so a place held by a program that ended without giving it back (a crash, a
 // killed process, a power cut) cannot be told from one in use by looking at the slot. The places in hand are
-// therefore noted on this PC's drive, before they are reserved:
+// therefore noted on this PC's drive, right before their slots are written:
 //   C:\LX4LENV\ztouroku_place.txt                the registration window's (one place)
 //   C:\LX4LENV\inport_places.<process id>.txt    an import run's (the places reserved for its block)
 //   C:\LX4LENV\desk_place.<process id>.txt       a counter's desk registration (one place)
-// one line a place, "<material number>,<place file>,<place record>"; while the allocation that reserves it
-// has not returned, the place is "-1,-1" (the place files are then searched for the number). The next start
-// of the program on this PC gives every noted place back, unless the material's entry slot shows it
-// registered there or the slot holds another number by then.
+// one line a place, "<material number>,<place file>,<place record>" (the allocation tells each place under
+// its file's lock before it writes the slot: store::BeforePlacesWritten). The next start of the program on
+// this PC gives every noted place back, unless the material's entry slot shows it registered there or the
+// slot holds another number by then. A line naming a number without a place ("-1,-1", as older notes have
+// it) gives nothing back: a slot holding the number may be another terminal's reservation for it.
 #include <QList>
 #include <QString>
 
@@ -31,7 +32,7 @@ inline const QString kImportPlacesNoteName = QStringLiteral("inport_places");
 // One noted place.
 struct NotedPlace {
   int materialNumber = 0;
-  int placeFile = -1;  // -1, -1: being reserved
+  int placeFile = -1;
   int placeRecord = -1;
 };
 // Writes the note `suitePath` (on this PC's drive) with `places`; an empty list removes it.

@@ -172,13 +172,30 @@ TEST_F(PlaceInHandTest, RegistrationsKilledAnywhereLeaveNothingBehindAfterTheNex
   std::printf("%d registered, %d places given back after kills\n", registered, given);
 }
 
-TEST_F(PlaceInHandTest, APlaceNotedBeforeItsAllocationReturnedIsFoundInThePlaceFiles) {
-  ASSERT_EQ(lx::store::WriteSentorySlot(session, 0, 3, 77), 0);  // another material's
-  ASSERT_EQ(lx::store::WriteSentorySlot(session, 2, 5, 41), 0);  // reserved; the note was not rewritten
-  regtest::WriteBytes(Note(), "41,-1,-1\r\n");
-  EXPECT_EQ(lx::store::GiveBackUnfinishedPlace(session), 1);
-  EXPECT_EQ(Slots(0)[3], 77);
-  EXPECT_EQ(Slots(2)[5], 0);
+// The place is noted before its slot is written, so a program stopped at any moment of the allocation
+// leaves it named; a number noted without a place gives nothing back, since a slot that holds the number
+// may be another terminal's reservation for the same number (which would be handed out twice).
+TEST_F(PlaceInHandTest, APlaceIsNotedBeforeItsSlotIsWrittenAndANumberAloneGivesNothingBack) {
+  int notedAtWrite = 0;
+  lx::store::SentoryPlace told;
+  int f = -1, r = -1;
+  ASSERT_EQ(lx::store::AllocateSentorySlot(session, 2, 41, f, r, [&](const QList<lx::store::SentoryPlace>& chosen) {
+              ++notedAtWrite;
+              told = chosen.value(0);
+              EXPECT_EQ(Slots(2).value(chosen.value(0).placeRecord), 0);  // not written yet
+            }), 0);
+  EXPECT_EQ(notedAtWrite, 1);
+  EXPECT_EQ(told.placeFile, 2);
+  EXPECT_EQ(told.placeRecord, 0);
+  EXPECT_EQ(Slots(2)[0], 41);
+  PlaceInHand hand;
+  ASSERT_EQ(lx::store::TakePlaceFor(session, hand, 42, 2), 1);
+  EXPECT_EQ(regtest::ReadBytes(Note()), "42,2,1\r\n");
+
+  ASSERT_EQ(lx::store::WriteSentorySlot(session, 2, 5, 43), 0);  // another terminal's reservation for 43
+  regtest::WriteBytes(Note(), "43,-1,-1\r\n");
+  EXPECT_EQ(lx::store::GiveBackUnfinishedPlace(session), 0);
+  EXPECT_EQ(Slots(2)[5], 43);
   EXPECT_FALSE(QFile::exists(Note()));
 }
 

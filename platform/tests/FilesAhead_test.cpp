@@ -464,6 +464,27 @@ TEST_F(FilesAheadTest, WritesHeldTogetherReachTheirFilesWhenTheyFinish) {
   EXPECT_EQ(onDisk("history.txt"), "0\n1\n2\n3\n");
 }
 
+// Held writes of a file that follow one another end to start go as one; one that overlaps the write before
+// or leaves a gap starts the next, so each lands in its order.
+TEST_F(FilesAheadTest, HeldWritesThatFollowOneAnotherGoAsOneInTheirOrder) {
+  Put("abcdef");
+  MakeSlow(lanes);
+  OpenFilesAhead(lanes, {{suite, O_RDWR, {{0, 6}}}});
+  WritesTogether together(&lanes, {suite});
+  {
+    DataFile f(suite, DataFile::kReadWrite);
+    EXPECT_TRUE(f.WriteAt(0, "12"));
+    EXPECT_TRUE(f.WriteAt(2, "34"));
+    EXPECT_TRUE(f.WriteAt(3, "Z"));  // over the one before
+    EXPECT_TRUE(f.WriteAt(4, "56"));
+    EXPECT_TRUE(f.WriteAt(8, "9"));  // past a gap
+    EXPECT_TRUE(f.Close());
+  }
+  EXPECT_EQ(OnDisk(), "abcdef");
+  EXPECT_TRUE(together.Finish().isEmpty());
+  EXPECT_EQ(OnDisk(), QByteArray("123Z56\0\0" "9", 9));
+}
+
 // What would meet a file without the writes held back for it makes them first: a read that what was read
 // ahead does not answer, its size, and the close of the files ahead (before their locks go). Where calls are
 // quick nothing is held back.

@@ -13,8 +13,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QThread>
 
 #include <map>
@@ -100,6 +102,12 @@ int ImportOperation(opacauto::COpacauto& program, const QList<int>& numbers) {
   return run.registered;
 }
 
+// The numbers a terminal's run draws, one by one; `start` tells a run started again after a kill.
+std::mt19937 NumbersOf(int terminal, int start) {
+  return std::mt19937(static_cast<unsigned>(terminal) * 104729u + static_cast<unsigned>(start));
+}
+int DrawNumber(std::mt19937& rng, int pool) { return 1 + static_cast<int>(rng() % static_cast<unsigned>(pool)); }
+
 // One run of the import program over tagged lines of drawn numbers (a number may come twice), without the
 // index. The lines registered.
 int InportOperation(frame::Session& session, const QList<int>& numbers) {
@@ -125,8 +133,8 @@ TEST(RegistrationStressTerminal, DISABLED_RunsOneTerminal) {
   const bool window = role == QLatin1String("w");
   const bool inport = role == QLatin1String("i") || role == QLatin1String("I");
   // A run started again after a kill draws other numbers.
-  std::mt19937 rng(static_cast<unsigned>(terminal) * 104729u + static_cast<unsigned>(qEnvironmentVariableIntValue("LX_REGSTRESS_START")));
-  const auto draw = [&] { return 1 + static_cast<int>(rng() % static_cast<unsigned>(pool)); };
+  std::mt19937 rng = NumbersOf(terminal, qEnvironmentVariableIntValue("LX_REGSTRESS_START"));
+  const auto draw = [&] { return DrawNumber(rng, pool); };
   // The real clock: a terminal waiting for a lock really waits.
   opacauto::COpacauto program;
   frame::Session& session = program.session;
@@ -209,6 +217,8 @@ void RegistrationStress::Run(const QString& roles, int operations, int pool, int
   QList<QProcessEnvironment> envs;
   std::mt19937 moments(20270101u);
   int killed = 0;
+  QSet<qint64> killedProcesses;
+  QSet<int> drawnByKilled;  // every number a run killed may have registered
   for (int t = 1; t <= roles.size(); ++t) {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -231,6 +241,9 @@ void RegistrationStress::Run(const QString& roles, int operations, int pool, int
       QThread::msleep(100 + moments() % 1400);
       QProcess& p = *terminals[t - 1];
       if (p.state() != QProcess::Running) break;
+      killedProcesses.insert(p.processId());
+      std::mt19937 drawn = NumbersOf(t, k - 1);
+      for (int op = 0; op < operations; ++op) drawnByKilled.insert(DrawNumber(drawn, pool));
       p.kill();
       p.waitForFinished(10000);
       ++killed;
@@ -293,30 +306,24 @@ void RegistrationStress::Run(const QString& roles, int operations, int pool, int
                          store::RecordBody(units).endsWith(QStringLiteral(",$$"));
     if (!holding) anomaly("holding record of " + std::to_string(n) + ": " + units.left(80).toStdString());
   }
-  // A run killed told nothing of what it registered, and raised no control record at its end.
-  if (killed == 0) {
-    EXPECT_EQ(static_cast<int>(placeOf.size()), counted) << "registrations counted by the terminals";
-    store::EbaseRecord ebase;
-    ASSERT_EQ(store::ReadEbase(ebase), 0);
-    if (!placeOf.empty() && ebase.lastMaterialNumber < placeOf.rbegin()->first) anomaly("control record below the highest number");
-  } else {
-    EXPECT_GE(static_cast<int>(placeOf.size()), counted) << "registrations counted by the terminals";
-  }
-  // No lock is left behind, but those of a run killed, which the next writer of the PC takes at once.
+  // A run killed told nothing of what it registered, and raised no control record at its end (it is
+  // written once, when a run ends): the control record is checked against the numbers no killed run drew.
+  if (killed == 0) EXPECT_EQ(static_cast<int>(placeOf.size()), counted) << "registrations counted by the terminals";
+  else EXPECT_GE(static_cast<int>(placeOf.size()), counted) << "registrations counted by the terminals";
+  int highest = 0;
+  for (const auto& entry : placeOf)
+    if (!drawnByKilled.contains(entry.first)) highest = std::max(highest, entry.first);
+  store::EbaseRecord ebase;
+  ASSERT_EQ(store::ReadEbase(ebase), 0);
+  if (ebase.lastMaterialNumber < highest) anomaly("control record below the highest number");
+  // No lock is left behind, but those a run killed held (its lock file names its process on line 3), which
+  // the next writer of its PC takes at once; a lock of a terminal that ended on its own is never excused.
   const QString haita = roots.data() + QStringLiteral("/LXBASEGYO/HAITA");
-  QStringList locks = QDir(haita).entryList(QDir::Files);
-  if (killed > 0) {
-    frame::Session next;
-    next.terminalNumber = 99;
-    next.lockMode = 3;
-    next.lockWait = 0;
-    QStringList kept;
-    for (const QString& file : std::as_const(locks)) {
-      const QString name = file.chopped(QStringLiteral("_H.txt").size());
-      if (!file.endsWith(QStringLiteral("_H.txt")) || frame::AcquireHaitaLock(next, name, 99, 1) != 1) kept << file;
-      else frame::AcquireHaitaLock(next, name, 99, 9);
-    }
-    locks = kept;
+  QStringList locks;
+  for (const QString& file : QDir(haita).entryList(QDir::Files)) {
+    QFile lock(haita + QLatin1Char('/') + file);
+    const QList<QByteArray> lines = lock.open(QIODevice::ReadOnly) ? lock.readAll().split('\n') : QList<QByteArray>{};
+    if (lines.size() < 3 || !killedProcesses.contains(lines[2].trimmed().toLongLong())) locks << file;
   }
   if (!locks.isEmpty()) anomaly("locks left: " + locks.join(QLatin1Char(' ')).toStdString());
   EXPECT_GT(counted, 0);

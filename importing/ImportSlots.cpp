@@ -54,7 +54,7 @@ void ImportSlots::ReservePlaces(const QList<int>& numbers) {
     }
   if (wanted.isEmpty()) return;
   // The places of the block before (taken and registered by now, or still reserved) give way to this
-  // block's, noted as being reserved until the allocation returns.
+  // block's.
   noted_.clear();
   for (auto it = reserved_.cbegin(); it != reserved_.cend(); ++it)
     noted_.append(store::NotedPlace{it.key(), it->placeFile, it->placeRecord});

@@ -8,9 +8,9 @@
 // a number without a reserved place gets one reserved on its own. The registration still goes through the
 // store's owner road (store::RegisterRecordTexts), which checks the number's slot again right before it
 // writes, so another terminal's registration meanwhile is never overwritten. Places reserved and not used
-// are given back (ReleaseUnused, also when the object ends). The places of the block are noted on this PC's
-// drive before they are reserved (store::ImportPlacesNotePath), so that when the run is killed the next
-// start of an import program gives back those its registrations never made their own.
+// are given back (ReleaseUnused, also when the object ends). Each place is noted on this PC's drive with its
+// file and record right before its slot is written (store::ImportPlacesNotePath), so that when the run is
+// killed the next start of an import program gives back those its registrations never made their own.
 #include <QHash>
 #include <QList>
 

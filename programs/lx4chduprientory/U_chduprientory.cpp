@@ -278,16 +278,17 @@ void TMainForm::SGentoryClick(int row, int column) {
   units.clear();
   if (store::ReadLsyosiRecord(pf, pr, units) == 0) Mlsyosi->setPlainText(units);
   if (!RepairAllowed()) return;
-  // The new place is reserved for c at once, under the place file's lock.
+  // The new place is reserved for c at once, under the place file's lock, and noted with its place right
+  // before its slot is written, so a run stopped at any moment leaves the reservation named for the next start.
   int f = -1, s = -1;
-  const int r = store::AllocateSentorySlot(session_, 0, c, f, s);
+  const int r = store::AllocateSentorySlot(session_, 0, c, f, s, [c](const QList<store::SentoryPlace>& chosen) {
+    store::WritePlaceNote(kPlaceNotePath, {store::NotedPlace{c, chosen[0].placeFile, chosen[0].placeRecord}});
+  });
   if (r < 0) {
+    store::WritePlaceNote(kPlaceNotePath, {});
     ui::ShowMessage(this, QStringLiteral("書誌エントリーファイルに問題があります。 errno=") + QString::number(r));
     return;
   }
-  // Noted once reserved: the number is registered elsewhere, so a note without its place could not tell the
-  // reservation from the number's own place.
-  store::WritePlaceNote(kPlaceNotePath, {store::NotedPlace{c, f, s}});
   chosen_ = c;
   newFile_ = f;
   newRecord_ = s;

@@ -62,10 +62,12 @@ class SpanHeading : public QLabel {
   int last_;
 };
 
-}  // namespace
+// The place reserved for the moved number until the repair is saved, noted under this process
+// (store/registration/PlaceInHand.h): several runs of the program may be open on one PC.
+const QString kPlaceNoteName = QStringLiteral("chduprientory_place");
+QString PlaceNotePath() { return store::ProcessPlaceNotePath(kPlaceNoteName); }
 
-// The place reserved for the moved number until the repair is saved (store/registration/PlaceInHand.h).
-const QString kPlaceNotePath = QStringLiteral("C:\\LX4LENV\\chduprientory_place.txt");
+}  // namespace
 
 const frame::ProgramInfo& Info() {
   static const frame::ProgramInfo info = [] {
@@ -178,8 +180,8 @@ void TMainForm::FormCreate() {
   // The lock mode and this PC's terminal number, for the store's locks and the main-terminal check.
   frame::ReadSystemSettings(session_);
   frame::ReadTanmatuNumberIfPresent(session_);
-  // A place an earlier run reserved for a moved number and never saved (it was killed) is free again.
-  store::GiveBackNotedPlaces(session_, kPlaceNotePath);
+  // A place a run that has ended reserved for a moved number and never saved (it was killed) is free again.
+  store::GiveBackPlacesOfEndedProcesses(session_, kPlaceNoteName);
   LBzentorynum = ListZentoryFiles();
   PGBentory->setMaximum(std::max(1, 1000 * static_cast<int>(LBzentorynum.size())));
   PGBentory->setValue(0);
@@ -243,7 +245,7 @@ bool TMainForm::RepairAllowed() {
 
 void TMainForm::ReleaseReservation() {
   if (newFile_ >= 0 && !saved_ && store::ReleaseSentorySlot(session_, newFile_, newRecord_, chosen_) >= 0)
-    store::WritePlaceNote(kPlaceNotePath, {});
+    store::WritePlaceNote(PlaceNotePath(), {});
   newFile_ = newRecord_ = -1;
 }
 
@@ -282,10 +284,10 @@ void TMainForm::SGentoryClick(int row, int column) {
   // before its slot is written, so a run stopped at any moment leaves the reservation named for the next start.
   int f = -1, s = -1;
   const int r = store::AllocateSentorySlot(session_, 0, c, f, s, [c](const QList<store::SentoryPlace>& chosen) {
-    store::WritePlaceNote(kPlaceNotePath, {store::NotedPlace{c, chosen[0].placeFile, chosen[0].placeRecord}});
+    store::WritePlaceNote(PlaceNotePath(), {store::NotedPlace{c, chosen[0].placeFile, chosen[0].placeRecord}});
   });
   if (r < 0) {
-    store::WritePlaceNote(kPlaceNotePath, {});
+    store::WritePlaceNote(PlaceNotePath(), {});
     ui::ShowMessage(this, QStringLiteral("書誌エントリーファイルに問題があります。 errno=") + QString::number(r));
     return;
   }
@@ -324,7 +326,7 @@ void TMainForm::BsavesyosiClick() {
     return;
   }
   saved_ = true;
-  store::WritePlaceNote(kPlaceNotePath, {});  // the number's own place now
+  store::WritePlaceNote(PlaceNotePath(), {});  // the number's own place now
   ui::ShowMessage(this, QStringLiteral("修正しました。"));
 }
 

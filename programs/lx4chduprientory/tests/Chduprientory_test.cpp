@@ -3,10 +3,12 @@
 
 #include <QHeaderView>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -266,30 +268,51 @@ TEST_F(Duplicates, ANewChoiceEmptiesTheBoxesAndGivesThePlaceBack) {
   EXPECT_EQ(places[3], 0);  // closing without saving frees it
 }
 
+// The program's process as another run of it would be told: one that has ended, one still running.
+qint64 ProcessOf(QProcess& p, bool running) {
+  p.start("sleep", {running ? "30" : "0"});
+  p.waitForStarted(5000);
+  const qint64 id = p.processId();
+  if (!running) p.waitForFinished(5000);
+  return id;
+}
+
+// Each run notes its reservation under its own process: the next start gives back the place of a run that
+// was killed, never that of another run of the program still open on the PC.
 TEST_F(Duplicates, APlaceReservedByARunThatWasKilledIsGivenBackAtTheNextStart) {
-  const QString note = roots.local() + "/LX4LENV/chduprientory_place.txt";
+  const QString notes = roots.local() + "/LX4LENV/";
+  const QString own = notes + "chduprientory_place." + QString::number(QCoreApplication::applicationPid()) + ".txt";
   QByteArray noted;
   {
     TMainForm form;
     Show(form);
     Click(form.BstartChEntory);
     ClickCell(form.SGentory, 0, 2);  // 1001 gets (0, 3) reserved, and noted
-    ASSERT_TRUE(platform::ReadWholeFile(note, noted));
+    ASSERT_TRUE(platform::ReadWholeFile(own, noted));
     EXPECT_EQ(noted, "1001,0,3\r\n");
     form.close();  // given back, the note goes
-    EXPECT_FALSE(QFile::exists(note));
+    EXPECT_FALSE(QFile::exists(own));
   }
-  // As a run killed after the reservation leaves it: the slot holds 1001, the note names the place.
+  // A run killed after its reservation, and another still open with its own: each slot holds its number.
   QList<qint32> places;
   ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
   ASSERT_EQ(places[3], 0);
   frame::Session s;
   ASSERT_EQ(store::WriteSentorySlot(s, 0, 3, 1001), 0);
-  Put("C:\\LX4LENV\\chduprientory_place.txt", noted);
+  ASSERT_EQ(store::WriteSentorySlot(s, 0, 4, 5003), 0);
+  QProcess killed, open;
+  const QString killedNote = "chduprientory_place." + QString::number(ProcessOf(killed, false)) + ".txt";
+  const QString openNote = "chduprientory_place." + QString::number(ProcessOf(open, true)) + ".txt";
+  Put("C:\\LX4LENV\\" + killedNote, noted);
+  Put("C:\\LX4LENV\\" + openNote, "5003,0,4\r\n");
   TMainForm next;
   ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
   EXPECT_EQ(places[3], 0);
-  EXPECT_FALSE(QFile::exists(note));
+  EXPECT_FALSE(QFile::exists(notes + killedNote));
+  EXPECT_EQ(places[4], 5003);
+  EXPECT_TRUE(QFile::exists(notes + openNote));
+  open.kill();
+  open.waitForFinished(5000);
 }
 
 TEST_F(Duplicates, OnlyTheMainTerminalAndALoggedInUserRepair) {

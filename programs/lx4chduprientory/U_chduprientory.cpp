@@ -283,11 +283,13 @@ void TMainForm::SGentoryClick(int row, int column) {
   // The new place is reserved for c at once, under the place file's lock, and noted with its place right
   // before its slot is written, so a run stopped at any moment leaves the reservation named for the next start.
   int f = -1, s = -1;
-  const int r = store::AllocateSentorySlot(session_, 0, c, f, s, [c](const QList<store::SentoryPlace>& chosen) {
+  bool noted = false;
+  const int r = store::AllocateSentorySlot(session_, 0, c, f, s, [c, &noted](const QList<store::SentoryPlace>& chosen) {
     store::WritePlaceNote(PlaceNotePath(), {store::NotedPlace{c, chosen[0].placeFile, chosen[0].placeRecord}});
+    noted = true;
   });
   if (r < 0) {
-    store::WritePlaceNote(PlaceNotePath(), {});
+    if (noted) store::WritePlaceNote(PlaceNotePath(), {});  // its slot was not written
     ui::ShowMessage(this, QStringLiteral("書誌エントリーファイルに問題があります。 errno=") + QString::number(r));
     return;
   }

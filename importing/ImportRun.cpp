@@ -55,6 +55,15 @@ QList<platform::AheadRange> Joined(QList<platform::AheadRange> ranges) {
   return out;
 }
 
+// The files a line writes at place file `pf` with its number in entry file `k`, and their locks, in the
+// order of the lock set.
+QStringList FilesOfPlace(int pf, int k) {
+  return {store::BsyosiPath(pf), store::LsyosiPath(pf), store::ZentoryPath(k), store::SentoryPath(pf)};
+}
+QStringList LocksOfPlace(int pf, int k) {
+  return {store::BsyosiLockName(pf), store::LsyosiLockName(pf), store::ZentoryLockName(k), store::SentoryLockName(pf)};
+}
+
 }  // namespace
 
 namespace {
@@ -370,12 +379,11 @@ int ImportSyosiData(frame::Session& session, const ImportRows& records, int firs
   const auto openAhead = [&](int pf, int k) {
     if (!locks || !onShare) return;
     // Below the full lock mode the collection files are written under no lock.
-    if (session.lockMode >= frame::kLockFull &&
-        (!locks->Holds(store::BsyosiLockName(pf)) || !locks->Holds(store::LsyosiLockName(pf)) ||
-         !locks->Holds(store::ZentoryLockName(k)) || !locks->Holds(store::SentoryLockName(pf))))
-      return;
+    if (session.lockMode >= frame::kLockFull)
+      for (const QString& name : LocksOfPlace(pf, k))
+        if (!locks->Holds(name)) return;
     QList<platform::AheadFile> files;
-    for (const QString& path : {store::BsyosiPath(pf), store::LsyosiPath(pf), store::ZentoryPath(k), store::SentoryPath(pf)})
+    for (const QString& path : FilesOfPlace(pf, k))
       if (!openedAhead.contains(path)) {
         openedAhead.insert(path);
         files.append(platform::AheadFile{path, O_RDWR, Joined(aheadReads.value(path))});
@@ -402,8 +410,7 @@ int ImportSyosiData(frame::Session& session, const ImportRows& records, int firs
     if (session.lockMode >= frame::kLockFull) {
       QStringList names;
       for (const auto& [pf, k] : places)
-        for (const QString& name : {store::BsyosiLockName(pf), store::LsyosiLockName(pf), store::ZentoryLockName(k),
-                                    store::SentoryLockName(pf)})
+        for (const QString& name : LocksOfPlace(pf, k))
           if (!names.contains(name) && !locks->Holds(name)) names.append(name);
       // One held by another terminal: the writes take them one by one, in the order, as they come to them.
       if (!names.isEmpty()) locks->TakeTogether(names, frame::kLockFull, {}, true);
@@ -413,7 +420,7 @@ int ImportSyosiData(frame::Session& session, const ImportRows& records, int firs
       openAhead(pf, k);
       // A file not there yet (a new place file) is opened ahead once a write has made it.
       bool all = true;
-      for (const QString& path : {store::BsyosiPath(pf), store::LsyosiPath(pf), store::ZentoryPath(k), store::SentoryPath(pf)}) {
+      for (const QString& path : FilesOfPlace(pf, k)) {
         if (!openedAhead.contains(path)) continue;
         const int fd = platform::BorrowFileAhead(path, O_RDWR, nullptr);
         if (fd >= 0) platform::ReturnFileAhead(fd);

@@ -3,8 +3,6 @@
 
 #include "frame/HaitaLockSet.h"
 #include "platform/WritesTogether.h"
-
-#include <functional>
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/ZsxFile.h"
 #include "store/collection/PlaceSlots.h"
@@ -77,9 +75,8 @@ void Undo(frame::Session& session, Registering& r, Written written, int result) 
 // go so (platform/WritesTogether.h) and made before the next step starts: each registration's records before
 // its entry slot, its entry slot before its place slot, as one by one. The files a write failed to.
 // Without `hold` the writes are made as they come (one registration gains nothing by holding its slot's write).
-template <class Step>
-QStringList Together(frame::Session& session, QList<Registering>& rs, bool hold,
-                     const std::function<QStringList(const TextRegistration&)>& paths, const Step& step) {
+template <class Paths, class Step>
+QStringList Together(frame::Session& session, QList<Registering>& rs, bool hold, const Paths& paths, const Step& step) {
   if (!hold) {
     for (Registering& r : rs)
       if (r.result == 1) step(r);
